@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace Corvane::Tessellon::Presentation {
+
+class TrackItem;
+
+// Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
+class FrameJoiner {
+public:
+    // Takes a percentage from 0 to 100; returns true to ask the join to stop.
+    using ProgressCallback = std::function<bool(int percent)>;
+
+    FrameJoiner() = delete;
+
+    // Joins into the file at output, replacing an existing one. A stop leaves no output file.
+    static void Join(const QList<TrackItem*>& inputFiles, const QString& output,
+                     const ProgressCallback& progressCallback);
+    // Joins into output from its current position; false when the callback asked to stop.
+    static bool Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
+                     const ProgressCallback& progressCallback);
+
+    // Gives every track that differs from the tracks' common format a pending conversion.
+    static void HarmoniseFormats(const QList<TrackItem*>& inputFiles);
+};
+
+} // namespace Corvane::Tessellon::Presentation

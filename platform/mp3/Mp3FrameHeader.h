@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Corvane::Tessellon::Presentation {
+
+enum class MpegVersion { Mpeg1, Mpeg2, Mpeg25 };
+enum class ChannelMode { Stereo, JointStereo, DualChannel, Mono };
+
+// The four-byte header of an MPEG audio frame (ISO/IEC 11172-3, 13818-3 and the 2.5 extension).
+class Mp3FrameHeader {
+public:
+    static constexpr int Size = 4;
+    // The longest frame any header can describe (MPEG-2 Layer II, 160 kbit/s at 8 kHz, padded).
+    static constexpr int MaxFrameLength = 2881;
+
+    // A header with a reserved or free-format field is no header.
+    static std::optional<Mp3FrameHeader> Parse(const std::uint8_t* bytes);
+    // Whether bytes start a free-format header, which this reader does not support.
+    static bool IsFreeFormat(const std::uint8_t* bytes);
+
+    MpegVersion Version() const { return version_; }
+    int Layer() const { return layer_; }
+    bool HasCrc() const { return hasCrc_; }
+    int BitRate() const { return bitRate_; }
+    int SampleRate() const { return sampleRate_; }
+    bool Padding() const { return padding_; }
+    ChannelMode Channels() const { return channels_; }
+    int FrameLength() const { return frameLength_; }
+    int SampleCount() const { return sampleCount_; }
+
+    // Whether other can belong to the same stream: same version, layer and sample rate.
+    bool Agrees(const Mp3FrameHeader& other) const;
+    // Bytes from the frame's start to the end of the Layer III side information.
+    int SideInfoEnd() const;
+
+private:
+    MpegVersion version_ = MpegVersion::Mpeg1;
+    int layer_ = 3;
+    bool hasCrc_ = false;
+    int bitRate_ = 0;
+    int sampleRate_ = 0;
+    bool padding_ = false;
+    ChannelMode channels_ = ChannelMode::Stereo;
+    int frameLength_ = 0;
+    int sampleCount_ = 0;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/mp3/Mp3Frame.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The Xing or Info header in the first frame of a file, with the LAME tag behind it when present.
+// It owns a copy of its frame; every setter writes into that copy and keeps the LAME tag's CRC
+// true.
+class XingHeader {
+public:
+    enum Flag : std::uint32_t { FramesFlag = 1, BytesFlag = 2, TocFlag = 4, QualityFlag = 8 };
+    static constexpr int TocSize = 100;
+
+    // The header carried by frame, or none.
+    static std::optional<XingHeader> Load(const Mp3Frame& frame);
+
+    // "Info" marks a constant-bitrate stream, "Xing" a variable one.
+    bool IsInfo() const { return isInfo_; }
+    std::uint32_t Flags() const { return flags_; }
+
+    // The frame count, or none when the header has no frame-count field.
+    std::optional<std::uint32_t> Frames() const;
+    // Ignored when the header has no frame-count field: there is no room to add one.
+    void SetFrames(std::uint32_t frames);
+    std::optional<std::uint32_t> Bytes() const;
+    void SetBytes(std::uint32_t bytes);
+    // The seek table: 100 entries, each a position in 1/256 of the stream's bytes.
+    std::optional<std::span<const std::uint8_t>> Toc() const;
+    void SetToc(std::span<const std::uint8_t, TocSize> toc);
+    std::optional<std::uint32_t> Quality() const;
+
+    bool HasLameTag() const { return lameOffset_ >= 0; }
+    // The LAME tag's stored CRC, and the CRC its bytes call for.
+    std::optional<std::uint16_t> LameTagCrc() const;
+    std::optional<std::uint16_t> ComputeLameTagCrc() const;
+
+    // The frame that carries the header; its RawData is owned by this object.
+    Mp3Frame Mp3Frame() const;
+
+private:
+    XingHeader(const Presentation::Mp3Frame& frame, int offset);
+
+    std::uint32_t ReadField(int offset) const;
+    void WriteField(int offset, std::uint32_t value);
+    void UpdateLameCrc();
+
+    Mp3FrameHeader header_;
+    std::int64_t fileOffset_ = 0;
+    std::vector<std::uint8_t> data_;
+    bool isInfo_ = false;
+    std::uint32_t flags_ = 0;
+    int framesOffset_ = -1;
+    int bytesOffset_ = -1;
+    int tocOffset_ = -1;
+    int qualityOffset_ = -1;
+    int lameOffset_ = -1;
+};
+
+} // namespace Corvane::Tessellon::Presentation
