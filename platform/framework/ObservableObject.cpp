@@ -1,0 +1,9 @@
+#include "platform/framework/ObservableObject.h"
+
+namespace Corvane::Tessellon::Presentation {
+
+void ObservableObject::NotifyPropertyChanged(const QString& name) {
+    emit PropertyChanged(name);
+}
+
+} // namespace Corvane::Tessellon::Presentation
