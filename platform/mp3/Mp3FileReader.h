@@ -30,7 +30,8 @@ public:
     // The next frame in file order, or none at the end; the first call gives the first frame.
     // The frame's RawData stays valid until the next call.
     std::optional<Mp3Frame> ReadNextFrame();
-    // The sum of all frames' samples over their sample rates; measured on first use.
+    // The sum of all frames' samples over their sample rates, rounded down to the tick; measured on
+    // first use.
     TimeSpan TotalTime() const;
     // The open file, for copying runs of frames without reading them through memory.
     int FileHandle() const { return file_.Handle(); }
@@ -41,11 +42,14 @@ private:
         Mp3FrameHeader header;
     };
 
+    bool Matches(std::int64_t position, const char* text) const;
     std::int64_t FindAudioEnd() const;
+    std::optional<std::int64_t> TrailingTagStart(std::int64_t end) const;
     std::int64_t SkipId3v2Tags(std::int64_t position) const;
     std::optional<std::int64_t> Id3v2TagEnd(std::int64_t position) const;
     std::optional<Mp3FrameHeader> HeaderAt(std::int64_t position) const;
     bool Fits(std::int64_t position, const Mp3FrameHeader& header) const;
+    bool IsConfirmedFrame(std::int64_t position, const Mp3FrameHeader& header, bool resync) const;
     std::optional<Located> FindFrame(std::int64_t from, bool resync) const;
     std::optional<Located> NextFrame(std::int64_t position) const;
     [[noreturn]] void Fail(const QString& what) const;
@@ -58,6 +62,7 @@ private:
     std::optional<Presentation::XingHeader> xingHeader_;
     std::int64_t position_ = 0;
     mutable std::optional<TimeSpan> totalTime_;
+    mutable bool sawFreeFormat_ = false;
 };
 
 } // namespace Corvane::Tessellon::Presentation

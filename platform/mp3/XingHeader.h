@@ -18,7 +18,7 @@ public:
     static constexpr int TocSize = 100;
 
     // The header carried by frame, or none.
-    static std::optional<XingHeader> Load(const Mp3Frame& frame);
+    static std::optional<XingHeader> Load(const Presentation::Mp3Frame& frame);
 
     // "Info" marks a constant-bitrate stream, "Xing" a variable one.
     bool IsInfo() const { return isInfo_; }
@@ -41,12 +41,12 @@ public:
     std::optional<std::uint16_t> ComputeLameTagCrc() const;
 
     // The frame that carries the header; its RawData is owned by this object.
-    Mp3Frame Mp3Frame() const;
+    Presentation::Mp3Frame Mp3Frame() const;
 
 private:
     XingHeader(const Presentation::Mp3Frame& frame, int offset);
 
-    std::uint32_t ReadField(int offset) const;
+    std::optional<std::uint32_t> ReadField(int offset) const;
     void WriteField(int offset, std::uint32_t value);
     void UpdateLameCrc();
 
@@ -59,6 +59,7 @@ private:
     int bytesOffset_ = -1;
     int tocOffset_ = -1;
     int qualityOffset_ = -1;
+    int fieldsEnd_ = 0;
     int lameOffset_ = -1;
 };
 

@@ -1,0 +1,149 @@
+#include "platform/mp3/XingHeader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+constexpr int TagAndFlagsSize = 8;
+constexpr int LameTagSize = 36;
+constexpr int LameMusicLengthOffset = 28;
+constexpr int LameTagCrcOffset = 34;
+
+// CRC-16 with the reflected polynomial 0xA001, as the LAME tag uses it.
+std::uint16_t Crc16(std::span<const std::uint8_t> bytes) {
+    std::uint16_t crc = 0;
+    for (const auto byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    }
+    return crc;
+}
+
+std::uint32_t BigEndian32(const std::uint8_t* b) {
+    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) |
+           std::uint32_t(b[3]);
+}
+
+// Encoders that write a LAME tag begin it with their name and version ("LAME3.100", "Lavc58.91").
+bool LooksLikeEncoderName(const std::uint8_t* b) {
+    return std::all_of(b, b + 4, [](std::uint8_t c) { return std::isalnum(c) != 0; });
+}
+
+} // namespace
+
+std::optional<XingHeader> XingHeader::Load(const Presentation::Mp3Frame& frame) {
+    const auto& header = frame.Header();
+    const auto raw = frame.RawData();
+    const int offset = header.SideInfoEnd();
+    if (header.Layer() != 3 || static_cast<int>(raw.size()) < offset + TagAndFlagsSize)
+        return std::nullopt;
+    if (std::memcmp(&raw[offset], "Xing", 4) != 0 && std::memcmp(&raw[offset], "Info", 4) != 0)
+        return std::nullopt;
+    XingHeader xing(frame, offset);
+    if (xing.fieldsEnd_ > static_cast<int>(raw.size()))
+        return std::nullopt;
+    return xing;
+}
+
+XingHeader::XingHeader(const Presentation::Mp3Frame& frame, int offset)
+    : header_(frame.Header()), fileOffset_(frame.FileOffset()),
+      data_(frame.RawData().begin(), frame.RawData().end()) {
+    isInfo_ = std::memcmp(&data_[offset], "Info", 4) == 0;
+    flags_ = BigEndian32(&data_[offset + 4]);
+    int next = offset + TagAndFlagsSize;
+    const auto take = [&](Flag flag, int size) {
+        if ((flags_ & flag) == 0)
+            return -1;
+        const int at = next;
+        next += size;
+        return at;
+    };
+    framesOffset_ = take(FramesFlag, 4);
+    bytesOffset_ = take(BytesFlag, 4);
+    tocOffset_ = take(TocFlag, TocSize);
+    qualityOffset_ = take(QualityFlag, 4);
+    fieldsEnd_ = next;
+    if (next + LameTagSize <= static_cast<int>(data_.size()) && LooksLikeEncoderName(&data_[next]))
+        lameOffset_ = next;
+}
+
+std::optional<std::uint32_t> XingHeader::ReadField(int offset) const {
+    if (offset < 0 || offset + 4 > static_cast<int>(data_.size()))
+        return std::nullopt;
+    return BigEndian32(&data_[offset]);
+}
+
+void XingHeader::WriteField(int offset, std::uint32_t value) {
+    if (offset < 0 || offset + 4 > static_cast<int>(data_.size()))
+        return;
+    for (int i = 0; i < 4; ++i)
+        data_[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    UpdateLameCrc();
+}
+
+std::optional<std::uint32_t> XingHeader::Frames() const {
+    return ReadField(framesOffset_);
+}
+void XingHeader::SetFrames(std::uint32_t frames) {
+    WriteField(framesOffset_, frames);
+}
+std::optional<std::uint32_t> XingHeader::Bytes() const {
+    return ReadField(bytesOffset_);
+}
+
+// LAME keeps the stream's length in its tag too, and readers take either.
+void XingHeader::SetBytes(std::uint32_t bytes) {
+    WriteField(bytesOffset_, bytes);
+    if (HasLameTag())
+        WriteField(lameOffset_ + LameMusicLengthOffset, bytes);
+}
+
+std::optional<std::span<const std::uint8_t>> XingHeader::Toc() const {
+    if (tocOffset_ < 0 || tocOffset_ + TocSize > static_cast<int>(data_.size()))
+        return std::nullopt;
+    return std::span<const std::uint8_t>(&data_[tocOffset_], TocSize);
+}
+
+void XingHeader::SetToc(std::span<const std::uint8_t, TocSize> toc) {
+    if (tocOffset_ < 0 || tocOffset_ + TocSize > static_cast<int>(data_.size()))
+        return;
+    std::copy(toc.begin(), toc.end(), data_.begin() + tocOffset_);
+    UpdateLameCrc();
+}
+
+std::optional<std::uint32_t> XingHeader::Quality() const {
+    return ReadField(qualityOffset_);
+}
+
+std::optional<std::uint16_t> XingHeader::LameTagCrc() const {
+    if (!HasLameTag())
+        return std::nullopt;
+    const int at = lameOffset_ + LameTagCrcOffset;
+    return static_cast<std::uint16_t>((data_[at] << 8) | data_[at + 1]);
+}
+
+// The tag's CRC covers every byte of the frame before it.
+std::optional<std::uint16_t> XingHeader::ComputeLameTagCrc() const {
+    if (!HasLameTag())
+        return std::nullopt;
+    return Crc16(std::span(data_).first(lameOffset_ + LameTagCrcOffset));
+}
+
+void XingHeader::UpdateLameCrc() {
+    if (const auto crc = ComputeLameTagCrc()) {
+        const int at = lameOffset_ + LameTagCrcOffset;
+        data_[at] = static_cast<std::uint8_t>(*crc >> 8);
+        data_[at + 1] = static_cast<std::uint8_t>(*crc & 0xFF);
+    }
+}
+
+Presentation::Mp3Frame XingHeader::Mp3Frame() const {
+    return Presentation::Mp3Frame(header_, fileOffset_, data_);
+}
+
+} // namespace Corvane::Tessellon::Presentation
