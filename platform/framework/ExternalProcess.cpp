@@ -1,0 +1,36 @@
+#include "platform/framework/ExternalProcess.h"
+
+#include <QProcess>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+void Prepare(QProcess& process, const QString& program, const QStringList& arguments) {
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+} // namespace
+
+ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait) {
+    QProcess process;
+    Prepare(process, program, arguments);
+    if (!wait) {
+        return {process.startDetached(), std::nullopt};
+    }
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        return {};
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit) {
+        return {true, std::nullopt};
+    }
+    return {true, process.exitCode()};
+}
+
+} // namespace Corvane::Tessellon::Presentation

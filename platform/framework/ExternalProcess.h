@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace Corvane::Tessellon::Presentation {
+
+// How a run of RunProcess went.
+struct ProcessRun {
+    bool Started = false;
+    // Set when the run was waited for and the program exited by itself (it did not crash).
+    std::optional<int> ExitCode;
+};
+
+// Starts program with arguments, each passed to it as given: no shell, no splitting. Its input
+// is empty and its output and error output are discarded, so it can never block on a full pipe.
+// With wait, returns once the program has exited, however long that takes; without, the program
+// runs on detached.
+ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait);
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,121 @@
+#include "platform/framework/ArgumentTemplate.h"
+#include "platform/framework/ExternalProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+class ExternalProcessTest : public testing::Test {
+protected:
+    // A shell script in a folder whose own name needs quoting; argv goes to a file beside it.
+    QString WriteScript(const QString& body) {
+        const QString folder = dir_.filePath(QStringLiteral("fake tools $x"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/encoder");
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    QString ArgvFile(const QString& script) const { return QFileInfo(script).path() + "/argv"; }
+
+    static QStringList ReadArgv(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {QStringLiteral("<no argv file>")};
+        }
+        QStringList arguments;
+        for (const QByteArray& argument : file.readAll().split('\0')) {
+            arguments.append(QString::fromUtf8(argument));
+        }
+        arguments.removeLast(); // after the last terminator
+        return arguments;
+    }
+
+    // Written aside and moved into place, so that a reader never sees half of it.
+    static constexpr const char* RecordArgv =
+        R"(d=$(dirname "$0"); printf '%s\0' "$@" > "$d/argv.part" && mv "$d/argv.part" "$d/argv")";
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ExternalProcessTest, NastyPathsReachTheProgramUnchanged) {
+    const QString script = WriteScript(RecordArgv);
+    const QString folder = dir_.path() + QStringLiteral("/Mü sic");
+    const QStringList tracks = {
+        folder + QStringLiteral("/two  blanks .mp3"),
+        folder + QStringLiteral("/it's \"quoted\".mp3"),
+        folder + QStringLiteral("/$HOME;rm -rf *.mp3"),
+        folder + QStringLiteral("/-b 320 --help.mp3"),
+        folder + QStringLiteral("/Björk – Jóga 日本.mp3"),
+        folder + QStringLiteral("/{2} `id` \\n.mp3"),
+    };
+    const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
+    for (const QString& track : tracks) {
+        QFile::remove(ArgvFile(script));
+        const QString output = dir_.path() + QStringLiteral("/out {1}.mp3");
+        const QStringList values = {QStringLiteral("160"), track, output, QStringLiteral("48000")};
+        const ProcessRun run = RunProcess(script, line.Expand(values), true);
+        EXPECT_TRUE(run.Started);
+        EXPECT_EQ(run.ExitCode, 0);
+        const QStringList expected = {QStringLiteral("--quiet"),
+                                      QStringLiteral("-b"),
+                                      QStringLiteral("160"),
+                                      QStringLiteral("--resample"),
+                                      QStringLiteral("48000"),
+                                      track,
+                                      output};
+        EXPECT_EQ(ReadArgv(ArgvFile(script)), expected) << track.toStdString();
+    }
+}
+
+TEST_F(ExternalProcessTest, ReportsExitCodeCrashAndMissingProgram) {
+    struct Case {
+        const char* body;
+        bool started;
+        std::optional<int> exitCode;
+    };
+    const Case cases[] = {
+        {"exit 0", true, 0},
+        {"exit 3", true, 3},
+        {"kill -SEGV $$", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = RunProcess(WriteScript(QString::fromUtf8(c.body)), {}, true);
+        EXPECT_EQ(run.Started, c.started) << c.body;
+        EXPECT_EQ(run.ExitCode, c.exitCode) << c.body;
+    }
+    const ProcessRun missing =
+        RunProcess(dir_.filePath(QStringLiteral("no-such-program")), {}, true);
+    EXPECT_FALSE(missing.Started);
+    EXPECT_EQ(missing.ExitCode, std::nullopt);
+}
+
+TEST_F(ExternalProcessTest, MuchOutputNeverBlocksTheProgram) {
+    const QString script = WriteScript(
+        QStringLiteral("head -c 4000000 /dev/zero; head -c 4000000 /dev/zero >&2; exit 7"));
+    EXPECT_EQ(RunProcess(script, {}, true).ExitCode, 7);
+}
+
+TEST_F(ExternalProcessTest, WithoutWaitTheProgramRunsOnItsOwn) {
+    const QString script = WriteScript(QStringLiteral("sleep 0.2; ") + RecordArgv);
+    const ProcessRun run = RunProcess(script, {QStringLiteral("a b")}, false);
+    EXPECT_TRUE(run.Started);
+    EXPECT_EQ(run.ExitCode, std::nullopt);
+    for (int i = 0; i < 100 && !QFile::exists(ArgvFile(script)); ++i) {
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(ReadArgv(ArgvFile(script)), QStringList{QStringLiteral("a b")});
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
