@@ -27,6 +27,9 @@ public:
 
     // Gives every track that differs from the tracks' common format a pending conversion.
     static void HarmoniseFormats(const QList<TrackItem*>& inputFiles);
+    // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
+    // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
+    static void ConvertTrack(TrackItem& track, int bitRate, int sampleRate);
 };
 
 } // namespace Corvane::Tessellon::Presentation
