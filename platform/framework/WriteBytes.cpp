@@ -1,0 +1,25 @@
+#include "platform/framework/WriteBytes.h"
+
+#include <QFileDevice>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+void WriteBytes(QIODevice& stream, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty())
+        return;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (stream.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        throw std::runtime_error(QStringLiteral("%1: cannot write: %2")
+                                     .arg(StreamName(stream), stream.errorString())
+                                     .toStdString());
+}
+
+QString StreamName(const QIODevice& stream) {
+    if (const auto* file = qobject_cast<const QFileDevice*>(&stream);
+        file && !file->fileName().isEmpty())
+        return file->fileName();
+    return QStringLiteral("output");
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+class QIODevice;
+
+namespace Corvane::Tessellon::Presentation {
+
+// Writes all of bytes at the stream's current position; throws std::runtime_error naming the
+// stream when it cannot.
+void WriteBytes(QIODevice& stream, std::span<const std::uint8_t> bytes);
+
+// The stream's file name where it has one, for messages.
+QString StreamName(const QIODevice& stream);
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,321 @@
+#include "engine/FrameJoiner.h"
+
+#include "model/TrackItem.h"
+#include "platform/mp3/Mp3FileReader.h"
+#include "platform/services/MessageBox.h"
+#include "support/Mp3Builder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Testing::FrameSerial;
+using Testing::FrameSpec;
+using Testing::Mp3Builder;
+using Testing::XingSpec;
+
+// 1152 samples at 48 kHz: every frame counts exactly 24 ms.
+const FrameSpec At48k{.sampleRate = 48000};
+
+class FrameJoinerTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    TrackItem& Track(const QString& name, const Mp3Builder& builder) {
+        builder.WriteTo(Path(name));
+        tracks_.push_back(std::make_unique<TrackItem>(Path(name)));
+        return *tracks_.back();
+    }
+
+    QList<TrackItem*> Tracks() const {
+        QList<TrackItem*> list;
+        for (const auto& t : tracks_)
+            list.append(t.get());
+        return list;
+    }
+
+    QByteArray JoinToBuffer(const FrameJoiner::ProgressCallback& callback = {}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        completed_ = FrameJoiner::Join(Tracks(), buffer, callback);
+        return buffer.data();
+    }
+
+    static std::vector<std::uint32_t> Serials(const QString& path) {
+        std::vector<std::uint32_t> serials;
+        Mp3FileReader reader(path);
+        while (const auto frame = reader.ReadNextFrame())
+            serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+        return serials;
+    }
+
+    static std::vector<std::uint32_t> Range(std::uint32_t first, std::uint32_t last) {
+        std::vector<std::uint32_t> r;
+        for (auto s = first; s <= last; ++s)
+            r.push_back(s);
+        return r;
+    }
+
+    QTemporaryDir dir_;
+    std::vector<std::unique_ptr<TrackItem>> tracks_;
+    bool completed_ = false;
+};
+
+TEST_F(FrameJoinerTest, EmptyListWritesNothingAndReportsOnlyTheEnd) {
+    std::vector<int> reports;
+    const auto bytes = JoinToBuffer([&](int p) {
+        reports.push_back(p);
+        return false;
+    });
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(reports, std::vector<int>{100});
+    EXPECT_TRUE(completed_);
+}
+
+TEST_F(FrameJoinerTest, ReportsOncePerTrackAndAtTheEnd) {
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        Track(name, Mp3Builder().Frames(3, At48k));
+    std::vector<int> reports;
+    JoinToBuffer([&](int p) {
+        reports.push_back(p);
+        return false;
+    });
+    EXPECT_EQ(reports, (std::vector<int>{0, 33, 66, 100}));
+    EXPECT_TRUE(completed_);
+}
+
+TEST_F(FrameJoinerTest, StopAtAnyReportLeavesNoOutputFileAndResetsTheTracks) {
+    for (int stopAt : {0, 1, 2}) {
+        SCOPED_TRACE(stopAt);
+        tracks_.clear();
+        Track("a.mp3", Mp3Builder().Frames(3, At48k));
+        Track("b.mp3", Mp3Builder().Frames(3, At48k));
+        int conversions = 0;
+        for (TrackItem* t : Tracks())
+            t->PendingConversion = [&] { ++conversions; };
+        int report = 0;
+        const QString out = Path("out.mp3");
+        FrameJoiner::Join(Tracks(), out, [&](int) { return report++ == stopAt; });
+        EXPECT_FALSE(QFile::exists(out));
+        EXPECT_EQ(conversions, stopAt == 2 ? 2 : stopAt);
+        for (TrackItem* t : Tracks())
+            EXPECT_FALSE(t->PendingConversion);
+    }
+}
+
+TEST_F(FrameJoinerTest, StopAtTheFirstReportOpensNoTrack) {
+    Track("gone.mp3", Mp3Builder().Frames(3, At48k));
+    QFile::remove(Path("gone.mp3"));
+    JoinToBuffer([](int) { return true; });
+    EXPECT_FALSE(completed_);
+}
+
+TEST_F(FrameJoinerTest, WithoutCallbackJoinsEverything) {
+    Track("a.mp3", Mp3Builder().Frames(4, At48k));
+    Track("b.mp3", Mp3Builder().Frames(4, At48k));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    EXPECT_EQ(Serials(out), (std::vector<std::uint32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+}
+
+TEST_F(FrameJoinerTest, OnlyTheFirstTracksHeaderDataIsWritten) {
+    const auto first = Mp3Builder().Id3v2(3, 200).Bytes({1, 2, 3}).Frames(2, At48k).Build();
+    Track("a.mp3", Mp3Builder().Id3v2(3, 200).Bytes({1, 2, 3}).Frames(2, At48k));
+    Track("b.mp3", Mp3Builder().Id3v2(4, 300, true).Frames(2, At48k));
+    // None of the first track's frames is kept: its header data still leads the output.
+    tracks_[0]->SetStartTime(TimeSpan::FromSeconds(5));
+    tracks_[0]->SetEndTime(TimeSpan::FromSeconds(6));
+    const auto bytes = JoinToBuffer();
+    const auto headerLength =
+        static_cast<qsizetype>(first.size() - 2 * Testing::FrameLength(At48k));
+    const QByteArray expectedHeader(reinterpret_cast<const char*>(first.data()), headerLength);
+    ASSERT_GT(bytes.size(), headerLength);
+    EXPECT_EQ(bytes.left(headerLength), expectedHeader);
+    EXPECT_EQ(bytes.size(), headerLength + 2 * Testing::FrameLength(At48k));
+}
+
+// A second track of ten 24 ms frames, trimmed, after an untrimmed first track of two frames.
+TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
+    struct Case {
+        const char* what;
+        std::int64_t startMs, endMs;
+        std::vector<std::uint32_t> kept;
+    };
+    const std::vector<Case> cases = {
+        {"no trim", 0, 0, Range(0, 9)},
+        {"start on a frame's end keeps that frame", 48, 0, Range(1, 9)},
+        {"start inside a frame keeps that frame", 50, 0, Range(2, 9)},
+        {"end on a frame's end keeps it and the next", 0, 48, Range(0, 2)},
+        {"end inside a frame keeps it", 0, 50, Range(0, 2)},
+        {"both", 48, 120, Range(1, 5)},
+        {"end before start keeps the frame that reaches the start", 100, 50, {4}},
+        {"start past the last frame keeps nothing", 1000, 500, {}},
+        {"negative end keeps the first frame", 0, -10, {0}},
+        {"negative start keeps from the first frame", -10, 0, Range(0, 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        Track("a.mp3", Mp3Builder().Frames(2, At48k));
+        TrackItem& second = Track("b.mp3", Mp3Builder().Frames(10, At48k));
+        second.SetStartTime(TimeSpan::FromMilliseconds(c.startMs));
+        second.SetEndTime(TimeSpan::FromMilliseconds(c.endMs));
+        const QString out = Path("out.mp3");
+        FrameJoiner::Join(Tracks(), out, {});
+        auto expected = c.kept;
+        expected.insert(expected.begin(), {0, 1});
+        EXPECT_EQ(Serials(out), expected);
+    }
+}
+
+// At 44.1 kHz a frame counts 26 ms instead of 26.12 ms, so trims cut a little later.
+TEST_F(FrameJoinerTest, TrimsCountWholeMillisecondsPerFrame) {
+    Track("a.mp3", Mp3Builder().Frames(200));
+    tracks_[0]->SetStartTime(TimeSpan::FromMilliseconds(2400));
+    const auto serials = Serials([&] {
+        FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
+        return Path("out.mp3");
+    }());
+    ASSERT_FALSE(serials.empty());
+    EXPECT_EQ(serials.front(), 92u);
+}
+
+TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
+    Track("a.mp3", Mp3Builder()
+                       .Id3v2()
+                       .XingFrame({.frames = 1000, .bytes = 5, .toc = true, .lameTag = true})
+                       .Frames(999));
+    Track("b.mp3", Mp3Builder().XingFrame({.frames = 2000, .lameTag = true}).Frames(1499));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+
+    Mp3FileReader reader(out);
+    const auto& xing = reader.XingHeader();
+    ASSERT_TRUE(xing);
+    EXPECT_EQ(xing->Frames(), 2500u);
+    EXPECT_EQ(xing->Bytes(), QFileInfo(out).size() - reader.HeaderDataLength());
+    EXPECT_EQ(xing->LameTagCrc(), xing->ComputeLameTagCrc());
+    const auto toc = *xing->Toc();
+    EXPECT_EQ(toc[0], 0);
+    EXPECT_TRUE(std::is_sorted(toc.begin(), toc.end()));
+    EXPECT_NEAR(toc[50], 128, 2);
+
+    if (!QStandardPaths::findExecutable("mp3val").isEmpty()) {
+        QProcess mp3val;
+        mp3val.start("mp3val", {out});
+        ASSERT_TRUE(mp3val.waitForFinished());
+        const QString report = QString::fromLocal8Bit(mp3val.readAllStandardOutput());
+        EXPECT_FALSE(report.contains("Wrong number")) << report.toStdString();
+        EXPECT_FALSE(report.contains("WARNING") && report.contains("Xing")) << report.toStdString();
+    }
+}
+
+TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
+    Track("a.mp3", Mp3Builder().XingFrame({.frames = 1}, At48k).Frames(500, At48k));
+    tracks_[0]->SetStartTime(TimeSpan::FromSeconds(10));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    const auto serials = Serials(out);
+    // The Xing frame, which carries no serial, then the frames whose counted end reaches 10 s:
+    // frame k ends at 24 ms * (k + 2), so the first kept is k = 415.
+    ASSERT_EQ(serials.size(), 1u + (500 - 415));
+    EXPECT_EQ(serials[0], ~0u);
+    EXPECT_EQ(serials[1], 415u);
+    EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), serials.size());
+}
+
+TEST_F(FrameJoinerTest, WithoutAFirstXingFrameNothingIsRewritten) {
+    Track("a.mp3", Mp3Builder().Frames(3));
+    const auto second = Mp3Builder().XingFrame({.frames = 77, .lameTag = true}).Frames(3).Build();
+    Track("b.mp3", Mp3Builder().XingFrame({.frames = 77, .lameTag = true}).Frames(3));
+    const auto bytes = JoinToBuffer();
+    const QByteArray expectedTail(reinterpret_cast<const char*>(second.data()),
+                                  static_cast<qsizetype>(second.size()));
+    EXPECT_TRUE(bytes.endsWith(expectedTail));
+}
+
+TEST_F(FrameJoinerTest, FileAndStreamOutputsAreIdentical) {
+    Track("a.mp3",
+          Mp3Builder().Id3v2().XingFrame({.frames = 1, .bytes = 1, .toc = true}).Frames(50));
+    Track("b.mp3", Mp3Builder().Id3v2().Frames(20).Id3v1());
+    tracks_[1]->SetStartTime(TimeSpan::FromMilliseconds(100));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), JoinToBuffer());
+}
+
+TEST_F(FrameJoinerTest, ReplacesAnExistingOutput) {
+    Track("a.mp3", Mp3Builder().Frames(3));
+    const QString out = Path("out.mp3");
+    Mp3Builder().Frames(40).WriteTo(out);
+    FrameJoiner::Join(Tracks(), out, {});
+    EXPECT_EQ(Serials(out).size(), 3u);
+}
+
+TEST_F(FrameJoinerTest, AnOutputThatCannotBeDeletedIsReportedAndKept) {
+    Track("a.mp3", Mp3Builder().Frames(3));
+    const QString out = Path("busy.mp3");
+    ASSERT_TRUE(QDir().mkpath(out + "/inside"));
+    QStringList shown;
+    const auto previous = MessageBox::SetBackend([&](const QString& text) { shown << text; });
+    EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), out, {}));
+    MessageBox::SetBackend(previous);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(out));
+    EXPECT_TRUE(QFileInfo(out + "/inside").isDir());
+}
+
+TEST_F(FrameJoinerTest, RefusesAnOutputThatIsOneOfTheTracks) {
+    Track("a.mp3", Mp3Builder().Frames(3));
+    const auto original = Mp3Builder().Frames(5).Build();
+    Track("b.mp3", Mp3Builder().Frames(5));
+    ASSERT_TRUE(QFile::link(Path("b.mp3"), Path("link.mp3")));
+    for (const QString& out : {Path("b.mp3"), Path("link.mp3"), dir_.path() + "/./b.mp3",
+                               dir_.path() + "/../" + QDir(dir_.path()).dirName() + "/b.mp3"}) {
+        SCOPED_TRACE(out.toStdString());
+        try {
+            FrameJoiner::Join(Tracks(), out, {});
+            ADD_FAILURE() << "joined into one of its inputs";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(out));
+        }
+        QFile file(Path("b.mp3"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(),
+                  QByteArray(reinterpret_cast<const char*>(original.data()), original.size()));
+    }
+}
+
+TEST_F(FrameJoinerTest, AnUnreadableTrackFailsNamingItAndResetsEveryTrack) {
+    Track("a.mp3", Mp3Builder().Frames(3));
+    Track("b.mp3", Mp3Builder().Frames(3));
+    QFile bad(Path("b.mp3"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("not audio at all");
+    bad.close();
+    for (TrackItem* t : Tracks())
+        t->PendingConversion = [] {};
+    const QString out = Path("out.mp3");
+    try {
+        FrameJoiner::Join(Tracks(), out, {});
+        ADD_FAILURE() << "joined an unreadable track";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("b.mp3")) << e.what();
+    }
+    for (TrackItem* t : Tracks())
+        EXPECT_FALSE(t->PendingConversion);
+    EXPECT_TRUE(QFile::exists(out));
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
