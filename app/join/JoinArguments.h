@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/framework/TimeSpan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+// One input file of the command line, with the trim times given just before it.
+struct JoinInput {
+    QString Path;
+    std::optional<TimeSpan> Start;
+    std::optional<TimeSpan> End;
+    QString StartText; // as typed, for messages
+    QString EndText;
+};
+
+// The command line of tessellon-join, checked for form only: files are not looked at here.
+class JoinArguments {
+public:
+    // A command line that does not follow the usage.
+    class UsageError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // arguments excludes the program name. Without any, it asks for help. Throws UsageError.
+    static JoinArguments Parse(const QStringList& arguments);
+    static QString HelpText();
+
+    bool Help() const { return help_; }
+    QString Output() const { return output_; }
+    bool Force() const { return force_; }
+    bool Quiet() const { return quiet_; }
+    const QList<JoinInput>& Inputs() const { return inputs_; }
+
+private:
+    void TakeTime(const QString& option, const QString& text, JoinInput& pending);
+
+    bool help_ = false;
+    QString output_;
+    bool force_ = false;
+    bool quiet_ = false;
+    QList<JoinInput> inputs_;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,49 @@
+#include "app/join/JoinProgress.h"
+
+#include <utility>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+constexpr int BarWidth = 30;
+
+QString Bar(int percent) {
+    const int filled = percent * BarWidth / 100;
+    return '[' + QString(filled, '#') + QString(BarWidth - filled, '-') + ']';
+}
+
+} // namespace
+
+JoinProgress::JoinProgress(QStringList trackNames, Style style, QIODevice& out)
+    : trackNames_(std::move(trackNames)), style_(style), out_(out) {}
+
+void JoinProgress::Report(int percent) {
+    const QString text = Describe(percent);
+    const bool last = reports_++ >= trackNames_.size();
+    if (style_ == Style::Lines) {
+        out_.write((text + '\n').toUtf8());
+        return;
+    }
+    // \x1b[K clears what a longer earlier line left behind.
+    out_.write(('\r' + Bar(percent) + ' ' + text + "\x1b[K" + (last ? "\n" : "")).toUtf8());
+    lineOpen_ = !last;
+}
+
+void JoinProgress::Close() {
+    if (std::exchange(lineOpen_, false))
+        out_.write("\n");
+}
+
+QString JoinProgress::Describe(int percent) const {
+    const QString share = QString("%1%").arg(percent, 3);
+    if (reports_ >= trackNames_.size())
+        return share + " done";
+    return QString("%1 %2/%3 %4")
+        .arg(share)
+        .arg(reports_ + 1)
+        .arg(trackNames_.size())
+        .arg(trackNames_[reports_]);
+}
+
+} // namespace Corvane::Tessellon::Presentation

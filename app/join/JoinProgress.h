@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QIODevice>
+#include <QStringList>
+
+namespace Corvane::Tessellon::Presentation {
+
+// Shows the join's progress reports: a bar redrawn in place for a terminal, else one line per
+// report, so that a log or a pipe gets plain text.
+class JoinProgress {
+public:
+    enum class Style { Bar, Lines };
+
+    // trackNames in join order; out stays owned by the caller.
+    JoinProgress(QStringList trackNames, Style style, QIODevice& out);
+
+    // The join reports once before each track and once at the end; the track is told by the
+    // count of reports, since with more than 100 tracks a percentage names no single one.
+    void Report(int percent);
+    // Ends a bar left mid-line by a stop or a failure, so that a message gets a line of its own.
+    void Close();
+
+private:
+    QString Describe(int percent) const;
+
+    QStringList trackNames_;
+    Style style_;
+    QIODevice& out_;
+    qsizetype reports_ = 0;
+    bool lineOpen_ = false;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,125 @@
+#include "app/join/JoinRunner.h"
+
+#include "engine/FrameJoiner.h"
+#include "model/TrackItem.h"
+#include "platform/framework/TimeFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+std::runtime_error Failure(const QString& message) {
+    return std::runtime_error(message.toStdString());
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    std::error_code error; // a missing file is the same as no other
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                       QFile::encodeName(b).toStdString(), error);
+}
+
+void CheckInRange(const TrackItem& track, const QString& path, const QString& option,
+                  const QString& text, TimeSpan time) {
+    if (time < TimeSpan::Zero() || time > track.Time())
+        throw Failure(QString("%1: %2 %3 lies outside the track, which runs from 0 to %4")
+                          .arg(path, option, text, TimeFormat::FormatTime(track.Time())));
+}
+
+void ApplyTrim(TrackItem& track, const JoinInput& input) {
+    if (input.Start) {
+        CheckInRange(track, input.Path, "--start", input.StartText, *input.Start);
+        track.SetStartTime(*input.Start);
+    }
+    if (input.End) {
+        CheckInRange(track, input.Path, "--end", input.EndText, *input.End);
+        track.SetEndTime(*input.End);
+    }
+    if (input.Start && input.End && *input.Start > *input.End)
+        throw Failure(QString("%1: --start %2 lies after --end %3")
+                          .arg(input.Path, input.StartText, input.EndText));
+}
+
+} // namespace
+
+JoinRunner::JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
+                       QIODevice& err, bool errIsTerminal)
+    : arguments_(arguments), stopRequested_(stopRequested), err_(err),
+      errIsTerminal_(errIsTerminal) {}
+
+JoinRunner::~JoinRunner() = default;
+
+ExitStatus JoinRunner::Run() {
+    try {
+        CheckOutput();
+        return Join(LoadTracks());
+    } catch (const std::exception& failure) {
+        if (progress_)
+            progress_->Close();
+        // Once the join has begun, the output is this run's own half-written file.
+        if (joinStarted_)
+            QFile::remove(arguments_.Output());
+        Say(QString::fromStdString(failure.what()));
+        return ExitFailure;
+    }
+}
+
+// Up front, so that -f never deletes an input before the engine would refuse it.
+void JoinRunner::CheckOutput() const {
+    const QString& output = arguments_.Output();
+    for (const JoinInput& input : arguments_.Inputs()) {
+        if (SameFile(output, input.Path))
+            throw Failure(QString("%1: the output is the input %2; give a new file to -o")
+                              .arg(output, input.Path));
+    }
+    const QFileInfo existing(output);
+    if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
+        throw Failure(QString("%1: already exists; give -f to replace it").arg(output));
+}
+
+std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
+    std::vector<std::unique_ptr<TrackItem>> tracks;
+    for (const JoinInput& input : arguments_.Inputs()) {
+        tracks.push_back(std::make_unique<TrackItem>(input.Path));
+        ApplyTrim(*tracks.back(), input);
+    }
+    return tracks;
+}
+
+ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& tracks) {
+    QList<TrackItem*> list;
+    for (const auto& track : tracks)
+        list.append(track.get());
+    QStringList names;
+    for (const JoinInput& input : arguments_.Inputs())
+        names.append(QFileInfo(input.Path).fileName());
+    if (!arguments_.Quiet())
+        progress_.emplace(
+            names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
+    bool stopped = false;
+    FrameJoiner::Join(list, arguments_.Output(), [&](int percent) {
+        joinStarted_ = true;
+        if (progress_)
+            progress_->Report(percent);
+        stopped = stopRequested_.load();
+        return stopped;
+    });
+    if (progress_)
+        progress_->Close();
+    if (stopped) {
+        Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
+        return ExitStopped;
+    }
+    // The engine has already said why when it could not replace the file.
+    return QFileInfo::exists(arguments_.Output()) ? ExitSuccess : ExitFailure;
+}
+
+void JoinRunner::Say(const QString& message) {
+    err_.write(("tessellon-join: " + message + '\n').toUtf8());
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/join/JoinArguments.h"
+#include "app/join/JoinProgress.h"
+
+#include <QIODevice>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+class TrackItem;
+
+enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitStopped = 130 };
+
+// Runs the join a command line asks for and tells the user how it went.
+class JoinRunner {
+public:
+    // stopRequested is read at every progress report; err takes progress and messages.
+    JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
+               QIODevice& err, bool errIsTerminal);
+    ~JoinRunner();
+
+    ExitStatus Run();
+
+private:
+    void CheckOutput() const;
+    std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
+    ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
+    void Say(const QString& message);
+
+    const JoinArguments& arguments_;
+    const std::atomic<bool>& stopRequested_;
+    QIODevice& err_;
+    bool errIsTerminal_;
+    std::optional<JoinProgress> progress_;
+    bool joinStarted_ = false;
+};
+
+} // namespace Corvane::Tessellon::Presentation

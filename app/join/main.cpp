@@ -1,0 +1,45 @@
+#include "app/join/JoinArguments.h"
+#include "app/join/JoinRunner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <atomic>
+#include <csignal>
+#include <unistd.h>
+
+using namespace Corvane::Tessellon::Presentation;
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+// The join sees the request at its next progress report and removes the output.
+void RequestStop(int) {
+    stopRequested = true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QFile err;
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    try {
+        const JoinArguments arguments = JoinArguments::Parse(application.arguments().mid(1));
+        if (arguments.Help()) {
+            QFile out;
+            out.open(stdout, QIODevice::WriteOnly);
+            out.write(JoinArguments::HelpText().toUtf8());
+            return ExitSuccess;
+        }
+        std::signal(SIGINT, RequestStop);
+        std::signal(SIGTERM, RequestStop);
+        return JoinRunner(arguments, stopRequested, err, isatty(STDERR_FILENO)).Run();
+    } catch (const JoinArguments::UsageError& error) {
+        err.write(QString("tessellon-join: %1\nTry 'tessellon-join --help' for more information.\n")
+                      .arg(error.what())
+                      .toUtf8());
+        return ExitUsage;
+    }
+}

@@ -1,0 +1,149 @@
+#include "app/join/JoinArguments.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+TimeSpan Ms(std::int64_t ms) {
+    return TimeSpan::FromMilliseconds(ms);
+}
+
+struct Expected {
+    Expected(QString path, std::optional<TimeSpan> start = {}, std::optional<TimeSpan> end = {})
+        : path(std::move(path)), start(start), end(end) {}
+    QString path;
+    std::optional<TimeSpan> start;
+    std::optional<TimeSpan> end;
+};
+
+struct GoodCase {
+    const char* name;
+    QStringList arguments;
+    QString output;
+    bool force;
+    bool quiet;
+    QList<Expected> inputs;
+};
+
+class JoinArgumentsGood : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(JoinArgumentsGood, Parses) {
+    const GoodCase& c = GetParam();
+    const JoinArguments parsed = JoinArguments::Parse(c.arguments);
+    EXPECT_FALSE(parsed.Help());
+    EXPECT_EQ(parsed.Output(), c.output);
+    EXPECT_EQ(parsed.Force(), c.force);
+    EXPECT_EQ(parsed.Quiet(), c.quiet);
+    ASSERT_EQ(parsed.Inputs().size(), c.inputs.size());
+    for (qsizetype i = 0; i < c.inputs.size(); ++i) {
+        EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
+        EXPECT_EQ(parsed.Inputs()[i].Start, c.inputs[i].start) << i;
+        EXPECT_EQ(parsed.Inputs()[i].End, c.inputs[i].end) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, JoinArgumentsGood,
+    testing::Values(
+        GoodCase{"OneInput", {"-o", "out.mp3", "a.mp3"}, "out.mp3", false, false, {{"a.mp3"}}},
+        GoodCase{"Flags",
+                 {"-f", "-q", "-o", "out.mp3", "a.mp3", "b.mp3"},
+                 "out.mp3",
+                 true,
+                 true,
+                 {{"a.mp3"}, {"b.mp3"}}},
+        GoodCase{"OptionsAfterInputs",
+                 {"a.mp3", "b.mp3", "-o", "out.mp3", "-f"},
+                 "out.mp3",
+                 true,
+                 false,
+                 {{"a.mp3"}, {"b.mp3"}}},
+        GoodCase{"TrimsApplyToTheNextInputOnly",
+                 {"-o", "o.mp3", "--start", "0:01:30", "a.mp3", "--end", "0:02:00.250", "b.mp3",
+                  "c.mp3"},
+                 "o.mp3",
+                 false,
+                 false,
+                 {{"a.mp3", Ms(90'000), {}}, {"b.mp3", {}, Ms(120'250)}, {"c.mp3"}}},
+        GoodCase{"BothTrimsInEitherOrder",
+                 {"--end", "0:0:2", "--start", "0:0:1", "a.mp3", "-o", "o.mp3"},
+                 "o.mp3",
+                 false,
+                 false,
+                 {{"a.mp3", Ms(1000), Ms(2000)}}},
+        GoodCase{"ZeroStartIsGiven",
+                 {"-o", "o.mp3", "--start", "0:00", "a.mp3"},
+                 "o.mp3",
+                 false,
+                 false,
+                 {{"a.mp3", Ms(0), {}}}},
+        GoodCase{"DashDashEndsOptions",
+                 {"-o", "o.mp3", "--", "-f", "--start"},
+                 "o.mp3",
+                 false,
+                 false,
+                 {{"-f"}, {"--start"}}},
+        GoodCase{"OutputMayStartWithADash",
+                 {"-o", "-out.mp3", "a.mp3"},
+                 "-out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JoinArguments, KeepsTheTimeTextsForMessages) {
+    const JoinArguments parsed =
+        JoinArguments::Parse({"-o", "o.mp3", "--start", " 0:1:30 ", "--end", "90", "a.mp3"});
+    EXPECT_EQ(parsed.Inputs()[0].StartText, " 0:1:30 ");
+    EXPECT_EQ(parsed.Inputs()[0].EndText, "90");
+    EXPECT_EQ(parsed.Inputs()[0].End, TimeSpan::FromSeconds(90LL * 24 * 3600)) << "days";
+}
+
+TEST(JoinArguments, HelpWithoutArgumentsOrWhenAsked) {
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{"--help"}, QStringList{"-h"}, QStringList{"-o", "o", "-h"},
+          QStringList{"--start", "0:0:1", "--help"}})
+        EXPECT_TRUE(JoinArguments::Parse(arguments).Help()) << arguments.join(' ').toStdString();
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+    const char* messagePart;
+};
+
+class JoinArgumentsUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(JoinArgumentsUsage, IsRefusedWithAMessage) {
+    const UsageCase& c = GetParam();
+    try {
+        JoinArguments::Parse(c.arguments);
+        FAIL() << "accepted";
+    } catch (const JoinArguments::UsageError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.messagePart), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, JoinArgumentsUsage,
+    testing::Values(
+        UsageCase{"NoOutput", {"a.mp3"}, "no output"},
+        UsageCase{"NoInput", {"-o", "o.mp3", "-f"}, "no input"},
+        UsageCase{"OutputWithoutValue", {"a.mp3", "-o"}, "-o needs a value"},
+        UsageCase{"EmptyOutput", {"-o", "", "a.mp3"}, "-o needs a file name"},
+        UsageCase{"OutputTwice", {"-o", "a", "-o", "b", "c.mp3"}, "more than once"},
+        UsageCase{"UnknownOption", {"-x", "-o", "o", "a.mp3"}, "unknown option -x"},
+        UsageCase{"FlagsAreNotBundled", {"-fq", "-o", "o", "a.mp3"}, "unknown option -fq"},
+        UsageCase{"BadTime", {"-o", "o", "--start", "abc", "a.mp3"}, "'abc' is not a valid time"},
+        UsageCase{"EmptyTime", {"-o", "o", "--end", "", "a.mp3"}, "--end: '' is not"},
+        UsageCase{"MinutesOutOfRange", {"-o", "o", "--end", "0:60:00", "a.mp3"}, "'0:60:00'"},
+        UsageCase{"TimeWithoutValue", {"-o", "o", "a.mp3", "--end"}, "--end needs a value"},
+        UsageCase{"TrimWithoutInput", {"-o", "o", "a.mp3", "--start", "0:0:1"}, "followed by"},
+        UsageCase{"StartTwice",
+                  {"-o", "o", "--start", "0:0:1", "--start", "0:0:2", "a.mp3"},
+                  "--start is given twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,196 @@
+#include "tests/support/Mp3Builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Testing::FrameLength;
+using Testing::FrameSpec;
+using Testing::Mp3Builder;
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the built tessellon-join as a user would.
+class TessellonJoinTest : public testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QString Track(const QString& name, int frames = 100) const {
+        Mp3Builder().Frames(frames, FrameSpec{}).WriteTo(Path(name));
+        return Path(name);
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static Result Run(const QStringList& arguments) {
+        QProcess process;
+        process.start(TESSELLON_JOIN_EXE, arguments);
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(TessellonJoinTest, JoinsTracksInOrderAndReportsEachOne) {
+    const QString a = Track("a.mp3"), b = Track("b.mp3", 50);
+    const Result result = Run({"-o", Path("out.mp3"), a, b});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Read(Path("out.mp3")), Read(a) + Read(b)) << "frames copied byte for byte";
+    EXPECT_EQ(result.err, "  0% 1/2 a.mp3\n 50% 2/2 b.mp3\n100% done\n");
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+TEST_F(TessellonJoinTest, QuietPrintsNothing) {
+    const Result result = Run({"-q", "-o", Path("out.mp3"), Track("a.mp3")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+}
+
+TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
+    // 100 frames of 26 ms each. --end 1 s keeps frames up to the first that ends after it
+    // (ends at 1.014 s: 39 frames); --start 1 s keeps frames from the first that ends at or
+    // after it (the 39th again: 62 frames).
+    const QString a = Track("a.mp3"), b = Track("b.mp3"), c = Track("c.mp3");
+    const Result result =
+        Run({"-o", Path("out.mp3"), "--end", "0:00:01", a, "--start", "0:00:01.000", b, c});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Read(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
+}
+
+TEST_F(TessellonJoinTest, HelpGoesToStandardOutput) {
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{}}) {
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_TRUE(result.out.startsWith("Usage: tessellon-join -o OUT.mp3"));
+        EXPECT_TRUE(result.err.isEmpty());
+    }
+}
+
+TEST_F(TessellonJoinTest, UsageErrorExitsWithTwoAndAHint) {
+    const Result result = Run({Track("a.mp3")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tessellon-join: no output file given (-o OUT.mp3)\n"
+                          "Try 'tessellon-join --help' for more information.\n");
+}
+
+TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
+    const QString a = Track("a.mp3");
+    Write(Path("notes.mp3"), "not audio at all\n");
+    struct Case {
+        QStringList arguments;
+        QString messagePart;
+    };
+    const Case cases[] = {
+        {{a, Path("missing.mp3")}, "missing.mp3"},
+        {{a, Path("notes.mp3")}, "notes.mp3"},
+        {{"--start", "0:00:03", a}, "a.mp3: --start 0:00:03"},
+        {{"--end", "-0:00:01", a}, "a.mp3: --end -0:00:01"},
+        {{"--start", "0:00:02", "--end", "0:00:01", a}, "a.mp3: --start 0:00:02 lies after"},
+    };
+    for (const Case& c : cases) {
+        const Result result = Run(QStringList{"-f", "-o", Path("out.mp3")} + c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << c.messagePart.toStdString();
+        EXPECT_TRUE(result.err.contains(c.messagePart)) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path("out.mp3"))) << c.messagePart.toStdString();
+    }
+}
+
+TEST_F(TessellonJoinTest, ExistingOutputIsReplacedOnlyWithForce) {
+    const QString a = Track("a.mp3");
+    Write(Path("out.mp3"), "older file");
+
+    const Result refused = Run({"-o", Path("out.mp3"), a});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("out.mp3: already exists; give -f"))
+        << refused.err.toStdString();
+    EXPECT_EQ(Read(Path("out.mp3")), "older file");
+
+    const Result replaced = Run({"-f", "-o", Path("out.mp3"), a});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    EXPECT_EQ(Read(Path("out.mp3")), Read(a));
+}
+
+TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
+    const QString a = Track("a.mp3"), b = Track("b.mp3");
+    const QByteArray original = Read(a);
+    ASSERT_TRUE(QFile::link(a, Path("link.mp3")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
+    for (const QString& output : {a, Path("link.mp3"), Path("sub/../a.mp3")}) {
+        const Result result = Run({"-f", "-o", output, b, a});
+        EXPECT_EQ(result.exitCode, 1) << output.toStdString();
+        EXPECT_TRUE(result.err.contains("the output is the input " + a))
+            << result.err.toStdString();
+        EXPECT_EQ(Read(a), original) << output.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(Path("link.mp3")).isSymLink());
+}
+
+// Deterministic: stderr is a pipe of one page that the test does not drain, so the progress lines
+// fill it and hold the join inside a report. Ctrl-C then arrives while the join runs for sure.
+TEST_F(TessellonJoinTest, InterruptStopsTheJoinAndLeavesNoOutput) {
+    QStringList arguments{"-o", Path("out.mp3")};
+    for (int i = 0; i < 300; ++i)
+        arguments.append(Track(QString("t%1.mp3").arg(i, 3, 10, QChar('0')), 2));
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    const int pageSize = static_cast<int>(sysconf(_SC_PAGESIZE));
+    ASSERT_EQ(fcntl(pipeEnds[1], F_SETPIPE_SZ, pageSize), pageSize);
+
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier([end = pipeEnds[1]] { dup2(end, STDERR_FILENO); });
+    process.start(TESSELLON_JOIN_EXE, arguments);
+    ::close(pipeEnds[1]);
+    ASSERT_TRUE(process.waitForStarted());
+
+    int pending = 0;
+    for (int wait = 0; wait < 3000 && (pending < pageSize - 64 || !QFile::exists(Path("out.mp3")));
+         ++wait) {
+        QThread::msleep(10);
+        ioctl(pipeEnds[0], FIONREAD, &pending);
+    }
+    ASSERT_GE(pending, pageSize - 64) << "the join never filled the pipe";
+    ASSERT_TRUE(QFile::exists(Path("out.mp3"))) << "the join has begun";
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+
+    QByteArray err;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        err.append(chunk, n);
+    ::close(pipeEnds[0]);
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(err.endsWith("stopped; " + Path("out.mp3").toUtf8() + " was not written\n"));
+    EXPECT_FALSE(err.contains("100% done"));
+    EXPECT_FALSE(QFile::exists(Path("out.mp3")));
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
