@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <compare>
 #include <cstdint>
 
@@ -44,3 +45,5 @@ private:
 };
 
 } // namespace Corvane::Tessellon::Presentation
+
+Q_DECLARE_METATYPE(Corvane::Tessellon::Presentation::TimeSpan)

@@ -1,0 +1,206 @@
+#include "model/TrackItem.h"
+
+#include "platform/framework/TextJoin.h"
+#include "platform/framework/TimeFormat.h"
+#include "platform/mp3/Mp3FileReader.h"
+#include "platform/services/MessageBox.h"
+#include "platform/tags/Latin1Text.h"
+#include "platform/tags/TagText.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+#include <taglib/fileref.h>
+#include <taglib/tpropertymap.h>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+// Stand-ins for the resource texts TimeInvalidMessage and SpecifyTimeInRange.
+const QString TimeInvalidMessage = QStringLiteral("{0} is not a valid time");
+const QString SpecifyTimeInRange =
+    QStringLiteral("Please specify a value in range between {0} and {1}");
+
+[[noreturn]] void Fail(const QString& path, const QString& what) {
+    throw std::runtime_error(
+        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
+}
+
+QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
+    QStringList texts;
+    for (const TagLib::String& text : properties[key])
+        texts << ToQString(text);
+    return Join(ListSeparator, texts);
+}
+
+} // namespace
+
+TrackItem::TrackItem(const QString& path, QObject* parent) : ObservableObject(parent) {
+    ReadFileEntry(path);
+    InstallLatin1Handlers();
+    ReadTag();
+    ReadDuration();
+    timeText_ = TimeFormat::FormatTime(time_);
+    endTime_ = RoundedTime();
+}
+
+TrackItem::~TrackItem() = default;
+
+void TrackItem::ReadFileEntry(const QString& path) {
+    FileEntry = QFileInfo(path);
+    name_ = FileEntry.fileName();
+    fullName_ = FileEntry.absoluteFilePath();
+    if (!FileEntry.exists())
+        Fail(path, QStringLiteral("the file does not exist"));
+    if (!FileEntry.isFile())
+        Fail(path, QStringLiteral("not a file"));
+    length_ = FileEntry.size();
+}
+
+void TrackItem::ReadTag() {
+    const TagLib::FileRef file(QFile::encodeName(fullName_).constData());
+    if (file.isNull() || !file.audioProperties())
+        Fail(fullName_, QStringLiteral("not an audio file whose tag can be read"));
+    bitRate_ = file.audioProperties()->bitrate();
+    sampleRate_ = file.audioProperties()->sampleRate();
+    const TagLib::Tag& tag = *file.tag();
+    const TagLib::PropertyMap properties = file.file()->properties();
+    title_ = ToQString(tag.title());
+    artist_ = JoinedList(properties, "ARTIST");
+    album_ = ToQString(tag.album());
+    year_ = tag.year();
+    track_ = tag.track();
+    genre_ = JoinedList(properties, "GENRE");
+    comment_ = ToQString(tag.comment());
+}
+
+void TrackItem::ReadDuration() {
+    time_ = Mp3FileReader(fullName_).TotalTime();
+}
+
+void TrackItem::SetBitRate(int value) {
+    SetProperty(QStringLiteral("BitRate"), bitRate_, value);
+}
+
+void TrackItem::SetSampleRate(int value) {
+    SetProperty(QStringLiteral("SampleRate"), sampleRate_, value);
+}
+
+void TrackItem::SetAlbum(const QString& value) {
+    SetProperty(QStringLiteral("Album"), album_, value);
+}
+
+void TrackItem::SetTrack(quint32 value) {
+    SetProperty(QStringLiteral("Track"), track_, value);
+}
+
+void TrackItem::SetArtist(const QString& value) {
+    SetProperty(QStringLiteral("Artist"), artist_, value);
+}
+
+void TrackItem::SetTitle(const QString& value) {
+    SetProperty(QStringLiteral("Title"), title_, value);
+}
+
+void TrackItem::SetYear(quint32 value) {
+    SetProperty(QStringLiteral("Year"), year_, value);
+}
+
+void TrackItem::SetGenre(const QString& value) {
+    SetProperty(QStringLiteral("Genre"), genre_, value);
+}
+
+void TrackItem::SetComment(const QString& value) {
+    SetProperty(QStringLiteral("Comment"), comment_, value);
+}
+
+void TrackItem::SetName(const QString& value) {
+    SetProperty(QStringLiteral("Name"), name_, value);
+}
+
+void TrackItem::SetFullName(const QString& value) {
+    SetProperty(QStringLiteral("FullName"), fullName_, value);
+}
+
+void TrackItem::SetLength(qint64 value) {
+    SetProperty(QStringLiteral("Length"), length_, value);
+}
+
+void TrackItem::SetTimeText(const QString& value) {
+    SetProperty(QStringLiteral("TimeText"), timeText_, value);
+}
+
+void TrackItem::SetTime(TimeSpan value) {
+    SetProperty(QStringLiteral("Time"), time_, value);
+}
+
+void TrackItem::SetStartTime(TimeSpan value) {
+    SetProperty(QStringLiteral("StartTime"), startTime_, value);
+}
+
+void TrackItem::SetStartTimeText(const QString& value) {
+    SetTrimText(QStringLiteral("StartTimeText"), startTimeText_, QStringLiteral("StartTime"),
+                startTime_, value);
+}
+
+void TrackItem::SetEndTimeText(const QString& value) {
+    SetTrimText(QStringLiteral("EndTimeText"), endTimeText_, QStringLiteral("EndTime"), endTime_,
+                value);
+}
+
+void TrackItem::SetEndTime(TimeSpan value) {
+    SetProperty(QStringLiteral("EndTime"), endTime_, value);
+}
+
+void TrackItem::SetChecked(bool value) {
+    SetProperty(QStringLiteral("Checked"), checked_, value);
+}
+
+void TrackItem::SetTrimText(const QString& textName, QString& textField, const QString& timeName,
+                            TimeSpan& timeField, const QString& text) {
+    if (text.isEmpty()) {
+        SetProperty(timeName, timeField, TimeSpan::Zero());
+        SetProperty(textName, textField, text);
+        return;
+    }
+    const auto time = TimeFormat::ParseTime(text);
+    if (!time) {
+        MessageBox::Show(QString(TimeInvalidMessage).replace(QStringLiteral("{0}"), text));
+        return;
+    }
+    if (*time < TimeSpan::Zero() || *time > time_) {
+        MessageBox::Show(
+            QString(SpecifyTimeInRange)
+                .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))
+                .replace(QStringLiteral("{1}"), timeText_));
+        return;
+    }
+    SetProperty(timeName, timeField, *time);
+    SetProperty(textName, textField, TimeFormat::FormatTime(*time));
+}
+
+TimeSpan TrackItem::RoundedTime() const {
+    return TimeFormat::RoundTime(time_);
+}
+
+TimeSpan TrackItem::EffectiveEndTime() const {
+    return endTime_.IsZero() || endTime_ == RoundedTime() ? time_ : endTime_;
+}
+
+TimeSpan TrackItem::TrimmedTime() const {
+    return (endTime_.IsZero() ? time_ : endTime_) - startTime_;
+}
+
+QString TrackItem::SourcePath() const {
+    if (PendingConversion)
+        PendingConversion();
+    return tempFile_ ? tempFile_->FileName() : fullName_;
+}
+
+void TrackItem::ReleaseTempFile() {
+    PendingConversion = nullptr;
+    tempFile_.reset();
+}
+
+} // namespace Corvane::Tessellon::Presentation

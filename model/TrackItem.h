@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/framework/ICheckableItem.h"
+#include "platform/framework/ISearchableItem.h"
+#include "platform/framework/ObservableObject.h"
+#include "platform/framework/TemporaryFile.h"
+#include "platform/framework/TimeSpan.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+
+namespace Corvane::Tessellon::Presentation {
+
+// One MP3 file of the track list: facts read once from the file, the user's choices (whether it
+// takes part, the trim times) and the hooks through which a join reads a converted copy.
+class TrackItem final : public ObservableObject, public ICheckableItem, public ISearchableItem {
+    Q_OBJECT
+    Q_PROPERTY(int BitRate READ BitRate WRITE SetBitRate)
+    Q_PROPERTY(int SampleRate READ SampleRate WRITE SetSampleRate)
+    Q_PROPERTY(QString Album READ Album WRITE SetAlbum)
+    Q_PROPERTY(quint32 Track READ Track WRITE SetTrack)
+    Q_PROPERTY(QString Artist READ Artist WRITE SetArtist)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(quint32 Year READ Year WRITE SetYear)
+    Q_PROPERTY(QString Genre READ Genre WRITE SetGenre)
+    Q_PROPERTY(QString Comment READ Comment WRITE SetComment)
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(QString FullName READ FullName WRITE SetFullName)
+    Q_PROPERTY(qint64 Length READ Length WRITE SetLength)
+    Q_PROPERTY(QString TimeText READ TimeText WRITE SetTimeText)
+    Q_PROPERTY(TimeSpan Time READ Time WRITE SetTime)
+    Q_PROPERTY(TimeSpan StartTime READ StartTime WRITE SetStartTime)
+    Q_PROPERTY(QString StartTimeText READ StartTimeText WRITE SetStartTimeText)
+    Q_PROPERTY(QString EndTimeText READ EndTimeText WRITE SetEndTimeText)
+    Q_PROPERTY(TimeSpan EndTime READ EndTime WRITE SetEndTime)
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+    Q_PROPERTY(TimeSpan RoundedTime READ RoundedTime)
+    Q_PROPERTY(TimeSpan EffectiveEndTime READ EffectiveEndTime)
+    Q_PROPERTY(TimeSpan TrimmedTime READ TrimmedTime)
+    Q_PROPERTY(QString SourcePath READ SourcePath)
+    Q_PROPERTY(QStringList AspectsToSearch READ AspectsToSearch)
+
+public:
+    // Reads the file's size, tag, audio properties and duration; fails with a
+    // std::runtime_error naming the path when the file is missing or is no MP3 file.
+    explicit TrackItem(const QString& path, QObject* parent = nullptr);
+    ~TrackItem() override;
+
+    int BitRate() const { return bitRate_; } // kbit/s
+    void SetBitRate(int value);
+    int SampleRate() const { return sampleRate_; } // Hz
+    void SetSampleRate(int value);
+    QString Album() const { return album_; }
+    void SetAlbum(const QString& value);
+    quint32 Track() const { return track_; }
+    void SetTrack(quint32 value);
+    // The performers, joined with the list separator.
+    QString Artist() const { return artist_; }
+    void SetArtist(const QString& value);
+    QString Title() const { return title_; }
+    void SetTitle(const QString& value);
+    quint32 Year() const { return year_; }
+    void SetYear(quint32 value);
+    // The genres, joined with the list separator.
+    QString Genre() const { return genre_; }
+    void SetGenre(const QString& value);
+    QString Comment() const { return comment_; }
+    void SetComment(const QString& value);
+
+    // The entry of the path, with the size of the moment the item was made.
+    QFileInfo FileEntry;
+
+    QString Name() const { return name_; }
+    void SetName(const QString& value);
+    QString FullName() const { return fullName_; }
+    void SetFullName(const QString& value);
+    qint64 Length() const { return length_; }
+    void SetLength(qint64 value);
+    QString TimeText() const { return timeText_; }
+    void SetTimeText(const QString& value);
+    TimeSpan Time() const { return time_; }
+    void SetTime(TimeSpan value);
+    // Zero: from the beginning.
+    TimeSpan StartTime() const { return startTime_; }
+    void SetStartTime(TimeSpan value);
+    // The trim times as text: a text that is no time, or lies outside 0 to Time, shows a
+    // message and changes nothing; an accepted one is stored in its canonical form.
+    QString StartTimeText() const { return startTimeText_; }
+    void SetStartTimeText(const QString& value);
+    QString EndTimeText() const { return endTimeText_; }
+    void SetEndTimeText(const QString& value);
+    // Zero or RoundedTime: to the last frame.
+    TimeSpan EndTime() const { return endTime_; }
+    void SetEndTime(TimeSpan value);
+    bool Checked() const override { return checked_; }
+    void SetChecked(bool value) override;
+
+    // Attached by the format harmonisation for one join; run whenever SourcePath is read.
+    std::function<void()> PendingConversion;
+    // The converted copy, or null.
+    TemporaryFile* TempFile() const { return tempFile_.get(); }
+    void SetTempFile(std::unique_ptr<TemporaryFile> value) { tempFile_ = std::move(value); }
+
+    // Time at the precision of the time texts.
+    TimeSpan RoundedTime() const;
+    // Where the join stops reading: Time when EndTime is zero or RoundedTime.
+    TimeSpan EffectiveEndTime() const;
+    // The kept length: EndTime (or Time when zero) minus StartTime; negative when reversed.
+    TimeSpan TrimmedTime() const;
+    // The converted copy if there is one, else FullName; runs PendingConversion first.
+    QString SourcePath() const;
+    // Ends the conversion state of a join; removes the converted copy.
+    void ReleaseTempFile();
+    QStringList AspectsToSearch() const override { return {name_}; }
+
+private:
+    void ReadFileEntry(const QString& path);
+    void ReadTag();
+    void ReadDuration();
+    void SetTrimText(const QString& textName, QString& textField, const QString& timeName,
+                     TimeSpan& timeField, const QString& text);
+
+    int bitRate_ = 0;
+    int sampleRate_ = 0;
+    QString album_;
+    quint32 track_ = 0;
+    QString artist_;
+    QString title_;
+    quint32 year_ = 0;
+    QString genre_;
+    QString comment_;
+    QString name_;
+    QString fullName_;
+    qint64 length_ = 0;
+    QString timeText_;
+    TimeSpan time_;
+    TimeSpan startTime_;
+    QString startTimeText_;
+    QString endTimeText_;
+    TimeSpan endTime_;
+    bool checked_ = true;
+    std::unique_ptr<TemporaryFile> tempFile_;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Corvane::Tessellon::Presentation {
+
+// An item of a list that the list search matches by these texts.
+class ISearchableItem {
+public:
+    virtual ~ISearchableItem() = default;
+
+    virtual QStringList AspectsToSearch() const = 0;
+};
+
+} // namespace Corvane::Tessellon::Presentation

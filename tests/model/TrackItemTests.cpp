@@ -1,0 +1,279 @@
+#include "model/TrackItem.h"
+#include "platform/framework/TimeFormat.h"
+#include "platform/services/MessageBox.h"
+#include "platform/tags/TagText.h"
+#include "tests/support/Mp3Builder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Testing::Mp3Builder;
+
+// 6891 frames of 1152 samples at 44.1 kHz: 180.0097959 s, just over three minutes and off the
+// millisecond, so that RoundedTime differs from Time.
+constexpr int ThreeMinuteFrames = 6891;
+
+class TrackItemTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previousBackend_ =
+            MessageBox::SetBackend([this](const QString& text) { messages_ << text; });
+    }
+    void TearDown() override { MessageBox::SetBackend(previousBackend_); }
+
+    QString WriteMp3(const QString& name, int frames = ThreeMinuteFrames) {
+        const QString path = folder_.filePath(name);
+        Mp3Builder().Frames(frames).WriteTo(path);
+        return path;
+    }
+
+    // The item, with every property change recorded in notified_.
+    std::unique_ptr<TrackItem> Load(const QString& path) {
+        auto item = std::make_unique<TrackItem>(path);
+        QObject::connect(item.get(), &ObservableObject::PropertyChanged,
+                         [this](const QString& name) { notified_ << name; });
+        return item;
+    }
+
+    QTemporaryDir folder_;
+    QStringList messages_;
+    QStringList notified_;
+    MessageBox::Backend previousBackend_;
+};
+
+TEST_F(TrackItemTest, NewItemHoldsTheFileFactsAndDefaultChoices) {
+    const QString path = WriteMp3(QStringLiteral("plain.mp3"));
+    const auto item = Load(path);
+
+    EXPECT_EQ(item->Name(), QStringLiteral("plain.mp3"));
+    EXPECT_EQ(item->FullName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(item->Length(), QFileInfo(path).size());
+    EXPECT_EQ(item->FileEntry.size(), item->Length());
+    EXPECT_EQ(item->BitRate(), 128);
+    EXPECT_EQ(item->SampleRate(), 44100);
+    EXPECT_EQ(item->Time().Ticks(),
+              std::int64_t(ThreeMinuteFrames) * 1152 * TimeSpan::TicksPerSecond / 44100);
+    EXPECT_EQ(item->TimeText(), QStringLiteral("0:03:00.010"));
+    EXPECT_EQ(item->RoundedTime(), TimeSpan::FromMilliseconds(180010));
+    EXPECT_TRUE(item->Checked());
+    EXPECT_EQ(item->StartTime(), TimeSpan::Zero());
+    EXPECT_EQ(item->EndTime(), item->RoundedTime());
+    EXPECT_TRUE(item->StartTimeText().isEmpty());
+    EXPECT_TRUE(item->EndTimeText().isEmpty());
+    EXPECT_TRUE(item->Title().isEmpty());
+    EXPECT_TRUE(item->Artist().isEmpty());
+    EXPECT_EQ(item->Year(), 0u);
+    EXPECT_EQ(item->Track(), 0u);
+    EXPECT_FALSE(item->PendingConversion);
+    EXPECT_EQ(item->TempFile(), nullptr);
+    EXPECT_EQ(item->AspectsToSearch(), QStringList{QStringLiteral("plain.mp3")});
+}
+
+TEST_F(TrackItemTest, ReadsTheTagWithPerformersAndGenresInTagOrder) {
+    const QString path = WriteMp3(QStringLiteral("tagged.mp3"), 20);
+    {
+        TagLib::MPEG::File file(QFile::encodeName(path).constData());
+        TagLib::PropertyMap properties;
+        properties["TITLE"] = ToTagString(QStringLiteral("Títle <b>"));
+        properties["ARTIST"] = TagLib::StringList(ToTagString(QStringLiteral("Zoë Lee")));
+        properties["ARTIST"].append(ToTagString(QStringLiteral("Abe")));
+        properties["GENRE"] = TagLib::StringList("Rock");
+        properties["GENRE"].append("Pop");
+        properties["ALBUM"] = TagLib::String("Album");
+        properties["DATE"] = TagLib::String("1999");
+        properties["TRACKNUMBER"] = TagLib::String("7");
+        properties["COMMENT"] = TagLib::String("Note");
+        file.setProperties(properties);
+        ASSERT_TRUE(file.save(TagLib::MPEG::File::ID3v2));
+    }
+    const auto item = Load(path);
+
+    EXPECT_EQ(item->Title(), QStringLiteral("Títle <b>"));
+    EXPECT_EQ(item->Artist(), QStringLiteral("Zoë Lee,Abe"));
+    EXPECT_EQ(item->Genre(), QStringLiteral("Rock,Pop"));
+    EXPECT_EQ(item->Album(), QStringLiteral("Album"));
+    EXPECT_EQ(item->Year(), 1999u);
+    EXPECT_EQ(item->Track(), 7u);
+    EXPECT_EQ(item->Comment(), QStringLiteral("Note"));
+    EXPECT_EQ(item->Length(), QFileInfo(path).size());
+}
+
+TEST_F(TrackItemTest, EffectiveEndAndTrimmedTime) {
+    const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
+    const TimeSpan time = item->Time();
+    const TimeSpan rounded = item->RoundedTime();
+    const TimeSpan s60 = TimeSpan::FromSeconds(60);
+    const TimeSpan s100 = TimeSpan::FromSeconds(100);
+    const TimeSpan beyond = time + TimeSpan::FromSeconds(1);
+    const struct {
+        const char* what;
+        TimeSpan start, end, effective, trimmed;
+    } cases[] = {
+        {"new item", {}, rounded, time, rounded},
+        {"end zero", {}, {}, time, time},
+        {"end zero, start set", s60, {}, time, time - s60},
+        {"end inside", {}, s60, s60, s60},
+        {"start after end", s100, s60, s60, s60 - s100},
+        {"end beyond time", {}, beyond, beyond, beyond},
+    };
+    for (const auto& c : cases) {
+        item->SetStartTime(c.start);
+        item->SetEndTime(c.end);
+        EXPECT_EQ(item->EffectiveEndTime(), c.effective) << c.what;
+        EXPECT_EQ(item->TrimmedTime(), c.trimmed) << c.what;
+    }
+}
+
+TEST_F(TrackItemTest, SettersNotifyTheirOwnNameOnlyOnChange) {
+    const auto item = Load(WriteMp3(QStringLiteral("track.mp3"), 10));
+    item->SetChecked(true);
+    item->SetChecked(false);
+    item->SetStartTime(TimeSpan::FromSeconds(0));
+    item->SetEndTime(TimeSpan::Zero());
+    item->SetTitle(QStringLiteral("New"));
+    item->SetTempFile(TemporaryFile::Create(QStringLiteral("mp3")));
+    EXPECT_EQ(notified_, QStringList({"Checked", "EndTime", "Title"}));
+}
+
+// The two text forms of the trim times, which work alike.
+struct TrimForm {
+    const char* name;
+    void (TrackItem::*setText)(const QString&);
+    QString (TrackItem::*text)() const;
+    TimeSpan (TrackItem::*time)() const;
+};
+const TrimForm TrimForms[] = {
+    {"StartTime", &TrackItem::SetStartTimeText, &TrackItem::StartTimeText, &TrackItem::StartTime},
+    {"EndTime", &TrackItem::SetEndTimeText, &TrackItem::EndTimeText, &TrackItem::EndTime},
+};
+
+TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeShowsAMessageAndChangesNothing) {
+    const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
+    const QString range =
+        QStringLiteral("Please specify a value in range between 0:00:00.000 and 0:03:00.010");
+    const struct {
+        const char* text;
+        QString message;
+    } cases[] = {
+        {"1:30", range},
+        {"90", range},
+        {"-0:0:5", range},
+        {"0:3:0.0098", range},
+        {"abc", QStringLiteral("abc is not a valid time")},
+        {"0:60", QStringLiteral("0:60 is not a valid time")},
+    };
+    for (const TrimForm& form : TrimForms) {
+        const TimeSpan time = ((*item).*form.time)();
+        for (const auto& c : cases) {
+            messages_.clear();
+            ((*item).*form.setText)(QString::fromLatin1(c.text));
+            EXPECT_EQ(messages_, QStringList{c.message}) << form.name << " " << c.text;
+            EXPECT_EQ(((*item).*form.time)(), time) << form.name << " " << c.text;
+            EXPECT_TRUE(((*item).*form.text)().isEmpty()) << form.name << " " << c.text;
+        }
+    }
+    EXPECT_TRUE(notified_.isEmpty()) << notified_.join(u' ').toStdString();
+}
+
+TEST_F(TrackItemTest, TrimTextInsideTheTrackIsStoredInCanonicalForm) {
+    const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
+    // The exact duration, to the tick.
+    const std::int64_t ticks = item->Time().Ticks();
+    const QString exact =
+        QStringLiteral("0:03:00.%1").arg(ticks % TimeSpan::TicksPerSecond, 7, 10, QLatin1Char('0'));
+    ASSERT_EQ(TimeFormat::ParseTime(exact), item->Time());
+    const struct {
+        const char* text;
+        TimeSpan time;
+        const char* stored;
+    } cases[] = {
+        {"0:1:30", TimeSpan::FromSeconds(90), "0:01:30.000"},
+        {" 0:0:0.5 ", TimeSpan::FromMilliseconds(500), "0:00:00.500"},
+        {"0:0", TimeSpan::Zero(), "0:00:00.000"},
+    };
+    for (const TrimForm& form : TrimForms) {
+        for (const auto& c : cases) {
+            notified_.clear();
+            ((*item).*form.setText)(QString::fromLatin1(c.text));
+            EXPECT_EQ(((*item).*form.time)(), c.time) << form.name << " " << c.text;
+            EXPECT_EQ(((*item).*form.text)(), QString::fromLatin1(c.stored)) << form.name;
+            EXPECT_TRUE(notified_.contains(QString::fromLatin1(form.name))) << c.text;
+        }
+        ((*item).*form.setText)(exact);
+        EXPECT_EQ(((*item).*form.time)(), item->Time()) << form.name;
+        EXPECT_EQ(((*item).*form.text)(), QStringLiteral("0:03:00.010")) << form.name;
+
+        ((*item).*form.setText)(QString());
+        EXPECT_EQ(((*item).*form.time)(), TimeSpan::Zero()) << form.name;
+        EXPECT_TRUE(((*item).*form.text)().isEmpty()) << form.name;
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
+}
+
+TEST_F(TrackItemTest, SourcePathRunsThePendingConversionOnEveryRead) {
+    const auto item = Load(WriteMp3(QStringLiteral("track.mp3"), 10));
+    EXPECT_EQ(item->SourcePath(), item->FullName());
+
+    int runs = 0;
+    item->PendingConversion = [&] { ++runs; };
+    EXPECT_EQ(item->SourcePath(), item->FullName());
+    EXPECT_EQ(item->SourcePath(), item->FullName());
+    EXPECT_EQ(runs, 2);
+
+    TrackItem* target = item.get();
+    item->PendingConversion = [target] {
+        target->SetTempFile(TemporaryFile::Create(QStringLiteral("mp3")));
+    };
+    const QString converted = item->SourcePath();
+    ASSERT_NE(item->TempFile(), nullptr);
+    EXPECT_EQ(converted, item->TempFile()->FileName());
+    EXPECT_TRUE(QFileInfo::exists(converted));
+
+    item->ReleaseTempFile();
+    EXPECT_FALSE(item->PendingConversion);
+    EXPECT_EQ(item->TempFile(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(converted));
+    EXPECT_EQ(item->SourcePath(), item->FullName());
+}
+
+TEST_F(TrackItemTest, ReleaseWithoutTempFileOnlyClearsThePendingConversion) {
+    const auto item = Load(WriteMp3(QStringLiteral("track.mp3"), 10));
+    item->PendingConversion = [] {};
+    item->ReleaseTempFile();
+    EXPECT_FALSE(item->PendingConversion);
+    EXPECT_EQ(item->TempFile(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(item->FullName()));
+}
+
+TEST_F(TrackItemTest, FilesThatAreNoMp3FailNamingThePath) {
+    const QString text = folder_.filePath(QStringLiteral("notes.mp3"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QString empty = folder_.filePath(QStringLiteral("empty.mp3"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString paths[] = {folder_.filePath(QStringLiteral("missing.mp3")), text, empty,
+                             folder_.path()};
+    for (const QString& path : paths) {
+        try {
+            TrackItem item(path);
+            ADD_FAILURE() << "no exception for " << path.toStdString();
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(path.toStdString()), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_TRUE(messages_.isEmpty());
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
