@@ -1,0 +1,73 @@
+// Times building a TrackItem for each file against TagLib alone opening each file with its audio
+// properties, the least that any track item has to do. Prints both medians in seconds.
+
+#include "model/TrackItem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <taglib/mpegfile.h>
+#include <vector>
+
+using namespace Corvane::Tessellon::Presentation;
+
+namespace {
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BuildTrackItems(const QStringList& paths) {
+    for (const QString& path : paths)
+        TrackItem item(path);
+}
+
+void OpenWithTagLib(const QStringList& paths) {
+    for (const QString& path : paths)
+        TagLib::MPEG::File file(QFile::encodeName(path).constData(), true,
+                                TagLib::AudioProperties::Average);
+}
+
+void Measure(const QStringList& paths, int rounds) {
+    // One untimed round of each, so that both find the files in the page cache.
+    BuildTrackItems(paths);
+    OpenWithTagLib(paths);
+    std::vector<double> items, taglib;
+    for (int round = 0; round < rounds; ++round) {
+        items.push_back(Seconds([&] { BuildTrackItems(paths); }));
+        taglib.push_back(Seconds([&] { OpenWithTagLib(paths); }));
+    }
+    std::printf("%.6f %.6f\n", Median(items), Median(taglib));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    bool roundsValid = false;
+    const int rounds = arguments.isEmpty() ? 0 : arguments.takeFirst().toInt(&roundsValid);
+    if (!roundsValid || rounds < 1 || arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: tessellon-trackitem-bench ROUNDS FILE.mp3...\n");
+        return 2;
+    }
+    try {
+        Measure(arguments, rounds);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
