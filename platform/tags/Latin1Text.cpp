@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <mutex>
+#include <optional>
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 
@@ -40,11 +41,30 @@ public:
     }
 
     TagLib::ByteVector render(const TagLib::String& text) const override {
-        QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-        const QByteArray bytes = encoder(ToQString(text));
-        if (encoder.hasError())
+        const std::optional<QByteArray> bytes = EncodeWithinField(ToQString(text));
+        if (!bytes)
             return TagLib::ID3v1::StringHandler::render(text);
-        return TagLib::ByteVector(bytes.constData(), static_cast<unsigned>(bytes.size()));
+        return TagLib::ByteVector(bytes->constData(), static_cast<unsigned>(bytes->size()));
+    }
+
+private:
+    // TagLib cuts every field to its width in bytes; cutting at a whole character instead keeps
+    // the widest fields (title, artist, album) valid in the locale's set. None when the set cannot
+    // encode the text.
+    static std::optional<QByteArray> EncodeWithinField(const QString& text) {
+        constexpr qsizetype FieldWidth = 30;
+        QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        QString kept = text.left(FieldWidth); // no character takes less than a byte
+        if (kept.size() < text.size() && kept.back().isHighSurrogate())
+            kept.chop(1);
+        QByteArray bytes = encoder(kept);
+        while (bytes.size() > FieldWidth) {
+            kept.chop(kept.back().isLowSurrogate() ? 2 : 1);
+            bytes = encoder(kept);
+        }
+        if (encoder.hasError())
+            return std::nullopt;
+        return bytes;
     }
 };
 

@@ -88,20 +88,33 @@ TEST_F(Latin1Text, Id3v1TextIsReadInTheLocalesSetAndOtherwiseAsIso88591) {
     }
 }
 
-TEST_F(Latin1Text, Id3v1IsWrittenInTheLocalesSet) {
-    const QString path = Write({}, {});
-    const QString title = QStringLiteral("Žluťoučký kůň");
-    {
-        TagLib::MPEG::File file(QFile::encodeName(path).constData());
-        file.ID3v1Tag(true)->setTitle(ToTagString(title));
-        ASSERT_TRUE(file.save(TagLib::MPEG::File::ID3v1));
-    }
-    QFile raw(path);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(raw.readAll().right(128).mid(3, 30).startsWith(title.toUtf8()));
+TEST_F(Latin1Text, Id3v1IsWrittenInTheLocalesSetAndCutAtAWholeCharacter) {
+    const QString cyrillic = QString(20, QChar(0x0416));
+    const QString emoji = QStringLiteral("\U0001F3B5").repeated(10);
+    const struct {
+        QString title;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("Žluťoučký kůň"), QStringLiteral("Žluťoučký kůň")},
+        {cyrillic, cyrillic.left(15)},
+        {u'a' + cyrillic, u'a' + cyrillic.left(14)},
+        {emoji, emoji.left(14)},
+        {QStringLiteral("x").repeated(29) + emoji, QStringLiteral("x").repeated(29)},
+    };
+    for (const auto& c : cases) {
+        const QString path = Write({}, {});
+        {
+            TagLib::MPEG::File file(QFile::encodeName(path).constData());
+            file.ID3v1Tag(true)->setTitle(ToTagString(c.title));
+            ASSERT_TRUE(file.save(TagLib::MPEG::File::ID3v1));
+        }
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(raw.readAll().right(128).mid(3, 30).startsWith(c.kept.toUtf8()));
 
-    TagLib::MPEG::File file(QFile::encodeName(path).constData());
-    EXPECT_EQ(ToQString(file.ID3v1Tag()->title()), title);
+        TagLib::MPEG::File file(QFile::encodeName(path).constData());
+        EXPECT_EQ(ToQString(file.ID3v1Tag()->title()), c.kept) << c.title.toStdString();
+    }
 }
 
 } // namespace
