@@ -1,14 +1,20 @@
 #include "engine/FrameJoiner.h"
 
+#include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/XingFrameCounter.h"
 #include "model/TrackItem.h"
+#include "platform/framework/ArgumentTemplate.h"
+#include "platform/framework/ExternalProcess.h"
+#include "platform/framework/TemporaryFile.h"
+#include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
 
 #include <QFile>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -138,6 +144,60 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
-void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>&) {}
+namespace {
+
+FormatTarget FormatOf(const TrackItem& track) {
+    return {track.BitRate(), track.SampleRate()};
+}
+
+// Both paths are absolute, so a file name that begins with a dash never reads as an option.
+QStringList EncoderArguments(int bitRate, const QString& input, const QString& output,
+                             int sampleRate) {
+    static const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
+    return line.Expand({QString::number(bitRate), input, output, QString::number(sampleRate)});
+}
+
+// The join would report an unreadable copy under the temporary file's name, which the user has
+// never seen; this names the track instead.
+void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy) {
+    try {
+        Mp3FileReader reader(copy.FileName());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            QStringLiteral("%1: the encoder's converted copy is no MP3 file (%2)")
+                .arg(track.FullName(), QString::fromStdString(error.what()))
+                .toStdString());
+    }
+}
+
+} // namespace
+
+void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
+    std::vector<FormatTarget> formats;
+    formats.reserve(inputFiles.size());
+    for (const TrackItem* track : inputFiles)
+        formats.push_back(FormatOf(*track));
+    const std::optional<FormatTarget> target = FormatTarget::CommonFormat(formats);
+    if (!target)
+        return;
+    for (TrackItem* track : inputFiles) {
+        if (FormatOf(*track) != *target)
+            track->PendingConversion = [track, target = *target] {
+                ConvertTrack(*track, target.BitRate, target.SampleRate);
+            };
+    }
+}
+
+void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
+    std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(QStringLiteral("mp3"));
+    const ProcessRun run =
+        RunProcess(ResolveToolPath(QStringLiteral("lame")),
+                   EncoderArguments(bitRate, track.FullName(), copy->FileName(), sampleRate), true);
+    // A failed or missing encoder: the track is joined from its own file; the copy goes here.
+    if (run.ExitCode != 0)
+        return;
+    CheckConvertedCopy(track, *copy);
+    track.SetTempFile(std::move(copy));
+}
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,147 @@
+#include "engine/FrameJoiner.h"
+#include "model/TrackItem.h"
+#include "platform/framework/ToolPath.h"
+#include "platform/mp3/Mp3FileReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a program to its end; its standard output, or none when it did not exit with 0.
+std::optional<QByteArray> Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    const QByteArray output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return output;
+}
+
+// Joins real encoder output: tracks made by lame at different formats, converted by lame.
+class HarmonisedJoinTest : public testing::Test {
+protected:
+    void SetUp() override {
+        lame_ = ResolveToolPath(QStringLiteral("lame"));
+        if (lame_.isEmpty()) {
+            GTEST_SKIP() << "lame is not installed";
+        }
+    }
+
+    // Two seconds of a stereo tone, encoded at bitRate kbit/s and sampleRate Hz.
+    TrackItem& Track(const QString& name, int bitRate, int sampleRate) {
+        const QString raw = dir_.filePath(name + QStringLiteral(".raw"));
+        QFile pcm(raw);
+        EXPECT_TRUE(pcm.open(QIODevice::WriteOnly));
+        QByteArray samples;
+        for (int i = 0; i < 2 * sampleRate; ++i) {
+            const double phase = 2 * std::numbers::pi * 440 * i / sampleRate;
+            const auto value = qToLittleEndian(static_cast<qint16>(8000 * std::sin(phase)));
+            for (int channel = 0; channel < 2; ++channel) {
+                samples.append(reinterpret_cast<const char*>(&value), sizeof value);
+            }
+        }
+        pcm.write(samples);
+        pcm.close();
+        const QString path = dir_.filePath(name + QStringLiteral(".mp3"));
+        // Without an Info frame, so that the tag library reads the bitrate off the frame headers.
+        const QStringList arguments = {QStringLiteral("--quiet"),
+                                       QStringLiteral("-t"),
+                                       QStringLiteral("-r"),
+                                       QStringLiteral("--signed"),
+                                       QStringLiteral("--bitwidth"),
+                                       QStringLiteral("16"),
+                                       QStringLiteral("--little-endian"),
+                                       QStringLiteral("-s"),
+                                       QString::number(sampleRate / 1000.0),
+                                       QStringLiteral("-b"),
+                                       QString::number(bitRate),
+                                       raw,
+                                       path};
+        EXPECT_TRUE(Output(lame_, arguments).has_value());
+        tracks_.push_back(std::make_unique<TrackItem>(path));
+        return *tracks_.back();
+    }
+
+    QList<TrackItem*> Tracks() const {
+        QList<TrackItem*> list;
+        for (const auto& track : tracks_) {
+            list.append(track.get());
+        }
+        return list;
+    }
+
+    static QByteArray Frames(const QString& path) {
+        QByteArray frames;
+        Mp3FileReader reader(path);
+        while (const auto frame = reader.ReadNextFrame()) {
+            frames.append(reinterpret_cast<const char*>(frame->RawData().data()),
+                          static_cast<qsizetype>(frame->RawData().size()));
+        }
+        return frames;
+    }
+
+    QString lame_;
+    QTemporaryDir dir_;
+    std::vector<std::unique_ptr<TrackItem>> tracks_;
+};
+
+TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
+    Track(QStringLiteral("low"), 128, 44100);
+    Track(QStringLiteral("high"), 192, 48000);
+    const TrackItem& common = Track(QStringLiteral("common"), 160, 48000);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    FrameJoiner::Join(Tracks(), output, {});
+
+    Mp3FileReader reader(output);
+    int frames = 0;
+    while (const auto frame = reader.ReadNextFrame()) {
+        ASSERT_EQ(frame->BitRate(), 160000) << "frame " << frames;
+        ASSERT_EQ(frame->SampleRate(), 48000) << "frame " << frames;
+        ++frames;
+    }
+    EXPECT_GT(frames, 3 * 2 * 48000 / 1152);
+    EXPECT_TRUE(ReadAll(output).contains(Frames(common.FullName())));
+
+    if (const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        !ffprobe.isEmpty()) {
+        const auto streams =
+            Output(ffprobe,
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                    QStringLiteral("stream=codec_name,sample_rate"), QStringLiteral("-of"),
+                    QStringLiteral("default=noprint_wrappers=1"), output});
+        EXPECT_EQ(streams, QByteArray("codec_name=mp3\nsample_rate=48000\n"));
+    }
+    if (const QString mpg123 = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+        !mpg123.isEmpty()) {
+        const QString wave = dir_.filePath(QStringLiteral("joined.wav"));
+        ASSERT_TRUE(Output(mpg123, {QStringLiteral("-q"), QStringLiteral("-w"), wave, output}));
+        const QByteArray header = ReadAll(wave).left(44);
+        ASSERT_EQ(header.size(), 44);
+        EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 24), 48000u);
+        // The whole stream decodes at that one rate: about six seconds of stereo 16-bit audio.
+        const double seconds = (QFileInfo(wave).size() - 44) / (48000.0 * 4);
+        EXPECT_NEAR(seconds, 6.0, 0.2);
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
