@@ -38,10 +38,10 @@ int SideInfoEnd(const FrameSpec& spec);
 
 struct XingSpec {
     bool info = false; // "Info" instead of "Xing"
-    std::optional<std::uint32_t> frames;
-    std::optional<std::uint32_t> bytes;
+    std::optional<std::uint32_t> frames = {};
+    std::optional<std::uint32_t> bytes = {};
     bool toc = false;
-    std::optional<std::uint32_t> quality;
+    std::optional<std::uint32_t> quality = {};
     bool lameTag = false;
 };
 
