@@ -51,8 +51,9 @@ std::vector<std::int64_t> Range(std::int64_t from, std::int64_t to) {
     return values;
 }
 
-TimeSpan Duration(std::int64_t samples, int sampleRate) {
-    return TimeSpan(samples * TimeSpan::TicksPerSecond / sampleRate);
+// In ticks, which read better than TimeSpan objects in failure messages.
+std::int64_t Duration(std::int64_t samples, int sampleRate) {
+    return samples * TimeSpan::TicksPerSecond / sampleRate;
 }
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
@@ -150,7 +151,7 @@ TEST_F(Mp3FileReaderTest, ReadsEveryVersionAndLayerFrameForFrame) {
         }
         EXPECT_FALSE(reader.ReadNextFrame());
         EXPECT_FALSE(reader.ReadNextFrame()) << "the end stays the end";
-        EXPECT_EQ(reader.TotalTime(),
+        EXPECT_EQ(reader.TotalTime().Ticks(),
                   Duration(std::int64_t{Count} * SamplesPerFrame(c.spec), c.spec.sampleRate));
     }
 }
@@ -165,7 +166,7 @@ TEST_F(Mp3FileReaderTest, FollowsBitrateAndPaddingFromFrameToFrame) {
     Mp3FileReader reader(Write(builder));
     const auto frames = ReadAll(reader);
     EXPECT_EQ(Serials(frames), Range(0, 10));
-    EXPECT_EQ(reader.TotalTime(), Duration(10 * 1152, 44100));
+    EXPECT_EQ(reader.TotalTime().Ticks(), Duration(10 * 1152, 44100));
 }
 
 TEST_F(Mp3FileReaderTest, SumsDurationsAcrossASampleRateChange) {
@@ -173,18 +174,78 @@ TEST_F(Mp3FileReaderTest, SumsDurationsAcrossASampleRateChange) {
     Mp3FileReader reader(Write(Mp3Builder().Frames(5).Frames(5, at48k)));
     const auto frames = ReadAll(reader);
     EXPECT_EQ(Serials(frames), Range(0, 10));
-    EXPECT_EQ(reader.TotalTime(), Duration(5 * 1152, 44100) + Duration(5 * 1152, 48000));
+    EXPECT_EQ(reader.TotalTime().Ticks(), Duration(5 * 1152, 44100) + Duration(5 * 1152, 48000));
+}
+
+// Padded the way encoders keep a constant bitrate at 44.1 kHz: a slot whenever the remainder of
+// 144 * bitrate / sample rate has added up to one.
+Mp3Builder PaddedConstantBitRate(int frames, int bitRate, std::int64_t& audioBytes) {
+    Mp3Builder builder;
+    std::int64_t remainder = 0;
+    audioBytes = 0;
+    for (int i = 0; i < frames; ++i) {
+        remainder += std::int64_t{144} * bitRate % 44100;
+        const bool padding = remainder >= 44100;
+        if (padding)
+            remainder -= 44100;
+        const FrameSpec spec = {.bitRate = bitRate, .padding = padding};
+        builder.Frames(1, spec);
+        audioBytes += FrameLength(spec);
+    }
+    return builder;
+}
+
+// Whatever shortcut a constant-bitrate stream allows, the time is the sum of the frames read.
+TEST_F(Mp3FileReaderTest, TotalTimeOfAConstantBitRateStreamIsItsFramesSum) {
+    const struct {
+        const char* name;
+        int frames;
+        int bitRate;
+        int countedFrames; // what the Info header claims, beside the true count
+        std::int64_t junk;
+    } cases[] = {
+        {"honest", 1000, 128000, 1001, 0},
+        {"Info frame not counted", 1000, 128000, 1000, 0},
+        {"claims one frame more", 1000, 128000, 1002, 0},
+        {"64k", 500, 64000, 501, 0},
+        {"junk between frames", 1000, 128000, 1001, 2 * 418},
+        // Written whole (1002 audio frames after the Info frame), then two frames zeroed.
+        {"two frames zeroed", 1000, 128000, 1002, 2 * 418},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int64_t audioBytes = 0;
+        const Bytes first = PaddedConstantBitRate(c.frames / 2, c.bitRate, audioBytes).Build();
+        std::int64_t moreBytes = 0;
+        const Bytes second =
+            PaddedConstantBitRate(c.frames - c.frames / 2, c.bitRate, moreBytes).Build();
+        const FrameSpec infoSpec = {.bitRate = c.bitRate};
+        const std::int64_t streamBytes = FrameLength(infoSpec) + audioBytes + moreBytes + c.junk;
+        const Bytes info = Mp3Builder()
+                               .XingFrame({.info = true,
+                                           .frames = static_cast<std::uint32_t>(c.countedFrames),
+                                           .bytes = static_cast<std::uint32_t>(streamBytes),
+                                           .toc = true,
+                                           .lameTag = true},
+                                          infoSpec)
+                               .Build();
+        Mp3FileReader reader(Write(
+            Mp3Builder().Id3v2(3).Bytes(Concat({info, first, Bytes(c.junk, 0), second})).Id3v1()));
+        const auto frames = ReadAll(reader);
+        EXPECT_EQ(static_cast<int>(frames.size()), c.frames + 1);
+        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(std::int64_t{c.frames + 1} * 1152, 44100));
+    }
 }
 
 TEST_F(Mp3FileReaderTest, TotalTimeDoesNotDisturbReading) {
     Mp3FileReader reader(Write(Mp3Builder().Frames(10)));
     ASSERT_TRUE(reader.ReadNextFrame());
     const auto second = reader.ReadNextFrame();
-    const TimeSpan total = reader.TotalTime();
+    const std::int64_t total = reader.TotalTime().Ticks();
     EXPECT_EQ(total, Duration(10 * 1152, 44100));
     EXPECT_EQ(FrameSerial(second->RawData()), 1u) << "the frame in hand stays valid";
     EXPECT_EQ(Serials(ReadAll(reader)), Range(2, 10));
-    EXPECT_EQ(reader.TotalTime(), total);
+    EXPECT_EQ(reader.TotalTime().Ticks(), total);
 }
 
 // A file larger than any read-ahead, so that a later read lands far from the frame in hand.
@@ -194,7 +255,7 @@ TEST_F(Mp3FileReaderTest, DISABLED_TheFrameInHandOutlivesTotalTimeAndHeaderData)
     Mp3FileReader reader(Write(Mp3Builder().Id3v2(3).Frames(Count)));
     const auto first = reader.ReadNextFrame();
     ASSERT_TRUE(first);
-    EXPECT_EQ(reader.TotalTime(), Duration(Count * 1152, 44100));
+    EXPECT_EQ(reader.TotalTime().Ticks(), Duration(Count * 1152, 44100));
     EXPECT_EQ(FrameSerial(first->RawData()), 0u);
     for (int i = 1; i < Count - 1; ++i)
         reader.ReadNextFrame();
@@ -238,7 +299,7 @@ TEST_F(Mp3FileReaderTest, HeaderDataIsEveryByteBeforeTheFirstFrame) {
         EXPECT_EQ(Serials(frames), Range(0, 6));
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.front().offset, static_cast<std::int64_t>(c.prefix.size()));
-        EXPECT_EQ(reader.TotalTime(), Duration(6 * 1152, 44100));
+        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(6 * 1152, 44100));
     }
 }
 
@@ -262,7 +323,7 @@ TEST_F(Mp3FileReaderTest, TrailingTagsAreNeverFrames) {
         SCOPED_TRACE(c.name);
         Mp3FileReader reader(Write(Mp3Builder().Id3v2(3).Frames(8).Bytes(c.suffix)));
         EXPECT_EQ(Serials(ReadAll(reader)), Range(0, 8));
-        EXPECT_EQ(reader.TotalTime(), Duration(8 * 1152, 44100));
+        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(8 * 1152, 44100));
     }
 }
 
@@ -283,7 +344,7 @@ TEST_F(Mp3FileReaderTest, FindsTheStreamAgainAfterLostSync) {
         SCOPED_TRACE(c.name);
         Mp3FileReader reader(Write(Mp3Builder().Frames(5).Bytes(c.junk).Frames(5).Id3v1()));
         EXPECT_EQ(Serials(ReadAll(reader)), Range(0, 10));
-        EXPECT_EQ(reader.TotalTime(), Duration(10 * 1152, 44100));
+        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(10 * 1152, 44100));
     }
 }
 
@@ -320,7 +381,7 @@ TEST_F(Mp3FileReaderTest, LeavesOutATruncatedLastFrame) {
             builder.Id3v1();
         Mp3FileReader reader(Write(builder));
         EXPECT_EQ(Serials(ReadAll(reader)), Range(0, 6));
-        EXPECT_EQ(reader.TotalTime(), Duration(6 * 1152, 44100));
+        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(6 * 1152, 44100));
     }
 }
 
@@ -335,7 +396,7 @@ TEST_F(Mp3FileReaderTest, GivesTheXingFrameFirst) {
     const auto xingFrame = reader.XingHeader()->Mp3Frame().RawData();
     EXPECT_EQ(frames[0].bytes, Bytes(xingFrame.begin(), xingFrame.end()));
     EXPECT_EQ(reader.XingHeader()->Mp3Frame().FileOffset(), frames[0].offset);
-    EXPECT_EQ(reader.TotalTime(), Duration(5 * 1152, 44100)) << "the Xing frame counts";
+    EXPECT_EQ(reader.TotalTime().Ticks(), Duration(5 * 1152, 44100)) << "the Xing frame counts";
 }
 
 void ExpectRefused(const QString& path, const char* what) {
