@@ -74,15 +74,17 @@ void MappedFile::Map(std::int64_t offset) {
     Unmap();
     if (size_ == 0)
         return;
+    // A file that fits in one window is mapped whole, once.
     const std::int64_t start =
-        std::max<std::int64_t>(0, offset - WindowLookBehind) & ~(PageSize() - 1);
+        size_ <= WindowSize + WindowLookBehind
+            ? 0
+            : std::max<std::int64_t>(0, offset - WindowLookBehind) & ~(PageSize() - 1);
     const std::int64_t length = std::min(size_ - start, WindowSize + WindowLookBehind);
     void* p = ::mmap(nullptr, static_cast<std::size_t>(length), PROT_READ, MAP_PRIVATE, fd_, start);
     if (p == MAP_FAILED)
         throw std::runtime_error(QStringLiteral("%1: cannot read: %2")
                                      .arg(path_, QString::fromLocal8Bit(std::strerror(errno)))
                                      .toStdString());
-    ::madvise(p, static_cast<std::size_t>(length), MADV_WILLNEED);
     window_ = static_cast<const std::uint8_t*>(p);
     windowOffset_ = start;
     windowLength_ = length;

@@ -60,8 +60,17 @@ std::optional<Mp3Frame> Mp3FileReader::ReadNextFrame() {
 }
 
 TimeSpan Mp3FileReader::TotalTime() const {
-    if (totalTime_)
-        return *totalTime_;
+    if (!totalTime_)
+        totalTime_ = SumFrameTimes();
+    return *totalTime_;
+}
+
+TimeSpan Mp3FileReader::SamplesToTime(std::int64_t samples, int sampleRate) {
+    return TimeSpan(samples / sampleRate * TimeSpan::TicksPerSecond +
+                    samples % sampleRate * TimeSpan::TicksPerSecond / sampleRate);
+}
+
+TimeSpan Mp3FileReader::SumFrameTimes() const {
     // Samples are summed per sample rate so that the sum is exact before it becomes ticks.
     std::array<std::pair<int, std::int64_t>, 9> samplesByRate{};
     for (auto f = NextFrame(firstFrameOffset_); f;
@@ -74,15 +83,11 @@ TimeSpan Mp3FileReader::TotalTime() const {
             }
         }
     }
-    std::int64_t ticks = 0;
-    for (const auto& [rate, samples] : samplesByRate) {
-        if (rate == 0)
-            break;
-        ticks += samples / rate * TimeSpan::TicksPerSecond +
-                 samples % rate * TimeSpan::TicksPerSecond / rate;
-    }
-    totalTime_ = TimeSpan(ticks);
-    return *totalTime_;
+    TimeSpan total;
+    for (const auto& [rate, samples] : samplesByRate)
+        if (rate != 0)
+            total += SamplesToTime(samples, rate);
+    return total;
 }
 
 bool Mp3FileReader::Matches(std::int64_t position, const char* text) const {
@@ -167,9 +172,19 @@ std::optional<Mp3FrameHeader> Mp3FileReader::HeaderAt(std::int64_t position) con
     if (position < 0 || position + Mp3FrameHeader::Size > audioEnd_)
         return std::nullopt;
     const auto bytes = file_.View(position, Mp3FrameHeader::Size);
+    const std::uint32_t word = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
+                               (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+    // A stream repeats few header words (padding on and off); parse each only once.
+    for (const auto& [cachedWord, cachedHeader] : headerCache_)
+        if (cachedWord == word && cachedHeader)
+            return cachedHeader;
     auto header = Mp3FrameHeader::Parse(bytes.data());
-    if (!header && Mp3FrameHeader::IsFreeFormat(bytes.data()))
+    if (header) {
+        headerCache_[nextCacheSlot_] = {word, header};
+        nextCacheSlot_ = (nextCacheSlot_ + 1) % headerCache_.size();
+    } else if (Mp3FrameHeader::IsFreeFormat(bytes.data())) {
         sawFreeFormat_ = true;
+    }
     return header;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/mp3/XingHeader.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -42,6 +43,8 @@ private:
         Mp3FrameHeader header;
     };
 
+    static TimeSpan SamplesToTime(std::int64_t samples, int sampleRate);
+    TimeSpan SumFrameTimes() const;
     bool Matches(std::int64_t position, const char* text) const;
     std::int64_t FindAudioEnd() const;
     std::optional<std::int64_t> TrailingTagStart(std::int64_t end) const;
@@ -63,6 +66,8 @@ private:
     std::int64_t position_ = 0;
     mutable std::optional<TimeSpan> totalTime_;
     mutable bool sawFreeFormat_ = false;
+    mutable std::array<std::pair<std::uint32_t, std::optional<Mp3FrameHeader>>, 4> headerCache_{};
+    mutable std::size_t nextCacheSlot_ = 0;
 };
 
 } // namespace Corvane::Tessellon::Presentation
