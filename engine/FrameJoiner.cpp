@@ -12,6 +12,7 @@
 #include "platform/services/MessageBox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -64,8 +65,8 @@ void CopyFrames(Mp3FileReader& reader, const TrackItem& track, bool keepFirstFra
         if (!frame->RawData().empty()) {
             counter.CountFrame(copier.Position(),
                                static_cast<double>(frame->SampleCount()) / frame->SampleRate());
-            copier.Write(reader.FileName(), reader.FileHandle(), frame->FileOffset(),
-                         frame->RawData());
+            copier.Copy(reader, frame->FileOffset(),
+                        static_cast<std::int64_t>(frame->RawData().size()));
         }
         if (!end.IsZero() && end < elapsed)
             break;
@@ -84,7 +85,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
         TrackItem& track = *inputFiles[i];
         Mp3FileReader reader(track.SourcePath());
         if (i == 0) {
-            copier.Copy(reader.FileName(), reader.FileHandle(), 0, reader.HeaderDataLength());
+            copier.Copy(reader, 0, reader.HeaderDataLength());
             copier.Flush();
         }
         counter.AddInput(reader.XingHeader(), i, output);
@@ -150,11 +151,13 @@ FormatTarget FormatOf(const TrackItem& track) {
     return {track.BitRate(), track.SampleRate()};
 }
 
-// Both paths are absolute, so a file name that begins with a dash never reads as an option.
+// An absolute path starts with '/', so a file name that begins with a dash never reads as an
+// option to the encoder.
 QStringList EncoderArguments(int bitRate, const QString& input, const QString& output,
                              int sampleRate) {
     static const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
-    return line.Expand({QString::number(bitRate), input, output, QString::number(sampleRate)});
+    return line.Expand({QString::number(bitRate), QFileInfo(input).absoluteFilePath(),
+                        QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
 }
 
 // The join would report an unreadable copy under the temporary file's name, which the user has
