@@ -114,8 +114,8 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
         return ExitStopped;
     }
-    // The engine has already said why when it could not replace the file.
-    return QFileInfo::exists(arguments_.Output()) ? ExitSuccess : ExitFailure;
+    // A join that never reported could not replace the old file; the engine has said why.
+    return joinStarted_ ? ExitSuccess : ExitFailure;
 }
 
 void JoinRunner::Say(const QString& message) {

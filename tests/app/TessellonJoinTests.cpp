@@ -136,6 +136,14 @@ TEST_F(TessellonJoinTest, ExistingOutputIsReplacedOnlyWithForce) {
     EXPECT_EQ(Read(Path("out.mp3")), Read(a));
 }
 
+TEST_F(TessellonJoinTest, AnOutputThatCannotBeReplacedFails) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("out.mp3"));
+    const Result result = Run({"-f", "-o", Path("out.mp3"), Track("a.mp3")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(Path("out.mp3"))) << result.err.toStdString();
+    EXPECT_TRUE(QFileInfo(Path("out.mp3")).isDir());
+}
+
 TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
     const QByteArray original = Read(a);
