@@ -65,8 +65,8 @@ void CopyFrames(Mp3FileReader& reader, const TrackItem& track, bool keepFirstFra
         if (!frame->RawData().empty()) {
             counter.CountFrame(copier.Position(),
                                static_cast<double>(frame->SampleCount()) / frame->SampleRate());
-            copier.Write(reader.FileName(), reader.FileHandle(), frame->FileOffset(),
-                         frame->RawData());
+            copier.Copy(reader, frame->FileOffset(),
+                        static_cast<std::int64_t>(frame->RawData().size()));
         }
         if (!end.IsZero() && end < elapsed)
             break;
@@ -85,7 +85,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
         TrackItem& track = *inputFiles[i];
         Mp3FileReader reader(track.SourcePath());
         if (i == 0) {
-            copier.Copy(reader.FileName(), reader.FileHandle(), 0, reader.HeaderDataLength());
+            copier.Copy(reader, 0, reader.HeaderDataLength());
             copier.Flush();
         }
         counter.AddInput(reader.XingHeader(), i, output);

@@ -1,42 +1,17 @@
 #include "platform/mp3/Mp3FileReader.h"
 
 #include <array>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
-namespace {
-
-// How much a scan for a frame header looks at in one go.
-constexpr std::int64_t ScanChunk = 1 << 20;
-// Lyrics3 v1 keeps at most 5100 bytes of lyrics between its markers.
-constexpr std::int64_t Lyrics3v1MaxSize = 5100 + 11 + 9;
-
-std::uint32_t SyncSafe(const std::uint8_t* b) {
-    return (std::uint32_t(b[0]) << 21) | (std::uint32_t(b[1]) << 14) | (std::uint32_t(b[2]) << 7) |
-           std::uint32_t(b[3]);
-}
-
-bool IsSyncSafe(const std::uint8_t* b) {
-    return ((b[0] | b[1] | b[2] | b[3]) & 0x80) == 0;
-}
-
-std::uint32_t LittleEndian32(const std::uint8_t* b) {
-    return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
-           (std::uint32_t(b[3]) << 24);
-}
-
-} // namespace
-
-Mp3FileReader::Mp3FileReader(const QString& path) : path_(path), file_(path) {
-    audioEnd_ = FindAudioEnd();
-    const auto first = FindFrame(SkipId3v2Tags(0), false);
+Mp3FileReader::Mp3FileReader(const QString& path) : path_(path), file_(path), scanner_(file_) {
+    const auto first = scanner_.FindFirstFrame(scanner_.SkipId3v2Tags(0));
     if (!first)
-        Fail(sawFreeFormat_ ? QStringLiteral("no MPEG audio frame found (free-format bit rates "
-                                             "are not supported)")
-                            : QStringLiteral("no MPEG audio frame found"));
+        Fail(scanner_.SawFreeFormat() ? QStringLiteral("no MPEG audio frame found (free-format "
+                                                       "bit rates are not supported)")
+                                      : QStringLiteral("no MPEG audio frame found"));
     firstFrameOffset_ = first->offset;
     firstHeader_ = first->header;
     position_ = firstFrameOffset_;
@@ -49,9 +24,9 @@ std::vector<std::uint8_t> Mp3FileReader::GetHeaderData() const {
 }
 
 std::optional<Mp3Frame> Mp3FileReader::ReadNextFrame() {
-    const auto next = NextFrame(position_);
+    const auto next = scanner_.NextFrame(position_);
     if (!next) {
-        position_ = audioEnd_;
+        position_ = scanner_.AudioEnd();
         return std::nullopt;
     }
     const int length = next->header.FrameLength();
@@ -59,22 +34,16 @@ std::optional<Mp3Frame> Mp3FileReader::ReadNextFrame() {
     return Mp3Frame(next->header, next->offset, file_.View(next->offset, length));
 }
 
+// Walks a second mapping of the file, so that frames in hand keep their bytes.
 TimeSpan Mp3FileReader::TotalTime() const {
-    if (!totalTime_)
-        totalTime_ = SumFrameTimes();
-    return *totalTime_;
-}
-
-TimeSpan Mp3FileReader::SamplesToTime(std::int64_t samples, int sampleRate) {
-    return TimeSpan(samples / sampleRate * TimeSpan::TicksPerSecond +
-                    samples % sampleRate * TimeSpan::TicksPerSecond / sampleRate);
-}
-
-TimeSpan Mp3FileReader::SumFrameTimes() const {
+    if (totalTime_)
+        return *totalTime_;
+    MappedFile file = file_.Reopen();
+    const FrameScanner scanner(file, scanner_.AudioEnd(), firstHeader_);
     // Samples are summed per sample rate so that the sum is exact before it becomes ticks.
     std::array<std::pair<int, std::int64_t>, 9> samplesByRate{};
-    for (auto f = NextFrame(firstFrameOffset_); f;
-         f = NextFrame(f->offset + f->header.FrameLength())) {
+    for (auto f = scanner.NextFrame(firstFrameOffset_); f;
+         f = scanner.NextFrame(f->offset + f->header.FrameLength())) {
         for (auto& [rate, samples] : samplesByRate) {
             if (rate == 0 || rate == f->header.SampleRate()) {
                 rate = f->header.SampleRate();
@@ -86,158 +55,10 @@ TimeSpan Mp3FileReader::SumFrameTimes() const {
     TimeSpan total;
     for (const auto& [rate, samples] : samplesByRate)
         if (rate != 0)
-            total += SamplesToTime(samples, rate);
+            total += TimeSpan(samples / rate * TimeSpan::TicksPerSecond +
+                              samples % rate * TimeSpan::TicksPerSecond / rate);
+    totalTime_ = total;
     return total;
-}
-
-bool Mp3FileReader::Matches(std::int64_t position, const char* text) const {
-    const auto length = static_cast<std::int64_t>(std::strlen(text));
-    if (position < 0)
-        return false;
-    const auto bytes = file_.View(position, length);
-    return static_cast<std::int64_t>(bytes.size()) == length &&
-           std::memcmp(bytes.data(), text, bytes.size()) == 0;
-}
-
-std::int64_t Mp3FileReader::FindAudioEnd() const {
-    std::int64_t end = file_.Size();
-    for (;;) {
-        if (const auto start = TrailingTagStart(end); start && *start < end)
-            end = *start;
-        else
-            return end;
-    }
-}
-
-// Where a tag that ends at end begins: ID3v1, APEv2, Lyrics3 v1 or v2, or an appended ID3v2 tag.
-std::optional<std::int64_t> Mp3FileReader::TrailingTagStart(std::int64_t end) const {
-    if (Matches(end - 128, "TAG"))
-        return end - 128;
-    if (Matches(end - 32, "APETAGEX")) {
-        const auto footer = file_.View(end - 32, 32);
-        const std::int64_t size = LittleEndian32(&footer[12]);
-        const bool hasHeader = (LittleEndian32(&footer[20]) & 0x80000000u) != 0;
-        const std::int64_t start = end - size - (hasHeader ? 32 : 0);
-        if (size >= 32 && start >= 0)
-            return start;
-    }
-    if (Matches(end - 9, "LYRICS200")) {
-        const auto digits = file_.View(end - 15, 6);
-        bool ok = digits.size() == 6;
-        std::int64_t size = 0;
-        for (const auto d : digits) {
-            ok = ok && d >= '0' && d <= '9';
-            size = size * 10 + (d - '0');
-        }
-        if (ok && Matches(end - 15 - size, "LYRICSBEGIN"))
-            return end - 15 - size;
-    }
-    if (Matches(end - 9, "LYRICSEND")) {
-        for (std::int64_t p = end - 9 - 11; p >= 0 && p >= end - Lyrics3v1MaxSize; --p)
-            if (Matches(p, "LYRICSBEGIN"))
-                return p;
-    }
-    if (Matches(end - 10, "3DI")) {
-        const auto footer = file_.View(end - 10, 10);
-        if (IsSyncSafe(&footer[6])) {
-            const std::int64_t start = end - 20 - SyncSafe(&footer[6]);
-            if (start >= 0 && Matches(start, "ID3"))
-                return start;
-        }
-    }
-    return std::nullopt;
-}
-
-std::int64_t Mp3FileReader::SkipId3v2Tags(std::int64_t position) const {
-    while (const auto end = Id3v2TagEnd(position))
-        position = *end;
-    return position;
-}
-
-// The end of a well-formed ID3v2 tag at position. A size that points past the audio is not
-// believed: the bytes are then searched like any other.
-std::optional<std::int64_t> Mp3FileReader::Id3v2TagEnd(std::int64_t position) const {
-    const auto b = file_.View(position, 10);
-    if (b.size() < 10 || std::memcmp(b.data(), "ID3", 3) != 0 || b[3] < 2 || b[3] > 4 ||
-        b[4] == 0xFF || !IsSyncSafe(&b[6]))
-        return std::nullopt;
-    const bool footer = b[3] == 4 && (b[5] & 0x10) != 0;
-    const std::int64_t end = position + 10 + SyncSafe(&b[6]) + (footer ? 10 : 0);
-    if (end > audioEnd_)
-        return std::nullopt;
-    return end;
-}
-
-std::optional<Mp3FrameHeader> Mp3FileReader::HeaderAt(std::int64_t position) const {
-    if (position < 0 || position + Mp3FrameHeader::Size > audioEnd_)
-        return std::nullopt;
-    const auto bytes = file_.View(position, Mp3FrameHeader::Size);
-    const std::uint32_t word = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
-                               (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
-    // A stream repeats few header words (padding on and off); parse each only once.
-    for (const auto& [cachedWord, cachedHeader] : headerCache_)
-        if (cachedWord == word && cachedHeader)
-            return cachedHeader;
-    auto header = Mp3FrameHeader::Parse(bytes.data());
-    if (header) {
-        headerCache_[nextCacheSlot_] = {word, header};
-        nextCacheSlot_ = (nextCacheSlot_ + 1) % headerCache_.size();
-    } else if (Mp3FrameHeader::IsFreeFormat(bytes.data())) {
-        sawFreeFormat_ = true;
-    }
-    return header;
-}
-
-bool Mp3FileReader::Fits(std::int64_t position, const Mp3FrameHeader& header) const {
-    return position + header.FrameLength() <= audioEnd_;
-}
-
-// A frame is taken where the header that follows it agrees. After lost sync it must also agree
-// with the stream's first frame, and may instead end exactly where the audio ends.
-bool Mp3FileReader::IsConfirmedFrame(std::int64_t position, const Mp3FrameHeader& header,
-                                     bool resync) const {
-    if (!Fits(position, header) || (resync && !header.Agrees(firstHeader_)))
-        return false;
-    const std::int64_t next = position + header.FrameLength();
-    if (resync && next == audioEnd_)
-        return true;
-    const auto following = HeaderAt(next);
-    return following && following->Agrees(header);
-}
-
-std::optional<Mp3FileReader::Located> Mp3FileReader::FindFrame(std::int64_t from,
-                                                               bool resync) const {
-    std::int64_t position = from;
-    while (position + Mp3FrameHeader::Size <= audioEnd_) {
-        const auto chunk = file_.View(position, std::min(ScanChunk, audioEnd_ - position));
-        if (chunk.size() < Mp3FrameHeader::Size)
-            break;
-        const auto searched = chunk.size() - (Mp3FrameHeader::Size - 1);
-        const auto* hit =
-            static_cast<const std::uint8_t*>(std::memchr(chunk.data(), 0xFF, searched));
-        if (hit == nullptr) {
-            position += static_cast<std::int64_t>(searched);
-            continue;
-        }
-        position += hit - chunk.data();
-        if (const auto header = HeaderAt(position);
-            header && IsConfirmedFrame(position, *header, resync))
-            return Located{position, *header};
-        ++position;
-    }
-    return std::nullopt;
-}
-
-// The frame at position when the stream is in sync there; else, past any ID3v2 tag in the
-// middle, the next confirmed frame.
-std::optional<Mp3FileReader::Located> Mp3FileReader::NextFrame(std::int64_t position) const {
-    if (position + Mp3FrameHeader::Size > audioEnd_)
-        return std::nullopt;
-    if (const auto header = HeaderAt(position); header && Fits(position, *header))
-        return Located{position, *header};
-    if (const auto afterTags = SkipId3v2Tags(position); afterTags != position)
-        return NextFrame(afterTags);
-    return FindFrame(position + 1, true);
 }
 
 void Mp3FileReader::Fail(const QString& what) const {

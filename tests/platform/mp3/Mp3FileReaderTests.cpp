@@ -249,8 +249,7 @@ TEST_F(Mp3FileReaderTest, TotalTimeDoesNotDisturbReading) {
 }
 
 // A file larger than any read-ahead, so that a later read lands far from the frame in hand.
-// DISABLED: TotalTime() and GetHeaderData() unmap the bytes of the frame in hand (SIGSEGV).
-TEST_F(Mp3FileReaderTest, DISABLED_TheFrameInHandOutlivesTotalTimeAndHeaderData) {
+TEST_F(Mp3FileReaderTest, TheFrameInHandOutlivesTotalTimeAndHeaderData) {
     constexpr int Count = 16000; // 6.7 MB
     Mp3FileReader reader(Write(Mp3Builder().Id3v2(3).Frames(Count)));
     const auto first = reader.ReadNextFrame();
@@ -349,8 +348,7 @@ TEST_F(Mp3FileReaderTest, FindsTheStreamAgainAfterLostSync) {
 }
 
 // A cut frame inside the stream must not swallow the whole frame that follows it.
-// DISABLED: in sync the reader trusts a header without the next one, so frame 5 is lost.
-TEST_F(Mp3FileReaderTest, DISABLED_KeepsTheFrameAfterACutFrame) {
+TEST_F(Mp3FileReaderTest, KeepsTheFrameAfterACutFrame) {
     const Bytes frame = FrameBytes({}, 99);
     const Bytes cut(frame.begin(), frame.begin() + 200);
     Mp3FileReader reader(Write(Mp3Builder().Frames(5).Bytes(cut).Frames(5)));
