@@ -9,6 +9,8 @@ namespace {
 
 // How much a scan for a frame header looks at in one go.
 constexpr std::int64_t ScanChunk = 1 << 20;
+// How many frames ahead a walk fetches headers.
+constexpr std::int64_t PrefetchFrames = 16;
 // Lyrics3 v1 keeps at most 5100 bytes of lyrics between its markers.
 constexpr std::int64_t Lyrics3v1MaxSize = 5100 + 11 + 9;
 
@@ -145,10 +147,15 @@ bool FrameScanner::Fits(std::int64_t position, const Mp3FrameHeader& header) con
     return position + header.FrameLength() <= audioEnd_;
 }
 
+// The header found after the frame is kept: a walk reads it next.
 bool FrameScanner::IsFollowedByAgreeingHeader(std::int64_t position,
                                               const Mp3FrameHeader& header) const {
-    const auto following = HeaderAt(position + header.FrameLength());
-    return following && following->Agrees(header);
+    const std::int64_t next = position + header.FrameLength();
+    const auto following = HeaderAt(next);
+    if (!following || !following->Agrees(header))
+        return false;
+    lookedAhead_ = Located{next, *following};
+    return true;
 }
 
 // A frame is taken where the header that follows it agrees. After lost sync it must also agree
@@ -192,8 +199,14 @@ std::optional<FrameScanner::Located> FrameScanner::FindFrame(std::int64_t from, 
 std::optional<FrameScanner::Located> FrameScanner::NextFrame(std::int64_t position) const {
     if (position + Mp3FrameHeader::Size > audioEnd_)
         return std::nullopt;
-    if (const auto header = HeaderAt(position); header && Fits(position, *header)) {
+    const auto header = lookedAhead_ && lookedAhead_->offset == position
+                            ? std::optional<Mp3FrameHeader>(lookedAhead_->header)
+                            : HeaderAt(position);
+    if (header && Fits(position, *header)) {
         const std::int64_t end = position + header->FrameLength();
+        // Each header tells where the next one is, so a walk waits on memory at every frame
+        // unless the headers a few frames on are fetched ahead.
+        file_.Prefetch(position + PrefetchFrames * header->FrameLength());
         if (end == audioEnd_ || IsFollowedByAgreeingHeader(position, *header))
             return Located{position, *header};
         if (const auto inside = FindFrame(position + 1, end, true))

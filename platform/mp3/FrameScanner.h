@@ -52,6 +52,7 @@ private:
     // A stream repeats few header words (padding on and off): each is parsed only once.
     mutable std::array<std::pair<std::uint32_t, std::optional<Mp3FrameHeader>>, 4> headerCache_{};
     mutable std::size_t nextCacheSlot_ = 0;
+    mutable std::optional<Located> lookedAhead_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

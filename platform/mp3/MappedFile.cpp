@@ -76,6 +76,11 @@ std::span<const std::uint8_t> MappedFile::ViewElsewhere(std::int64_t offset, std
     return {window_ + (offset - windowOffset_), static_cast<std::size_t>(available)};
 }
 
+void MappedFile::Prefetch(std::int64_t offset) const {
+    if (window_ != nullptr && offset >= windowOffset_ && offset < windowOffset_ + windowLength_)
+        __builtin_prefetch(window_ + (offset - windowOffset_));
+}
+
 std::vector<std::uint8_t> MappedFile::Read(std::int64_t offset, std::int64_t length) const {
     length = std::clamp<std::int64_t>(length, 0, std::max<std::int64_t>(0, size_ - offset));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));

@@ -30,6 +30,8 @@ public:
             return {window_ + (offset - windowOffset_), static_cast<std::size_t>(length)};
         return ViewElsewhere(offset, length);
     }
+    // Asks the processor to fetch the bytes at offset, where they are mapped already.
+    void Prefetch(std::int64_t offset) const;
     // Copies up to length bytes from offset into a new vector; leaves the window alone.
     std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
 

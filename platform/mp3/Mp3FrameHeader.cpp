@@ -58,7 +58,7 @@ std::optional<Mp3FrameHeader> Mp3FrameHeader::Parse(const std::uint8_t* b) {
 
     Mp3FrameHeader h;
     h.version_ = *version;
-    h.layer_ = 4 - layerBits;
+    h.layer_ = static_cast<std::uint8_t>(4 - layerBits);
     h.hasCrc_ = (b[1] & 1) == 0;
     const bool mpeg1 = h.version_ == MpegVersion::Mpeg1;
     h.bitRate_ = BitRates[mpeg1 ? 0 : 1][h.layer_ - 1][bitRateIndex] * 1000;
@@ -67,13 +67,11 @@ std::optional<Mp3FrameHeader> Mp3FrameHeader::Parse(const std::uint8_t* b) {
     h.channels_ = static_cast<ChannelMode>(b[3] >> 6);
 
     const int pad = h.padding_ ? 1 : 0;
-    if (h.layer_ == 1) {
-        h.sampleCount_ = 384;
-        h.frameLength_ = (12 * h.bitRate_ / h.sampleRate_ + pad) * 4;
-    } else {
-        h.sampleCount_ = (h.layer_ == 3 && !mpeg1) ? 576 : 1152;
-        h.frameLength_ = h.sampleCount_ / 8 * h.bitRate_ / h.sampleRate_ + pad;
-    }
+    const int samples = h.layer_ == 1 ? 384 : (h.layer_ == 3 && !mpeg1) ? 576 : 1152;
+    const int length = h.layer_ == 1 ? (12 * h.bitRate_ / h.sampleRate_ + pad) * 4
+                                     : samples / 8 * h.bitRate_ / h.sampleRate_ + pad;
+    h.sampleCount_ = static_cast<std::uint16_t>(samples);
+    h.frameLength_ = static_cast<std::uint16_t>(length);
     return h;
 }
 

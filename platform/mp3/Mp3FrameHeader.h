@@ -5,8 +5,8 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-enum class MpegVersion { Mpeg1, Mpeg2, Mpeg25 };
-enum class ChannelMode { Stereo, JointStereo, DualChannel, Mono };
+enum class MpegVersion : std::uint8_t { Mpeg1, Mpeg2, Mpeg25 };
+enum class ChannelMode : std::uint8_t { Stereo, JointStereo, DualChannel, Mono };
 
 // The four-byte header of an MPEG audio frame (ISO/IEC 11172-3, 13818-3 and the 2.5 extension).
 class Mp3FrameHeader {
@@ -36,15 +36,16 @@ public:
     int SideInfoEnd() const;
 
 private:
-    MpegVersion version_ = MpegVersion::Mpeg1;
-    int layer_ = 3;
-    bool hasCrc_ = false;
-    int bitRate_ = 0;
-    int sampleRate_ = 0;
-    bool padding_ = false;
-    ChannelMode channels_ = ChannelMode::Stereo;
-    int frameLength_ = 0;
-    int sampleCount_ = 0;
+    // Kept small: scans copy headers by the million.
+    MpegVersion version_ : 2 = MpegVersion::Mpeg1;
+    ChannelMode channels_ : 2 = ChannelMode::Stereo;
+    std::uint8_t layer_ : 2 = 3;
+    bool hasCrc_ : 1 = false;
+    bool padding_ : 1 = false;
+    std::uint16_t frameLength_ = 0;
+    std::uint16_t sampleCount_ = 0;
+    std::int32_t bitRate_ = 0;
+    std::int32_t sampleRate_ = 0;
 };
 
 } // namespace Corvane::Tessellon::Presentation
