@@ -101,6 +101,32 @@ void ReleaseTempFiles(const QList<TrackItem*>& inputFiles) {
         track->ReleaseTempFile();
 }
 
+FormatTarget FormatOf(const TrackItem& track) {
+    return {track.BitRate(), track.SampleRate()};
+}
+
+// An absolute path starts with '/', so a file name that begins with a dash never reads as an
+// option to the encoder.
+QStringList EncoderArguments(int bitRate, const QString& input, const QString& output,
+                             int sampleRate) {
+    static const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
+    return line.Expand({QString::number(bitRate), QFileInfo(input).absoluteFilePath(),
+                        QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
+}
+
+// The join would report an unreadable copy under the temporary file's name, which the user has
+// never seen; this names the track instead.
+void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy) {
+    try {
+        Mp3FileReader reader(copy.FileName());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            QStringLiteral("%1: the encoder's converted copy is no MP3 file (%2)")
+                .arg(track.FullName(), QString::fromStdString(error.what()))
+                .toStdString());
+    }
+}
+
 } // namespace
 
 void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& output,
@@ -144,36 +170,6 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
         return false;
     return !(progressCallback && progressCallback(100));
 }
-
-namespace {
-
-FormatTarget FormatOf(const TrackItem& track) {
-    return {track.BitRate(), track.SampleRate()};
-}
-
-// An absolute path starts with '/', so a file name that begins with a dash never reads as an
-// option to the encoder.
-QStringList EncoderArguments(int bitRate, const QString& input, const QString& output,
-                             int sampleRate) {
-    static const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
-    return line.Expand({QString::number(bitRate), QFileInfo(input).absoluteFilePath(),
-                        QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
-}
-
-// The join would report an unreadable copy under the temporary file's name, which the user has
-// never seen; this names the track instead.
-void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy) {
-    try {
-        Mp3FileReader reader(copy.FileName());
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(
-            QStringLiteral("%1: the encoder's converted copy is no MP3 file (%2)")
-                .arg(track.FullName(), QString::fromStdString(error.what()))
-                .toStdString());
-    }
-}
-
-} // namespace
 
 void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
     std::vector<FormatTarget> formats;
