@@ -54,6 +54,10 @@ void CopyFrames(Mp3FileReader& reader, const TrackItem& track, bool keepFirstFra
                 FrameCopier& copier, XingFrameCounter& counter) {
     const TimeSpan start = track.StartTime();
     const TimeSpan end = track.EffectiveEndTime();
+    // An end at or past the track's duration is no trim: where frames count more milliseconds
+    // than they last (384 samples at 44.1 kHz count 9 ms for 8.71), the counted time would pass
+    // the duration before the last frames and drop them.
+    const bool trimsEnd = !end.IsZero() && end < track.Time();
     TimeSpan elapsed;
     bool first = true;
     while (const auto frame = reader.ReadNextFrame()) {
@@ -68,7 +72,7 @@ void CopyFrames(Mp3FileReader& reader, const TrackItem& track, bool keepFirstFra
             copier.Copy(reader, frame->FileOffset(),
                         static_cast<std::int64_t>(frame->RawData().size()));
         }
-        if (!end.IsZero() && end < elapsed)
+        if (trimsEnd && end < elapsed)
             break;
     }
 }

@@ -188,6 +188,23 @@ TEST_F(FrameJoinerTest, TrimsCountWholeMillisecondsPerFrame) {
     EXPECT_EQ(serials.front(), 92u);
 }
 
+// 384 samples at 44.1 kHz last 8.71 ms but count 9 ms: the counted time passes the duration
+// early, and an untrimmed track must still be joined to its last frame.
+TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrameWhateverTheCounting) {
+    const FrameSpec layer1{.layer = 1, .bitRate = 192000};
+    Track("a.mp3", Mp3Builder().Frames(200, layer1));
+    Track("b.mp3", Mp3Builder().Frames(200, layer1));
+    tracks_[1]->SetEndTime(tracks_[1]->Time());
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    EXPECT_EQ(Serials(out).size(), 400u);
+
+    // A real end trim still counts 9 ms a frame: 900 ms ends with the hundred-and-first frame.
+    tracks_[1]->SetEndTime(TimeSpan::FromMilliseconds(900));
+    FrameJoiner::Join(Tracks(), out, {});
+    EXPECT_EQ(Serials(out).size(), 301u);
+}
+
 TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
     Track("a.mp3", Mp3Builder()
                        .Id3v2()
