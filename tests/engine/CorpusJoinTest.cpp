@@ -1,0 +1,79 @@
+#include "engine/FrameJoiner.h"
+#include "model/TrackItem.h"
+#include "platform/mp3/Mp3FileReader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+QStringList CorpusAudioFiles() {
+    const QString root = QDir::cleanPath(QStringLiteral(TESSELLON_CORPUS_DIR));
+    QStringList files;
+    QDirIterator it(root, {"*.mp3", "*.bit", "*.mp1", "*.mp2"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QList<QByteArray> FrameBytes(const QString& path) {
+    QList<QByteArray> frames;
+    Mp3FileReader reader(path);
+    while (const auto frame = reader.ReadNextFrame())
+        frames << QByteArray(reinterpret_cast<const char*>(frame->RawData().data()),
+                             static_cast<qsizetype>(frame->RawData().size()));
+    return frames;
+}
+
+// Every real-world file that loads as a track joins with itself into a file that holds the
+// first copy's header data, every frame of both copies byte for byte (the first Xing frame
+// rewritten) and a Xing header that describes the result.
+TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
+    const QStringList files = CorpusAudioFiles();
+    if (files.isEmpty())
+        GTEST_SKIP() << "no corpus at " TESSELLON_CORPUS_DIR;
+    QTemporaryDir dir;
+    const QString out = dir.filePath("joined.mp3");
+    int joined = 0;
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        std::unique_ptr<TrackItem> first, second;
+        try {
+            first = std::make_unique<TrackItem>(path);
+            second = std::make_unique<TrackItem>(path);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        FrameJoiner::Join({first.get(), second.get()}, out, {});
+        ++joined;
+
+        const auto source = FrameBytes(path);
+        const auto result = FrameBytes(out);
+        ASSERT_EQ(result.size(), 2 * source.size());
+        const Mp3FileReader input(path);
+        const Mp3FileReader output(out);
+        EXPECT_EQ(output.GetHeaderData(), input.GetHeaderData());
+        const qsizetype firstCopied = input.XingHeader() ? 1 : 0;
+        for (qsizetype i = firstCopied; i < result.size(); ++i)
+            ASSERT_EQ(result[i], source[i % source.size()]) << "frame " << i;
+        if (const auto& xing = output.XingHeader()) {
+            if (xing->Frames()) {
+                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size()));
+            }
+            if (xing->Bytes()) {
+                EXPECT_EQ(*xing->Bytes(), QFileInfo(out).size() - output.GetHeaderData().size());
+            }
+            EXPECT_EQ(xing->LameTagCrc(), xing->ComputeLameTagCrc());
+        }
+    }
+    EXPECT_GT(joined, 40);
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
