@@ -154,9 +154,15 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
         file.close();
         throw;
     }
+    // Bytes still in the stream's buffer can fail to reach the disk; that must not pass for a
+    // completed join.
+    const bool flushed = file.flush();
     file.close();
     if (!completed)
         file.remove();
+    else if (!flushed)
+        throw std::runtime_error(
+            QStringLiteral("%1: cannot write: %2").arg(output, file.errorString()).toStdString());
 }
 
 bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,

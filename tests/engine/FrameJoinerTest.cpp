@@ -313,6 +313,14 @@ TEST_F(FrameJoinerTest, RefusesAnOutputThatIsOneOfTheTracks) {
     }
 }
 
+TEST_F(FrameJoinerTest, AnOutputThatRefusesBytesIsAFailure) {
+    Track("a.mp3", Mp3Builder().Id3v2().Frames(3));
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_THROW(FrameJoiner::Join(Tracks(), readOnly, {}), std::runtime_error);
+    EXPECT_FALSE(tracks_[0]->PendingConversion);
+}
+
 TEST_F(FrameJoinerTest, AnUnreadableTrackFailsNamingItAndResetsEveryTrack) {
     Track("a.mp3", Mp3Builder().Frames(3));
     Track("b.mp3", Mp3Builder().Frames(3));
