@@ -127,16 +127,19 @@ std::optional<Mp3FrameHeader> FrameScanner::HeaderAt(std::int64_t position) cons
     if (position < 0 || position + Mp3FrameHeader::Size > audioEnd_)
         return std::nullopt;
     const auto bytes = file_.View(position, Mp3FrameHeader::Size);
+    if (bytes[0] != 0xFF)
+        return std::nullopt;
     const std::uint32_t word = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
                                (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
     // A stream repeats few header words (padding on and off); parse each only once.
-    for (const auto& [cachedWord, cachedHeader] : headerCache_)
-        if (cachedWord == word && cachedHeader)
-            return cachedHeader;
+    for (std::size_t i = 0; i < cachedWords_.size(); ++i)
+        if (cachedWords_[i] == word)
+            return cachedHeaders_[i];
     auto header = Mp3FrameHeader::Parse(bytes.data());
     if (header) {
-        headerCache_[nextCacheSlot_] = {word, header};
-        nextCacheSlot_ = (nextCacheSlot_ + 1) % headerCache_.size();
+        cachedWords_[nextCacheSlot_] = word;
+        cachedHeaders_[nextCacheSlot_] = *header;
+        nextCacheSlot_ = (nextCacheSlot_ + 1) % cachedWords_.size();
     } else if (Mp3FrameHeader::IsFreeFormat(bytes.data())) {
         sawFreeFormat_ = true;
     }

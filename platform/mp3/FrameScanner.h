@@ -50,7 +50,9 @@ private:
     Mp3FrameHeader firstHeader_;
     mutable bool sawFreeFormat_ = false;
     // A stream repeats few header words (padding on and off): each is parsed only once.
-    mutable std::array<std::pair<std::uint32_t, std::optional<Mp3FrameHeader>>, 4> headerCache_{};
+    // Word 0 marks an empty slot: a header word starts with the sync byte 0xFF.
+    mutable std::array<std::uint32_t, 4> cachedWords_{};
+    mutable std::array<Mp3FrameHeader, 4> cachedHeaders_{};
     mutable std::size_t nextCacheSlot_ = 0;
     mutable std::optional<Located> lookedAhead_;
 };

@@ -75,10 +75,6 @@ std::optional<Mp3FrameHeader> Mp3FrameHeader::Parse(const std::uint8_t* b) {
     return h;
 }
 
-bool Mp3FrameHeader::Agrees(const Mp3FrameHeader& other) const {
-    return version_ == other.version_ && layer_ == other.layer_ && sampleRate_ == other.sampleRate_;
-}
-
 int Mp3FrameHeader::SideInfoEnd() const {
     const bool mono = channels_ == ChannelMode::Mono;
     const int sideInfo = version_ == MpegVersion::Mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);

@@ -31,7 +31,10 @@ public:
     int SampleCount() const { return sampleCount_; }
 
     // Whether other can belong to the same stream: same version, layer and sample rate.
-    bool Agrees(const Mp3FrameHeader& other) const;
+    bool Agrees(const Mp3FrameHeader& other) const {
+        return version_ == other.version_ && layer_ == other.layer_ &&
+               sampleRate_ == other.sampleRate_;
+    }
     // Bytes from the frame's start to the end of the Layer III side information.
     int SideInfoEnd() const;
 
