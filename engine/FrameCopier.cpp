@@ -17,9 +17,9 @@ namespace {
 // Large writes beat the page-sized copies of a read/write loop.
 constexpr std::int64_t WriteChunk = 4 << 20;
 
-[[noreturn]] void Fail(const QIODevice& output, const QString& what, const QString& why) {
+[[noreturn]] void FailWriting(const QIODevice& output, const QString& why) {
     throw std::runtime_error(
-        QStringLiteral("%1: cannot %2: %3").arg(StreamName(output), what, why).toStdString());
+        QStringLiteral("%1: cannot write: %2").arg(StreamName(output), why).toStdString());
 }
 
 } // namespace
@@ -67,7 +67,7 @@ std::int64_t FrameCopier::Position() const {
 
 void FrameCopier::WriteDirectly(const std::uint8_t* bytes, std::int64_t length) {
     if (!file_->flush())
-        Fail(output_, QStringLiteral("write"), file_->errorString());
+        FailWriting(output_, file_->errorString());
     std::int64_t position = output_.pos();
     while (length > 0) {
         const ssize_t written =
@@ -75,14 +75,13 @@ void FrameCopier::WriteDirectly(const std::uint8_t* bytes, std::int64_t length) 
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            Fail(output_, QStringLiteral("write"),
-                 QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC)));
+            FailWriting(output_,
+                        QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC)));
         bytes += written;
         length -= written;
         position += written;
     }
-    if (!output_.seek(position))
-        Fail(output_, QStringLiteral("seek"), output_.errorString());
+    SeekStream(output_, position);
 }
 
 } // namespace Corvane::Tessellon::Presentation

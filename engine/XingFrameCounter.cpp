@@ -16,13 +16,6 @@ namespace {
 // of where it belongs, at bounded memory whatever the length of the join.
 constexpr std::size_t MaxSeekPoints = 4096;
 
-void Seek(QIODevice& output, std::int64_t position) {
-    if (!output.seek(position))
-        throw std::runtime_error(QStringLiteral("%1: cannot seek: %2")
-                                     .arg(StreamName(output), output.errorString())
-                                     .toStdString());
-}
-
 } // namespace
 
 void XingFrameCounter::AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex,
@@ -62,9 +55,9 @@ void XingFrameCounter::Update() {
         const auto toc = BuildToc(streamBytes);
         firstXingHeader_->SetToc(std::span<const std::uint8_t, XingHeader::TocSize>(toc));
     }
-    Seek(output, xingPosition_);
+    SeekStream(output, xingPosition_);
     WriteBytes(output, firstXingHeader_->Mp3Frame().RawData());
-    Seek(output, end);
+    SeekStream(output, end);
 }
 
 // Entry i is where i percent of the stream's time begins, in 1/256 of its bytes.

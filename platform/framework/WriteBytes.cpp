@@ -15,6 +15,13 @@ void WriteBytes(QIODevice& stream, std::span<const std::uint8_t> bytes) {
                                      .toStdString());
 }
 
+void SeekStream(QIODevice& stream, std::int64_t position) {
+    if (!stream.seek(position))
+        throw std::runtime_error(QStringLiteral("%1: cannot seek: %2")
+                                     .arg(StreamName(stream), stream.errorString())
+                                     .toStdString());
+}
+
 QString StreamName(const QIODevice& stream) {
     if (const auto* file = qobject_cast<const QFileDevice*>(&stream);
         file && !file->fileName().isEmpty())

@@ -12,6 +12,9 @@ namespace Corvane::Tessellon::Presentation {
 // stream when it cannot.
 void WriteBytes(QIODevice& stream, std::span<const std::uint8_t> bytes);
 
+// Moves the stream to position; throws std::runtime_error naming the stream when it cannot.
+void SeekStream(QIODevice& stream, std::int64_t position);
+
 // The stream's file name where it has one, for messages.
 QString StreamName(const QIODevice& stream);
 

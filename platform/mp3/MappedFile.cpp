@@ -76,6 +76,7 @@ std::span<const std::uint8_t> MappedFile::ViewElsewhere(std::int64_t offset, std
     return {window_ + (offset - windowOffset_), static_cast<std::size_t>(available)};
 }
 
+// Out of line on purpose: g++ 12 drops the prefetch when this is inlined into the scan.
 void MappedFile::Prefetch(std::int64_t offset) const {
     if (window_ != nullptr && offset >= windowOffset_ && offset < windowOffset_ + windowLength_)
         __builtin_prefetch(window_ + (offset - windowOffset_));
