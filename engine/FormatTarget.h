@@ -6,18 +6,28 @@
 namespace Corvane::Tessellon::Presentation {
 
 // A bitrate and sample rate that tracks are brought to so that their frames can follow each other
-// in one stream.
+// in one stream; as a track's format, also whether its bitrate varies and its MPEG layer.
 struct FormatTarget {
     // Higher bitrates are lowered to this: it is also the highest that MPEG-2 and 2.5 allow.
     static constexpr int BitRateCap = 160;
 
-    int BitRate = 0;    // kbit/s
+    int BitRate = 0;    // kbit/s; the average of a variable bitrate
     int SampleRate = 0; // Hz
+    bool VariableBitRate = false;
+    int Layer = 3;
 
     // The format that tracks of these formats, in join order, have to share: the highest bitrate
-    // (capped) and the highest sample rate. None when they already share one; tracks of bitrate 0
-    // before the first with a known bitrate take no part in that decision.
+    // (capped) and the highest sample rate. None when their frames can follow each other as they
+    // are: one sample rate, one layer, and one bitrate among those of constant bitrate (a
+    // variable bitrate never asks for a conversion). Tracks of bitrate 0 before the first with a
+    // known bitrate take no part in that decision.
     static std::optional<FormatTarget> CommonFormat(std::span<const FormatTarget> formats);
+    // Whether a track of format has to be converted to this common format. Layer I and II
+    // tracks always do: a stream that changes layer plays in no decoder.
+    bool Needs(const FormatTarget& format) const {
+        return format.SampleRate != SampleRate || format.Layer != 3 ||
+               (!format.VariableBitRate && format.BitRate != BitRate);
+    }
 
     bool operator==(const FormatTarget&) const = default;
 };

@@ -1,13 +1,14 @@
 #include "engine/FrameCopier.h"
 
 #include "platform/framework/WriteBytes.h"
-#include "platform/mp3/Mp3FileReader.h"
+#include "platform/mp3/FileWindow.h"
 
 #include <QFileDevice>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -22,6 +23,11 @@ constexpr std::int64_t WriteChunk = 4 << 20;
         QStringLiteral("%1: cannot write: %2").arg(StreamName(output), why).toStdString());
 }
 
+std::int64_t PageSize() {
+    static const std::int64_t size = sysconf(_SC_PAGESIZE);
+    return size;
+}
+
 } // namespace
 
 FrameCopier::FrameCopier(QIODevice& output) : output_(output) {
@@ -31,7 +37,7 @@ FrameCopier::FrameCopier(QIODevice& output) : output_(output) {
         file_ = file;
 }
 
-void FrameCopier::Copy(Mp3FileReader& source, std::int64_t offset, std::int64_t length) {
+void FrameCopier::Copy(FileWindow& source, std::int64_t offset, std::int64_t length) {
     if (length <= 0)
         return;
     if (&source == source_ && offset == runOffset_ + runLength_) {
@@ -44,25 +50,47 @@ void FrameCopier::Copy(Mp3FileReader& source, std::int64_t offset, std::int64_t 
     runLength_ = length;
 }
 
+void FrameCopier::Write(std::span<const std::uint8_t> bytes) {
+    Flush();
+    WriteBytes(output_, bytes);
+}
+
 void FrameCopier::Flush() {
+    if (runLength_ <= 0)
+        return;
+    if (runOffset_ + runLength_ > source_->Size())
+        source_->FailChanged();
     while (runLength_ > 0) {
-        const auto bytes = source_->Bytes(runOffset_, std::min(runLength_, WriteChunk));
-        if (bytes.empty())
-            throw std::runtime_error(QStringLiteral("%1: cannot read: the file became shorter "
-                                                    "while it was read")
-                                         .arg(source_->FileName())
-                                         .toStdString());
-        if (file_ != nullptr)
-            WriteDirectly(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-        else
-            WriteBytes(output_, bytes);
-        runOffset_ += static_cast<std::int64_t>(bytes.size());
-        runLength_ -= static_cast<std::int64_t>(bytes.size());
+        const std::int64_t length = std::min(runLength_, WriteChunk);
+        if (file_ != nullptr) {
+            CopyMapped(runOffset_, length);
+        } else {
+            WriteBytes(output_, source_->Read(runOffset_, length));
+        }
+        runOffset_ += length;
+        runLength_ -= length;
     }
 }
 
 std::int64_t FrameCopier::Position() const {
     return output_.pos() + runLength_;
+}
+
+// The kernel reads the mapping while it writes: a source cut short meanwhile makes the write
+// fail with EFAULT, never the process with a bus error.
+void FrameCopier::CopyMapped(std::int64_t offset, std::int64_t length) {
+    const std::int64_t start = offset & ~(PageSize() - 1);
+    const auto mapped = static_cast<std::size_t>(offset + length - start);
+    void* map = ::mmap(nullptr, mapped, PROT_READ, MAP_SHARED, source_->Handle(), start);
+    if (map == MAP_FAILED)
+        source_->FailChanged();
+    try {
+        WriteDirectly(static_cast<const std::uint8_t*>(map) + (offset - start), length);
+    } catch (...) {
+        ::munmap(map, mapped);
+        throw;
+    }
+    ::munmap(map, mapped);
 }
 
 void FrameCopier::WriteDirectly(const std::uint8_t* bytes, std::int64_t length) {
@@ -74,6 +102,8 @@ void FrameCopier::WriteDirectly(const std::uint8_t* bytes, std::int64_t length) 
             ::pwrite(file_->handle(), bytes, static_cast<std::size_t>(length), position);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && errno == EFAULT)
+            source_->FailChanged();
         if (written <= 0)
             FailWriting(output_,
                         QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC)));

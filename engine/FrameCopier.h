@@ -1,37 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 class QIODevice;
 class QFileDevice;
 
 namespace Corvane::Tessellon::Presentation {
 
-class Mp3FileReader;
+class FileWindow;
 
 // Writes byte ranges of the tracks into the output, gathering adjacent ranges of one track into
-// a single run. A run goes out in large writes straight from the track's mapped file; into a
-// file it bypasses the stream's own buffer, so the bytes are copied only once.
+// a single run. Into a file, a run goes out in large writes straight from a mapping of the
+// track's file, bypassing the stream's own buffer, so that the bytes are copied only once.
 class FrameCopier {
 public:
     explicit FrameCopier(QIODevice& output);
     FrameCopier(const FrameCopier&) = delete;
     FrameCopier& operator=(const FrameCopier&) = delete;
 
-    // Queues length bytes from offset of the reader's file; the reader must stay open until the
-    // next Flush.
-    void Copy(Mp3FileReader& source, std::int64_t offset, std::int64_t length);
+    // Queues length bytes from offset of source, which must stay open until the next Flush.
+    void Copy(FileWindow& source, std::int64_t offset, std::int64_t length);
+    // Writes bytes of the copier's own after what is queued.
+    void Write(std::span<const std::uint8_t> bytes);
     // Writes the gathered run; the output's position is then exact.
     void Flush();
     // Where the next byte goes in the output.
     std::int64_t Position() const;
 
 private:
+    void CopyMapped(std::int64_t offset, std::int64_t length);
     void WriteDirectly(const std::uint8_t* bytes, std::int64_t length);
 
     QIODevice& output_;
     QFileDevice* file_ = nullptr;
-    Mp3FileReader* source_ = nullptr;
+    FileWindow* source_ = nullptr;
     std::int64_t runOffset_ = 0;
     std::int64_t runLength_ = 0;
 };

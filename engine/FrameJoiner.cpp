@@ -2,6 +2,8 @@
 
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
+#include "engine/FrameLocator.h"
+#include "engine/FrameSelection.h"
 #include "engine/XingFrameCounter.h"
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
@@ -13,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -39,63 +42,172 @@ void RefuseOutputAmongInputs(const QList<TrackItem*>& inputFiles, const QString&
     }
 }
 
-// A frame's length as the trim times count it: single-precision seconds, rounded to the
-// millisecond with a half rounding up.
-TimeSpan CountedDuration(const Mp3Frame& frame) {
-    const float seconds =
-        static_cast<float>(frame.SampleCount()) / static_cast<float>(frame.SampleRate());
-    const auto milliseconds = static_cast<std::int64_t>(static_cast<double>(seconds) * 1000 + 0.5);
-    return TimeSpan::FromMilliseconds(milliseconds);
+FormatTarget FormatOf(const TrackItem& track) {
+    return {.BitRate = track.BitRate(),
+            .SampleRate = track.SampleRate(),
+            .VariableBitRate = track.IsVariableBitRate(),
+            .Layer = track.Layer()};
 }
 
-// Copies the frames that lie between the track's trim times; keepFirstFrame keeps the first
-// frame whatever the start time (the first track's Xing frame).
-void CopyFrames(Mp3FileReader& reader, const TrackItem& track, bool keepFirstFrame,
-                FrameCopier& copier, XingFrameCounter& counter) {
-    const TimeSpan start = track.StartTime();
+std::optional<FormatTarget> CommonTarget(const QList<TrackItem*>& inputFiles) {
+    std::vector<FormatTarget> formats;
+    formats.reserve(inputFiles.size());
+    for (const TrackItem* track : inputFiles)
+        formats.push_back(FormatOf(*track));
+    return FormatTarget::CommonFormat(formats);
+}
+
+// A track's file, open for copying, with its frames as a walk found them.
+struct TrackSource {
+    std::unique_ptr<FileWindow> file;
+    std::shared_ptr<const FrameIndex> index;
+};
+
+bool SameFile(const FileWindow& file, const FrameIndex& index) {
+    return file.Size() == index.FileSize && file.ModifiedNs() == index.ModifiedNs;
+}
+
+// The walk made when the track was loaded serves while its file is unchanged; a changed file,
+// and a converted copy, are walked now.
+TrackSource OpenSource(const TrackItem& track, const QString& path) {
+    TrackSource source{std::make_unique<FileWindow>(path), nullptr};
+    const bool ownFile = path == track.FullName();
+    if (ownFile && track.Frames() && SameFile(*source.file, *track.Frames())) {
+        source.index = track.Frames();
+        return source;
+    }
+    try {
+        const Mp3FileReader reader(path);
+        reader.RequireAudio();
+        source.index = reader.SharedIndex();
+    } catch (const std::runtime_error& error) {
+        if (!ownFile)
+            throw;
+        throw std::runtime_error(
+            QStringLiteral("%1: the file has changed since it was added and is "
+                           "no longer an MP3 file (%2)")
+                .arg(path, QString::fromStdString(error.what()))
+                .toStdString());
+    }
+    if (!SameFile(*source.file, *source.index))
+        source.file->FailChanged();
+    return source;
+}
+
+FrameSelection::Trim TrimOf(const TrackItem& track, const FrameIndex& index, bool first,
+                            bool gapless) {
     const TimeSpan end = track.EffectiveEndTime();
-    // An end at or past the track's duration is no trim: where frames count more milliseconds
-    // than they last (384 samples at 44.1 kHz count 9 ms for 8.71), the counted time would pass
-    // the duration before the last frames and drop them.
-    const bool trimsEnd = !end.IsZero() && end < track.Time();
-    TimeSpan elapsed;
-    bool first = true;
-    while (const auto frame = reader.ReadNextFrame()) {
-        elapsed += CountedDuration(*frame);
-        const bool exempt = first && keepFirstFrame;
-        first = false;
-        if (!exempt && !start.IsZero() && start > elapsed)
-            continue;
-        if (!frame->RawData().empty()) {
-            counter.CountFrame(copier.Position(),
-                               static_cast<double>(frame->SampleCount()) / frame->SampleRate());
-            copier.Copy(reader, frame->FileOffset(),
-                        static_cast<std::int64_t>(frame->RawData().size()));
-        }
-        if (trimsEnd && end < elapsed)
-            break;
+    // An end at or past the track's duration is no trim.
+    return {.Start = track.StartTime(),
+            .End = end,
+            .TrimsEnd = !end.IsZero() && end < track.Time(),
+            .KeepFirst = first && (index.Xing || index.Vbri),
+            .SkipInfoFrame = gapless && !first};
+}
+
+// Copies the selected frames, and tells the counter where they went and how long they last.
+void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
+                XingFrameCounter& counter) {
+    const FrameIndex& index = *source.index;
+    FrameLocator locator(index, *source.file);
+    const auto& checkpoints = index.Checkpoints();
+    for (const auto& piece : FrameSelection::Select(index, trim)) {
+        locator.ForEachRange(
+            piece.First, piece.End,
+            [&](const FrameRun& run, std::int64_t first, std::int64_t end, std::int64_t offset,
+                std::int64_t bytes) {
+                const std::int64_t outputStart = copier.Position();
+                copier.Copy(*source.file, offset, bytes);
+                // Split at the walk's checkpoints, so that the seek table knows where frames begin.
+                const auto units = FrameIndex::UnitsPerFrame(run.SamplesPerFrame, run.SampleRate);
+                std::int64_t from = first;
+                std::int64_t fromOffset = offset;
+                while (from < end) {
+                    const std::int64_t next =
+                        std::min(end, (from / FrameIndex::CheckpointInterval + 1) *
+                                          FrameIndex::CheckpointInterval);
+                    const std::int64_t nextOffset =
+                        next == end ? offset + bytes
+                                    : checkpoints[static_cast<std::size_t>(
+                                          next / FrameIndex::CheckpointInterval)];
+                    counter.CountFrames(outputStart + (fromOffset - offset),
+                                        nextOffset - fromOffset, next - from, units);
+                    from = next;
+                    fromOffset = nextOffset;
+                }
+            });
+    }
+}
+
+// Whether the output's audio frames will vary in bitrate: tracks to be converted become
+// constant at the common bitrate.
+bool OutputVariesInBitRate(const QList<TrackItem*>& inputFiles,
+                           const std::optional<FormatTarget>& target) {
+    std::optional<int> bitRate;
+    for (const TrackItem* track : inputFiles) {
+        const bool converted = target && target->Needs(FormatOf(*track));
+        if (!converted && track->IsVariableBitRate())
+            return true;
+        const int rate = converted ? target->BitRate : track->BitRate();
+        if (bitRate.value_or(rate) != rate)
+            return true;
+        bitRate = rate;
+    }
+    return false;
+}
+
+// The first track's header data, and its Xing or VBRI frame, or a new Xing frame where it has
+// none and the frames vary in bitrate, so that players know the length and can seek.
+void StartOutput(TrackSource& source, bool variableBitRate, QIODevice& output, FrameCopier& copier,
+                 XingFrameCounter& counter) {
+    const FrameIndex& index = *source.index;
+    copier.Copy(*source.file, 0, index.HeaderDataLength);
+    copier.Flush();
+    if (index.Xing || index.Vbri || !variableBitRate) {
+        counter.AddInput(index.Xing, 0, output);
+        if (!index.Xing)
+            counter.AddVbriHeader(index.Vbri);
+        return;
+    }
+    const auto xing = XingHeader::Create(index.FirstAudioHeader());
+    counter.AddInput(xing, 0, output);
+    if (xing) {
+        const auto frame = xing->Mp3Frame().RawData();
+        counter.CountFrames(copier.Position(), static_cast<std::int64_t>(frame.size()), 1, 0);
+        copier.Write(frame);
     }
 }
 
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
-                const FrameJoiner::ProgressCallback& progressCallback) {
+                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
+    const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
     XingFrameCounter counter;
     FrameCopier copier(output);
+    int encoderDelay = 0;
+    int padding = 0;
     const auto count = static_cast<int>(inputFiles.size());
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
         TrackItem& track = *inputFiles[i];
-        Mp3FileReader reader(track.SourcePath());
+        TrackSource source = OpenSource(track, track.SourcePath());
+        const FrameIndex& index = *source.index;
+        const auto trim = TrimOf(track, index, i == 0, options.Gapless);
         if (i == 0) {
-            copier.Copy(reader, 0, reader.HeaderDataLength());
-            copier.Flush();
+            StartOutput(source, variableBitRate, output, copier, counter);
+            if (index.Xing && trim.Start <= TimeSpan::Zero())
+                encoderDelay = index.Xing->EncoderDelay().value_or(0);
         }
-        counter.AddInput(reader.XingHeader(), i, output);
-        CopyFrames(reader, track, i == 0 && reader.XingHeader().has_value(), copier, counter);
+        CopyFrames(source, trim, copier, counter);
         copier.Flush();
+        // A file rewritten in place while it was copied has a new modification time.
+        if (!SameFile(FileWindow(source.file->Path()), index))
+            source.file->FailChanged();
+        if (i == count - 1)
+            padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
     }
+    counter.Describe(variableBitRate, encoderDelay, padding);
     counter.Update();
     return false;
 }
@@ -103,10 +215,6 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
 void ReleaseTempFiles(const QList<TrackItem*>& inputFiles) {
     for (TrackItem* track : inputFiles)
         track->ReleaseTempFile();
-}
-
-FormatTarget FormatOf(const TrackItem& track) {
-    return {track.BitRate(), track.SampleRate()};
 }
 
 // An absolute path starts with '/', so a file name that begins with a dash never reads as an
@@ -118,23 +226,41 @@ QStringList EncoderArguments(int bitRate, const QString& input, const QString& o
                         QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
 }
 
-// The join would report an unreadable copy under the temporary file's name, which the user has
-// never seen; this names the track instead.
-void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy) {
+QString FormatText(int bitRate, int sampleRate) {
+    return QStringLiteral("%1 kbps, %2 kHz")
+        .arg(bitRate)
+        .arg(QLocale::c().toString(sampleRate / 1000.0));
+}
+
+// The encoder's copy must be an MP3 file in the common format; the join would otherwise report
+// it under the temporary file's name, which the user has never seen.
+void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy, int bitRate,
+                        int sampleRate) {
+    const QString target = FormatText(bitRate, sampleRate);
     try {
-        Mp3FileReader reader(copy.FileName());
+        const Mp3FileReader reader(copy.FileName());
+        reader.RequireAudio();
+        const FrameIndex& index = reader.Index();
+        if (index.IsVariableBitRate() || index.BitRate() != bitRate ||
+            index.FirstAudioHeader().SampleRate() != sampleRate)
+            throw std::runtime_error(
+                QStringLiteral("%1: lame's converted copy is at %2, not at %3")
+                    .arg(track.FullName(),
+                         FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()), target)
+                    .toStdString());
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(
-            QStringLiteral("%1: the encoder's converted copy is no MP3 file (%2)")
-                .arg(track.FullName(), QString::fromStdString(error.what()))
-                .toStdString());
+        if (QString::fromStdString(error.what()).startsWith(track.FullName()))
+            throw;
+        throw std::runtime_error(QStringLiteral("%1: lame's converted copy is no MP3 file (%2)")
+                                     .arg(track.FullName(), QString::fromStdString(error.what()))
+                                     .toStdString());
     }
 }
 
 } // namespace
 
 void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& output,
-                       const ProgressCallback& progressCallback) {
+                       const ProgressCallback& progressCallback, const JoinOptions& options) {
     RefuseOutputAmongInputs(inputFiles, output);
     if (QFile::exists(output) && !QFile::remove(output)) {
         MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
@@ -149,7 +275,7 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
             QStringLiteral("%1: cannot create: %2").arg(output, file.errorString()).toStdString());
     bool completed = false;
     try {
-        completed = Join(inputFiles, file, progressCallback);
+        completed = Join(inputFiles, file, progressCallback, options);
     } catch (...) {
         file.close();
         throw;
@@ -166,11 +292,11 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
 }
 
 bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
-                       const ProgressCallback& progressCallback) {
+                       const ProgressCallback& progressCallback, const JoinOptions& options) {
     HarmoniseFormats(inputFiles);
     bool stopped = false;
     try {
-        stopped = JoinTracks(inputFiles, output, progressCallback);
+        stopped = JoinTracks(inputFiles, output, progressCallback, options);
     } catch (...) {
         ReleaseTempFiles(inputFiles);
         throw;
@@ -182,15 +308,11 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
 }
 
 void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
-    std::vector<FormatTarget> formats;
-    formats.reserve(inputFiles.size());
-    for (const TrackItem* track : inputFiles)
-        formats.push_back(FormatOf(*track));
-    const std::optional<FormatTarget> target = FormatTarget::CommonFormat(formats);
+    const std::optional<FormatTarget> target = CommonTarget(inputFiles);
     if (!target)
         return;
     for (TrackItem* track : inputFiles) {
-        if (FormatOf(*track) != *target)
+        if (target->Needs(FormatOf(*track)))
             track->PendingConversion = [track, target = *target] {
                 ConvertTrack(*track, target.BitRate, target.SampleRate);
             };
@@ -198,14 +320,27 @@ void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
 }
 
 void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
+    // A track joined as it is would change the stream's format midway: every failure of the
+    // encoder is the join's failure.
+    const QString lame = ResolveToolPath(QStringLiteral("lame"));
+    const QString target = FormatText(bitRate, sampleRate);
+    if (lame.isEmpty())
+        throw std::runtime_error(QStringLiteral("lame was not found; it is needed to convert %1 "
+                                                "to %2")
+                                     .arg(track.FullName(), target)
+                                     .toStdString());
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(QStringLiteral("mp3"));
-    const ProcessRun run =
-        RunProcess(ResolveToolPath(QStringLiteral("lame")),
-                   EncoderArguments(bitRate, track.FullName(), copy->FileName(), sampleRate), true);
-    // A failed or missing encoder: the track is joined from its own file; the copy goes here.
-    if (run.ExitCode != 0)
-        return;
-    CheckConvertedCopy(track, *copy);
+    const ProcessRun run = RunProcess(
+        lame, EncoderArguments(bitRate, track.FullName(), copy->FileName(), sampleRate), true);
+    if (!run.Started || run.ExitCode != 0)
+        throw std::runtime_error(QStringLiteral("%1: lame could not convert it to %2 (%3)")
+                                     .arg(track.FullName(), target,
+                                          !run.Started ? QStringLiteral("it did not start")
+                                          : run.ExitCode
+                                              ? QStringLiteral("exit code %1").arg(*run.ExitCode)
+                                              : QStringLiteral("it crashed"))
+                                     .toStdString());
+    CheckConvertedCopy(track, *copy, bitRate, sampleRate);
     track.SetTempFile(std::move(copy));
 }
 

@@ -10,6 +10,12 @@ namespace Corvane::Tessellon::Presentation {
 
 class TrackItem;
 
+struct JoinOptions {
+    // Leaves out the Xing, Info and VBRI frames of every track but the first, which decoders
+    // would otherwise play as a frame of silence at each join.
+    bool Gapless = false;
+};
+
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
 class FrameJoiner {
 public:
@@ -20,10 +26,10 @@ public:
 
     // Joins into the file at output, replacing an existing one. A stop leaves no output file.
     static void Join(const QList<TrackItem*>& inputFiles, const QString& output,
-                     const ProgressCallback& progressCallback);
+                     const ProgressCallback& progressCallback, const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.
     static bool Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
-                     const ProgressCallback& progressCallback);
+                     const ProgressCallback& progressCallback, const JoinOptions& options = {});
 
     // Gives every track that differs from the tracks' common format a pending conversion.
     static void HarmoniseFormats(const QList<TrackItem*>& inputFiles);

@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// The seek table has 100 entries; a few thousand points place each well within a frame or two
-// of where it belongs, at bounded memory whatever the length of the join.
+// The seek tables have 100 entries or so; a few thousand points place each well within a
+// second of where it belongs, at bounded memory whatever the length of the join.
 constexpr std::size_t MaxSeekPoints = 4096;
 
 } // namespace
@@ -27,36 +26,64 @@ void XingFrameCounter::AddInput(const std::optional<XingHeader>& xingHeader, int
     xingPosition_ = output.pos();
 }
 
-void XingFrameCounter::CountFrame(std::int64_t outputPosition, double seconds) {
-    if (frameCount_ % seekStride_ == 0) {
-        if (seekPoints_.size() == MaxSeekPoints) {
-            for (std::size_t i = 0; i < MaxSeekPoints / 2; ++i)
-                seekPoints_[i] = seekPoints_[2 * i];
-            seekPoints_.resize(MaxSeekPoints / 2);
-            seekStride_ *= 2;
-        }
-        if (frameCount_ % seekStride_ == 0)
-            seekPoints_.emplace_back(elapsed_, outputPosition);
+void XingFrameCounter::AddVbriHeader(const std::optional<VbriHeader>& vbriHeader) {
+    firstVbriHeader_ = vbriHeader;
+}
+
+void XingFrameCounter::CountFrames(std::int64_t outputPosition, std::int64_t bytes,
+                                   std::int64_t frames, std::int64_t unitsPerFrame) {
+    if (frames <= 0)
+        return;
+    if (seekPoints_.size() == MaxSeekPoints) {
+        for (std::size_t i = 0; i < MaxSeekPoints / 2; ++i)
+            seekPoints_[i] = seekPoints_[2 * i];
+        seekPoints_.resize(MaxSeekPoints / 2);
     }
-    elapsed_ += seconds;
-    ++frameCount_;
+    seekPoints_.push_back({frameCount_, units_, outputPosition});
+    frameCount_ += frames;
+    units_ += frames * unitsPerFrame;
+    end_ = outputPosition + bytes;
+}
+
+void XingFrameCounter::Describe(bool variableBitRate, int encoderDelay, int padding) {
+    variableBitRate_ = variableBitRate;
+    encoderDelay_ = encoderDelay;
+    padding_ = padding;
 }
 
 void XingFrameCounter::Update() {
-    if (!firstXingHeader_)
+    if (!firstXingHeader_ && !firstVbriHeader_)
         return;
     QIODevice& output = *outputStream_;
     const std::int64_t end = output.pos();
     const std::int64_t streamBytes = end - xingPosition_;
-    firstXingHeader_->SetFrames(static_cast<std::uint32_t>(frameCount_));
-    if (streamBytes <= std::numeric_limits<std::uint32_t>::max())
-        firstXingHeader_->SetBytes(static_cast<std::uint32_t>(streamBytes));
-    if (firstXingHeader_->Toc() && streamBytes > 0) {
-        const auto toc = BuildToc(streamBytes);
-        firstXingHeader_->SetToc(std::span<const std::uint8_t, XingHeader::TocSize>(toc));
+    // Readers count the frames after the header frame, as LAME writes them.
+    const auto framesAfter = static_cast<std::uint32_t>(std::max<std::int64_t>(frameCount_ - 1, 0));
+    const auto bytes = static_cast<std::uint32_t>(
+        std::min<std::int64_t>(streamBytes, std::numeric_limits<std::uint32_t>::max()));
+    std::span<const std::uint8_t> frame;
+    if (firstXingHeader_) {
+        XingHeader& xing = *firstXingHeader_;
+        xing.SetFrames(framesAfter);
+        xing.SetBytes(bytes);
+        if (xing.Toc() && streamBytes > 0) {
+            const auto toc = BuildToc(streamBytes);
+            xing.SetToc(std::span<const std::uint8_t, XingHeader::TocSize>(toc));
+        }
+        if (variableBitRate_ && xing.IsInfo())
+            xing.SetInfo(false);
+        xing.SetDelayAndPadding(encoderDelay_, padding_);
+        xing.ClearReplayGain();
+        frame = xing.Mp3Frame().RawData();
+    } else {
+        VbriHeader& vbri = *firstVbriHeader_;
+        vbri.Describe(framesAfter, bytes, [this](std::int64_t k) {
+            return PositionAt<&SeekPoint::frame>(k + 1, frameCount_) - xingPosition_;
+        });
+        frame = vbri.Mp3Frame().RawData();
     }
     SeekStream(output, xingPosition_);
-    WriteBytes(output, firstXingHeader_->Mp3Frame().RawData());
+    WriteBytes(output, frame);
     SeekStream(output, end);
 }
 
@@ -64,18 +91,32 @@ void XingFrameCounter::Update() {
 std::vector<std::uint8_t> XingFrameCounter::BuildToc(std::int64_t streamBytes) const {
     std::vector<std::uint8_t> toc(XingHeader::TocSize);
     for (int i = 0; i < XingHeader::TocSize; ++i) {
-        const double offset = static_cast<double>(PositionAt(elapsed_ * i / 100) - xingPosition_);
+        const std::int64_t units = static_cast<std::int64_t>(static_cast<double>(units_) * i / 100);
+        const double offset =
+            static_cast<double>(PositionAt<&SeekPoint::units>(units, units_) - xingPosition_);
         toc[i] = static_cast<std::uint8_t>(
             std::clamp(std::floor(256.0 * offset / static_cast<double>(streamBytes)), 0.0, 255.0));
     }
     return toc;
 }
 
-std::int64_t XingFrameCounter::PositionAt(double seconds) const {
-    const auto after = std::upper_bound(
-        seekPoints_.begin(), seekPoints_.end(), seconds,
-        [](double t, const std::pair<double, std::int64_t>& point) { return t < point.first; });
-    return after == seekPoints_.begin() ? xingPosition_ : std::prev(after)->second;
+// The output position at key (a frame number or a time), between the seek points around it.
+template <std::int64_t XingFrameCounter::SeekPoint::*Key>
+std::int64_t XingFrameCounter::PositionAt(std::int64_t key, std::int64_t endKey) const {
+    const auto after =
+        std::upper_bound(seekPoints_.begin(), seekPoints_.end(), key,
+                         [](std::int64_t k, const SeekPoint& point) { return k < point.*Key; });
+    if (after == seekPoints_.begin())
+        return xingPosition_;
+    const SeekPoint& from = *std::prev(after);
+    const std::int64_t toKey = after == seekPoints_.end() ? endKey : (*after).*Key;
+    const std::int64_t toPosition = after == seekPoints_.end() ? end_ : after->position;
+    if (toKey <= from.*Key)
+        return from.position;
+    const double share =
+        static_cast<double>(key - from.*Key) / static_cast<double>(toKey - from.*Key);
+    return from.position +
+           static_cast<std::int64_t>(share * static_cast<double>(toPosition - from.position));
 }
 
 } // namespace Corvane::Tessellon::Presentation

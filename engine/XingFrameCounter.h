@@ -1,46 +1,62 @@
 #pragma once
 
+#include "platform/mp3/VbriHeader.h"
 #include "platform/mp3/XingHeader.h"
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QIODevice;
 
 namespace Corvane::Tessellon::Presentation {
 
-// Counts the frames of one join and finally rewrites the first track's Xing frame so that it
-// describes the joined stream: its frame count, its byte count, its seek table and the LAME tag's
-// CRC.
+// Counts the frames of one join and finally rewrites the first track's Xing (or VBRI) frame so
+// that it describes the joined stream: the frames after it, the bytes from it to the end, a
+// seek table, and the LAME tag's delay, padding and CRC.
 class XingFrameCounter {
 public:
     // Called once per track before its frames; only the first track's header is kept.
     void AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex, QIODevice& output);
-    // Called for every frame written, with where it starts in the output and its length in
-    // seconds.
-    void CountFrame(std::int64_t outputPosition, double seconds);
+    // The first track's VBRI header, kept as its Xing header is.
+    void AddVbriHeader(const std::optional<VbriHeader>& vbriHeader);
+    // Called for consecutive frames written from outputPosition on: their bytes, their count and
+    // how long each lasts, in FrameIndex units.
+    void CountFrames(std::int64_t outputPosition, std::int64_t bytes, std::int64_t frames,
+                     std::int64_t unitsPerFrame);
+    // What the rewritten header says beyond the counts: whether the frames vary in bitrate, and
+    // the LAME tag's encoder delay and padding.
+    void Describe(bool variableBitRate, int encoderDelay, int padding);
     // Called once after the last track, with the output positioned at the end of the last frame.
     void Update();
 
-    int FrameCount() const { return frameCount_; }
+    int FrameCount() const { return static_cast<int>(frameCount_); }
     std::int64_t XingPosition() const { return xingPosition_; }
     const std::optional<XingHeader>& FirstXingHeader() const { return firstXingHeader_; }
 
 private:
+    struct SeekPoint {
+        std::int64_t frame;
+        std::int64_t units;
+        std::int64_t position;
+    };
     std::vector<std::uint8_t> BuildToc(std::int64_t streamBytes) const;
-    std::int64_t PositionAt(double seconds) const;
+    template <std::int64_t SeekPoint::*Key>
+    std::int64_t PositionAt(std::int64_t key, std::int64_t endKey) const;
 
-    int frameCount_ = 0;
+    std::int64_t frameCount_ = 0;
     std::int64_t xingPosition_ = 0;
     std::optional<XingHeader> firstXingHeader_;
+    std::optional<VbriHeader> firstVbriHeader_;
     QIODevice* outputStream_ = nullptr;
+    bool variableBitRate_ = false;
+    int encoderDelay_ = 0;
+    int padding_ = 0;
 
-    // A thinned record of (time, output position) at frame starts, for the seek table.
-    std::vector<std::pair<double, std::int64_t>> seekPoints_;
-    int seekStride_ = 1;
-    double elapsed_ = 0;
+    // A thinned record of where frames start, for the seek tables.
+    std::vector<SeekPoint> seekPoints_;
+    std::int64_t units_ = 0;
+    std::int64_t end_ = 0;
 };
 
 } // namespace Corvane::Tessellon::Presentation

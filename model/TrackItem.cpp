@@ -38,9 +38,9 @@ QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
 
 TrackItem::TrackItem(const QString& path, QObject* parent) : ObservableObject(parent) {
     ReadFileEntry(path);
+    ReadFrames();
     InstallLatin1Handlers();
     ReadTag();
-    ReadDuration();
     timeText_ = TimeFormat::FormatTime(time_);
     endTime_ = RoundedTime();
 }
@@ -62,8 +62,6 @@ void TrackItem::ReadTag() {
     const TagLib::FileRef file(QFile::encodeName(fullName_).constData());
     if (file.isNull() || !file.audioProperties())
         Fail(fullName_, QStringLiteral("not an audio file whose tag can be read"));
-    bitRate_ = file.audioProperties()->bitrate();
-    sampleRate_ = file.audioProperties()->sampleRate();
     const TagLib::Tag& tag = *file.tag();
     const TagLib::PropertyMap properties = file.file()->properties();
     title_ = ToQString(tag.title());
@@ -75,8 +73,14 @@ void TrackItem::ReadTag() {
     comment_ = ToQString(tag.comment());
 }
 
-void TrackItem::ReadDuration() {
-    time_ = Mp3FileReader(fullName_).TotalTime();
+// A file's own Xing or Info frame carries no audio, so it counts no time.
+void TrackItem::ReadFrames() {
+    const Mp3FileReader reader(fullName_);
+    reader.RequireAudio();
+    frames_ = reader.SharedIndex();
+    bitRate_ = frames_->BitRate();
+    sampleRate_ = frames_->FirstAudioHeader().SampleRate();
+    time_ = frames_->AudioTime();
 }
 
 void TrackItem::SetBitRate(int value) {

@@ -5,6 +5,7 @@
 #include "platform/framework/ObservableObject.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeSpan.h"
+#include "platform/mp3/FrameIndex.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -45,15 +46,22 @@ class TrackItem final : public ObservableObject, public ICheckableItem, public I
     Q_PROPERTY(QStringList AspectsToSearch READ AspectsToSearch)
 
 public:
-    // Reads the file's size, tag, audio properties and duration; fails with a
-    // std::runtime_error naming the path when the file is missing or is no MP3 file.
+    // Reads the file's size, frames, tag and duration; fails with a std::runtime_error naming
+    // the path when the file is missing or is no MP3 file. The tag is read only from a file that
+    // has frames.
     explicit TrackItem(const QString& path, QObject* parent = nullptr);
     ~TrackItem() override;
 
-    int BitRate() const { return bitRate_; } // kbit/s
+    // kbit/s: the nominal bitrate of a constant-bitrate stream, the exact average of a variable
+    // one.
+    int BitRate() const { return bitRate_; }
     void SetBitRate(int value);
     int SampleRate() const { return sampleRate_; } // Hz
     void SetSampleRate(int value);
+    // What the walk over the file's frames learnt when the item was made.
+    const std::shared_ptr<const FrameIndex>& Frames() const { return frames_; }
+    bool IsVariableBitRate() const { return frames_->IsVariableBitRate(); }
+    int Layer() const { return frames_->FirstAudioHeader().Layer(); }
     QString Album() const { return album_; }
     void SetAlbum(const QString& value);
     quint32 Track() const { return track_; }
@@ -119,8 +127,8 @@ public:
 
 private:
     void ReadFileEntry(const QString& path);
+    void ReadFrames();
     void ReadTag();
-    void ReadDuration();
     void SetTrimText(const QString& textName, QString& textField, const QString& timeName,
                      TimeSpan& timeField, const QString& text);
 
@@ -144,6 +152,7 @@ private:
     TimeSpan endTime_;
     bool checked_ = true;
     std::unique_ptr<TemporaryFile> tempFile_;
+    std::shared_ptr<const FrameIndex> frames_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -9,8 +9,6 @@ namespace {
 
 // How much a scan for a frame header looks at in one go.
 constexpr std::int64_t ScanChunk = 1 << 20;
-// How many frames ahead a walk fetches headers.
-constexpr std::int64_t PrefetchFrames = 16;
 // Lyrics3 v1 keeps at most 5100 bytes of lyrics between its markers.
 constexpr std::int64_t Lyrics3v1MaxSize = 5100 + 11 + 9;
 
@@ -30,11 +28,11 @@ std::uint32_t LittleEndian32(const std::uint8_t* b) {
 
 } // namespace
 
-FrameScanner::FrameScanner(MappedFile& file) : file_(file) {
+FrameScanner::FrameScanner(FileWindow& file) : file_(file) {
     audioEnd_ = FindAudioEnd();
 }
 
-FrameScanner::FrameScanner(MappedFile& file, std::int64_t audioEnd,
+FrameScanner::FrameScanner(FileWindow& file, std::int64_t audioEnd,
                            const Mp3FrameHeader& firstHeader)
     : file_(file), audioEnd_(audioEnd), firstHeader_(firstHeader) {}
 
@@ -207,9 +205,6 @@ std::optional<FrameScanner::Located> FrameScanner::NextFrame(std::int64_t positi
                             : HeaderAt(position);
     if (header && Fits(position, *header)) {
         const std::int64_t end = position + header->FrameLength();
-        // Each header tells where the next one is, so a walk waits on memory at every frame
-        // unless the headers a few frames on are fetched ahead.
-        file_.Prefetch(position + PrefetchFrames * header->FrameLength());
         if (end == audioEnd_ || IsFollowedByAgreeingHeader(position, *header))
             return Located{position, *header};
         if (const auto inside = FindFrame(position + 1, end, true))

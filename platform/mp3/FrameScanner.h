@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mp3/MappedFile.h"
+#include "platform/mp3/FileWindow.h"
 #include "platform/mp3/Mp3FrameHeader.h"
 
 #include <array>
@@ -19,9 +19,9 @@ public:
     };
 
     // Finds where the audio ends: before any trailing ID3v1, APEv2, Lyrics3 or ID3v2 tags.
-    explicit FrameScanner(MappedFile& file);
+    explicit FrameScanner(FileWindow& file);
     // For a stream whose end and first frame are known already.
-    FrameScanner(MappedFile& file, std::int64_t audioEnd, const Mp3FrameHeader& firstHeader);
+    FrameScanner(FileWindow& file, std::int64_t audioEnd, const Mp3FrameHeader& firstHeader);
 
     std::int64_t AudioEnd() const { return audioEnd_; }
     // Past every well-formed ID3v2 tag that starts at position.
@@ -45,7 +45,7 @@ private:
     bool IsConfirmedFrame(std::int64_t position, const Mp3FrameHeader& header, bool resync) const;
     std::optional<Located> FindFrame(std::int64_t from, std::int64_t to, bool resync) const;
 
-    MappedFile& file_;
+    FileWindow& file_;
     std::int64_t audioEnd_ = 0;
     Mp3FrameHeader firstHeader_;
     mutable bool sawFreeFormat_ = false;

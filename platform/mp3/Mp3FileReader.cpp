@@ -1,8 +1,6 @@
 #include "platform/mp3/Mp3FileReader.h"
 
-#include <array>
 #include <stdexcept>
-#include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -15,8 +13,12 @@ Mp3FileReader::Mp3FileReader(const QString& path) : path_(path), file_(path), sc
     firstFrameOffset_ = first->offset;
     firstHeader_ = first->header;
     position_ = firstFrameOffset_;
-    const auto bytes = file_.View(first->offset, first->header.FrameLength());
-    xingHeader_ = Presentation::XingHeader::Load(Mp3Frame(first->header, first->offset, bytes));
+    const Mp3Frame frame(first->header, first->offset,
+                         file_.View(first->offset, first->header.FrameLength()));
+    xingHeader_ = Presentation::XingHeader::Load(frame);
+    vbriHeader_ = Presentation::VbriHeader::Load(frame);
+    hasInfoFrame_ =
+        Presentation::XingHeader::IsTagged(frame) || Presentation::VbriHeader::IsTagged(frame);
 }
 
 std::vector<std::uint8_t> Mp3FileReader::GetHeaderData() const {
@@ -34,31 +36,28 @@ std::optional<Mp3Frame> Mp3FileReader::ReadNextFrame() {
     return Mp3Frame(next->header, next->offset, file_.View(next->offset, length));
 }
 
-// Walks a second mapping of the file, so that frames in hand keep their bytes.
-TimeSpan Mp3FileReader::TotalTime() const {
-    if (totalTime_)
-        return *totalTime_;
-    MappedFile file = file_.Reopen();
-    const FrameScanner scanner(file, scanner_.AudioEnd(), firstHeader_);
-    // Samples are summed per sample rate so that the sum is exact before it becomes ticks.
-    std::array<std::pair<int, std::int64_t>, 9> samplesByRate{};
+std::shared_ptr<const FrameIndex> Mp3FileReader::SharedIndex() const {
+    if (index_)
+        return index_;
+    const auto window = file_.Duplicate();
+    const FrameScanner scanner(*window, scanner_.AudioEnd(), firstHeader_);
+    auto index = std::make_shared<FrameIndex>();
+    index->FileSize = file_.Size();
+    index->ModifiedNs = file_.ModifiedNs();
+    index->HeaderDataLength = firstFrameOffset_;
+    index->Xing = xingHeader_;
+    index->Vbri = vbriHeader_;
     for (auto f = scanner.NextFrame(firstFrameOffset_); f;
-         f = scanner.NextFrame(f->offset + f->header.FrameLength())) {
-        for (auto& [rate, samples] : samplesByRate) {
-            if (rate == 0 || rate == f->header.SampleRate()) {
-                rate = f->header.SampleRate();
-                samples += f->header.SampleCount();
-                break;
-            }
-        }
-    }
-    TimeSpan total;
-    for (const auto& [rate, samples] : samplesByRate)
-        if (rate != 0)
-            total += TimeSpan(samples / rate * TimeSpan::TicksPerSecond +
-                              samples % rate * TimeSpan::TicksPerSecond / rate);
-    totalTime_ = total;
-    return total;
+         f = scanner.NextFrame(f->offset + f->header.FrameLength()))
+        index->Append(f->offset, f->header, hasInfoFrame_ && f->offset == firstFrameOffset_);
+    index_ = std::move(index);
+    return index_;
+}
+
+void Mp3FileReader::RequireAudio() const {
+    if (Index().AudioFrames() == 0)
+        Fail(QStringLiteral("no MPEG audio frame found (its only frame is a header frame, which "
+                            "carries no audio)"));
 }
 
 void Mp3FileReader::Fail(const QString& what) const {

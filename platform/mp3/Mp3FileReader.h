@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/framework/TimeSpan.h"
+#include "platform/mp3/FileWindow.h"
+#include "platform/mp3/FrameIndex.h"
 #include "platform/mp3/FrameScanner.h"
-#include "platform/mp3/MappedFile.h"
 #include "platform/mp3/Mp3Frame.h"
+#include "platform/mp3/VbriHeader.h"
 #include "platform/mp3/XingHeader.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,35 +26,43 @@ public:
     Mp3FileReader& operator=(const Mp3FileReader&) = delete;
 
     const QString& FileName() const { return path_; }
+    FileWindow& File() { return file_; }
     // The bytes before the first frame: ID3v2 tags and whatever else precedes the audio.
     std::vector<std::uint8_t> GetHeaderData() const;
     std::int64_t HeaderDataLength() const { return firstFrameOffset_; }
     // The Xing or Info header of the first frame, or none.
     const std::optional<Presentation::XingHeader>& XingHeader() const { return xingHeader_; }
+    // The VBRI header of the first frame, or none.
+    const std::optional<Presentation::VbriHeader>& VbriHeader() const { return vbriHeader_; }
+    // Whether the first frame is a Xing, Info or VBRI frame, which carries no audio; true also
+    // where the header in it is damaged.
+    bool HasInfoFrame() const { return hasInfoFrame_; }
     // The next frame in file order, or none at the end; the first call gives the first frame.
-    // The frame's RawData stays valid until the next call of ReadNextFrame or Bytes.
+    // The frame's RawData stays valid until the next call of ReadNextFrame.
     std::optional<Mp3Frame> ReadNextFrame();
-    // The sum of all frames' samples over their sample rates, rounded down to the tick; measured on
-    // first use.
-    TimeSpan TotalTime() const;
-    // length bytes of the file from offset, or fewer at its end or beyond a few megabytes. Valid
-    // until the next call of Bytes or ReadNextFrame, which may move the reader's window and so
-    // end the RawData of frames read before.
-    std::span<const std::uint8_t> Bytes(std::int64_t offset, std::int64_t length) {
-        return file_.View(offset, length);
-    }
+    // Every frame of the file, walked once on first use with a window of its own, so that
+    // frames in hand keep their bytes.
+    const FrameIndex& Index() const { return *SharedIndex(); }
+    std::shared_ptr<const FrameIndex> SharedIndex() const;
+    // The length of the audio: the samples of every frame but an info frame, over their rates,
+    // rounded down to the tick.
+    TimeSpan TotalTime() const { return Index().AudioTime(); }
+    // Fails, naming the file, when no frame carries audio.
+    void RequireAudio() const;
 
 private:
     [[noreturn]] void Fail(const QString& what) const;
 
     QString path_;
-    MappedFile file_;
+    FileWindow file_;
     FrameScanner scanner_;
     std::int64_t firstFrameOffset_ = 0;
     Mp3FrameHeader firstHeader_;
     std::optional<Presentation::XingHeader> xingHeader_;
+    std::optional<Presentation::VbriHeader> vbriHeader_;
+    bool hasInfoFrame_ = false;
     std::int64_t position_ = 0;
-    mutable std::optional<TimeSpan> totalTime_;
+    mutable std::shared_ptr<const FrameIndex> index_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

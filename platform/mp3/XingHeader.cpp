@@ -10,6 +10,9 @@ namespace {
 
 constexpr int TagAndFlagsSize = 8;
 constexpr int LameTagSize = 36;
+constexpr int LamePeakOffset = 11;
+constexpr int LameGainEnd = 19; // the peak and both ReplayGain fields end here
+constexpr int LameDelayOffset = 21;
 constexpr int LameMusicLengthOffset = 28;
 constexpr int LameTagCrcOffset = 34;
 
@@ -36,23 +39,90 @@ bool LooksLikeEncoderName(const std::uint8_t* b) {
 
 } // namespace
 
-std::optional<XingHeader> XingHeader::Load(const Presentation::Mp3Frame& frame) {
+std::optional<int> XingHeader::TagOffset(const Presentation::Mp3Frame& frame) {
     const auto& header = frame.Header();
     const auto raw = frame.RawData();
-    const int offset = header.SideInfoEnd();
-    if (header.Layer() != 3 || static_cast<int>(raw.size()) < offset + TagAndFlagsSize)
+    if (header.Layer() != 3)
         return std::nullopt;
-    if (std::memcmp(&raw[offset], "Xing", 4) != 0 && std::memcmp(&raw[offset], "Info", 4) != 0)
+    const int standard = header.SideInfoEnd();
+    for (const int offset : {header.HasCrc() ? standard - 2 : standard, standard}) {
+        if (static_cast<int>(raw.size()) >= offset + TagAndFlagsSize &&
+            (std::memcmp(&raw[offset], "Xing", 4) == 0 ||
+             std::memcmp(&raw[offset], "Info", 4) == 0))
+            return offset;
+    }
+    return std::nullopt;
+}
+
+bool XingHeader::IsTagged(const Presentation::Mp3Frame& frame) {
+    return TagOffset(frame).has_value();
+}
+
+std::optional<XingHeader> XingHeader::Load(const Presentation::Mp3Frame& frame) {
+    const auto offset = TagOffset(frame);
+    if (!offset)
         return std::nullopt;
-    XingHeader xing(frame, offset);
-    if (xing.fieldsEnd_ > static_cast<int>(raw.size()))
+    XingHeader xing(frame, *offset);
+    if (xing.fieldsEnd_ > static_cast<int>(frame.RawData().size()))
         return std::nullopt;
+    return xing;
+}
+
+namespace {
+
+// The bytes of a silent frame in format's version, rate and channels, without a CRC, at the
+// lowest bitrate whose frames hold length bytes; empty when none does.
+std::vector<std::uint8_t> SilentFrame(const Mp3FrameHeader& format, int length) {
+    const int versionBits = format.Version() == MpegVersion::Mpeg1   ? 3
+                            : format.Version() == MpegVersion::Mpeg2 ? 2
+                                                                     : 0;
+    const auto channelBits = static_cast<std::uint8_t>(static_cast<int>(format.Channels()) << 6);
+    for (int rateIndex = 0; rateIndex < 3; ++rateIndex) {
+        for (int bitRateIndex = 1; bitRateIndex < 15; ++bitRateIndex) {
+            const std::uint8_t word[4] = {
+                0xFF, static_cast<std::uint8_t>(0xE0 | versionBits << 3 | 1 << 1 | 1),
+                static_cast<std::uint8_t>(bitRateIndex << 4 | rateIndex << 2), channelBits};
+            const auto header = Mp3FrameHeader::Parse(word);
+            if (!header || header->SampleRate() != format.SampleRate() ||
+                header->FrameLength() < length)
+                continue;
+            std::vector<std::uint8_t> frame(header->FrameLength(), 0);
+            std::copy(std::begin(word), std::end(word), frame.begin());
+            return frame;
+        }
+    }
+    return {};
+}
+
+void WriteBigEndian32(std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+} // namespace
+
+std::optional<XingHeader> XingHeader::Create(const Mp3FrameHeader& format) {
+    if (format.Layer() != 3)
+        return std::nullopt;
+    const int offset = format.SideInfoEnd() - (format.HasCrc() ? 2 : 0);
+    const int lameAt = offset + TagAndFlagsSize + 4 + 4 + TocSize;
+    auto data = SilentFrame(format, lameAt + LameTagSize);
+    if (data.empty())
+        return std::nullopt;
+    std::memcpy(&data[offset], "Xing", 4);
+    WriteBigEndian32(&data[offset + 4], FramesFlag | BytesFlag | TocFlag);
+    // The tag's layout is that of LAME 3.100; readers look for its name before they read it.
+    std::memcpy(&data[lameAt], "LAME3.100", 9);
+    const auto header = Mp3FrameHeader::Parse(data.data());
+    XingHeader xing(Presentation::Mp3Frame(*header, 0, data), offset);
+    xing.UpdateLameCrc();
     return xing;
 }
 
 XingHeader::XingHeader(const Presentation::Mp3Frame& frame, int offset)
     : header_(frame.Header()), fileOffset_(frame.FileOffset()),
       data_(frame.RawData().begin(), frame.RawData().end()) {
+    fieldsStart_ = offset;
     isInfo_ = std::memcmp(&data_[offset], "Info", 4) == 0;
     flags_ = BigEndian32(&data_[offset + 4]);
     int next = offset + TagAndFlagsSize;
@@ -118,6 +188,48 @@ void XingHeader::SetToc(std::span<const std::uint8_t, TocSize> toc) {
 
 std::optional<std::uint32_t> XingHeader::Quality() const {
     return ReadField(qualityOffset_);
+}
+
+void XingHeader::SetInfo(bool info) {
+    const int at = fieldsStart_;
+    std::memcpy(&data_[at], info ? "Info" : "Xing", 4);
+    isInfo_ = info;
+    UpdateLameCrc();
+}
+
+std::optional<int> XingHeader::EncoderDelay() const {
+    if (!HasLameTag())
+        return std::nullopt;
+    const int at = lameOffset_ + LameDelayOffset;
+    return (data_[at] << 4) | (data_[at + 1] >> 4);
+}
+
+std::optional<int> XingHeader::Padding() const {
+    if (!HasLameTag())
+        return std::nullopt;
+    const int at = lameOffset_ + LameDelayOffset;
+    return ((data_[at + 1] & 0x0F) << 8) | data_[at + 2];
+}
+
+void XingHeader::SetDelayAndPadding(int delay, int padding) {
+    if (!HasLameTag())
+        return;
+    const int at = lameOffset_ + LameDelayOffset;
+    delay &= 0xFFF;
+    padding &= 0xFFF;
+    data_[at] = static_cast<std::uint8_t>(delay >> 4);
+    data_[at + 1] = static_cast<std::uint8_t>(((delay & 0x0F) << 4) | (padding >> 8));
+    data_[at + 2] = static_cast<std::uint8_t>(padding & 0xFF);
+    UpdateLameCrc();
+}
+
+// They describe the loudness of the first track alone.
+void XingHeader::ClearReplayGain() {
+    if (!HasLameTag())
+        return;
+    std::fill(data_.begin() + lameOffset_ + LamePeakOffset,
+              data_.begin() + lameOffset_ + LameGainEnd, 0);
+    UpdateLameCrc();
 }
 
 std::optional<std::uint16_t> XingHeader::LameTagCrc() const {

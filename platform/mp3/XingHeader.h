@@ -17,11 +17,20 @@ public:
     enum Flag : std::uint32_t { FramesFlag = 1, BytesFlag = 2, TocFlag = 4, QualityFlag = 8 };
     static constexpr int TocSize = 100;
 
-    // The header carried by frame, or none.
+    // The header carried by frame, or none. Encoders put it right after the side information,
+    // and most do so even in a frame with a CRC, where the standard's layout would have it two
+    // bytes later: both places are looked at.
     static std::optional<XingHeader> Load(const Presentation::Mp3Frame& frame);
+    // Whether frame carries a Xing or Info tag where a header would be, sound or not.
+    static bool IsTagged(const Presentation::Mp3Frame& frame);
+    // A new silent Layer III frame in format's version, sample rate and channels that carries a
+    // Xing header with frame count, byte count and seek table, and a LAME tag; none when format
+    // is not Layer III.
+    static std::optional<XingHeader> Create(const Mp3FrameHeader& format);
 
     // "Info" marks a constant-bitrate stream, "Xing" a variable one.
     bool IsInfo() const { return isInfo_; }
+    void SetInfo(bool info);
     std::uint32_t Flags() const { return flags_; }
 
     // The frame count, or none when the header has no frame-count field.
@@ -36,6 +45,13 @@ public:
     std::optional<std::uint32_t> Quality() const;
 
     bool HasLameTag() const { return lameOffset_ >= 0; }
+    // The LAME tag's encoder delay and padding, in samples; none without a LAME tag.
+    std::optional<int> EncoderDelay() const;
+    std::optional<int> Padding() const;
+    // Ignored without a LAME tag; values are cut to their 12 bits.
+    void SetDelayAndPadding(int delay, int padding);
+    // Clears the LAME tag's peak amplitude and its two ReplayGain fields.
+    void ClearReplayGain();
     // The LAME tag's stored CRC, and the CRC its bytes call for.
     std::optional<std::uint16_t> LameTagCrc() const;
     std::optional<std::uint16_t> ComputeLameTagCrc() const;
@@ -45,6 +61,7 @@ public:
 
 private:
     XingHeader(const Presentation::Mp3Frame& frame, int offset);
+    static std::optional<int> TagOffset(const Presentation::Mp3Frame& frame);
 
     std::optional<std::uint32_t> ReadField(int offset) const;
     void WriteField(int offset, std::uint32_t value);
@@ -55,6 +72,7 @@ private:
     std::vector<std::uint8_t> data_;
     bool isInfo_ = false;
     std::uint32_t flags_ = 0;
+    int fieldsStart_ = 0;
     int framesOffset_ = -1;
     int bytesOffset_ = -1;
     int tocOffset_ = -1;

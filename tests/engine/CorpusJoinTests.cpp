@@ -54,17 +54,24 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         ++joined;
 
         const auto source = FrameBytes(path);
-        const auto result = FrameBytes(out);
-        ASSERT_EQ(result.size(), 2 * source.size());
+        auto result = FrameBytes(out);
         const Mp3FileReader input(path);
         const Mp3FileReader output(out);
+        // A stream of varying bitrate without a header of its own gets a new Xing frame.
+        const bool added = !input.XingHeader() && !input.VbriHeader() && output.XingHeader();
+        if (added) {
+            EXPECT_TRUE(first->IsVariableBitRate());
+            result.removeFirst();
+        }
+        ASSERT_EQ(result.size(), 2 * source.size());
         EXPECT_EQ(output.GetHeaderData(), input.GetHeaderData());
-        const qsizetype firstCopied = input.XingHeader() ? 1 : 0;
+        const qsizetype firstCopied = input.XingHeader() || input.VbriHeader() ? 1 : 0;
         for (qsizetype i = firstCopied; i < result.size(); ++i)
             ASSERT_EQ(result[i], source[i % source.size()]) << "frame " << i;
         if (const auto& xing = output.XingHeader()) {
             if (xing->Frames()) {
-                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size()));
+                // The frames after the header frame.
+                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size() - !added));
             }
             if (xing->Bytes()) {
                 EXPECT_EQ(*xing->Bytes(), QFileInfo(out).size() - output.GetHeaderData().size());

@@ -56,6 +56,14 @@ protected:
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
 
+    // An encoder that succeeds: its copy is a file at 160 kbit/s and 48 kHz.
+    void InstallGoodEncoder() {
+        Mp3Builder()
+            .Frames(8, FrameSpec{.bitRate = 160000, .sampleRate = 48000})
+            .WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
+        InstallEncoder("[ -f \"$in\" ] && cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"");
+    }
+
     // Each call's arguments, split at blanks (the tests' paths have none).
     std::vector<QStringList> EncoderCalls() const {
         std::vector<QStringList> calls;
@@ -77,17 +85,25 @@ protected:
         return *tracks_.back();
     }
 
-    // A track whose audio properties say bitRate kbit/s at sampleRate Hz. For 0 the frames are
-    // 128 kbit/s but a Xing header claims a million frames in one byte.
-    TrackItem& Track(int bitRate, int sampleRate) {
-        const FrameSpec spec{.bitRate = bitRate == 0 ? 128000 : bitRate * 1000,
-                             .sampleRate = sampleRate};
+    // A track of bitRate kbit/s at sampleRate Hz, behind an Info frame as LAME writes it; a
+    // negative bitRate gives frames that alternate between -bitRate and 320 kbit/s, and layer 2
+    // a Layer II stream.
+    TrackItem& Track(int bitRate, int sampleRate, int layer = 3) {
+        const FrameSpec spec{
+            .layer = layer, .bitRate = std::abs(bitRate) * 1000, .sampleRate = sampleRate};
         Mp3Builder builder;
-        if (bitRate == 0) {
-            builder.XingFrame(XingSpec{.frames = 1000000, .bytes = 1}, spec);
+        if (layer == 3)
+            builder.XingFrame(XingSpec{.info = true, .frames = 8}, spec);
+        for (int i = 0; i < 4; ++i) {
+            builder.Frames(2, spec);
+            if (bitRate < 0)
+                builder.Frames(2, FrameSpec{.bitRate = 320000, .sampleRate = sampleRate});
         }
-        TrackItem& track = Track(builder.Frames(8, spec));
-        EXPECT_EQ(track.BitRate(), bitRate);
+        TrackItem& track = Track(builder);
+        EXPECT_EQ(track.IsVariableBitRate(), bitRate < 0);
+        if (bitRate > 0) {
+            EXPECT_EQ(track.BitRate(), bitRate) << "the nominal bitrate, whatever the Info frame";
+        }
         EXPECT_EQ(track.SampleRate(), sampleRate);
         return track;
     }
@@ -118,8 +134,9 @@ private:
 
 TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonFormat) {
     struct Format {
-        int bitRate;
+        int bitRate; // negative: varying, around that
         int sampleRate;
+        int layer = 3;
     };
     struct Case {
         const char* name;
@@ -134,13 +151,11 @@ TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonF
         {"sample rates differ", {{128, 44100}, {128, 48000}}, {0}, {128, 48000}},
         {"both over the cap", {{192, 44100}, {192, 48000}}, {0, 1}, {160, 48000}},
         {"at and over the cap", {{160, 44100}, {320, 44100}}, {1}, {160, 44100}},
-        {"unknown bitrate first", {{0, 44100}, {128, 44100}, {128, 44100}}, {}, {}},
-        {"unknown bitrate last", {{128, 44100}, {128, 44100}, {0, 44100}}, {2}, {128, 44100}},
-        {"all bitrates unknown", {{0, 44100}, {0, 48000}}, {}, {}},
-        {"leading unknown rate ignored",
-         {{0, 48000}, {128, 44100}, {192, 44100}},
-         {0, 1, 2},
-         {160, 44100}},
+        {"320 kbps alone", {{320, 44100}, {320, 44100}}, {}, {}},
+        {"a varying bitrate asks for nothing", {{128, 44100}, {-128, 44100}}, {}, {}},
+        {"a varying bitrate at another rate", {{128, 44100}, {-128, 48000}}, {0}, {160, 48000}},
+        {"Layer II among Layer III", {{128, 44100}, {128, 44100, 2}}, {1}, {128, 44100}},
+        {"Layer II alone", {{128, 44100, 2}, {128, 44100, 2}}, {}, {}},
     };
     InstallEncoder("exit 1");
     for (const Case& c : cases) {
@@ -148,7 +163,7 @@ TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonF
         tracks_.clear();
         QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
         for (const Format& format : c.tracks) {
-            Track(format.bitRate, format.sampleRate);
+            Track(format.bitRate, format.sampleRate, format.layer);
         }
         FrameJoiner::HarmoniseFormats(Tracks());
 
@@ -156,7 +171,7 @@ TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonF
         for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
             if (tracks_[i]->PendingConversion) {
                 pending.push_back(i);
-                tracks_[i]->PendingConversion();
+                EXPECT_THROW(tracks_[i]->PendingConversion(), std::runtime_error);
             }
         }
         EXPECT_EQ(pending, c.converted);
@@ -174,68 +189,72 @@ TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonF
     }
 }
 
+// A track joined as it is would change the stream's format midway, so every way the encoder can
+// fail fails the conversion, naming the track and why.
 TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
     struct Case {
         const char* name;
-        const char* encoder; // none: no encoder at all
-        bool converted;
+        const char* encoder; // none: no encoder at all; "good": one that succeeds
+        const char* failure; // none: converted
     };
     const Case cases[] = {
-        {"succeeds", "cp \"$in\" \"$out\"", true},
-        {"fails", "cp \"$in\" \"$out\"; exit 2", false},
-        {"crashes", "cp \"$in\" \"$out\"; kill -KILL $$", false},
-        {"missing", nullptr, false},
+        {"succeeds", "good", nullptr},
+        {"fails", "exit 2", "lame could not convert it to 160 kbps, 48 kHz (exit code 2)"},
+        {"crashes", "kill -KILL $$", "(it crashed)"},
+        {"missing", nullptr, "lame was not found; it is needed to convert"},
+        {"another format", "cp \"$in\" \"$out\"",
+         "is at 128 kbps, 44.1 kHz, not at 160 kbps, 48 kHz"},
+        {"no MP3 file", "printf 'no audio here' > \"$out\"",
+         "lame's converted copy is no MP3 file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(ToolsFolder() + QStringLiteral("/lame"));
         QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
-        if (c.encoder != nullptr) {
+        if (c.encoder != nullptr && std::string(c.encoder) == "good")
+            InstallGoodEncoder();
+        else if (c.encoder != nullptr)
             InstallEncoder(c.encoder);
-        }
         TrackItem& track = Track(128, 44100);
-        FrameJoiner::ConvertTrack(track, 160, 48000);
+        const QByteArray before = ReadAll(track.FullName());
+        try {
+            FrameJoiner::ConvertTrack(track, 160, 48000);
+            EXPECT_EQ(c.failure, nullptr) << "no failure";
+        } catch (const std::runtime_error& error) {
+            ASSERT_NE(c.failure, nullptr) << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(track.FullName())) << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(c.failure)) << error.what();
+        }
 
         EXPECT_EQ(EncoderCalls().size(), c.encoder != nullptr ? 1u : 0u);
-        if (c.converted) {
+        if (c.failure == nullptr) {
             ASSERT_NE(track.TempFile(), nullptr);
             const QString copy = track.TempFile()->FileName();
             EXPECT_EQ(QFileInfo(copy).absolutePath(), TempFolder());
             EXPECT_EQ(QFileInfo(copy).suffix(), QStringLiteral("mp3"));
             EXPECT_EQ(track.SourcePath(), copy);
-            EXPECT_EQ(ReadAll(copy), ReadAll(track.FullName()));
             track.ReleaseTempFile();
         } else {
             EXPECT_EQ(track.TempFile(), nullptr);
-            EXPECT_EQ(track.SourcePath(), track.FullName());
         }
+        EXPECT_EQ(ReadAll(track.FullName()), before);
         EXPECT_EQ(Leftovers(), QStringList());
     }
 }
 
-TEST_F(FormatHarmonisationTest, AConvertedCopyThatIsNoMp3FailsNamingTheTrack) {
-    InstallEncoder("printf 'no audio here' > \"$out\"");
-    TrackItem& track = Track(128, 44100);
-    try {
-        FrameJoiner::ConvertTrack(track, 160, 48000);
-        ADD_FAILURE() << "no failure";
-    } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(track.FullName() + ':'))
-            << error.what();
-    }
-    EXPECT_EQ(track.TempFile(), nullptr);
-    EXPECT_EQ(Leftovers(), QStringList());
-}
-
-TEST_F(FormatHarmonisationTest, ATrackTheEncoderCannotConvertIsJoinedFromItsOwnFile) {
+TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
     InstallEncoder("exit 1");
     Track(128, 44100);
     Track(192, 44100);
     const QString output = work_.filePath(QStringLiteral("joined.mp3"));
-    FrameJoiner::Join(Tracks(), output, {});
-
-    EXPECT_EQ(EncoderCalls().size(), 2u);
-    EXPECT_EQ(ReadAll(output), ReadAll(tracks_[0]->FullName()) + ReadAll(tracks_[1]->FullName()));
+    try {
+        FrameJoiner::Join(Tracks(), output, {});
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(tracks_[0]->FullName() + ':'))
+            << error.what();
+    }
+    EXPECT_EQ(EncoderCalls().size(), 1u) << "the join ends at the first failure";
     ExpectTracksReleased();
     EXPECT_EQ(Leftovers(), QStringList());
 }
@@ -243,23 +262,26 @@ TEST_F(FormatHarmonisationTest, ATrackTheEncoderCannotConvertIsJoinedFromItsOwnF
 TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
     struct Case {
         const char* name;
-        const char* encoder;
+        const char* encoder; // none: one that succeeds
         int stopAt;          // the percentage at which the callback asks to stop; -1: never
         bool removeLastFile; // the last track's file vanishes before the join
         bool fails;
         int conversions; // encoder runs expected
     };
     const Case cases[] = {
-        {"succeeds", "cp \"$in\" \"$out\"", -1, false, false, 3},
-        {"is stopped", "cp \"$in\" \"$out\"", 66, false, false, 2},
-        {"fails on a later track", "cp \"$in\" \"$out\"", -1, true, true, 3},
+        {"succeeds", nullptr, -1, false, false, 3},
+        {"is stopped", nullptr, 66, false, false, 2},
+        {"fails on a later track", nullptr, -1, true, true, 3},
         {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tracks_.clear();
         QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
-        InstallEncoder(c.encoder);
+        if (c.encoder == nullptr)
+            InstallGoodEncoder();
+        else
+            InstallEncoder(c.encoder);
         Track(128, 44100);
         Track(192, 48000);
         Track(128, 48000);

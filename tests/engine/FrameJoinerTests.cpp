@@ -1,5 +1,4 @@
 #include "engine/FrameJoiner.h"
-
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
@@ -176,33 +175,64 @@ TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     }
 }
 
-// At 44.1 kHz a frame counts 26 ms instead of 26.12 ms, so trims cut a little later.
-TEST_F(FrameJoinerTest, TrimsCountWholeMillisecondsPerFrame) {
-    Track("a.mp3", Mp3Builder().Frames(200));
-    tracks_[0]->SetStartTime(TimeSpan::FromMilliseconds(2400));
-    const auto serials = Serials([&] {
+// Frames of 1152 samples at 44.1 kHz last 26.12 ms: trims are counted in samples, so a cut lands
+// on the frame that holds the time asked for, however far into the track (a count in whole
+// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time.
+TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
+    struct Case {
+        const char* what;
+        bool xing;
+        std::int64_t startMs, endMs;
+        std::uint32_t first, last; // serials kept
+    };
+    const Case cases[] = {
+        // (k + 1) × 1152 ≥ 180 × 44100 first holds for k = 6890.
+        {"start at 3:00", false, 180000, 0, 6890, 6999},
+        {"start at 3:00 after a Xing frame", true, 180000, 0, 6890, 6999},
+        // 2.4 s: 91.875 frames, so the 92nd (serial 91) is the first to reach it.
+        {"start at 2.4 s", false, 2400, 0, 91, 6999},
+        // The first frame to end past 3:00 is the one with serial 6890; it is the last kept.
+        {"end at 3:00", true, 0, 180000, 0, 6890},
+        // 49 frames last exactly 1.28 s: the one that ends there is kept, and at the end so is
+        // the next.
+        {"start on a frame's end", false, 1280, 0, 48, 6999},
+        {"end on a frame's end", false, 0, 1280, 0, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        Mp3Builder builder;
+        if (c.xing)
+            builder.XingFrame({.frames = 7000});
+        TrackItem& track = Track("a.mp3", builder.Frames(7000));
+        track.SetStartTime(TimeSpan::FromMilliseconds(c.startMs));
+        track.SetEndTime(TimeSpan::FromMilliseconds(c.endMs));
         FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
-        return Path("out.mp3");
-    }());
-    ASSERT_FALSE(serials.empty());
-    EXPECT_EQ(serials.front(), 92u);
+        auto serials = Serials(Path("out.mp3"));
+        if (c.xing) {
+            ASSERT_EQ(serials.front(), ~0u) << "the Xing frame is always kept";
+            serials.erase(serials.begin());
+        }
+        EXPECT_EQ(serials, Range(c.first, c.last));
+    }
 }
 
-// 384 samples at 44.1 kHz last 8.71 ms but count 9 ms: the counted time passes the duration
-// early, and an untrimmed track must still be joined to its last frame.
-TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrameWhateverTheCounting) {
+// 384 samples at 44.1 kHz last 8.71 ms; an untrimmed track is joined to its last frame.
+TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrame) {
     const FrameSpec layer1{.layer = 1, .bitRate = 192000};
     Track("a.mp3", Mp3Builder().Frames(200, layer1));
     Track("b.mp3", Mp3Builder().Frames(200, layer1));
-    tracks_[1]->SetEndTime(tracks_[1]->Time());
-    const QString out = Path("out.mp3");
-    FrameJoiner::Join(Tracks(), out, {});
-    EXPECT_EQ(Serials(out).size(), 400u);
+    for (const TimeSpan end : {tracks_[1]->Time(), tracks_[1]->RoundedTime()}) {
+        tracks_[1]->SetEndTime(end);
+        const QString out = Path("out.mp3");
+        FrameJoiner::Join(Tracks(), out, {});
+        EXPECT_EQ(Serials(out).size(), 400u);
+    }
 
-    // A real end trim still counts 9 ms a frame: 900 ms ends with the hundred-and-first frame.
+    // 900 ms is 103.36 frames: the 104th is the first to end past it.
     tracks_[1]->SetEndTime(TimeSpan::FromMilliseconds(900));
-    FrameJoiner::Join(Tracks(), out, {});
-    EXPECT_EQ(Serials(out).size(), 301u);
+    FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
+    EXPECT_EQ(Serials(Path("out.mp3")).size(), 304u);
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
@@ -217,7 +247,8 @@ TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
     Mp3FileReader reader(out);
     const auto& xing = reader.XingHeader();
     ASSERT_TRUE(xing);
-    EXPECT_EQ(xing->Frames(), 2500u);
+    // The frames after the Xing frame, as LAME counts them: 999 + 1 + 1499 of the 2500 written.
+    EXPECT_EQ(xing->Frames(), 2499u);
     EXPECT_EQ(xing->Bytes(), QFileInfo(out).size() - reader.HeaderDataLength());
     EXPECT_EQ(xing->LameTagCrc(), xing->ComputeLameTagCrc());
     const auto toc = *xing->Toc();
@@ -241,12 +272,12 @@ TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
     const auto serials = Serials(out);
-    // The Xing frame, which carries no serial, then the frames whose counted end reaches 10 s:
-    // frame k ends at 24 ms * (k + 2), so the first kept is k = 415.
-    ASSERT_EQ(serials.size(), 1u + (500 - 415));
+    // The Xing frame, which carries no serial and no time, then the frames whose end reaches
+    // 10 s: frame k ends at 24 ms * (k + 1), so the first kept is k = 416.
+    ASSERT_EQ(serials.size(), 1u + (500 - 416));
     EXPECT_EQ(serials[0], ~0u);
-    EXPECT_EQ(serials[1], 415u);
-    EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), serials.size());
+    EXPECT_EQ(serials[1], 416u);
+    EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), serials.size() - 1);
 }
 
 TEST_F(FrameJoinerTest, WithoutAFirstXingFrameNothingIsRewritten) {

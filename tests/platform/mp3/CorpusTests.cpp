@@ -47,7 +47,9 @@ Reading ReadThrough(Mp3FileReader& reader, std::int64_t fileSize) {
         EXPECT_EQ(static_cast<int>(frame->RawData().size()), frame->Header().FrameLength());
         end = frame->FileOffset() + static_cast<std::int64_t>(frame->RawData().size());
         EXPECT_LE(end, fileSize);
-        reading.samplesByRate[frame->SampleRate()] += frame->SampleCount();
+        // A Xing, Info or VBRI frame carries no audio.
+        if (reading.frames > 1 || !reader.HasInfoFrame())
+            reading.samplesByRate[frame->SampleRate()] += frame->SampleCount();
     }
     return reading;
 }

@@ -233,7 +233,8 @@ TEST_F(Mp3FileReaderTest, TotalTimeOfAConstantBitRateStreamIsItsFramesSum) {
             Mp3Builder().Id3v2(3).Bytes(Concat({info, first, Bytes(c.junk, 0), second})).Id3v1()));
         const auto frames = ReadAll(reader);
         EXPECT_EQ(static_cast<int>(frames.size()), c.frames + 1);
-        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(std::int64_t{c.frames + 1} * 1152, 44100));
+        // The Info frame carries no audio, whatever it claims.
+        EXPECT_EQ(reader.TotalTime().Ticks(), Duration(std::int64_t{c.frames} * 1152, 44100));
     }
 }
 
@@ -394,7 +395,8 @@ TEST_F(Mp3FileReaderTest, GivesTheXingFrameFirst) {
     const auto xingFrame = reader.XingHeader()->Mp3Frame().RawData();
     EXPECT_EQ(frames[0].bytes, Bytes(xingFrame.begin(), xingFrame.end()));
     EXPECT_EQ(reader.XingHeader()->Mp3Frame().FileOffset(), frames[0].offset);
-    EXPECT_EQ(reader.TotalTime().Ticks(), Duration(5 * 1152, 44100)) << "the Xing frame counts";
+    EXPECT_EQ(reader.TotalTime().Ticks(), Duration(4 * 1152, 44100))
+        << "the Xing frame carries no audio";
 }
 
 void ExpectRefused(const QString& path, const char* what) {

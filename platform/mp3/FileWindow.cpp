@@ -1,0 +1,104 @@
+#include "platform/mp3/FileWindow.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+// The window keeps some bytes behind the requested offset, so that a scan that looks ahead and
+// then steps back a little reads nothing again.
+constexpr std::int64_t WindowSize = 4 << 20;
+constexpr std::int64_t WindowLookBehind = 64 << 10;
+
+QString ErrorText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+FileWindow::FileWindow(const QString& path) : path_(path) {
+    // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0)
+        Fail(QStringLiteral("cannot open: %1").arg(ErrorText()));
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        Fail(QStringLiteral("not a regular file"));
+    }
+    size_ = st.st_size;
+    modifiedNs_ = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+FileWindow::FileWindow(const FileWindow& other, int fd)
+    : path_(other.path_), fd_(fd), size_(other.size_), modifiedNs_(other.modifiedNs_) {}
+
+std::unique_ptr<FileWindow> FileWindow::Duplicate() const {
+    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        Fail(QStringLiteral("cannot open: %1").arg(ErrorText()));
+    return std::unique_ptr<FileWindow>(new FileWindow(*this, fd));
+}
+
+FileWindow::~FileWindow() {
+    ::close(fd_);
+}
+
+std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std::int64_t length) {
+    offset = std::clamp<std::int64_t>(offset, 0, size_);
+    const std::int64_t end = std::min(size_, offset + std::max<std::int64_t>(length, 0));
+    const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
+    if (offset < windowOffset_ || end > windowEnd) {
+        // A file that fits in one window is read whole, once.
+        const std::int64_t start = size_ <= WindowSize + WindowLookBehind
+                                       ? 0
+                                       : std::max<std::int64_t>(0, offset - WindowLookBehind);
+        const std::int64_t count = std::min(size_ - start, WindowSize + WindowLookBehind);
+        window_.resize(static_cast<std::size_t>(count));
+        windowOffset_ = start;
+        ReadExactly(window_.data(), count, start);
+    }
+    const std::int64_t available =
+        std::min(end, windowOffset_ + static_cast<std::int64_t>(window_.size())) - offset;
+    return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(available)};
+}
+
+std::vector<std::uint8_t> FileWindow::Read(std::int64_t offset, std::int64_t length) const {
+    length = std::clamp<std::int64_t>(length, 0, std::max<std::int64_t>(0, size_ - offset));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    ReadExactly(bytes.data(), length, offset);
+    return bytes;
+}
+
+void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64_t offset) const {
+    std::int64_t done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(fd_, into + done, static_cast<std::size_t>(length - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Fail(QStringLiteral("cannot read: %1").arg(ErrorText()));
+        if (got == 0)
+            FailChanged();
+        done += got;
+    }
+}
+
+void FileWindow::FailChanged() const {
+    Fail(QStringLiteral("the file changed while it was being read"));
+}
+
+void FileWindow::Fail(const QString& what) const {
+    throw std::runtime_error(QStringLiteral("%1: %2").arg(path_, what).toStdString());
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <sys/types.h>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+// A regular file read through a window of a few megabytes that slides over it, so that memory
+// stays bounded whatever the file's size. The window is read with pread, not mapped: a file that
+// another program cuts short while it is read gives a failure, never a bus error. Throws
+// std::runtime_error naming the file when it cannot be opened or read.
+class FileWindow {
+public:
+    explicit FileWindow(const QString& path);
+    ~FileWindow();
+    // The same open file with a window of its own.
+    std::unique_ptr<FileWindow> Duplicate() const;
+    FileWindow(const FileWindow&) = delete;
+    FileWindow& operator=(const FileWindow&) = delete;
+
+    const QString& Path() const { return path_; }
+    int Handle() const { return fd_; }
+    std::int64_t Size() const { return size_; }
+    // The file's modification time in nanoseconds, as it was when the file was opened.
+    std::int64_t ModifiedNs() const { return modifiedNs_; }
+    // At least min(length, Size() - offset) bytes from offset, for lengths up to a few
+    // megabytes; valid until the next call.
+    std::span<const std::uint8_t> View(std::int64_t offset, std::int64_t length) {
+        if (offset >= windowOffset_ && length >= 0 &&
+            offset + length <= windowOffset_ + static_cast<std::int64_t>(window_.size()))
+            return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(length)};
+        return ViewElsewhere(offset, length);
+    }
+    // Copies up to length bytes from offset into a new vector; leaves the window alone.
+    std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
+    // The failure for a file that no longer has the bytes it had when it was opened.
+    [[noreturn]] void FailChanged() const;
+
+private:
+    FileWindow(const FileWindow& other, int fd);
+    std::span<const std::uint8_t> ViewElsewhere(std::int64_t offset, std::int64_t length);
+    void ReadExactly(std::uint8_t* into, std::int64_t length, std::int64_t offset) const;
+    [[noreturn]] void Fail(const QString& what) const;
+
+    QString path_;
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+    std::int64_t modifiedNs_ = 0;
+    std::vector<std::uint8_t> window_;
+    std::int64_t windowOffset_ = 0;
+};
+
+} // namespace Corvane::Tessellon::Presentation
