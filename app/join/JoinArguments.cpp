@@ -33,6 +33,8 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.force_ = true;
         } else if (argument == "-q") {
             result.quiet_ = true;
+        } else if (argument == "--gapless") {
+            result.gapless_ = true;
         } else if (IsValueOption(argument)) {
             if (i + 1 == arguments.size())
                 throw UsageError(QString("%1 needs a value").arg(argument).toStdString());
@@ -75,7 +77,8 @@ void JoinArguments::TakeTime(const QString& option, const QString& text, JoinInp
 
 QString JoinArguments::HelpText() {
     return QStringLiteral(
-        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--start TIME] [--end TIME] IN.mp3\n"
+        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless] [--start TIME] [--end TIME] "
+        "IN.mp3\n"
         "                      [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
@@ -83,12 +86,14 @@ QString JoinArguments::HelpText() {
         "its Xing/Info header is rewritten to count the frames of the joined file.\n"
         "When the inputs differ in bitrate or sample rate, those off the common format (the\n"
         "highest bitrate, at most 160 kbps, at the highest sample rate) are first re-encoded\n"
-        "to it with lame, one at a time; an input that lame cannot convert is joined as it is.\n"
+        "to it with lame; the join fails when lame is missing or cannot convert an input.\n"
         "\n"
         "Options:\n"
         "  -o OUT.mp3    the file to write; it must not be one of the inputs\n"
         "  -f            replace OUT.mp3 when it exists (without -f that is an error)\n"
         "  -q            print no progress\n"
+        "  --gapless     leave out the Xing/Info header frames of the inputs after the first,\n"
+        "                which players would otherwise play as 26 ms of silence at each join\n"
         "  --start TIME  start the input that follows at TIME\n"
         "  --end TIME    end the input that follows at TIME\n"
         "  --            take every later argument as an input file\n"

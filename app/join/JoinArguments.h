@@ -36,6 +36,7 @@ public:
     QString Output() const { return output_; }
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
+    bool Gapless() const { return gapless_; }
     const QList<JoinInput>& Inputs() const { return inputs_; }
 
 private:
@@ -45,6 +46,7 @@ private:
     QString output_;
     bool force_ = false;
     bool quiet_ = false;
+    bool gapless_ = false;
     QList<JoinInput> inputs_;
 };
 

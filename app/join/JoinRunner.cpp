@@ -101,13 +101,15 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
     bool stopped = false;
-    FrameJoiner::Join(list, arguments_.Output(), [&](int percent) {
-        joinStarted_ = true;
-        if (progress_)
-            progress_->Report(percent);
-        stopped = stopRequested_.load();
-        return stopped;
-    });
+    FrameJoiner::Join(list, arguments_.Output(),
+                      [&](int percent) {
+                          joinStarted_ = true;
+                          if (progress_)
+                              progress_->Report(percent);
+                          stopped = stopRequested_.load();
+                          return stopped;
+                      },
+                      {.Gapless = arguments_.Gapless()});
     if (progress_)
         progress_->Close();
     if (stopped) {

@@ -35,6 +35,7 @@ TEST_P(JoinArgumentsGood, Parses) {
     EXPECT_EQ(parsed.Output(), c.output);
     EXPECT_EQ(parsed.Force(), c.force);
     EXPECT_EQ(parsed.Quiet(), c.quiet);
+    EXPECT_EQ(parsed.Gapless(), c.arguments.contains("--gapless"));
     ASSERT_EQ(parsed.Inputs().size(), c.inputs.size());
     for (qsizetype i = 0; i < c.inputs.size(); ++i) {
         EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodCase{"OneInput", {"-o", "out.mp3", "a.mp3"}, "out.mp3", false, false, {{"a.mp3"}}},
         GoodCase{"Flags",
-                 {"-f", "-q", "-o", "out.mp3", "a.mp3", "b.mp3"},
+                 {"-f", "-q", "--gapless", "-o", "out.mp3", "a.mp3", "b.mp3"},
                  "out.mp3",
                  true,
                  true,

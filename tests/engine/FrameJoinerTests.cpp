@@ -290,6 +290,143 @@ TEST_F(FrameJoinerTest, WithoutAFirstXingFrameNothingIsRewritten) {
     EXPECT_TRUE(bytes.endsWith(expectedTail));
 }
 
+// The rewritten header tells players about the joined file: Xing once the bitrate varies, the
+// first track's encoder delay and the last one's padding (none where a trim cut them off), and
+// no ReplayGain of the first track alone.
+TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
+    const FrameSpec at320{.bitRate = 320000};
+    const XingSpec firstInfo{.info = true,
+                             .frames = 20,
+                             .toc = true,
+                             .lameTag = true,
+                             .delay = 576,
+                             .padding = 300,
+                             .radioGain = 0x2ABC};
+    struct Case {
+        const char* what;
+        bool varying;    // the second track mixes bitrates
+        bool lastLame;   // the second track has a LAME tag, padding 700
+        bool startFirst; // the first track has a start time
+        bool endLast;    // the second track has an end time
+        const char* tag;
+        int delay, padding;
+    };
+    const Case cases[] = {
+        {"one bitrate", false, true, false, false, "Info", 576, 700},
+        {"varying bitrate", true, false, false, false, "Xing", 576, 0},
+        {"first track trimmed at its start", false, true, true, false, "Info", 0, 700},
+        {"last track trimmed at its end", false, true, false, true, "Info", 576, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        Track("a.mp3", Mp3Builder().XingFrame(firstInfo).Frames(20));
+        Mp3Builder second;
+        if (c.lastLame)
+            second.XingFrame({.info = true, .frames = 20, .lameTag = true, .padding = 700});
+        second.Frames(10);
+        if (c.varying)
+            second.Frames(10, at320);
+        Track("b.mp3", second);
+        if (c.startFirst)
+            tracks_[0]->SetStartTime(TimeSpan::FromMilliseconds(100));
+        if (c.endLast)
+            tracks_[1]->SetEndTime(TimeSpan::FromMilliseconds(100));
+        const QString out = Path("out.mp3");
+        FrameJoiner::Join(Tracks(), out, {});
+
+        Mp3FileReader reader(out);
+        const auto& xing = reader.XingHeader();
+        ASSERT_TRUE(xing);
+        EXPECT_EQ(xing->IsInfo(), std::string(c.tag) == "Info");
+        EXPECT_EQ(xing->EncoderDelay(), c.delay);
+        EXPECT_EQ(xing->Padding(), c.padding);
+        EXPECT_EQ(xing->LameTagCrc(), xing->ComputeLameTagCrc());
+        const auto layout = Testing::LayoutOf(firstInfo);
+        const auto frame = xing->Mp3Frame().RawData();
+        EXPECT_EQ(frame[*layout.lameTag + 15] | frame[*layout.lameTag + 16], 0) << "ReplayGain";
+    }
+}
+
+// Without a header of its own, a stream of varying bitrate gets a Xing frame in the first
+// track's format, so that players know its length and can seek.
+TEST_F(FrameJoinerTest, AVaryingStreamWithoutAHeaderGetsAXingFrame) {
+    const FrameSpec mono{.channels = ChannelMode::Mono};
+    const FrameSpec mono320{.bitRate = 320000, .channels = ChannelMode::Mono};
+    Track("a.mp3", Mp3Builder().Id3v2().Frames(30, mono).Frames(30, mono320));
+    Track("b.mp3", Mp3Builder().Frames(40, mono));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+
+    Mp3FileReader reader(out);
+    EXPECT_EQ(reader.GetHeaderData(), Mp3FileReader(Path("a.mp3")).GetHeaderData());
+    const auto& xing = reader.XingHeader();
+    ASSERT_TRUE(xing);
+    EXPECT_FALSE(xing->IsInfo());
+    EXPECT_EQ(xing->Frames(), 100u);
+    EXPECT_EQ(xing->Bytes(), QFileInfo(out).size() - reader.HeaderDataLength());
+    EXPECT_TRUE(xing->HasLameTag());
+    EXPECT_EQ(xing->EncoderDelay(), 0);
+    const auto header = xing->Mp3Frame().Header();
+    EXPECT_EQ(header.SampleRate(), 44100);
+    EXPECT_EQ(header.Channels(), ChannelMode::Mono);
+    EXPECT_EQ(reader.TotalTime(), tracks_[0]->Time() + tracks_[1]->Time());
+    auto serials = Serials(out);
+    EXPECT_EQ(serials.front(), ~0u);
+    serials.erase(serials.begin());
+    EXPECT_EQ(serials, [] {
+        auto r = Range(0, 59);
+        for (std::uint32_t s = 0; s < 40; ++s)
+            r.push_back(s);
+        return r;
+    }());
+}
+
+TEST_F(FrameJoinerTest, AVbriHeaderIsMadeTrueLikeAXingHeader) {
+    Track("a.mp3", Mp3Builder().VbriFrame(1000, 5, 10, 100).Frames(640));
+    Track("b.mp3", Mp3Builder().Frames(320).Frames(320, FrameSpec{.bitRate = 320000}));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+
+    Mp3FileReader reader(out);
+    ASSERT_TRUE(reader.VbriHeader());
+    const auto& vbri = *reader.VbriHeader();
+    EXPECT_EQ(vbri.Frames(), 1280u);
+    EXPECT_EQ(vbri.Bytes(), QFileInfo(out).size());
+    EXPECT_EQ(vbri.FramesPerEntry(), 128);
+    // 960 frames of 128 kbit/s, then 320 of 320 kbit/s, 128 to an entry; the table's scale grows
+    // so that the entries fit their two bytes.
+    const auto table = vbri.TocBytes();
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table.front(), 128 * 417);
+    EXPECT_EQ(table[7], 64 * 417 + 64 * 1044);
+    EXPECT_EQ(table.back(), 128 * 1044);
+}
+
+// On request the later tracks' Xing and Info frames, which decode as silence, are left out.
+TEST_F(FrameJoinerTest, AGaplessJoinLeavesOutTheLaterHeaderFrames) {
+    for (const bool gapless : {false, true}) {
+        SCOPED_TRACE(gapless ? "gapless" : "default");
+        tracks_.clear();
+        for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+            Track(name, Mp3Builder().XingFrame({.info = true, .frames = 5}).Frames(5));
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        FrameJoiner::Join(Tracks(), buffer, {}, {.Gapless = gapless});
+        buffer.close();
+        const QString out = Path("out.mp3");
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(buffer.data());
+        file.close();
+        const auto serials = Serials(out);
+        const auto headers = std::count(serials.begin(), serials.end(), ~0u);
+        EXPECT_EQ(headers, gapless ? 1 : 3);
+        EXPECT_EQ(serials.size(), 15u + headers);
+        EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), 15u + headers - 1);
+    }
+}
+
 TEST_F(FrameJoinerTest, FileAndStreamOutputsAreIdentical) {
     Track("a.mp3",
           Mp3Builder().Id3v2().XingFrame({.frames = 1, .bytes = 1, .toc = true}).Frames(50));

@@ -261,8 +261,15 @@ TEST_F(TrackItemTest, FilesThatAreNoMp3FailNamingThePath) {
     }
     const QString empty = folder_.filePath(QStringLiteral("empty.mp3"));
     QFile(empty).open(QIODevice::WriteOnly);
+    // A Xing frame whose next frame is cut after its header: no frame carries audio.
+    const QString headerOnly = folder_.filePath(QStringLiteral("header-only.mp3"));
+    const auto cut = Testing::FrameBytes({}, 0);
+    Testing::Mp3Builder()
+        .XingFrame({.frames = 1})
+        .Bytes({cut.begin(), cut.begin() + 8})
+        .WriteTo(headerOnly);
     const QString paths[] = {folder_.filePath(QStringLiteral("missing.mp3")), text, empty,
-                             folder_.path()};
+                             folder_.path(), headerOnly};
     for (const QString& path : paths) {
         try {
             TrackItem item(path);

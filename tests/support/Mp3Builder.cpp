@@ -245,7 +245,7 @@ std::optional<std::uint32_t> FrameSerial(std::span<const std::uint8_t> frame) {
 
 XingLayout LayoutOf(const XingSpec& xing, const FrameSpec& spec) {
     XingLayout layout;
-    layout.tag = SideInfoEnd(spec);
+    layout.tag = SideInfoEnd(spec) - (xing.atSideInfoWithoutCrc && spec.crc ? 2 : 0);
     int at = layout.tag + 8;
     auto place = [&at](bool present, int size) {
         std::optional<int> offset;
@@ -278,19 +278,24 @@ std::uint16_t LameCrc(std::span<const std::uint8_t> bytes) {
 namespace {
 
 // The 36 bytes of a LAME tag for a silent CBR stream; the CRC field stays zero.
-std::vector<std::uint8_t> LameTagBytes(const FrameSpec& spec) {
+std::vector<std::uint8_t> LameTagBytes(const FrameSpec& spec, const XingSpec& xing) {
     std::vector<std::uint8_t> tag;
     Append(tag, "LAME3.100");
-    tag.push_back(0x01);                 // revision 0, VBR method: CBR
-    tag.push_back(170);                  // lowpass 17 kHz
-    tag.insert(tag.end(), 4 + 2 + 2, 0); // peak, radio and audiophile gain
-    tag.push_back(0x00);                 // encoding flags, ATH type
+    tag.push_back(0x01);         // revision 0, VBR method: CBR
+    tag.push_back(170);          // lowpass 17 kHz
+    tag.insert(tag.end(), 4, 0); // peak
+    tag.push_back(static_cast<std::uint8_t>(xing.radioGain >> 8));
+    tag.push_back(static_cast<std::uint8_t>(xing.radioGain & 0xFF));
+    tag.insert(tag.end(), 2, 0); // audiophile gain
+    tag.push_back(0x00);         // encoding flags, ATH type
     tag.push_back(static_cast<std::uint8_t>(std::min(spec.bitRate / 1000, 255)));
-    tag.insert(tag.end(), {0x24, 0x00, 0x00}); // encoder delay 576, padding 0
-    tag.push_back(0x00);                       // misc
-    tag.push_back(0x00);                       // MP3 gain
-    tag.insert(tag.end(), {0x00, 0x00});       // surround, preset
-    tag.insert(tag.end(), 4 + 2 + 2, 0);       // music length, music CRC, tag CRC
+    tag.push_back(static_cast<std::uint8_t>(xing.delay >> 4));
+    tag.push_back(static_cast<std::uint8_t>((xing.delay & 0x0F) << 4 | xing.padding >> 8));
+    tag.push_back(static_cast<std::uint8_t>(xing.padding & 0xFF));
+    tag.push_back(0x00);                 // misc
+    tag.push_back(0x00);                 // MP3 gain
+    tag.insert(tag.end(), {0x00, 0x00}); // surround, preset
+    tag.insert(tag.end(), 4 + 2 + 2, 0); // music length, music CRC, tag CRC
     return tag;
 }
 
@@ -368,7 +373,7 @@ Mp3Builder& Mp3Builder::XingFrame(const XingSpec& xing, const FrameSpec& spec) {
     if (layout.quality)
         PutBigEndian(frame, *layout.quality, *xing.quality, 4);
     if (layout.lameTag) {
-        const auto lame = LameTagBytes(spec);
+        const auto lame = LameTagBytes(spec, xing);
         std::copy(lame.begin(), lame.end(), frame.begin() + *layout.lameTag);
         // The music CRC is free to vary, so that the tag CRC never forms a false sync.
         for (std::uint32_t musicCrc = 0;; ++musicCrc) {
@@ -379,6 +384,23 @@ Mp3Builder& Mp3Builder::XingFrame(const XingSpec& xing, const FrameSpec& spec) {
                 break;
         }
     }
+    return Bytes(std::move(frame));
+}
+
+Mp3Builder& Mp3Builder::VbriFrame(std::uint32_t frames, std::uint32_t bytes, int entries,
+                                  int framesPerEntry, const FrameSpec& spec) {
+    std::vector<std::uint8_t> frame = SilentFrame(spec);
+    constexpr int at = 36;
+    if (at + 26 + 2 * entries > static_cast<int>(frame.size()))
+        throw std::invalid_argument("frame too short for a VBRI header");
+    std::copy_n("VBRI", 4, frame.begin() + at);
+    PutBigEndian(frame, at + 4, 1, 2); // version
+    PutBigEndian(frame, at + 10, bytes, 4);
+    PutBigEndian(frame, at + 14, frames, 4);
+    PutBigEndian(frame, at + 18, static_cast<std::uint32_t>(entries), 2);
+    PutBigEndian(frame, at + 20, 1, 2); // scale
+    PutBigEndian(frame, at + 22, 2, 2); // bytes per entry
+    PutBigEndian(frame, at + 24, static_cast<std::uint32_t>(framesPerEntry), 2);
     return Bytes(std::move(frame));
 }
 

@@ -43,6 +43,11 @@ struct XingSpec {
     bool toc = false;
     std::optional<std::uint32_t> quality = {};
     bool lameTag = false;
+    int delay = 576; // the LAME tag's encoder delay and padding, in samples
+    int padding = 0;
+    std::uint16_t radioGain = 0; // the LAME tag's ReplayGain field
+    // Where most encoders put the header in a frame with a CRC: as if it had none.
+    bool atSideInfoWithoutCrc = false;
 };
 
 // Offsets of a XingFrame's fields within the frame, for tests that check bytes.
@@ -65,6 +70,10 @@ public:
     Mp3Builder& Frames(int count, const FrameSpec& spec = {});
     // A frame that carries a Xing or Info header, and a LAME tag with a correct CRC when asked.
     Mp3Builder& XingFrame(const XingSpec& xing, const FrameSpec& spec = {});
+    // A frame that carries a VBRI header with frames and bytes, and a table of entries 2-byte
+    // entries of framesPerEntry frames each, all zero.
+    Mp3Builder& VbriFrame(std::uint32_t frames, std::uint32_t bytes, int entries,
+                          int framesPerEntry, const FrameSpec& spec = {});
     Mp3Builder& Id3v1();
     Mp3Builder& Apev2(bool withHeader = true);
     Mp3Builder& Lyrics3v2();

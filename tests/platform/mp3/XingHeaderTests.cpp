@@ -71,6 +71,10 @@ const struct XingCase {
     {"MPEG-1 CRC", AllFieldsLame, Mpeg1Crc},
     {"MPEG-2 stereo", AllFieldsLame, Mpeg2Stereo},
     {"MPEG-2 mono CRC", AllFieldsLame, Mpeg2Mono},
+    // As LAME writes it: at the side information's end as if the frame had no CRC.
+    {"MPEG-1 CRC, header where a frame without one has it",
+     {.frames = 7, .bytes = 3000, .toc = true, .lameTag = true, .atSideInfoWithoutCrc = true},
+     Mpeg1Crc},
     {"MPEG-2.5 mono", AllFieldsLame, Mpeg25Mono},
 };
 
