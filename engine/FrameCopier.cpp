@@ -1,5 +1,6 @@
 #include "engine/FrameCopier.h"
 
+#include "engine/JoinStopped.h"
 #include "platform/framework/WriteBytes.h"
 #include "platform/mp3/FileWindow.h"
 
@@ -30,7 +31,8 @@ std::int64_t PageSize() {
 
 } // namespace
 
-FrameCopier::FrameCopier(QIODevice& output) : output_(output) {
+FrameCopier::FrameCopier(QIODevice& output, std::function<bool()> stopRequested)
+    : output_(output), stopRequested_(std::move(stopRequested)) {
     auto* file = qobject_cast<QFileDevice*>(&output);
     if (file && file->handle() >= 0 && !file->isSequential() && !file->isTextModeEnabled() &&
         !(file->openMode() & QIODevice::Append))
@@ -61,6 +63,8 @@ void FrameCopier::Flush() {
     if (runOffset_ + runLength_ > source_->Size())
         source_->FailChanged();
     while (runLength_ > 0) {
+        if (stopRequested_ && stopRequested_())
+            throw JoinStopped();
         const std::int64_t length = std::min(runLength_, WriteChunk);
         if (file_ != nullptr) {
             CopyMapped(runOffset_, length);

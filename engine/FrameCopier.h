@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class QIODevice;
@@ -15,7 +16,8 @@ class FileWindow;
 // track's file, bypassing the stream's own buffer, so that the bytes are copied only once.
 class FrameCopier {
 public:
-    explicit FrameCopier(QIODevice& output);
+    // stopRequested is asked before each chunk of a few megabytes; true throws JoinStopped.
+    FrameCopier(QIODevice& output, std::function<bool()> stopRequested = {});
     FrameCopier(const FrameCopier&) = delete;
     FrameCopier& operator=(const FrameCopier&) = delete;
 
@@ -33,6 +35,7 @@ private:
     void WriteDirectly(const std::uint8_t* bytes, std::int64_t length);
 
     QIODevice& output_;
+    std::function<bool()> stopRequested_;
     QFileDevice* file_ = nullptr;
     FileWindow* source_ = nullptr;
     std::int64_t runOffset_ = 0;

@@ -1,9 +1,11 @@
 #include "engine/FrameJoiner.h"
 
+#include "engine/ConversionQueue.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
+#include "engine/JoinStopped.h"
 #include "engine/XingFrameCounter.h"
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -183,7 +186,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
     const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
     XingFrameCounter counter;
-    FrameCopier copier(output);
+    FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
     const auto count = static_cast<int>(inputFiles.size());
@@ -234,7 +237,7 @@ QString FormatText(int bitRate, int sampleRate) {
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
 // it under the temporary file's name, which the user has never seen.
-void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy, int bitRate,
+void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate,
                         int sampleRate) {
     const QString target = FormatText(bitRate, sampleRate);
     try {
@@ -245,14 +248,14 @@ void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy, int b
             index.FirstAudioHeader().SampleRate() != sampleRate)
             throw std::runtime_error(
                 QStringLiteral("%1: lame's converted copy is at %2, not at %3")
-                    .arg(track.FullName(),
-                         FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()), target)
+                    .arg(path, FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()),
+                         target)
                     .toStdString());
     } catch (const std::runtime_error& error) {
-        if (QString::fromStdString(error.what()).startsWith(track.FullName()))
+        if (QString::fromStdString(error.what()).startsWith(path))
             throw;
         throw std::runtime_error(QStringLiteral("%1: lame's converted copy is no MP3 file (%2)")
-                                     .arg(track.FullName(), QString::fromStdString(error.what()))
+                                     .arg(path, QString::fromStdString(error.what()))
                                      .toStdString());
     }
 }
@@ -262,31 +265,39 @@ void CheckConvertedCopy(const TrackItem& track, const TemporaryFile& copy, int b
 void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
     RefuseOutputAmongInputs(inputFiles, output);
-    if (QFile::exists(output) && !QFile::remove(output)) {
+    const QFileInfo existing(output);
+    if (existing.exists() && !existing.isFile() && !existing.isDir())
+        throw std::runtime_error(QStringLiteral("%1: not a regular file (a device, a pipe or a "
+                                                "socket); choose another output file")
+                                     .arg(output)
+                                     .toStdString());
+    // The old file is replaced by a rename of the new one: that needs a folder we may change.
+    if (existing.exists() &&
+        (existing.isDir() || !QFileInfo(existing.absolutePath()).isWritable())) {
         MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
                                         "another program, or you may not have permission to "
                                         "change it.")
                              .arg(output));
         return;
     }
-    QFile file(output);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Written beside the output and renamed over it once complete, so that an old file
+    // survives a join that fails or is stopped.
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(
             QStringLiteral("%1: cannot create: %2").arg(output, file.errorString()).toStdString());
     bool completed = false;
     try {
         completed = Join(inputFiles, file, progressCallback, options);
     } catch (...) {
-        file.close();
+        file.cancelWriting();
         throw;
     }
-    // Bytes still in the stream's buffer can fail to reach the disk; that must not pass for a
-    // completed join.
-    const bool flushed = file.flush();
-    file.close();
-    if (!completed)
-        file.remove();
-    else if (!flushed)
+    if (!completed) {
+        file.cancelWriting();
+        return;
+    }
+    if (!file.commit())
         throw std::runtime_error(
             QStringLiteral("%1: cannot write: %2").arg(output, file.errorString()).toStdString());
 }
@@ -296,7 +307,13 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
     HarmoniseFormats(inputFiles);
     bool stopped = false;
     try {
+        // Ends before the tracks are released: it kills the encoders still running.
+        std::optional<ConversionQueue> conversions;
+        if (const auto target = CommonTarget(inputFiles))
+            conversions.emplace(inputFiles, *target, options.StopRequested);
         stopped = JoinTracks(inputFiles, output, progressCallback, options);
+    } catch (const JoinStopped&) {
+        stopped = true;
     } catch (...) {
         ReleaseTempFiles(inputFiles);
         throw;
@@ -320,6 +337,12 @@ void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
 }
 
 void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
+    track.SetTempFile(ConvertToTemporary(track.FullName(), bitRate, sampleRate, {}));
+}
+
+std::unique_ptr<TemporaryFile>
+FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate,
+                                const std::function<bool()>& stopRequested) {
     // A track joined as it is would change the stream's format midway: every failure of the
     // encoder is the join's failure.
     const QString lame = ResolveToolPath(QStringLiteral("lame"));
@@ -327,21 +350,23 @@ void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
     if (lame.isEmpty())
         throw std::runtime_error(QStringLiteral("lame was not found; it is needed to convert %1 "
                                                 "to %2")
-                                     .arg(track.FullName(), target)
+                                     .arg(path, target)
                                      .toStdString());
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(QStringLiteral("mp3"));
     const ProcessRun run = RunProcess(
-        lame, EncoderArguments(bitRate, track.FullName(), copy->FileName(), sampleRate), true);
+        lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
+    if (run.Stopped)
+        throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
         throw std::runtime_error(QStringLiteral("%1: lame could not convert it to %2 (%3)")
-                                     .arg(track.FullName(), target,
+                                     .arg(path, target,
                                           !run.Started ? QStringLiteral("it did not start")
                                           : run.ExitCode
                                               ? QStringLiteral("exit code %1").arg(*run.ExitCode)
                                               : QStringLiteral("it crashed"))
                                      .toStdString());
-    CheckConvertedCopy(track, *copy, bitRate, sampleRate);
-    track.SetTempFile(std::move(copy));
+    CheckConvertedCopy(path, *copy, bitRate, sampleRate);
+    return copy;
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -3,17 +3,22 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
 namespace Corvane::Tessellon::Presentation {
 
+class TemporaryFile;
 class TrackItem;
 
 struct JoinOptions {
     // Leaves out the Xing, Info and VBRI frames of every track but the first, which decoders
     // would otherwise play as a frame of silence at each join.
     bool Gapless = false;
+    // Asked while a track is copied or converted, from any thread: true stops the join there
+    // as a stop at a progress report would.
+    std::function<bool()> StopRequested;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -36,6 +41,12 @@ public:
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
     // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
     static void ConvertTrack(TrackItem& track, int bitRate, int sampleRate);
+    // Re-encodes the file at path into a new temporary file. Fails, naming path, when the
+    // encoder is missing or fails or its copy is not in the format asked for; throws JoinStopped
+    // once stopRequested returns true, after killing the encoder.
+    static std::unique_ptr<TemporaryFile>
+    ConvertToTemporary(const QString& path, int bitRate, int sampleRate,
+                       const std::function<bool()>& stopRequested);
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -103,8 +103,10 @@ QString JoinArguments::HelpText() {
         "one hour and thirty minutes); it lies between 0 and the input's length. An input\n"
         "without --start and --end is joined whole.\n"
         "\n"
-        "Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C stops\n"
-        "the join at the next input and removes OUT.mp3.\n"
+        "Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
+        "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
+        "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
+        "or a failure leaves no OUT.mp3, and an existing one as it was.\n"
         "\n"
         "Exit status: 0 joined, 1 failed (the message names the file), 2 wrong usage,\n"
         "130 stopped by Ctrl-C. Without arguments, prints this help.\n");

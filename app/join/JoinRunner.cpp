@@ -60,9 +60,7 @@ ExitStatus JoinRunner::Run() {
     } catch (const std::exception& failure) {
         if (progress_)
             progress_->Close();
-        // Once the join has begun, the output is this run's own half-written file.
-        if (joinStarted_)
-            QFile::remove(arguments_.Output());
+        // The engine writes beside the output and leaves an old one as it was.
         Say(QString::fromStdString(failure.what()));
         return ExitFailure;
     }
@@ -100,16 +98,21 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
-    bool stopped = false;
+    // A stop is seen at a report, or within a track while it is copied or converted.
+    std::atomic<bool> stopped = false;
+    const auto stopSeen = [this, &stopped] {
+        if (stopRequested_.load())
+            stopped = true;
+        return stopped.load();
+    };
     FrameJoiner::Join(list, arguments_.Output(),
                       [&](int percent) {
                           joinStarted_ = true;
                           if (progress_)
                               progress_->Report(percent);
-                          stopped = stopRequested_.load();
-                          return stopped;
+                          return stopSeen();
                       },
-                      {.Gapless = arguments_.Gapless()});
+                      {.Gapless = arguments_.Gapless(), .StopRequested = stopSeen});
     if (progress_)
         progress_->Close();
     if (stopped) {

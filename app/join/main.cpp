@@ -14,7 +14,7 @@ namespace {
 std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
-// The join sees the request at its next progress report and removes the output.
+// The join sees the request within a few megabytes, or while lame runs, and leaves no output.
 void RequestStop(int) {
     stopRequested = true;
 }
@@ -35,6 +35,11 @@ int main(int argc, char* argv[]) {
         }
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
+        std::signal(SIGHUP, RequestStop);
+        // A closed pipe or a file-size limit then fails a write with a message, instead of
+        // ending the process with a half-written file.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
         return JoinRunner(arguments, stopRequested, err, isatty(STDERR_FILENO)).Run();
     } catch (const JoinArguments::UsageError& error) {
         err.write(QString("tessellon-join: %1\nTry 'tessellon-join --help' for more information.\n")

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Corvane::Tessellon::Presentation {
@@ -11,6 +12,8 @@ struct ProcessRun {
     bool Started = false;
     // Set when the run was waited for and the program exited by itself (it did not crash).
     std::optional<int> ExitCode;
+    // Set when the program was killed because a stop was asked for.
+    bool Stopped = false;
 };
 
 // Starts program with arguments, each passed to it as given: no shell, no splitting. Its input
@@ -18,5 +21,9 @@ struct ProcessRun {
 // With wait, returns once the program has exited, however long that takes; without, the program
 // runs on detached.
 ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait);
+// Runs program like RunProcess with wait, and kills it as soon as stopRequested, which is asked
+// a few times a second, returns true.
+ProcessRun RunProcess(const QString& program, const QStringList& arguments,
+                      const std::function<bool()>& stopRequested);
 
 } // namespace Corvane::Tessellon::Presentation

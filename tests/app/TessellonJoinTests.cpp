@@ -161,7 +161,9 @@ TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
 
 // Deterministic: stderr is a pipe of one page that the test does not drain, so the progress lines
 // fill it and hold the join inside a report. Ctrl-C then arrives while the join runs for sure.
-TEST_F(TessellonJoinTest, InterruptStopsTheJoinAndLeavesNoOutput) {
+class TessellonJoinInterrupt : public TessellonJoinTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TessellonJoinInterrupt, StopsTheJoinAndLeavesNoOutput) {
     QStringList arguments{"-o", Path("out.mp3")};
     for (int i = 0; i < 300; ++i)
         arguments.append(Track(QString("t%1.mp3").arg(i, 3, 10, QChar('0')), 2));
@@ -178,14 +180,12 @@ TEST_F(TessellonJoinTest, InterruptStopsTheJoinAndLeavesNoOutput) {
     ASSERT_TRUE(process.waitForStarted());
 
     int pending = 0;
-    for (int wait = 0; wait < 3000 && (pending < pageSize - 64 || !QFile::exists(Path("out.mp3")));
-         ++wait) {
+    for (int wait = 0; wait < 3000 && pending < pageSize - 64; ++wait) {
         QThread::msleep(10);
         ioctl(pipeEnds[0], FIONREAD, &pending);
     }
     ASSERT_GE(pending, pageSize - 64) << "the join never filled the pipe";
-    ASSERT_TRUE(QFile::exists(Path("out.mp3"))) << "the join has begun";
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ::kill(static_cast<pid_t>(process.processId()), GetParam());
 
     QByteArray err;
     char chunk[4096];
@@ -198,7 +198,12 @@ TEST_F(TessellonJoinTest, InterruptStopsTheJoinAndLeavesNoOutput) {
     EXPECT_TRUE(err.endsWith("stopped; " + Path("out.mp3").toUtf8() + " was not written\n"));
     EXPECT_FALSE(err.contains("100% done"));
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));
+    // Nothing of the join's own is left beside the inputs.
+    const QStringList after = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(after.size(), 300) << after.join(' ').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TessellonJoinInterrupt, testing::Values(SIGINT, SIGTERM, SIGHUP));
 
 } // namespace
 } // namespace Corvane::Tessellon::Presentation

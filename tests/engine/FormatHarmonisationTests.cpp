@@ -3,6 +3,7 @@
 #include "support/Mp3Builder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -254,7 +255,23 @@ TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(tracks_[0]->FullName() + ':'))
             << error.what();
     }
-    EXPECT_EQ(EncoderCalls().size(), 1u) << "the join ends at the first failure";
+    EXPECT_EQ(EncoderCalls().size(), 2u) << "conversions run ahead of the join";
+    ExpectTracksReleased();
+    EXPECT_EQ(Leftovers(), QStringList());
+}
+
+// An encoder that never ends is killed once a stop is asked for, and its copy removed.
+TEST_F(FormatHarmonisationTest, AStopEndsAHangingEncoder) {
+    InstallEncoder("exec sleep 600");
+    Track(128, 44100);
+    Track(192, 44100);
+    QElapsedTimer clock;
+    clock.start();
+    const JoinOptions options{.StopRequested = [&] { return clock.elapsed() > 300; }};
+    const QString output = work_.filePath(QStringLiteral("joined.mp3"));
+    EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), output, {}, options));
+    EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_FALSE(QFile::exists(output));
     ExpectTracksReleased();
     EXPECT_EQ(Leftovers(), QStringList());
 }
@@ -266,13 +283,13 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         int stopAt;          // the percentage at which the callback asks to stop; -1: never
         bool removeLastFile; // the last track's file vanishes before the join
         bool fails;
-        int conversions; // encoder runs expected
+        int conversions; // encoder runs expected: all start with the join
     };
     const Case cases[] = {
         {"succeeds", nullptr, -1, false, false, 3},
-        {"is stopped", nullptr, 66, false, false, 2},
+        {"is stopped", nullptr, 66, false, false, 3},
         {"fails on a later track", nullptr, -1, true, true, 3},
-        {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 1},
+        {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -507,7 +508,70 @@ TEST_F(FrameJoinerTest, AnUnreadableTrackFailsNamingItAndResetsEveryTrack) {
     }
     for (TrackItem* t : Tracks())
         EXPECT_FALSE(t->PendingConversion);
-    EXPECT_TRUE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(out)) << "a partial file with a stale header serves nobody";
+}
+
+// The old output is replaced only by a complete new one: a join that fails or is stopped, at a
+// report or in the middle of a track, leaves it as it was, and no file of its own behind.
+TEST_F(FrameJoinerTest, AnExistingOutputSurvivesAJoinThatDoesNotComplete) {
+    struct Case {
+        const char* what;
+        int stopAtReport;  // -1: never
+        bool stopMidTrack; // asked while the first track is copied
+        bool failing;      // the second track is no MP3 file
+    };
+    const Case cases[] = {
+        {"stopped at a report", 50, false, false},
+        {"stopped at the final report", 100, false, false},
+        {"stopped while a track is copied", -1, true, false},
+        {"failed on a later track", -1, false, true},
+    };
+    const QString out = Path("out.mp3");
+    const auto old = Mp3Builder().Frames(40).Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        // Large enough for several chunks of the copy.
+        Track("a.mp3", Mp3Builder().Frames(30000));
+        Track("b.mp3", Mp3Builder().Frames(10));
+        if (c.failing) {
+            QFile bad(Path("b.mp3"));
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write("not audio at all, and of another size");
+        }
+        Mp3Builder().Bytes(old).WriteTo(out);
+        int asked = 0;
+        const JoinOptions options{.StopRequested = [&] { return c.stopMidTrack && ++asked > 1; }};
+        const auto report = [&](int percent) { return percent == c.stopAtReport; };
+        if (c.failing)
+            EXPECT_THROW(FrameJoiner::Join(Tracks(), out, report, options), std::runtime_error);
+        else
+            EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), out, report, options));
+
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray(reinterpret_cast<const char*>(old.data()),
+                                             static_cast<qsizetype>(old.size())));
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+            << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    }
+}
+
+TEST_F(FrameJoinerTest, AnOutputThatIsNoRegularFileIsRefused) {
+    Track("a.mp3", Mp3Builder().Frames(3));
+    const QString fifo = Path("pipe.mp3");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& out : {fifo, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(out.toStdString());
+        try {
+            FrameJoiner::Join(Tracks(), out, {});
+            ADD_FAILURE() << "joined into " << out.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(out + ": not a regular file"))
+                << e.what();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists());
 }
 
 } // namespace

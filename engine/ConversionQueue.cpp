@@ -1,0 +1,90 @@
+#include "engine/ConversionQueue.h"
+
+#include "engine/FrameJoiner.h"
+#include "engine/JoinStopped.h"
+#include "model/TrackItem.h"
+#include "platform/framework/TemporaryFile.h"
+
+#include <algorithm>
+
+namespace Corvane::Tessellon::Presentation {
+
+ConversionQueue::ConversionQueue(const QList<TrackItem*>& tracks, const FormatTarget& target,
+                                 std::function<bool()> stopRequested)
+    : target_(target), stopRequested_(std::move(stopRequested)) {
+    std::vector<TrackItem*> converted;
+    for (TrackItem* track : tracks) {
+        if (track->PendingConversion)
+            converted.push_back(track);
+    }
+    jobs_.resize(converted.size());
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        jobs_[i].path = converted[i]->FullName();
+        TrackItem* track = converted[i];
+        track->PendingConversion = [this, track, i] {
+            if (!track->TempFile())
+                track->SetTempFile(Await(i));
+        };
+    }
+    const auto threads =
+        std::min<std::size_t>(jobs_.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (std::size_t i = 0; i < threads; ++i)
+        workers_.emplace_back([this] { Work(); });
+}
+
+ConversionQueue::~ConversionQueue() {
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+bool ConversionQueue::Stopping() const {
+    {
+        const std::lock_guard lock(mutex_);
+        if (ending_)
+            return true;
+    }
+    return stopRequested_ && stopRequested_();
+}
+
+void ConversionQueue::Work() {
+    for (;;) {
+        std::size_t job = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            if (ending_ || next_ == jobs_.size())
+                return;
+            job = next_++;
+        }
+        std::unique_ptr<TemporaryFile> copy;
+        std::exception_ptr failure;
+        try {
+            copy =
+                FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
+                                                target_.SampleRate, [this] { return Stopping(); });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_[job].copy = std::move(copy);
+            jobs_[job].failure = failure;
+            jobs_[job].done = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+std::unique_ptr<TemporaryFile> ConversionQueue::Await(std::size_t job) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return jobs_[job].done; });
+    if (jobs_[job].failure)
+        std::rethrow_exception(jobs_[job].failure);
+    return std::move(jobs_[job].copy);
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/FormatTarget.h"
+
+#include <QList>
+#include <QString>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+class TemporaryFile;
+class TrackItem;
+
+// Runs a join's conversions ahead of it, in list order, as many at a time as there are cores,
+// each into its own temporary file. A track's pending conversion then only waits for its own.
+// However the join ends, the queue's end kills the encoders still running and removes every
+// copy that no track took.
+class ConversionQueue {
+public:
+    // Takes over the pending conversion of every track that target converts; stopRequested may
+    // be asked from any thread.
+    ConversionQueue(const QList<TrackItem*>& tracks, const FormatTarget& target,
+                    std::function<bool()> stopRequested);
+    ~ConversionQueue();
+    ConversionQueue(const ConversionQueue&) = delete;
+    ConversionQueue& operator=(const ConversionQueue&) = delete;
+
+private:
+    struct Job {
+        QString path;
+        std::unique_ptr<TemporaryFile> copy;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+    void Work();
+    std::unique_ptr<TemporaryFile> Await(std::size_t job);
+    bool Stopping() const;
+
+    FormatTarget target_;
+    std::function<bool()> stopRequested_;
+    std::vector<Job> jobs_;
+    std::size_t next_ = 0;
+    bool ending_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace Corvane::Tessellon::Presentation
