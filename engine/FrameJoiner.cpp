@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -79,6 +80,12 @@ TrackSource OpenSource(const TrackItem& track, const QString& path) {
         source.index = track.Frames();
         return source;
     }
+    // Walked again, a file cut short would join silently short of what its track shows.
+    if (ownFile && track.Frames() && source.file->Size() < track.Frames()->FileSize)
+        throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
+                                                "shorter now; add it again")
+                                     .arg(path)
+                                     .toStdString());
     try {
         const Mp3FileReader reader(path);
         reader.RequireAudio();
@@ -161,10 +168,36 @@ bool OutputVariesInBitRate(const QList<TrackItem*>& inputFiles,
 
 // The first track's header data, and its Xing or VBRI frame, or a new Xing frame where it has
 // none and the frames vary in bitrate, so that players know the length and can seek.
+// The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
+// output that size would fit and swallow the first frames, so it is made to end where the
+// tag's bytes end.
+void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
+    constexpr std::int64_t TagHeaderSize = 10;
+    const std::int64_t length = source.index->HeaderDataLength;
+    auto head = source.file->Read(0, std::min(length, TagHeaderSize));
+    const auto syncSafe = [&head] { return (head[6] | head[7] | head[8] | head[9]) < 0x80; };
+    if (length >= TagHeaderSize && std::memcmp(head.data(), "ID3", 3) == 0 && syncSafe()) {
+        const std::int64_t declared = TagHeaderSize +
+                                      (std::int64_t(head[6]) << 21 | std::int64_t(head[7]) << 14 |
+                                       std::int64_t(head[8]) << 7 | head[9]) +
+                                      ((head[5] & 0x10) != 0 ? TagHeaderSize : 0);
+        const std::int64_t size = length - TagHeaderSize;
+        if (declared > length && size < (1 << 28)) {
+            head[5] &= ~0x10; // no footer is where it would be
+            for (int i = 0; i < 4; ++i)
+                head[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
+            copier.Write(head);
+            copier.Copy(*source.file, TagHeaderSize, size);
+            return;
+        }
+    }
+    copier.Copy(*source.file, 0, length);
+}
+
 void StartOutput(TrackSource& source, bool variableBitRate, QIODevice& output, FrameCopier& copier,
                  XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
-    copier.Copy(*source.file, 0, index.HeaderDataLength);
+    CopyHeaderData(source, copier);
     copier.Flush();
     if (index.Xing || index.Vbri || !variableBitRate) {
         counter.AddInput(index.Xing, 0, output);

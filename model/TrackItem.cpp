@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 #include <taglib/fileref.h>
 #include <taglib/tpropertymap.h>
@@ -173,7 +174,8 @@ void TrackItem::SetTrimText(const QString& textName, QString& textField, const Q
         MessageBox::Show(QString(TimeInvalidMessage).replace(QStringLiteral("{0}"), text));
         return;
     }
-    if (*time < TimeSpan::Zero() || *time > time_) {
+    // Up to the length as the time texts show it, which may be rounded up.
+    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime())) {
         MessageBox::Show(
             QString(SpecifyTimeInRange)
                 .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,7 +26,8 @@ bool SameFile(const QString& a, const QString& b) {
 
 void CheckInRange(const TrackItem& track, const QString& path, const QString& option,
                   const QString& text, TimeSpan time) {
-    if (time < TimeSpan::Zero() || time > track.Time())
+    // Up to the length as it is printed, which may be rounded up.
+    if (time < TimeSpan::Zero() || time > std::max(track.Time(), track.RoundedTime()))
         throw Failure(QString("%1: %2 %3 lies outside the track, which runs from 0 to %4")
                           .arg(path, option, text, TimeFormat::FormatTime(track.Time())));
 }

@@ -19,12 +19,30 @@ void RequestStop(int) {
     stopRequested = true;
 }
 
+// A name whose bytes the system's character set cannot read would come back as another name:
+// an input would seem missing, and an output would be written under a name not given.
+const char* UnreadableArgument(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (QString::fromLocal8Bit(raw).toLocal8Bit() != raw)
+            return argv[i];
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QFile err;
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (const char* unreadable = UnreadableArgument(argc, argv)) {
+        err.write(QStringLiteral("tessellon-join: %1: the name cannot be read in the system's "
+                                 "character set, UTF-8; rename the file\n")
+                      .arg(QString::fromLocal8Bit(unreadable))
+                      .toUtf8());
+        return ExitFailure;
+    }
     try {
         const JoinArguments arguments = JoinArguments::Parse(application.arguments().mid(1));
         if (arguments.Help()) {

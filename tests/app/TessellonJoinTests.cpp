@@ -121,6 +121,33 @@ TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
     }
 }
 
+// The length the program prints may be rounded up: 5 frames last 130.6 ms and print as 0.131.
+TEST_F(TessellonJoinTest, AnEndTimeOfThePrintedLengthIsAccepted) {
+    const QString a = Track("a.mp3", 5);
+    const Result result = Run({"-o", Path("out.mp3"), "--end", "0:0:0.131", a});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Read(Path("out.mp3")), Read(a));
+    EXPECT_EQ(Run({"-f", "-o", Path("out.mp3"), "--end", "0:0:0.132", a}).exitCode, 1);
+}
+
+// A name that is not valid UTF-8 would be read as another name: it is refused, by name, and no
+// output is written under a name not given.
+TEST_F(TessellonJoinTest, ANameThatIsNoValidTextIsRefused) {
+    Track("a.mp3");
+    for (const char* line : {"exec \"$0\" -o out.mp3 \"$(printf 'bad\\377.mp3')\"",
+                             "exec \"$0\" -o \"$(printf 'out\\377.mp3')\" a.mp3"}) {
+        SCOPED_TRACE(line);
+        QProcess process;
+        process.setWorkingDirectory(dir_.path());
+        process.start("/bin/sh", {"-c", line, TESSELLON_JOIN_EXE});
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(process.readAllStandardError().contains(
+            "the name cannot be read in the system's character set"));
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
 TEST_F(TessellonJoinTest, ExistingOutputIsReplacedOnlyWithForce) {
     const QString a = Track("a.mp3");
     Write(Path("out.mp3"), "older file");

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -555,6 +556,52 @@ TEST_F(FrameJoinerTest, AnExistingOutputSurvivesAJoinThatDoesNotComplete) {
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
             << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     }
+}
+
+// A file cut short while it is copied, or after it was loaded, fails by its name: never a bus
+// error, never a join silently short.
+TEST_F(FrameJoinerTest, ATrackThatShrinksFailsNamingIt) {
+    for (const bool whileCopied : {true, false}) {
+        SCOPED_TRACE(whileCopied ? "while it is copied" : "after it was loaded");
+        tracks_.clear();
+        Track("a.mp3", Mp3Builder().Frames(30000));
+        const QString path = Path("a.mp3");
+        int asked = 0;
+        const JoinOptions options{.StopRequested = [&] {
+            if (whileCopied && ++asked == 2)
+                ::truncate(QFile::encodeName(path).constData(), 1 << 20);
+            return false;
+        }};
+        if (!whileCopied)
+            ::truncate(QFile::encodeName(path).constData(), 1 << 20);
+        try {
+            FrameJoiner::Join(Tracks(), Path("out.mp3"), {}, options);
+            ADD_FAILURE() << "joined a file that shrank";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(path + ": the file changed"))
+                << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(Path("out.mp3")));
+    }
+}
+
+// A first tag that claims more bytes than precede the audio would, in the longer output, claim
+// the first frames too: its size is cut to where its bytes end.
+TEST_F(FrameJoinerTest, AFirstTagThatRunsPastItsBytesIsCutToThem) {
+    auto tagged = Mp3Builder().Id3v2(3, 64).Build();
+    const std::size_t tagLength = tagged.size();
+    tagged[6] = 0x00, tagged[7] = 0x01, tagged[8] = 0x00, tagged[9] = 0x00; // 16 KiB
+    Track("a.mp3", Mp3Builder().Bytes(tagged).Frames(20));
+    Track("b.mp3", Mp3Builder().Frames(40));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    Mp3FileReader reader(out);
+    const auto header = reader.GetHeaderData();
+    ASSERT_EQ(header.size(), tagLength);
+    const auto size = header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9];
+    EXPECT_EQ(size, static_cast<int>(tagLength) - 10);
+    EXPECT_TRUE(std::equal(header.begin() + 10, header.end(), tagged.begin() + 10));
+    EXPECT_EQ(Serials(out).size(), 60u);
 }
 
 TEST_F(FrameJoinerTest, AnOutputThatIsNoRegularFileIsRefused) {

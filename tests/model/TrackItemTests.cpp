@@ -165,7 +165,8 @@ TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeShowsAMessageAndChangesNoth
         {"1:30", range},
         {"90", range},
         {"-0:0:5", range},
-        {"0:3:0.0098", range},
+        // Above the length as the texts show it, 3:00.010, which lies above the exact 3:00.0097.
+        {"0:3:0.0101", range},
         {"abc", QStringLiteral("abc is not a valid time")},
         {"0:60", QStringLiteral("0:60 is not a valid time")},
     };
@@ -197,6 +198,8 @@ TEST_F(TrackItemTest, TrimTextInsideTheTrackIsStoredInCanonicalForm) {
         {"0:1:30", TimeSpan::FromSeconds(90), "0:01:30.000"},
         {" 0:0:0.5 ", TimeSpan::FromMilliseconds(500), "0:00:00.500"},
         {"0:0", TimeSpan::Zero(), "0:00:00.000"},
+        // The length as the texts show it, rounded up from the exact 3:00.0097.
+        {"0:3:0.010", TimeSpan::FromMilliseconds(180010), "0:03:00.010"},
     };
     for (const TrimForm& form : TrimForms) {
         for (const auto& c : cases) {
