@@ -85,7 +85,9 @@ std::int64_t FrameCopier::Position() const {
 void FrameCopier::CopyMapped(std::int64_t offset, std::int64_t length) {
     const std::int64_t start = offset & ~(PageSize() - 1);
     const auto mapped = static_cast<std::size_t>(offset + length - start);
-    void* map = ::mmap(nullptr, mapped, PROT_READ, MAP_SHARED, source_->Handle(), start);
+    // Mapped in one go: faulting the pages in one by one costs more than the copy.
+    void* map =
+        ::mmap(nullptr, mapped, PROT_READ, MAP_SHARED | MAP_POPULATE, source_->Handle(), start);
     if (map == MAP_FAILED)
         source_->FailChanged();
     try {

@@ -10,6 +10,7 @@
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -315,24 +315,10 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
     }
     // Written beside the output and renamed over it once complete, so that an old file
     // survives a join that fails or is stopped.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(
-            QStringLiteral("%1: cannot create: %2").arg(output, file.errorString()).toStdString());
-    bool completed = false;
-    try {
-        completed = Join(inputFiles, file, progressCallback, options);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    if (!completed) {
-        file.cancelWriting();
-        return;
-    }
-    if (!file.commit())
-        throw std::runtime_error(
-            QStringLiteral("%1: cannot write: %2").arg(output, file.errorString()).toStdString());
+    OutputFile file(output);
+    file.Open();
+    if (Join(inputFiles, file.Device(), progressCallback, options))
+        file.Commit();
 }
 
 bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,

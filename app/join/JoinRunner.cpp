@@ -2,10 +2,12 @@
 
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
+#include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -81,12 +83,18 @@ void JoinRunner::CheckOutput() const {
         throw Failure(QString("%1: already exists; give -f to replace it").arg(output));
 }
 
+// On every core, in the order given; the first input that fails is the one reported.
 std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
-    std::vector<std::unique_ptr<TrackItem>> tracks;
-    for (const JoinInput& input : arguments_.Inputs()) {
-        tracks.push_back(std::make_unique<TrackItem>(input.Path));
-        ApplyTrim(*tracks.back(), input);
-    }
+    const auto& inputs = arguments_.Inputs();
+    QThread* home = QThread::currentThread();
+    auto tracks = RunInOrder<std::unique_ptr<TrackItem>>(
+        static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
+            auto track = std::make_unique<TrackItem>(inputs[static_cast<qsizetype>(i)].Path);
+            track->moveToThread(home);
+            return track;
+        });
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        ApplyTrim(*tracks[i], inputs[static_cast<qsizetype>(i)]);
     return tracks;
 }
 

@@ -15,8 +15,9 @@ namespace {
 
 // The window keeps some bytes behind the requested offset, so that a scan that looks ahead and
 // then steps back a little reads nothing again.
-constexpr std::int64_t WindowSize = 4 << 20;
-constexpr std::int64_t WindowLookBehind = 64 << 10;
+// Small, so that walks on every core at once stay light.
+constexpr std::int64_t WindowSize = 256 << 10;
+constexpr std::int64_t WindowLookBehind = 16 << 10;
 
 QString ErrorText() {
     return QString::fromLocal8Bit(std::strerror(errno));

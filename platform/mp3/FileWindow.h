@@ -9,9 +9,9 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// A regular file read through a window of a few megabytes that slides over it, so that memory
-// stays bounded whatever the file's size. The window is read with pread, not mapped: a file that
-// another program cuts short while it is read gives a failure, never a bus error. Throws
+// A regular file read through a window of a few hundred kilobytes that slides over it, so that
+// memory stays bounded whatever the file's size. The window is read with pread, not mapped: a file
+// that another program cuts short while it is read gives a failure, never a bus error. Throws
 // std::runtime_error naming the file when it cannot be opened or read.
 class FileWindow {
 public:
@@ -27,8 +27,8 @@ public:
     std::int64_t Size() const { return size_; }
     // The file's modification time in nanoseconds, as it was when the file was opened.
     std::int64_t ModifiedNs() const { return modifiedNs_; }
-    // At least min(length, Size() - offset) bytes from offset, for lengths up to a few
-    // megabytes; valid until the next call.
+    // At least min(length, Size() - offset) bytes from offset, for lengths up to 128 KiB; valid
+    // until the next call.
     std::span<const std::uint8_t> View(std::int64_t offset, std::int64_t length) {
         if (offset >= windowOffset_ && length >= 0 &&
             offset + length <= windowOffset_ + static_cast<std::int64_t>(window_.size()))

@@ -8,7 +8,7 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 // How much a scan for a frame header looks at in one go.
-constexpr std::int64_t ScanChunk = 1 << 20;
+constexpr std::int64_t ScanChunk = 128 << 10;
 // Lyrics3 v1 keeps at most 5100 bytes of lyrics between its markers.
 constexpr std::int64_t Lyrics3v1MaxSize = 5100 + 11 + 9;
 
