@@ -265,12 +265,14 @@ TEST_F(FormatHarmonisationTest, AStopEndsAHangingEncoder) {
     InstallEncoder("exec sleep 600");
     Track(128, 44100);
     Track(192, 44100);
+    const QByteArray first = ReadAll(tracks_[0]->FullName());
     QElapsedTimer clock;
     clock.start();
     const JoinOptions options{.StopRequested = [&] { return clock.elapsed() > 300; }};
     const QString output = work_.filePath(QStringLiteral("joined.mp3"));
     EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), output, {}, options));
     EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_EQ(ReadAll(tracks_[0]->FullName()), first);
     EXPECT_FALSE(QFile::exists(output));
     ExpectTracksReleased();
     EXPECT_EQ(Leftovers(), QStringList());

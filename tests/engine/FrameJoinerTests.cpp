@@ -36,6 +36,16 @@ protected:
         return *tracks_.back();
     }
 
+    // Every track's file as it is now, to show that a join leaves its inputs as they were.
+    std::vector<QByteArray> Inputs() const {
+        std::vector<QByteArray> bytes;
+        for (const auto& t : tracks_) {
+            QFile file(t->FullName());
+            bytes.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return bytes;
+    }
+
     QList<TrackItem*> Tracks() const {
         QList<TrackItem*> list;
         for (const auto& t : tracks_)
@@ -541,6 +551,7 @@ TEST_F(FrameJoinerTest, AnExistingOutputSurvivesAJoinThatDoesNotComplete) {
             bad.write("not audio at all, and of another size");
         }
         Mp3Builder().Bytes(old).WriteTo(out);
+        const auto inputs = Inputs();
         int asked = 0;
         const JoinOptions options{.StopRequested = [&] { return c.stopMidTrack && ++asked > 1; }};
         const auto report = [&](int percent) { return percent == c.stopAtReport; };
@@ -555,6 +566,7 @@ TEST_F(FrameJoinerTest, AnExistingOutputSurvivesAJoinThatDoesNotComplete) {
                                              static_cast<qsizetype>(old.size())));
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
             << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+        EXPECT_EQ(Inputs(), inputs);
     }
 }
 
@@ -593,8 +605,10 @@ TEST_F(FrameJoinerTest, AFirstTagThatRunsPastItsBytesIsCutToThem) {
     tagged[6] = 0x00, tagged[7] = 0x01, tagged[8] = 0x00, tagged[9] = 0x00; // 16 KiB
     Track("a.mp3", Mp3Builder().Bytes(tagged).Frames(20));
     Track("b.mp3", Mp3Builder().Frames(40));
+    const auto inputs = Inputs();
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
+    EXPECT_EQ(Inputs(), inputs);
     Mp3FileReader reader(out);
     const auto header = reader.GetHeaderData();
     ASSERT_EQ(header.size(), tagLength);
@@ -606,6 +620,7 @@ TEST_F(FrameJoinerTest, AFirstTagThatRunsPastItsBytesIsCutToThem) {
 
 TEST_F(FrameJoinerTest, AnOutputThatIsNoRegularFileIsRefused) {
     Track("a.mp3", Mp3Builder().Frames(3));
+    const auto inputs = Inputs();
     const QString fifo = Path("pipe.mp3");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& out : {fifo, QStringLiteral("/dev/null")}) {
@@ -619,6 +634,7 @@ TEST_F(FrameJoinerTest, AnOutputThatIsNoRegularFileIsRefused) {
         }
     }
     EXPECT_TRUE(QFileInfo(fifo).exists());
+    EXPECT_EQ(Inputs(), inputs);
 }
 
 } // namespace
