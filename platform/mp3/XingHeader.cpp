@@ -32,6 +32,11 @@ std::uint32_t BigEndian32(const std::uint8_t* b) {
            std::uint32_t(b[3]);
 }
 
+void WriteBigEndian32(std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
 // Encoders that write a LAME tag begin it with their name and version ("LAME3.100", "Lavc58.91").
 bool LooksLikeEncoderName(const std::uint8_t* b) {
     return std::all_of(b, b + 4, [](std::uint8_t c) { return std::isalnum(c) != 0; });
@@ -94,11 +99,6 @@ std::vector<std::uint8_t> SilentFrame(const Mp3FrameHeader& format, int length) 
     return {};
 }
 
-void WriteBigEndian32(std::uint8_t* at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
 } // namespace
 
 std::optional<XingHeader> XingHeader::Create(const Mp3FrameHeader& format) {
@@ -151,8 +151,7 @@ std::optional<std::uint32_t> XingHeader::ReadField(int offset) const {
 void XingHeader::WriteField(int offset, std::uint32_t value) {
     if (offset < 0 || offset + 4 > static_cast<int>(data_.size()))
         return;
-    for (int i = 0; i < 4; ++i)
-        data_[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    WriteBigEndian32(&data_[offset], value);
     UpdateLameCrc();
 }
 
