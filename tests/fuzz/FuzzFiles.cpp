@@ -11,11 +11,18 @@ namespace Corvane::Tessellon::Fuzz {
 
 namespace {
 
+// TESSELLON_FUZZ_SCRATCH names the parent folder, so that a script can remove what a crashed run
+// leaves behind.
+QString ScratchParent() {
+    const QString given = qEnvironmentVariable("TESSELLON_FUZZ_SCRATCH");
+    if (!given.isEmpty())
+        return given;
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                     : QDir::tempPath();
+}
+
 QTemporaryDir& ScratchFolder() {
-    static QTemporaryDir folder((QDir(QStringLiteral("/dev/shm")).exists()
-                                     ? QStringLiteral("/dev/shm")
-                                     : QDir::tempPath()) +
-                                QStringLiteral("/tessellon-fuzz-XXXXXX"));
+    static QTemporaryDir folder(ScratchParent() + QStringLiteral("/tessellon-fuzz-XXXXXX"));
     Require(folder.isValid(), "the scratch folder could not be made");
     return folder;
 }

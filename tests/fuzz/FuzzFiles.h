@@ -8,8 +8,8 @@
 namespace Corvane::Tessellon::Fuzz {
 
 // The readers take paths, so each run's bytes become files in a folder in RAM (/dev/shm where
-// there is one) that belongs to this process. Names are fixed so that messages, and so runs,
-// are the same for the same input.
+// there is one, or TESSELLON_FUZZ_SCRATCH) that belongs to this process. Names are fixed so that
+// messages, and so runs, are the same for the same input.
 QString ScratchPath(const QString& name);
 
 // Writes bytes to ScratchPath(name) and removes the file again on destruction.
