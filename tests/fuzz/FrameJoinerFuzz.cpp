@@ -15,6 +15,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,12 +112,53 @@ bool EndsLikeATag(const QByteArray& output) {
            at(10, "3DI");
 }
 
+// Where the ID3v2 tags at the start of the header data end. A tag whose size reaches past the
+// header data would swallow frames of the output: in the track it ran past the audio and was
+// taken for no tag, but the output is longer.
+std::size_t Id3v2TagsEnd(const QByteArray& output, std::size_t headerLength) {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(output.constData());
+    const auto size = static_cast<std::size_t>(output.size());
+    std::size_t at = 0;
+    while (at + 10 <= size && std::memcmp(b + at, "ID3", 3) == 0 && b[at + 3] >= 2 &&
+           b[at + 3] <= 4 && b[at + 4] != 0xFF &&
+           ((b[at + 6] | b[at + 7] | b[at + 8] | b[at + 9]) & 0x80) == 0) {
+        const std::size_t tagSize = std::size_t(b[at + 6]) << 21 | std::size_t(b[at + 7]) << 14 |
+                                    std::size_t(b[at + 8]) << 7 | b[at + 9];
+        const bool footer = b[at + 3] == 4 && (b[at + 5] & 0x10) != 0;
+        const std::size_t end = at + 10 + tagSize + (footer ? 10 : 0);
+        if (end > headerLength) {
+            Fuzz::Require(end > size, "an ID3v2 tag of the header data covers the output's frames");
+            break;
+        }
+        at = end;
+    }
+    return at;
+}
+
+// Whether the header data after its tags holds what looks like a frame reaching past it: in the
+// track that frame met other bytes than in the output, so the reader may judge it otherwise.
+bool HeaderDataMayHoldAFrame(const QByteArray& output, std::size_t headerLength) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
+    const auto size = static_cast<std::size_t>(output.size());
+    for (std::size_t at = Id3v2TagsEnd(output, headerLength);
+         at < headerLength && at + Mp3FrameHeader::Size <= size; ++at) {
+        if (bytes[at] != 0xFF)
+            continue;
+        const auto header = Mp3FrameHeader::Parse(bytes + at);
+        if (header && at + header->FrameLength() + Mp3FrameHeader::Size > headerLength)
+            return true;
+    }
+    return false;
+}
+
 // The reader finds the frames as written wherever they leave it no doubt: two frames or more, all
-// of one version, layer and sample rate, and no tag's signature at the end.
+// of one version, layer and sample rate, no frame's look-alike in the header data and no tag's
+// signature at the end.
 void CheckReadBack(const QString& path, const QByteArray& output, const Stream& written,
                    const std::vector<Mp3FrameHeader>& headers, FrameIds& ids) {
     const bool plain =
         headers.size() >= 2 && !EndsLikeATag(output) &&
+        !HeaderDataMayHoldAFrame(output, written.headerData.size()) &&
         std::ranges::all_of(headers, [&](const auto& h) { return h.Agrees(headers[0]); });
     try {
         const Stream read = ReadStream(path, ids);
@@ -211,7 +253,8 @@ void CheckXing(const Stream& out, std::int64_t outputSize) {
         Fuzz::Require(*xing.Bytes() == streamBytes, "Xing byte count is not the output's");
     if (const auto toc = xing.Toc())
         Fuzz::Require((*toc)[0] == 0 && std::ranges::is_sorted(*toc), "Xing seek table unordered");
-    if (xing.HasLameTag())
+    // A header without fields is left as it came, CRC and all.
+    if (xing.HasLameTag() && (xing.Frames() || xing.Bytes() || xing.Toc()))
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
 }
 

@@ -33,7 +33,8 @@ void CheckXingSetters(XingHeader xing) {
         xing.SetToc(toc);
         Fuzz::Require(std::ranges::equal(*xing.Toc(), toc), "Xing seek table not kept");
     }
-    if (xing.HasLameTag())
+    // Only a write brings the CRC up to date: a header without fields keeps the one it came with.
+    if (xing.HasLameTag() && (xing.Frames() || xing.Bytes() || xing.Toc()))
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
     const auto frame = xing.Mp3Frame();
     Fuzz::Require(frame.RawData().size() == static_cast<std::size_t>(frame.Header().FrameLength()),
