@@ -54,7 +54,9 @@ for target in "${targets[@]}"; do
     if ! TESSELLON_FUZZ_SCRATCH=$scratch "$build/tests/fuzz/fuzz_$target" \
         -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -print_final_stats=1 \
         -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1; then
-        status="FAILED: $(grep -o "Test unit written to .*" "$log" | sed "s/Test unit written to //" | tail -1 || true)"
+        input=$(grep -o "Test unit written to .*" "$log" | sed "s/Test unit written to //" | tail -1 || true)
+        why=$(grep -m1 -E "invariant broken|^SUMMARY|ERROR: libFuzzer" "$log" || true)
+        status="FAILED ($why): $input"
         failed=1
     fi
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
