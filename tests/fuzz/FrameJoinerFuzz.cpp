@@ -1,0 +1,379 @@
+// Joins one or two fuzzed files, trimmed as the input's last bytes say, and reads the output back.
+//
+// The input is the file bytes followed by a trailer, so that a plain MP3 file is a good seed:
+//   flags (1 byte): bit 0 two tracks, bit 1 join into a file by path rather than into a buffer,
+//     bits 2 to 5 whether the start and end of the first and second track are trimmed;
+//   four 16-bit trim values: where in each track's time (plus a little) a trim lies;
+//   a 32-bit split: where the first file ends when there are two.
+
+#include "engine/FrameJoiner.h"
+#include "model/TrackItem.h"
+#include "platform/mp3/Mp3FileReader.h"
+#include "tests/fuzz/FuzzFiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+using namespace Corvane::Tessellon;
+using Presentation::FrameJoiner;
+using Presentation::Mp3FileReader;
+using Presentation::Mp3FrameHeader;
+using Presentation::TimeSpan;
+using Presentation::TrackItem;
+
+namespace {
+
+constexpr std::size_t TrailerSize = 1 + 4 * 2 + 4;
+
+struct Trailer {
+    bool twoTracks;
+    bool toPath;
+    bool trimmed[2][2]; // [track][start, end]
+    std::uint16_t trims[2][2];
+    std::uint32_t split;
+};
+
+Trailer ReadTrailer(const std::uint8_t* t) {
+    Trailer trailer{};
+    trailer.twoTracks = t[0] & 1;
+    trailer.toPath = t[0] & 2;
+    for (int i = 0; i < 4; ++i) {
+        trailer.trimmed[i / 2][i % 2] = t[0] & (4 << i);
+        trailer.trims[i / 2][i % 2] = static_cast<std::uint16_t>(t[1 + 2 * i] | t[2 + 2 * i] << 8);
+    }
+    trailer.split = t[9] | t[10] << 8 | t[11] << 16 | std::uint32_t(t[12]) << 24;
+    return trailer;
+}
+
+// Frames are compared by content: equal bytes, equal id.
+class FrameIds {
+public:
+    int Of(std::span<const std::uint8_t> bytes) {
+        return ids_.try_emplace(std::string(bytes.begin(), bytes.end()), int(ids_.size()))
+            .first->second;
+    }
+
+private:
+    std::map<std::string, int> ids_;
+};
+
+struct Stream {
+    std::vector<std::uint8_t> headerData;
+    std::vector<int> frames;
+    std::optional<Presentation::XingHeader> xing;
+};
+
+Stream ReadStream(const QString& path, FrameIds& ids) {
+    Mp3FileReader reader(path);
+    Stream stream{reader.GetHeaderData(), {}, reader.XingHeader()};
+    while (const auto frame = reader.ReadNextFrame())
+        stream.frames.push_back(ids.Of(frame->RawData()));
+    return stream;
+}
+
+// The output as written: the header data, then frames one after another to its end, each
+// found where the one before ends. This needs no search for sync, so it holds for any frames.
+Stream ParseOutput(const QByteArray& output, std::size_t headerLength, FrameIds& ids,
+                   std::vector<Mp3FrameHeader>& headers) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
+    const auto size = static_cast<std::size_t>(output.size());
+    Stream stream{{bytes, bytes + headerLength}, {}, {}};
+    for (std::size_t at = headerLength; at < size;) {
+        const auto header =
+            size - at >= Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(bytes + at) : std::nullopt;
+        Fuzz::Require(header && std::size_t(header->FrameLength()) <= size - at,
+                      "the output holds bytes that are no whole frame");
+        const std::span<const std::uint8_t> raw(bytes + at, std::size_t(header->FrameLength()));
+        if (headers.empty())
+            stream.xing = Presentation::XingHeader::Load(
+                Presentation::Mp3Frame(*header, static_cast<std::int64_t>(at), raw));
+        stream.frames.push_back(ids.Of(raw));
+        headers.push_back(*header);
+        at += raw.size();
+    }
+    return stream;
+}
+
+// Whether the output ends in what any reader takes for the end of a trailing tag: frames may hold
+// these bytes by chance.
+bool EndsLikeATag(const QByteArray& output) {
+    const auto at = [&](qsizetype fromEnd, const char* text) {
+        return output.size() >= fromEnd && output.sliced(output.size() - fromEnd).startsWith(text);
+    };
+    return at(128, "TAG") || at(32, "APETAGEX") || at(9, "LYRICS200") || at(9, "LYRICSEND") ||
+           at(10, "3DI");
+}
+
+// Where the ID3v2 tags at the start of the header data end. A tag whose size reaches past the
+// header data would swallow frames of the output: in the track it ran past the audio and was
+// taken for no tag, but the output is longer.
+std::size_t Id3v2TagsEnd(const QByteArray& output, std::size_t headerLength) {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(output.constData());
+    const auto size = static_cast<std::size_t>(output.size());
+    std::size_t at = 0;
+    while (at + 10 <= size && std::memcmp(b + at, "ID3", 3) == 0 && b[at + 3] >= 2 &&
+           b[at + 3] <= 4 && b[at + 4] != 0xFF &&
+           ((b[at + 6] | b[at + 7] | b[at + 8] | b[at + 9]) & 0x80) == 0) {
+        const std::size_t tagSize = std::size_t(b[at + 6]) << 21 | std::size_t(b[at + 7]) << 14 |
+                                    std::size_t(b[at + 8]) << 7 | b[at + 9];
+        const bool footer = b[at + 3] == 4 && (b[at + 5] & 0x10) != 0;
+        const std::size_t end = at + 10 + tagSize + (footer ? 10 : 0);
+        if (end > headerLength) {
+            Fuzz::Require(end > size, "an ID3v2 tag of the header data covers the output's frames");
+            break;
+        }
+        at = end;
+    }
+    return at;
+}
+
+// Whether the header data after its tags holds what looks like a frame reaching past it: in the
+// track that frame met other bytes than in the output, so the reader may judge it otherwise.
+bool HeaderDataMayHoldAFrame(const QByteArray& output, std::size_t headerLength) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
+    const auto size = static_cast<std::size_t>(output.size());
+    for (std::size_t at = Id3v2TagsEnd(output, headerLength);
+         at < headerLength && at + Mp3FrameHeader::Size <= size; ++at) {
+        if (bytes[at] != 0xFF)
+            continue;
+        const auto header = Mp3FrameHeader::Parse(bytes + at);
+        if (header && at + header->FrameLength() + Mp3FrameHeader::Size > headerLength)
+            return true;
+    }
+    return false;
+}
+
+// The reader finds the frames as written wherever they leave it no doubt: two frames or more, all
+// of one version, layer and sample rate, no frame's look-alike in the header data and no tag's
+// signature at the end.
+void CheckReadBack(const QString& path, const QByteArray& output, const Stream& written,
+                   const std::vector<Mp3FrameHeader>& headers, FrameIds& ids) {
+    const bool plain =
+        headers.size() >= 2 && !EndsLikeATag(output) &&
+        !HeaderDataMayHoldAFrame(output, written.headerData.size()) &&
+        std::ranges::all_of(headers, [&](const auto& h) { return h.Agrees(headers[0]); });
+    try {
+        const Stream read = ReadStream(path, ids);
+        if (!plain)
+            return;
+        Fuzz::Require(read.headerData == written.headerData,
+                      "the output reads back with other header data than was written");
+        if (read.frames != written.frames) {
+            const auto [r, w] = std::ranges::mismatch(read.frames, written.frames);
+            std::fprintf(stderr, "%zu frames written, %zu read; they differ from frame %td\n",
+                         written.frames.size(), read.frames.size(), w - written.frames.begin());
+            Fuzz::Require(false, "the output reads back with other frames than were written");
+        }
+    } catch (const std::runtime_error&) {
+        Fuzz::Require(!plain, "the output cannot be read back");
+    }
+}
+
+// z[i]: the length of the longest common prefix of s and s from i.
+std::vector<std::size_t> ZFunction(const std::vector<int>& s) {
+    std::vector<std::size_t> z(s.size());
+    for (std::size_t i = 1, l = 0, r = 0; i < s.size(); ++i) {
+        if (i < r)
+            z[i] = std::min(r - i, z[i - l]);
+        while (i + z[i] < s.size() && s[z[i]] == s[i + z[i]])
+            ++z[i];
+        if (i + z[i] > r)
+            l = i, r = i + z[i];
+    }
+    return z;
+}
+
+// The longest prefix of pattern that is a run of consecutive frames of text.
+std::size_t LongestRunPrefix(const std::vector<int>& pattern, const std::vector<int>& text) {
+    std::vector<int> joined = pattern;
+    joined.push_back(-1);
+    joined.insert(joined.end(), text.begin(), text.end());
+    const auto z = ZFunction(joined);
+    const auto best =
+        std::max_element(z.begin() + static_cast<std::ptrdiff_t>(pattern.size()) + 1, z.end());
+    return best == z.end() ? 0 : *best;
+}
+
+std::vector<int> Reversed(std::vector<int> s) {
+    std::ranges::reverse(s);
+    return s;
+}
+
+// The output's frames after the first track's Xing frame must be a run of consecutive frames of
+// the first track followed by a run of the second's; a track that is not trimmed gives them all.
+void CheckFrames(const std::vector<int>& out, const std::vector<const Stream*>& inputs,
+                 const std::vector<bool>& whole, std::size_t firstSkipped) {
+    const std::vector<int> first(inputs[0]->frames.begin() + firstSkipped, inputs[0]->frames.end());
+    std::size_t prefixMin = 0, prefixMax = 0;
+    if (whole[0]) {
+        const bool starts =
+            out.size() >= first.size() && std::equal(first.begin(), first.end(), out.begin());
+        Fuzz::Require(starts, "frames of an untrimmed first track are missing or changed");
+        prefixMin = prefixMax = first.size();
+    } else {
+        prefixMax = LongestRunPrefix(out, first);
+    }
+    if (inputs.size() == 1) {
+        Fuzz::Require(prefixMax == out.size() && prefixMin <= out.size(),
+                      "the output's frames are no run of the track's frames");
+        return;
+    }
+    const std::vector<int>& second = inputs[1]->frames;
+    std::size_t suffixMin = 0, suffixMax = 0;
+    if (whole[1]) {
+        const bool ends =
+            out.size() >= second.size() && std::equal(second.rbegin(), second.rend(), out.rbegin());
+        Fuzz::Require(ends, "frames of an untrimmed second track are missing or changed");
+        suffixMin = suffixMax = second.size();
+    } else {
+        suffixMax = LongestRunPrefix(Reversed(out), Reversed(second));
+    }
+    // Some split of the output gives the first track a prefix and the second the rest.
+    const std::size_t splitLow = std::max(prefixMin, out.size() - std::min(out.size(), suffixMax));
+    const std::size_t splitHigh = std::min(prefixMax, out.size() - std::min(out.size(), suffixMin));
+    Fuzz::Require(splitLow <= splitHigh,
+                  "the output's frames are no run of the first track's then of the second's");
+}
+
+void CheckXing(const Stream& out, std::int64_t outputSize) {
+    Fuzz::Require(out.xing.has_value(), "the first track's Xing frame is gone");
+    const auto& xing = *out.xing;
+    if (xing.Frames())
+        Fuzz::Require(*xing.Frames() == out.frames.size(), "Xing frame count is not the output's");
+    const std::int64_t streamBytes = outputSize - static_cast<std::int64_t>(out.headerData.size());
+    if (xing.Bytes() && streamBytes <= std::int64_t(UINT32_MAX))
+        Fuzz::Require(*xing.Bytes() == streamBytes, "Xing byte count is not the output's");
+    if (const auto toc = xing.Toc())
+        Fuzz::Require((*toc)[0] == 0 && std::ranges::is_sorted(*toc), "Xing seek table unordered");
+    // A header without fields is left as it came, CRC and all.
+    if (xing.HasLameTag() && (xing.Frames() || xing.Bytes() || xing.Toc()))
+        Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
+}
+
+QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath) {
+    int lastPercent = -1;
+    const FrameJoiner::ProgressCallback progress = [&lastPercent](int percent) {
+        Fuzz::Require(percent >= lastPercent && percent <= 100, "progress goes back or past 100");
+        lastPercent = percent;
+        return false;
+    };
+    QByteArray bytes;
+    if (toPath) {
+        const QString out = Fuzz::ScratchPath(QStringLiteral("out.mp3"));
+        QFile::remove(out);
+        FrameJoiner::Join(tracks, out, progress);
+        QFile file(out);
+        Fuzz::Require(file.open(QIODevice::ReadOnly), "a completed join left no output file");
+        bytes = file.readAll();
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Fuzz::Require(FrameJoiner::Join(tracks, buffer, progress), "a join stopped unasked");
+    }
+    Fuzz::Require(lastPercent == 100, "progress did not reach 100");
+    return bytes;
+}
+
+void Trim(TrackItem& track, const Trailer& trailer, int index) {
+    const std::int64_t range = track.Time().Ticks() / TimeSpan::TicksPerMillisecond + 100;
+    const auto at = [&](int which) {
+        return TimeSpan::FromMilliseconds(trailer.trims[index][which] * range / 65535);
+    };
+    if (trailer.trimmed[index][0])
+        track.SetStartTime(at(0));
+    if (trailer.trimmed[index][1])
+        track.SetEndTime(at(1));
+}
+
+void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trailer& trailer) {
+    std::vector<std::unique_ptr<TrackItem>> items;
+    try {
+        for (const auto* file : files)
+            items.push_back(std::make_unique<TrackItem>(file->Path()));
+    } catch (const std::runtime_error&) {
+        return; // Not a track; the TrackItem target covers these.
+    }
+    QList<TrackItem*> tracks;
+    FrameIds ids;
+    std::vector<Stream> inputs;
+    std::vector<bool> whole;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        TrackItem& track = *items[i];
+        // One format throughout, so that the join copies frames and never calls the encoder.
+        track.SetBitRate(items[0]->BitRate());
+        track.SetSampleRate(items[0]->SampleRate());
+        Trim(track, trailer, static_cast<int>(i));
+        whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
+        tracks << &track;
+        inputs.push_back(ReadStream(track.FullName(), ids));
+    }
+
+    QByteArray output;
+    try {
+        output = JoinToBytes(tracks, trailer.toPath);
+    } catch (const std::runtime_error& error) {
+        const QString message = QString::fromStdString(error.what());
+        bool namesFile = message.contains(Fuzz::ScratchPath(QStringLiteral("out.mp3")));
+        for (const auto* file : files)
+            namesFile = namesFile || message.contains(file->Path());
+        Fuzz::Require(namesFile, "a failure that names no file");
+        return;
+    }
+
+    const auto& headerData = inputs[0].headerData;
+    Fuzz::Require(output.startsWith(QByteArrayView(reinterpret_cast<const char*>(headerData.data()),
+                                                   static_cast<qsizetype>(headerData.size()))),
+                  "header data not copied first");
+    if (output.size() == static_cast<qsizetype>(headerData.size()))
+        return; // Trimmed to nothing.
+    const Fuzz::FuzzFile outFile(QStringLiteral("read-back.mp3"),
+                                 {reinterpret_cast<const std::uint8_t*>(output.constData()),
+                                  static_cast<std::size_t>(output.size())});
+    std::vector<Mp3FrameHeader> headers;
+    const Stream out = ParseOutput(output, headerData.size(), ids, headers);
+    CheckReadBack(outFile.Path(), output, out, headers, ids);
+    std::vector<const Stream*> streams;
+    for (const auto& input : inputs)
+        streams.push_back(&input);
+    if (inputs[0].xing) {
+        CheckXing(out, output.size());
+        const std::vector<int> rest(out.frames.begin() + 1, out.frames.end());
+        CheckFrames(rest, streams, whole, 1);
+    } else {
+        CheckFrames(out.frames, streams, whole, 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::SilenceTagLib();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < TrailerSize)
+        return 0;
+    const Trailer trailer = ReadTrailer(data + size - TrailerSize);
+    const std::size_t fileSize = size - TrailerSize;
+    const std::size_t split = trailer.twoTracks ? trailer.split % (fileSize + 1) : fileSize;
+    const Fuzz::FuzzFile first(QStringLiteral("a.mp3"), {data, split});
+    std::optional<Fuzz::FuzzFile> second;
+    std::vector<const Fuzz::FuzzFile*> files{&first};
+    if (trailer.twoTracks)
+        files.push_back(
+            &second.emplace(QStringLiteral("b.mp3"),
+                            std::span<const std::uint8_t>(data + split, fileSize - split)));
+    JoinAndReadBack(files, trailer);
+    for (const auto* file : files)
+        Fuzz::Require(file->IsUnchanged(), "joining changed an input file");
+    return 0;
+}
