@@ -30,38 +30,30 @@ using Testing::RecordingSoundOutput;
 class CountedPlayer final : public PreviewPlayer {
 public:
     explicit CountedPlayer(const QString& path) : PreviewPlayer(path) {
-        connect(this, &PreviewPlayer::Stopped, this, [this](PreviewPlayer* sender) {
-            EXPECT_EQ(sender, this);
-            const std::lock_guard lock(mutex_);
-            ++stops;
-            stopThread = std::this_thread::get_id();
-            changed_.notify_all();
-        }, Qt::DirectConnection);
+        connect(
+            this, &PreviewPlayer::Stopped, this,
+            [this](PreviewPlayer* sender) {
+                EXPECT_EQ(sender, this);
+                stopThread = std::this_thread::get_id();
+                ++stops;
+            },
+            Qt::DirectConnection);
     }
 
-    void WaitForStopped() {
-        std::unique_lock lock(mutex_);
-        ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(20), [this] { return stops > 0; }))
-            << "no Stopped report";
-    }
-    int Stops() {
-        const std::lock_guard lock(mutex_);
-        return stops;
+    void WaitForStopped() const {
+        while (stops == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     std::atomic<int> releases = 0;
-    std::thread::id stopThread;
+    std::atomic<int> stops = 0;
+    std::thread::id stopThread; // written before stops
 
 protected:
     void ReleaseChain() override {
         ++releases;
         PreviewPlayer::ReleaseChain();
     }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int stops = 0;
 };
 
 class PreviewPlayerTest : public testing::Test {
@@ -161,7 +153,7 @@ TEST_F(PreviewPlayerTest, WithoutASoundOutputPlayFailsAndStopStillWorks) {
         std::runtime_error);
     player.Stop();
     EXPECT_EQ(player.releases, 1);
-    EXPECT_EQ(player.Stops(), 0);
+    EXPECT_EQ(player.stops, 0);
 }
 
 TEST_F(PreviewPlayerTest, ReleasesItsChainOnceWhateverEndsIt) {
@@ -197,7 +189,7 @@ TEST_F(PreviewPlayerTest, ReleasesItsChainOnceWhateverEndsIt) {
         if (c.play)
             player.WaitForStopped();
         EXPECT_EQ(player.releases, c.releases);
-        EXPECT_EQ(player.Stops(), c.play ? 1 : 0);
+        EXPECT_EQ(player.stops, c.play ? 1 : 0);
     }
 }
 
@@ -224,7 +216,7 @@ TEST_F(PreviewPlayerTest, AStopThatMeetsTheNaturalEndReleasesOnce) {
         player.Stop();
         player.Dispose();
         EXPECT_EQ(player.releases, 1);
-        EXPECT_EQ(player.Stops(), 1);
+        EXPECT_EQ(player.stops, 1);
     }
 }
 

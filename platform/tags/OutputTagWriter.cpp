@@ -1,0 +1,128 @@
+#include "platform/tags/OutputTagWriter.h"
+
+#include "platform/tags/Latin1Text.h"
+#include "platform/tags/TagRoom.h"
+#include "platform/tags/TagText.h"
+
+#include <QFile>
+#include <memory>
+#include <stdexcept>
+#include <taglib/commentsframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/textidentificationframe.h>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+using TagLib::ID3v2::Frame;
+using TagLib::ID3v2::Tag;
+
+[[noreturn]] void Fail(const QString& path, const char* what) {
+    throw std::runtime_error(QStringLiteral("%1: %2").arg(path, what).toStdString());
+}
+
+std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
+    auto file = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData(), false);
+    if (!file->isValid() || file->readOnly())
+        Fail(path, "cannot be opened to write its tag");
+    return file;
+}
+
+void SetText(Tag& tag, const char* id, const QStringList& values) {
+    tag.removeFrames(id);
+    if (values.isEmpty())
+        return;
+    auto* frame = new TagLib::ID3v2::TextIdentificationFrame(id, TagLib::String::UTF8);
+    TagLib::StringList texts;
+    for (const QString& value : values)
+        texts.append(ToTagString(value));
+    frame->setText(texts);
+    tag.addFrame(frame);
+}
+
+QStringList Single(const QString& text) {
+    return text.isEmpty() ? QStringList() : QStringList{text};
+}
+
+QStringList Number(quint32 value) {
+    return value == 0 ? QStringList() : QStringList{QString::number(value)};
+}
+
+// The comment is the comment frame without a description; described ones (a player's own notes)
+// are other frames.
+void SetComment(Tag& tag, const QString& text) {
+    TagLib::ByteVector language("eng");
+    for (Frame* frame : TagLib::ID3v2::FrameList(tag.frameList("COMM"))) {
+        auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frame);
+        if (comment && comment->description().isEmpty()) {
+            language = comment->language();
+            tag.removeFrame(comment);
+        }
+    }
+    if (text.isEmpty())
+        return;
+    auto* frame = new TagLib::ID3v2::CommentsFrame(TagLib::String::UTF8);
+    frame->setLanguage(language);
+    frame->setText(ToTagString(text));
+    tag.addFrame(frame);
+}
+
+bool IsReplayGain(const Frame* frame) {
+    const auto* text = dynamic_cast<const TagLib::ID3v2::UserTextIdentificationFrame*>(frame);
+    return text && text->description().upper().startsWith("REPLAYGAIN_");
+}
+
+// They tell the first track's length, loudness and chapters, not the joined file's.
+void DropFirstTrackFrames(Tag& tag) {
+    for (const char* id : {"TLEN", "RVA2", "CHAP", "CTOC"})
+        tag.removeFrames(id);
+    for (Frame* frame : TagLib::ID3v2::FrameList(tag.frameList("TXXX")))
+        if (IsReplayGain(frame))
+            tag.removeFrame(frame);
+}
+
+void Apply(Tag& tag, const OutputTag& fields) {
+    SetText(tag, "TIT2", Single(fields.Title));
+    SetText(tag, "TPE1", fields.Performers());
+    SetText(tag, "TALB", Single(fields.Album));
+    SetText(tag, "TCON", fields.Genres());
+    SetText(tag, "TDRC", Number(fields.Year));
+    SetText(tag, "TRCK", Number(fields.Track));
+    SetComment(tag, fields.Comment);
+    DropFirstTrackFrames(tag);
+}
+
+void Save(TagLib::MPEG::File& file, const QString& path) {
+    if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
+                   TagLib::File::DoNotDuplicate))
+        Fail(path, "cannot write its tag");
+}
+
+} // namespace
+
+void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
+    InstallLatin1Handlers();
+    std::int64_t room = 0;
+    std::int64_t needed = 0;
+    {
+        const auto file = Open(path);
+        if (file->hasID3v2Tag())
+            room = file->ID3v2Tag()->header()->completeTagSize();
+        Tag& id3 = *file->ID3v2Tag(true);
+        Apply(id3, tag);
+        needed = id3.render(TagLib::ID3v2::v4).size();
+        if (needed == room) {
+            Save(*file, path);
+            return;
+        }
+    }
+    // Where the room cannot grow in place, TagLib moves the audio to make it.
+    TagRoom::Grow(path, room, needed);
+    const auto file = Open(path);
+    Apply(*file->ID3v2Tag(true), tag);
+    Save(*file, path);
+}
+
+} // namespace Corvane::Tessellon::Presentation
