@@ -27,8 +27,9 @@ void PreviewPlayer::Play() {
         throw std::logic_error("PreviewPlayer::Play after the chain was released");
     output_ = std::make_unique<WaveOut>(WaveCallbackInfo::FunctionCallback());
     output_->Init(*blockAlignedStream_);
-    connect(output_.get(), &WaveOut::PlaybackStopped, this, [this] { OnStopped(); },
-            Qt::DirectConnection);
+    connect(
+        output_.get(), &WaveOut::PlaybackStopped, this, [this] { OnStopped(); },
+        Qt::DirectConnection);
     output_->Play();
 }
 

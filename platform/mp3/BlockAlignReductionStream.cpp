@@ -19,8 +19,8 @@ std::int64_t BlockAlignReductionStream::Read(char* buffer, std::int64_t count) {
     std::int64_t served = 0;
     while (served < count) {
         if (blockUsed_ < block_.size()) {
-            const auto take = std::min<std::int64_t>(count - served,
-                                                     std::int64_t(block_.size() - blockUsed_));
+            const auto take =
+                std::min<std::int64_t>(count - served, std::int64_t(block_.size() - blockUsed_));
             std::memcpy(buffer + served, block_.data() + blockUsed_, std::size_t(take));
             blockUsed_ += std::size_t(take);
             served += take;

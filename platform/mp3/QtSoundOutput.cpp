@@ -108,7 +108,8 @@ void QtSoundOutput::Open(WaveStream& source, QString& error) {
     if (sink_->error() != QAudio::NoError) {
         // A playback that never began reports no end.
         reported_ = true;
-        error = QStringLiteral("%1: the sound output could not be started").arg(device_.description());
+        error =
+            QStringLiteral("%1: the sound output could not be started").arg(device_.description());
     }
 }
 

@@ -11,9 +11,9 @@ struct OutputTag {
     QString Title;
     QString Artist; // several performers, separated by commas
     QString Album;
-    quint32 Year = 0; // 0: none
+    quint32 Year = 0;  // 0: none
     quint32 Track = 0; // 0: none
-    QString Genre; // several genres, separated by commas
+    QString Genre;     // several genres, separated by commas
     QString Comment;
 
     // Artist and Genre cut at every comma, empty pieces dropped, pieces not trimmed.

@@ -27,6 +27,8 @@ std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
     auto file = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData(), false);
     if (!file->isValid() || file->readOnly())
         Fail(path, "cannot be opened to write its tag");
+    if (file->firstFrameOffset() < 0)
+        Fail(path, "no MPEG audio frame found, so no tag is written");
     return file;
 }
 
@@ -50,9 +52,13 @@ QStringList Number(quint32 value) {
     return value == 0 ? QStringList() : QStringList{QString::number(value)};
 }
 
-// The comment is the comment frame without a description; described ones (a player's own notes)
-// are other frames.
+// The comment is the comment frame without a description. Described ones stay beside a comment;
+// an empty comment removes them too, since TagLib reads the first of them as the comment then.
 void SetComment(Tag& tag, const QString& text) {
+    if (text.isEmpty()) {
+        tag.removeFrames("COMM");
+        return;
+    }
     TagLib::ByteVector language("eng");
     for (Frame* frame : TagLib::ID3v2::FrameList(tag.frameList("COMM"))) {
         auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frame);
@@ -61,8 +67,6 @@ void SetComment(Tag& tag, const QString& text) {
             tag.removeFrame(comment);
         }
     }
-    if (text.isEmpty())
-        return;
     auto* frame = new TagLib::ID3v2::CommentsFrame(TagLib::String::UTF8);
     frame->setLanguage(language);
     frame->setText(ToTagString(text));
@@ -74,12 +78,23 @@ bool IsReplayGain(const Frame* frame) {
     return text && text->description().upper().startsWith("REPLAYGAIN_");
 }
 
+// A player's loudness and gapless notes: the latter holds the first track's sample count, at
+// which such a player would end the joined file.
+bool IsPlayerGainOrLength(const Frame* frame) {
+    const auto* comment = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame);
+    return comment &&
+           (comment->description() == "iTunNORM" || comment->description() == "iTunSMPB");
+}
+
 // They tell the first track's length, loudness and chapters, not the joined file's.
 void DropFirstTrackFrames(Tag& tag) {
     for (const char* id : {"TLEN", "RVA2", "CHAP", "CTOC"})
         tag.removeFrames(id);
     for (Frame* frame : TagLib::ID3v2::FrameList(tag.frameList("TXXX")))
         if (IsReplayGain(frame))
+            tag.removeFrame(frame);
+    for (Frame* frame : TagLib::ID3v2::FrameList(tag.frameList("COMM")))
+        if (IsPlayerGainOrLength(frame))
             tag.removeFrame(frame);
 }
 

@@ -14,10 +14,10 @@ public:
     // Sets the fields on the file's ID3v2 tag (made when there is none) and saves it as ID3v2.4
     // with UTF-8 text, so that no character is lost. Empty fields and 0 remove their frames; a
     // picture and the other frames that the fields do not touch stay. Frames that held only for
-    // the first track go: its length (TLEN), its ReplayGain (TXXX:REPLAYGAIN_*, RVA2) and its
-    // chapters (CHAP, CTOC). When the new tag needs more room than the old one, the room is
-    // grown in place where the file system can, so that the audio is not rewritten. Fails with
-    // a std::runtime_error naming the file.
+    // the first track go: its length (TLEN and a player's gapless note, COMM:iTunSMPB), its
+    // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC). When the new
+    // tag needs more room than the old one, the room is grown in place where the file system can,
+    // so that the audio is not rewritten. Fails with a std::runtime_error naming the file.
     static void Write(const QString& path, const OutputTag& tag);
 };
 

@@ -1,13 +1,12 @@
-#include "workspace/PreviewPlayer.h"
-
 #include "model/TrackItem.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/SoundDevice.h"
 #include "tests/platform/mp3/RecordingSoundOutput.h"
 #include "tests/support/Mp3Builder.h"
+#include "workspace/PreviewPlayer.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -74,7 +74,8 @@ void RecordingSoundOutput::Run(WaveStream& source, const std::function<void()>& 
         std::unique_lock lock(record_->mutex);
         record_->drained = true;
         record_->changed.notify_all();
-        record_->changed.wait(lock, [this] { return !record_->holdEnd || record_->released || stop_; });
+        record_->changed.wait(lock,
+                              [this] { return !record_->holdEnd || record_->released || stop_; });
         ++record_->ends;
     }
     ended();
