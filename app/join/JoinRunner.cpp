@@ -3,6 +3,7 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/tags/OutputTagWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,14 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
     if (input.Start && input.End && *input.Start > *input.End)
         throw Failure(QString("%1: --start %2 lies after --end %3")
                           .arg(input.Path, input.StartText, input.EndText));
+}
+
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
+OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
+    return {given.Title.value_or(first.Title()),    given.Artist.value_or(first.Artist()),
+            given.Album.value_or(first.Album()),    given.Year.value_or(first.Year()),
+            given.Track.value_or(first.Track()),    given.Genre.value_or(first.Genre()),
+            given.Comment.value_or(first.Comment())};
 }
 
 } // namespace
@@ -115,7 +124,11 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         return ExitStopped;
     }
     // A join that never reported could not replace the old file; the engine has said why.
-    return joinStarted_ ? ExitSuccess : ExitFailure;
+    if (!joinStarted_)
+        return ExitFailure;
+    if (!arguments_.Tag().NoTag)
+        OutputTagWriter::Write(arguments_.Output(), TagFor(*tracks.front(), arguments_.Tag()));
+    return ExitSuccess;
 }
 
 void JoinRunner::Say(const QString& message) {

@@ -128,7 +128,8 @@ void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
         Tag& id3 = *file->ID3v2Tag(true);
         Apply(id3, tag);
         needed = id3.render(TagLib::ID3v2::v4).size();
-        if (needed == room) {
+        // TagLib removes a tag left empty rather than writing it.
+        if (needed == room || id3.isEmpty()) {
             Save(*file, path);
             return;
         }
