@@ -1,5 +1,6 @@
 #include "app/join/JoinRunner.h"
 
+#include "app/join/TagBeforeFrames.h"
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/framework/TimeFormat.h"
@@ -109,6 +110,11 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
+    std::optional<OutputTag> tag;
+    if (!arguments_.Tag().NoTag) {
+        tag = TagFor(*tracks.front(), arguments_.Tag());
+        PrepareTagBeforeFrames(*tracks.front(), *tag);
+    }
     bool stopped = false;
     FrameJoiner::Join(list, arguments_.Output(), [&](int percent) {
         joinStarted_ = true;
@@ -126,8 +132,8 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     // A join that never reported could not replace the old file; the engine has said why.
     if (!joinStarted_)
         return ExitFailure;
-    if (!arguments_.Tag().NoTag)
-        OutputTagWriter::Write(arguments_.Output(), TagFor(*tracks.front(), arguments_.Tag()));
+    if (tag)
+        OutputTagWriter::Write(arguments_.Output(), *tag);
     return ExitSuccess;
 }
 

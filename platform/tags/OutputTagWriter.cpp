@@ -109,6 +109,26 @@ void Apply(Tag& tag, const OutputTag& fields) {
     DropFirstTrackFrames(tag);
 }
 
+struct Room {
+    std::int64_t Size = 0;   // of the tag the file has, padding included
+    std::int64_t Needed = 0; // by the new tag, as TagLib renders it
+    bool Empty = false;      // TagLib removes a tag left empty rather than writing it
+
+    bool Fits() const { return Needed == Size || Empty; }
+};
+
+// Sets the fields on the file's tag and tells whether TagLib can save it in place.
+Room Measure(TagLib::MPEG::File& file, const OutputTag& fields) {
+    Room room;
+    if (file.hasID3v2Tag())
+        room.Size = file.ID3v2Tag()->header()->completeTagSize();
+    Tag& tag = *file.ID3v2Tag(true);
+    Apply(tag, fields);
+    room.Needed = tag.render(TagLib::ID3v2::v4).size();
+    room.Empty = tag.isEmpty();
+    return room;
+}
+
 void Save(TagLib::MPEG::File& file, const QString& path) {
     if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
                    TagLib::File::DoNotDuplicate))
@@ -117,25 +137,25 @@ void Save(TagLib::MPEG::File& file, const QString& path) {
 
 } // namespace
 
+bool OutputTagWriter::FitsInPlace(const QString& path, const OutputTag& tag) {
+    InstallLatin1Handlers();
+    const auto file = Open(path);
+    return Measure(*file, tag).Fits();
+}
+
 void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
     InstallLatin1Handlers();
-    std::int64_t room = 0;
-    std::int64_t needed = 0;
+    Room room;
     {
         const auto file = Open(path);
-        if (file->hasID3v2Tag())
-            room = file->ID3v2Tag()->header()->completeTagSize();
-        Tag& id3 = *file->ID3v2Tag(true);
-        Apply(id3, tag);
-        needed = id3.render(TagLib::ID3v2::v4).size();
-        // TagLib removes a tag left empty rather than writing it.
-        if (needed == room || id3.isEmpty()) {
+        room = Measure(*file, tag);
+        if (room.Fits()) {
             Save(*file, path);
             return;
         }
     }
     // Where the room cannot grow in place, TagLib moves the audio to make it.
-    TagRoom::Grow(path, room, needed);
+    TagRoom::Grow(path, room.Size, room.Needed);
     const auto file = Open(path);
     Apply(*file->ID3v2Tag(true), tag);
     Save(*file, path);

@@ -19,6 +19,9 @@ public:
     // tag needs more room than the old one, the room is grown in place where the file system can,
     // so that the audio is not rewritten. Fails with a std::runtime_error naming the file.
     static void Write(const QString& path, const OutputTag& tag);
+    // Whether Write would save tag into the file without moving or growing anything: the new tag
+    // fits the old one's room. Fails as Write does.
+    static bool FitsInPlace(const QString& path, const OutputTag& tag);
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -85,6 +85,29 @@ TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
               (OutputTag{"Joined <1>", "X,Y", "Album", 2024, 0, "Rock,Pop", ""}));
 }
 
+// A tag too big for the first input's room is written before the frames; the file is the one that
+// writing the tag after a pure join gives.
+TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAudio) {
+    const QString a = Track("a.mp3"), b = Track("b.mp3");
+    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    const QString comment(4096, QLatin1Char('c'));
+    ASSERT_EQ(Run({"-q", "--comment", comment, "-o", Path("out.mp3"), a, b}).exitCode, 0);
+    ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("pure.mp3"), a, b}).exitCode, 0);
+    const OutputTag tag{"Title", "Artist", "", 0, 0, "", comment};
+    OutputTagWriter::Write(Path("pure.mp3"), tag);
+    EXPECT_EQ(OutputTagReader::Read(Path("out.mp3")), tag);
+    // The bytes after the ID3v2 tag.
+    const auto audio = [](const QByteArray& file) {
+        qsizetype size = 10;
+        for (int i = 6; i < 10; ++i)
+            size = size + (qsizetype(file[i] & 0x7F) << (7 * (9 - i)));
+        return file.mid(size);
+    };
+    const QByteArray joined = audio(Read(Path("out.mp3")));
+    EXPECT_EQ(joined, audio(Read(Path("pure.mp3"))));
+    EXPECT_EQ(joined, audio(Read(a)) + Read(b));
+}
+
 TEST_F(TessellonJoinTest, NoTagLeavesThePureJoin) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
     OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
