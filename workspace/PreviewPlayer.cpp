@@ -9,6 +9,13 @@
 
 namespace Corvane::Tessellon::Presentation {
 
+namespace {
+
+// The player whose Stopped report this thread is running, if any.
+thread_local const PreviewPlayer* reporting = nullptr;
+
+} // namespace
+
 PreviewPlayer::PreviewPlayer(const QString& fileName, QObject* parent)
     : QObject(parent), reader_(std::make_unique<Mp3FileReader>(fileName)),
       pcmStream_(WaveFormatConversionStream::CreatePcmStream(*reader_)),
@@ -18,12 +25,12 @@ PreviewPlayer::~PreviewPlayer() {
     // The callback thread may be inside OnStopped; it is done with us once this returns.
     if (output_)
         output_->Dispose();
-    if (!released_.exchange(true))
+    if (release_ == Kept)
         PreviewPlayer::ReleaseChain();
 }
 
 void PreviewPlayer::Play() {
-    if (released_)
+    if (release_ != Kept)
         throw std::logic_error("PreviewPlayer::Play after the chain was released");
     output_ = std::make_unique<WaveOut>(WaveCallbackInfo::FunctionCallback());
     output_->Init(*blockAlignedStream_);
@@ -34,22 +41,37 @@ void PreviewPlayer::Play() {
 }
 
 void PreviewPlayer::Stop() {
-    if (!output_ || released_)
+    if (!output_)
         return;
-    output_->Stop();
+    if (release_ == Kept)
+        output_->Stop();
     if (autoDispose_)
-        Dispose();
+        ReleaseOnce(true);
 }
 
 void PreviewPlayer::Dispose() {
-    if (!released_.exchange(true))
-        ReleaseChain();
+    ReleaseOnce(true);
 }
 
 void PreviewPlayer::OnStopped() {
+    // On this thread no release waits, nor one that a handler starts: a release on another
+    // thread waits for this one to end.
+    reporting = this;
     emit Stopped(this);
     if (autoDispose_)
-        Dispose();
+        ReleaseOnce(false);
+    reporting = nullptr;
+}
+
+void PreviewPlayer::ReleaseOnce(bool wait) {
+    Release expected = Kept;
+    if (release_.compare_exchange_strong(expected, Releasing)) {
+        ReleaseChain();
+        release_ = Released;
+        release_.notify_all();
+    } else if (wait && reporting != this) {
+        release_.wait(Releasing);
+    }
 }
 
 void PreviewPlayer::ReleaseChain() {

@@ -31,7 +31,8 @@ public:
     // before Play or once the chain is released.
     void Stop();
     // Releases the output, the block-aligned stream, the PCM stream and the reader, in this order.
-    // Only the first call, from whatever thread, releases; later calls do nothing.
+    // Only the first call, from whatever thread, releases; a later call does nothing, except that
+    // it returns only once a release running on the callback thread has ended.
     void Dispose();
 
     // When set, the chain is released as soon as playback has stopped. Off when made.
@@ -54,8 +55,12 @@ private:
     std::unique_ptr<WaveFormatConversionStream> pcmStream_;
     std::unique_ptr<BlockAlignReductionStream> blockAlignedStream_;
     std::unique_ptr<WaveOut> output_;
+    enum Release { Kept, Releasing, Released };
+    // Releases unless another call has; waits for that one to end when wait is set.
+    void ReleaseOnce(bool wait);
+
     std::atomic<bool> autoDispose_ = false;
-    std::atomic<bool> released_ = false;
+    std::atomic<Release> release_ = Kept;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -102,6 +102,7 @@ TEST_F(PreviewPlayerTest, TheDevicePlaysTheWholeTrackDecoded) {
     player.Play();
     player.WaitForStopped();
     EXPECT_NE(player.stopThread, std::this_thread::get_id());
+    player.Stop(); // returns once the release that the end began is over
 
     const std::lock_guard lock(device_.Record->mutex);
     const WaveFormat format = device_.Record->format;
