@@ -194,10 +194,13 @@ void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
     copier.Copy(*source.file, 0, length);
 }
 
-void StartOutput(TrackSource& source, bool variableBitRate, QIODevice& output, FrameCopier& copier,
-                 XingFrameCounter& counter) {
+void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& options,
+                 QIODevice& output, FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
-    CopyHeaderData(source, copier);
+    if (options.HeaderData)
+        copier.Write(*options.HeaderData);
+    else
+        CopyHeaderData(source, copier);
     copier.Flush();
     if (index.Xing || index.Vbri || !variableBitRate) {
         counter.AddInput(index.Xing, 0, output);
@@ -231,7 +234,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.Gapless);
         if (i == 0) {
-            StartOutput(source, variableBitRate, output, copier, counter);
+            StartOutput(source, variableBitRate, options, output, copier, counter);
             if (index.Xing && trim.Start <= TimeSpan::Zero())
                 encoderDelay = index.Xing->EncoderDelay().value_or(0);
         }

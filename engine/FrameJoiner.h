@@ -3,7 +3,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -19,6 +22,9 @@ struct JoinOptions {
     // Asked while a track is copied or converted, from any thread: true stops the join there
     // as a stop at a progress report would.
     std::function<bool()> StopRequested;
+    // Written instead of the first track's header data: the output's own tag, so that writing
+    // it after the join never moves the frames.
+    std::optional<std::vector<std::uint8_t>> HeaderData;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.

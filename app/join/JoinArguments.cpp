@@ -8,8 +8,22 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
+const QStringList TagFieldOptions = {"--title", "--artist", "--album",  "--year",
+                                     "--track", "--genre",  "--comment"};
+
 bool IsValueOption(const QString& argument) {
-    return argument == "-o" || argument == "--start" || argument == "--end";
+    return argument == "-o" || argument == "--start" || argument == "--end" ||
+           TagFieldOptions.contains(argument);
+}
+
+quint32 TagNumber(const QString& option, const QString& text) {
+    bool ok = false;
+    const quint32 value = text.toUInt(&ok);
+    if (!ok)
+        throw JoinArguments::UsageError(QString("%1: '%2' is not a number from 0 to 4294967295")
+                                            .arg(option, text)
+                                            .toStdString());
+    return value;
 }
 
 } // namespace
@@ -35,10 +49,14 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.quiet_ = true;
         } else if (argument == "--gapless") {
             result.gapless_ = true;
+        } else if (argument == "--no-tag") {
+            result.tag_.NoTag = true;
         } else if (IsValueOption(argument)) {
             if (i + 1 == arguments.size())
                 throw UsageError(QString("%1 needs a value").arg(argument).toStdString());
             const QString& value = arguments[++i];
+            if (result.TakeTagField(argument, value))
+                continue;
             if (argument != "-o")
                 result.TakeTime(argument, value, pending);
             else if (!result.output_.isEmpty())
@@ -75,15 +93,30 @@ void JoinArguments::TakeTime(const QString& option, const QString& text, JoinInp
     (start ? pending.StartText : pending.EndText) = text;
 }
 
+bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
+    if (!TagFieldOptions.contains(option))
+        return false;
+    if (option == "--year")
+        tag_.Year = TagNumber(option, value);
+    else if (option == "--track")
+        tag_.Track = TagNumber(option, value);
+    else
+        (option == "--title"    ? tag_.Title
+         : option == "--artist" ? tag_.Artist
+         : option == "--album"  ? tag_.Album
+         : option == "--genre"  ? tag_.Genre
+                                : tag_.Comment) = value;
+    return true;
+}
+
 QString JoinArguments::HelpText() {
     return QStringLiteral(
-        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless] [--start TIME] [--end TIME] "
-        "IN.mp3\n"
-        "                      [[--start TIME] [--end TIME] IN.mp3]...\n"
+        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless] [TAG OPTIONS] [--start TIME]\n"
+        "                      [--end TIME] IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-        "audio frames without decoding them. OUT.mp3 keeps the leading tag of the first input;\n"
-        "its Xing/Info header is rewritten to count the frames of the joined file.\n"
+        "audio frames without decoding them. Its Xing/Info header is rewritten to count the\n"
+        "frames of the joined file.\n"
         "When the inputs differ in bitrate or sample rate, those off the common format (the\n"
         "highest bitrate, at most 160 kbps, at the highest sample rate) are first re-encoded\n"
         "to it with lame; the join fails when lame is missing or cannot convert an input.\n"
@@ -98,6 +131,16 @@ QString JoinArguments::HelpText() {
         "  --end TIME    end the input that follows at TIME\n"
         "  --            take every later argument as an input file\n"
         "  -h, --help    print this help\n"
+        "\n"
+        "Tag options: OUT.mp3 gets the first input's tag (title, artist, album, year, track,\n"
+        "genre, comment), written as ID3v2.4 with UTF-8 text; its picture and other frames\n"
+        "stay, but not its length, ReplayGain or chapters, which held for the first input alone.\n"
+        "  --title TEXT, --artist TEXT, --album TEXT, --genre TEXT, --comment TEXT\n"
+        "                replace that field; an empty TEXT removes it. Artist and genre are\n"
+        "                cut at every comma into several performers or genres\n"
+        "  --year N, --track N\n"
+        "                replace that number; 0 removes it\n"
+        "  --no-tag      write no tag: OUT.mp3 keeps the first input's leading bytes as they are\n"
         "\n"
         "TIME is h:m:s with optional fractional seconds, e.g. 0:01:30 or 0:01:30.250 (1:30 is\n"
         "one hour and thirty minutes); it lies between 0 and the input's length. An input\n"

@@ -19,6 +19,13 @@ struct JoinInput {
     QString EndText;
 };
 
+// Fields of the output tag given on the command line, each replacing the first input's.
+struct TagOverrides {
+    std::optional<QString> Title, Artist, Album, Genre, Comment;
+    std::optional<quint32> Year, Track;
+    bool NoTag = false; // write no tag: the output is the pure join
+};
+
 // The command line of tessellon-join, checked for form only: files are not looked at here.
 class JoinArguments {
 public:
@@ -38,9 +45,12 @@ public:
     bool Quiet() const { return quiet_; }
     bool Gapless() const { return gapless_; }
     const QList<JoinInput>& Inputs() const { return inputs_; }
+    const TagOverrides& Tag() const { return tag_; }
 
 private:
     void TakeTime(const QString& option, const QString& text, JoinInput& pending);
+    // False when option is no tag field.
+    bool TakeTagField(const QString& option, const QString& value);
 
     bool help_ = false;
     QString output_;
@@ -48,6 +58,7 @@ private:
     bool quiet_ = false;
     bool gapless_ = false;
     QList<JoinInput> inputs_;
+    TagOverrides tag_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

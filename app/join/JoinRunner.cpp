@@ -4,6 +4,7 @@
 #include "model/TrackItem.h"
 #include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/tags/OutputTagWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,14 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
     if (input.Start && input.End && *input.Start > *input.End)
         throw Failure(QString("%1: --start %2 lies after --end %3")
                           .arg(input.Path, input.StartText, input.EndText));
+}
+
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
+OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
+    return {given.Title.value_or(first.Title()),    given.Artist.value_or(first.Artist()),
+            given.Album.value_or(first.Album()),    given.Year.value_or(first.Year()),
+            given.Track.value_or(first.Track()),    given.Genre.value_or(first.Genre()),
+            given.Comment.value_or(first.Comment())};
 }
 
 } // namespace
@@ -108,6 +117,12 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
+    // The tag goes before the frames, in place of the first input's header data.
+    JoinOptions options;
+    options.Gapless = arguments_.Gapless();
+    if (!arguments_.Tag().NoTag)
+        options.HeaderData = OutputTagWriter::RenderHeaderData(
+            tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     const auto stopSeen = [this, &stopped] {
@@ -115,14 +130,16 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
             stopped = true;
         return stopped.load();
     };
-    FrameJoiner::Join(list, arguments_.Output(),
-                      [&](int percent) {
-                          joinStarted_ = true;
-                          if (progress_)
-                              progress_->Report(percent);
-                          return stopSeen();
-                      },
-                      {.Gapless = arguments_.Gapless(), .StopRequested = stopSeen});
+    options.StopRequested = stopSeen;
+    FrameJoiner::Join(
+        list, arguments_.Output(),
+        [&](int percent) {
+            joinStarted_ = true;
+            if (progress_)
+                progress_->Report(percent);
+            return stopSeen();
+        },
+        options);
     if (progress_)
         progress_->Close();
     if (stopped) {

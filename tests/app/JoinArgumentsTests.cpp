@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a.mp3"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(JoinArguments, TagFieldsAreKeptAsGivenAndOthersLeftToTheFirstInput) {
+    const JoinArguments parsed =
+        JoinArguments::Parse({"--title", "<T> \"q\"", "--artist", "A,B", "--year", "2024",
+                              "--comment", "", "-o", "o.mp3", "--track", "0", "a.mp3", "--no-tag"});
+    const TagOverrides& tag = parsed.Tag();
+    EXPECT_EQ(tag.Title, "<T> \"q\"");
+    EXPECT_EQ(tag.Artist, "A,B");
+    EXPECT_EQ(tag.Comment, "");
+    EXPECT_EQ(tag.Year, 2024u);
+    EXPECT_EQ(tag.Track, 0u);
+    EXPECT_FALSE(tag.Album || tag.Genre);
+    EXPECT_TRUE(tag.NoTag);
+    ASSERT_EQ(parsed.Inputs().size(), 1);
+    EXPECT_FALSE(JoinArguments::Parse({"-o", "o.mp3", "a.mp3"}).Tag().NoTag);
+}
+
 TEST(JoinArguments, KeepsTheTimeTextsForMessages) {
     const JoinArguments parsed =
         JoinArguments::Parse({"-o", "o.mp3", "--start", " 0:1:30 ", "--end", "90", "a.mp3"});
@@ -143,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TrimWithoutInput", {"-o", "o", "a.mp3", "--start", "0:0:1"}, "followed by"},
         UsageCase{"StartTwice",
                   {"-o", "o", "--start", "0:0:1", "--start", "0:0:2", "a.mp3"},
-                  "--start is given twice"}),
+                  "--start is given twice"},
+        UsageCase{"YearNoNumber", {"-o", "o", "--year", "1999a", "a.mp3"}, "--year: '1999a'"},
+        UsageCase{"TrackNegative", {"-o", "o", "--track", "-1", "a.mp3"}, "--track: '-1'"},
+        UsageCase{"TagFieldWithoutValue", {"-o", "o", "a.mp3", "--title"}, "--title needs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

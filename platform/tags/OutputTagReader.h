@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tags/OutputTag.h"
+
+#include <QString>
+
+namespace Corvane::Tessellon::Presentation {
+
+// Reads a file's tag into the output tag's fields, performers and genres joined with the list
+// separator, as a track item reads them.
+class OutputTagReader {
+public:
+    OutputTagReader() = delete;
+
+    // Fails with a std::runtime_error naming the file when its tag cannot be read.
+    static OutputTag Read(const QString& path);
+};
+
+} // namespace Corvane::Tessellon::Presentation

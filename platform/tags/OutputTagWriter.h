@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/tags/OutputTag.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+// Writes the output tag into a joined MP3 file.
+class OutputTagWriter {
+public:
+    OutputTagWriter() = delete;
+
+    // Sets the fields on the file's ID3v2 tag (made when there is none) and saves it as ID3v2.4
+    // with UTF-8 text, so that no character is lost. Empty fields and 0 remove their frames; a
+    // picture and the other frames that the fields do not touch stay. Frames that held only for
+    // the first track go: its length (TLEN and a player's gapless note, COMM:iTunSMPB), its
+    // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC). Fails with
+    // a std::runtime_error naming the file.
+    static void Write(const QString& path, const OutputTag& tag);
+    // The header data of a joined file whose first track is firstTrack, with its tag as Write
+    // leaves it; the join writes these bytes before the frames. Fails as Write does.
+    static std::vector<std::uint8_t> RenderHeaderData(const QString& firstTrack,
+                                                      const OutputTag& tag);
+};
+
+} // namespace Corvane::Tessellon::Presentation

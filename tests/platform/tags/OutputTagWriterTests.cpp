@@ -1,0 +1,238 @@
+#include "platform/tags/OutputTagReader.h"
+#include "platform/tags/OutputTagWriter.h"
+#include "tests/support/Mp3Builder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/chapterframe.h>
+#include <taglib/commentsframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/relativevolumeframe.h>
+#include <taglib/tableofcontentsframe.h>
+#include <taglib/textidentificationframe.h>
+
+namespace Corvane::Tessellon::Presentation {
+
+void PrintTo(const OutputTag& tag, std::ostream* out) {
+    *out << '{' << tag.Title.toStdString() << " | " << tag.Artist.toStdString() << " | "
+         << tag.Album.toStdString() << " | " << tag.Year << " | " << tag.Track << " | "
+         << tag.Genre.toStdString() << " | " << tag.Comment.toStdString() << '}';
+}
+
+namespace {
+
+using Testing::Mp3Builder;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes after the ID3v2 tag the file starts with, or all bytes when there is none.
+QByteArray AudioOf(const QString& path) {
+    const QByteArray bytes = ReadAll(path);
+    if (!bytes.startsWith("ID3"))
+        return bytes;
+    qsizetype size = 10;
+    for (int i = 6; i < 10; ++i)
+        size += qsizetype(bytes[i] & 0x7F) << (7 * (9 - i));
+    return bytes.mid(size);
+}
+
+TagLib::String Text(const char* utf8) {
+    return TagLib::String(utf8, TagLib::String::UTF8);
+}
+
+class OutputTagWriterTest : public testing::Test {
+protected:
+    // An MP3 file of frames frames and no tag.
+    QString Untagged(const QString& name, int frames = 40) {
+        const QString path = dir_.filePath(name);
+        Mp3Builder().XingFrame({.frames = std::uint32_t(frames)}).Frames(frames).WriteTo(path);
+        return path;
+    }
+
+    // A first track's tag as players and taggers leave it, saved as ID3v2.3.
+    QString Tagged(const QString& name, int frames = 40) {
+        const QString path = Untagged(name, frames);
+        TagLib::MPEG::File file(QFile::encodeName(path).constData());
+        TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
+        tag.setTitle("Old title");
+        tag.setArtist("Old artist");
+        tag.setComment("Old comment");
+        auto* picture = new TagLib::ID3v2::AttachedPictureFrame;
+        picture->setMimeType("image/png");
+        picture->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+        picture->setPicture(TagLib::ByteVector(3000, 'p'));
+        tag.addFrame(picture);
+        auto* length = new TagLib::ID3v2::TextIdentificationFrame("TLEN");
+        length->setText("1045");
+        tag.addFrame(length);
+        for (const char* description : {"REPLAYGAIN_TRACK_GAIN", "replaygain_album_peak", "MOOD"}) {
+            auto* text = new TagLib::ID3v2::UserTextIdentificationFrame;
+            text->setDescription(description);
+            text->setText("-6.5 dB");
+            tag.addFrame(text);
+        }
+        auto* gain = new TagLib::ID3v2::RelativeVolumeFrame;
+        gain->setIdentification("track");
+        gain->setVolumeAdjustment(-3.0f);
+        tag.addFrame(gain);
+        for (const char* description : {"Notes", "iTunSMPB", "iTunNORM"}) {
+            auto* notes = new TagLib::ID3v2::CommentsFrame;
+            notes->setDescription(description);
+            notes->setText("kept");
+            tag.addFrame(notes);
+        }
+        tag.addFrame(new TagLib::ID3v2::ChapterFrame("ch0", 0, 500, 0xFFFFFFFF, 0xFFFFFFFF));
+        tag.addFrame(new TagLib::ID3v2::ChapterFrame("ch1", 500, 1045, 0xFFFFFFFF, 0xFFFFFFFF));
+        TagLib::ByteVectorList chapters;
+        chapters.append("ch0");
+        chapters.append("ch1");
+        auto* contents = new TagLib::ID3v2::TableOfContentsFrame("toc", chapters);
+        tag.addFrame(contents);
+        EXPECT_TRUE(
+            file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3));
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(OutputTagWriterTest, EveryFieldReadsBackExactly) {
+    const struct {
+        const char* name;
+        OutputTag written;
+        std::optional<OutputTag> read; // when it differs from what was written
+    } cases[] = {
+        {"plain", {"Title", "Artist", "Album", 2024, 7, "Rock", "Comment"}, std::nullopt},
+        {"markup and quotes",
+         {"<b>Bold</b> & \"quoted\"", "<i>A</i>", "'single' <album>", 1, 1, "<Genre>",
+          "<a href=\"x\">link</a> &amp;"},
+         {}},
+        {"outside Latin-1",
+         {QStringLiteral("Ελληνικά 日本語 🎵"), QStringLiteral("Пётр Ильич"),
+          QStringLiteral("Ærø ½ €"), 1999, 12, QStringLiteral("Ποπ"),
+          QStringLiteral("Zeilen\nmit Umbruch ✓")},
+         {}},
+        {"several performers and genres", {"T", "One,Two, Three", "", 0, 0, "Rock,Jazz", ""}, {}},
+        {"empty pieces dropped, blanks kept",
+         {"T", ",,One,,Two,", "", 0, 0, ", Jazz,,", ""},
+         OutputTag{"T", "One,Two", "", 0, 0, " Jazz", ""}},
+        {"only commas, zeros and empty texts", {"", ",,,", "", 0, 0, ",", ""}, OutputTag{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OutputTag expected = c.read.value_or(c.written);
+        for (const QString& path : {Untagged("new.mp3"), Tagged("old.mp3")}) {
+            OutputTagWriter::Write(path, c.written);
+            EXPECT_EQ(OutputTagReader::Read(path), expected) << path.toStdString();
+        }
+    }
+}
+
+TEST_F(OutputTagWriterTest, WritesId3v24WithUtf8TextAndSeveralValues) {
+    const QString path = Tagged("first.mp3");
+    OutputTagWriter::Write(path, {"Título", "A,B", "Álbum", 2001, 3, "Pop,Ska", "Ça va"});
+    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
+    EXPECT_EQ(tag.header()->majorVersion(), 4u);
+    for (const char* id : {"TIT2", "TPE1", "TALB", "TCON"}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(tag.frameList(id).size(), 1u);
+        const TagLib::ID3v2::Frame* frame = tag.frameList(id).front();
+        if (const auto* text = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame)) {
+            EXPECT_EQ(text->textEncoding(), TagLib::String::UTF8);
+        }
+    }
+    const auto* performers =
+        dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(tag.frameList("TPE1").front());
+    EXPECT_EQ(performers->fieldList(), TagLib::StringList(TagLib::String("A")).append("B"));
+    const auto* comment = TagLib::ID3v2::CommentsFrame::findByDescription(&tag, "");
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->textEncoding(), TagLib::String::UTF8);
+    EXPECT_EQ(comment->text(), Text("Ça va"));
+}
+
+TEST_F(OutputTagWriterTest, KeepsWhatTheFieldsDoNotTouchAndDropsWhatHeldForTheFirstTrackOnly) {
+    const QString path = Tagged("first.mp3");
+    OutputTagWriter::Write(path, {"New", "New artist", "", 0, 0, "", "New comment"});
+    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
+
+    ASSERT_EQ(tag.frameList("APIC").size(), 1u);
+    const auto* picture =
+        dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(tag.frameList("APIC").front());
+    EXPECT_EQ(picture->picture(), TagLib::ByteVector(3000, 'p'));
+    EXPECT_EQ(picture->mimeType(), "image/png");
+    const TagLib::ID3v2::UserTextIdentificationFrame* mood =
+        TagLib::ID3v2::UserTextIdentificationFrame::find(const_cast<TagLib::ID3v2::Tag*>(&tag),
+                                                         "MOOD");
+    ASSERT_NE(mood, nullptr);
+    const auto* notes = TagLib::ID3v2::CommentsFrame::findByDescription(&tag, "Notes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->text(), "kept");
+
+    for (const char* id : {"TLEN", "RVA2", "CHAP", "CTOC"})
+        EXPECT_TRUE(tag.frameList(id).isEmpty()) << id;
+    EXPECT_EQ(tag.frameList("TXXX").size(), 1u) << "ReplayGain left";
+    EXPECT_EQ(tag.frameList("COMM").size(), 2u) << "a player's gain or length left";
+    EXPECT_EQ(tag.title(), "New");
+    EXPECT_EQ(tag.comment(), "New comment");
+}
+
+// The audio after the tag stays byte for byte, whether the new tag fits the old one's room or
+// not, and in a file large enough for the room to grow in place as in one too small for that.
+TEST_F(OutputTagWriterTest, LeavesTheAudioFramesAsTheyWere) {
+    const QString longComment = QString(4096, QLatin1Char('c'));
+    const struct {
+        const char* name;
+        bool tagged;
+        int frames;
+        QString comment;
+    } cases[] = {
+        {"fits the old room", true, 40, "short"},
+        {"outgrows a small file's room", true, 40, longComment},
+        {"outgrows a large file's room", true, 6000, longComment},
+        {"a large file without a tag", false, 6000, longComment},
+        {"a small file without a tag", false, 40, "short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.tagged ? Tagged("in.mp3", c.frames) : Untagged("in.mp3", c.frames);
+        const QByteArray audio = AudioOf(path);
+        const OutputTag tag{"T", "A,B", "Al", 2020, 2, "G", c.comment};
+        OutputTagWriter::Write(path, tag);
+        EXPECT_EQ(AudioOf(path), audio);
+        EXPECT_EQ(OutputTagReader::Read(path), tag);
+        // Written twice, the same tag takes the same room.
+        const qint64 size = QFileInfo(path).size();
+        OutputTagWriter::Write(path, tag);
+        EXPECT_EQ(QFileInfo(path).size(), size);
+    }
+}
+
+TEST_F(OutputTagWriterTest, AFileThatIsNoMp3FailsNamingIt) {
+    const QString path = dir_.filePath("notes.mp3");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300, 'x'));
+    file.close();
+    for (const QString& target : {path, dir_.filePath("gone.mp3")}) {
+        try {
+            OutputTagWriter::Write(target, {"T"});
+            ADD_FAILURE() << "wrote a tag into " << target.toStdString();
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(QString(error.what()).indexOf(target), -1) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
