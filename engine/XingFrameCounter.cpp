@@ -100,17 +100,20 @@ std::vector<std::uint8_t> XingFrameCounter::BuildToc(std::int64_t streamBytes) c
     return toc;
 }
 
-// The output position at key (a frame number or a time), between the seek points around it.
+// The output position at key (a frame number or a time), between the seek points around it. Of
+// points at the same time (a header frame lasts none), the first is where that time begins.
 template <std::int64_t XingFrameCounter::SeekPoint::*Key>
 std::int64_t XingFrameCounter::PositionAt(std::int64_t key, std::int64_t endKey) const {
-    const auto after =
-        std::upper_bound(seekPoints_.begin(), seekPoints_.end(), key,
-                         [](std::int64_t k, const SeekPoint& point) { return k < point.*Key; });
-    if (after == seekPoints_.begin())
+    const auto at =
+        std::lower_bound(seekPoints_.begin(), seekPoints_.end(), key,
+                         [](const SeekPoint& point, std::int64_t k) { return point.*Key < k; });
+    if (at != seekPoints_.end() && (*at).*Key == key)
+        return at->position;
+    if (at == seekPoints_.begin())
         return xingPosition_;
-    const SeekPoint& from = *std::prev(after);
-    const std::int64_t toKey = after == seekPoints_.end() ? endKey : (*after).*Key;
-    const std::int64_t toPosition = after == seekPoints_.end() ? end_ : after->position;
+    const SeekPoint& from = *std::prev(at);
+    const std::int64_t toKey = at == seekPoints_.end() ? endKey : (*at).*Key;
+    const std::int64_t toPosition = at == seekPoints_.end() ? end_ : at->position;
     if (toKey <= from.*Key)
         return from.position;
     const double share =

@@ -278,6 +278,18 @@ TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
     }
 }
 
+// The seek table starts at the header frame, which lasts no time, and rises evenly over a
+// constant bitrate: here 5 frames after the Xing frame, each a sixth of the bytes.
+TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
+    Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true}).Frames(5));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    const auto toc = *Mp3FileReader(out).XingHeader()->Toc();
+    EXPECT_EQ(toc[0], 0);
+    EXPECT_EQ(toc[20], 256 * 2 / 6); // a fifth of the time: past the header frame and one more
+    EXPECT_TRUE(std::is_sorted(toc.begin(), toc.end()));
+}
+
 TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
     Track("a.mp3", Mp3Builder().XingFrame({.frames = 1}, At48k).Frames(500, At48k));
     tracks_[0]->SetStartTime(TimeSpan::FromSeconds(10));

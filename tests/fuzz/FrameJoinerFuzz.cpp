@@ -2,7 +2,8 @@
 //
 // The input is the file bytes followed by a trailer, so that a plain MP3 file is a good seed:
 //   flags (1 byte): bit 0 two tracks, bit 1 join into a file by path rather than into a buffer,
-//     bits 2 to 5 whether the start and end of the first and second track are trimmed;
+//     bits 2 to 5 whether the start and end of the first and second track are trimmed, bit 6 a
+//     gapless join;
 //   four 16-bit trim values: where in each track's time (plus a little) a trim lies;
 //   a 32-bit split: where the first file ends when there are two.
 
@@ -36,6 +37,7 @@ constexpr std::size_t TrailerSize = 1 + 4 * 2 + 4;
 struct Trailer {
     bool twoTracks;
     bool toPath;
+    bool gapless;
     bool trimmed[2][2]; // [track][start, end]
     std::uint16_t trims[2][2];
     std::uint32_t split;
@@ -45,6 +47,7 @@ Trailer ReadTrailer(const std::uint8_t* t) {
     Trailer trailer{};
     trailer.twoTracks = t[0] & 1;
     trailer.toPath = t[0] & 2;
+    trailer.gapless = t[0] & 64;
     for (int i = 0; i < 4; ++i) {
         trailer.trimmed[i / 2][i % 2] = t[0] & (4 << i);
         trailer.trims[i / 2][i % 2] = static_cast<std::uint16_t>(t[1 + 2 * i] | t[2 + 2 * i] << 8);
@@ -69,11 +72,17 @@ struct Stream {
     std::vector<std::uint8_t> headerData;
     std::vector<int> frames;
     std::optional<Presentation::XingHeader> xing;
+    bool vbri = false;      // the first frame carries a sound VBRI header
+    bool infoFrame = false; // the first frame is a Xing, Info or VBRI frame, sound or not
 };
 
 Stream ReadStream(const QString& path, FrameIds& ids) {
     Mp3FileReader reader(path);
-    Stream stream{reader.GetHeaderData(), {}, reader.XingHeader()};
+    Stream stream{reader.GetHeaderData(),
+                  {},
+                  reader.XingHeader(),
+                  reader.VbriHeader().has_value(),
+                  reader.HasInfoFrame()};
     while (const auto frame = reader.ReadNextFrame())
         stream.frames.push_back(ids.Of(frame->RawData()));
     return stream;
@@ -85,7 +94,7 @@ Stream ParseOutput(const QByteArray& output, std::size_t headerLength, FrameIds&
                    std::vector<Mp3FrameHeader>& headers) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
     const auto size = static_cast<std::size_t>(output.size());
-    Stream stream{{bytes, bytes + headerLength}, {}, {}};
+    Stream stream{{bytes, bytes + headerLength}, {}, {}, false, false};
     for (std::size_t at = headerLength; at < size;) {
         const auto header =
             size - at >= Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(bytes + at) : std::nullopt;
@@ -246,8 +255,10 @@ void CheckFrames(const std::vector<int>& out, const std::vector<const Stream*>& 
 void CheckXing(const Stream& out, std::int64_t outputSize) {
     Fuzz::Require(out.xing.has_value(), "the first track's Xing frame is gone");
     const auto& xing = *out.xing;
+    // The frames after the Xing frame, as LAME counts them.
     if (xing.Frames())
-        Fuzz::Require(*xing.Frames() == out.frames.size(), "Xing frame count is not the output's");
+        Fuzz::Require(*xing.Frames() == out.frames.size() - 1,
+                      "Xing frame count is not the output's");
     const std::int64_t streamBytes = outputSize - static_cast<std::int64_t>(out.headerData.size());
     if (xing.Bytes() && streamBytes <= std::int64_t(UINT32_MAX))
         Fuzz::Require(*xing.Bytes() == streamBytes, "Xing byte count is not the output's");
@@ -258,7 +269,7 @@ void CheckXing(const Stream& out, std::int64_t outputSize) {
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
 }
 
-QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath) {
+QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath, bool gapless) {
     int lastPercent = -1;
     const FrameJoiner::ProgressCallback progress = [&lastPercent](int percent) {
         Fuzz::Require(percent >= lastPercent && percent <= 100, "progress goes back or past 100");
@@ -269,14 +280,15 @@ QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath) {
     if (toPath) {
         const QString out = Fuzz::ScratchPath(QStringLiteral("out.mp3"));
         QFile::remove(out);
-        FrameJoiner::Join(tracks, out, progress);
+        FrameJoiner::Join(tracks, out, progress, {.Gapless = gapless});
         QFile file(out);
         Fuzz::Require(file.open(QIODevice::ReadOnly), "a completed join left no output file");
         bytes = file.readAll();
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Fuzz::Require(FrameJoiner::Join(tracks, buffer, progress), "a join stopped unasked");
+        Fuzz::Require(FrameJoiner::Join(tracks, buffer, progress, {.Gapless = gapless}),
+                      "a join stopped unasked");
     }
     Fuzz::Require(lastPercent == 100, "progress did not reach 100");
     return bytes;
@@ -308,17 +320,22 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     for (std::size_t i = 0; i < items.size(); ++i) {
         TrackItem& track = *items[i];
         // One format throughout, so that the join copies frames and never calls the encoder.
+        if (track.Layer() != items[0]->Layer())
+            return;
         track.SetBitRate(items[0]->BitRate());
         track.SetSampleRate(items[0]->SampleRate());
         Trim(track, trailer, static_cast<int>(i));
         whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
         tracks << &track;
         inputs.push_back(ReadStream(track.FullName(), ids));
+        // A gapless join leaves out the header frames of the later tracks.
+        if (i > 0 && trailer.gapless && inputs.back().infoFrame)
+            inputs.back().frames.erase(inputs.back().frames.begin());
     }
 
     QByteArray output;
     try {
-        output = JoinToBytes(tracks, trailer.toPath);
+        output = JoinToBytes(tracks, trailer.toPath, trailer.gapless);
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromStdString(error.what());
         bool namesFile = message.contains(Fuzz::ScratchPath(QStringLiteral("out.mp3")));
@@ -343,10 +360,15 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     std::vector<const Stream*> streams;
     for (const auto& input : inputs)
         streams.push_back(&input);
-    if (inputs[0].xing) {
-        CheckXing(out, output.size());
+    // The first track's own header frame is kept whatever its trim; a stream of varying bitrate
+    // without one gets a new Xing frame first.
+    const bool kept = inputs[0].xing || inputs[0].vbri;
+    const bool added = !kept && out.xing;
+    if (kept || added) {
+        if (out.xing)
+            CheckXing(out, output.size());
         const std::vector<int> rest(out.frames.begin() + 1, out.frames.end());
-        CheckFrames(rest, streams, whole, 1);
+        CheckFrames(rest, streams, whole, kept ? 1 : 0);
     } else {
         CheckFrames(out.frames, streams, whole, 0);
     }

@@ -66,7 +66,9 @@ void Walk(Mp3FileReader& reader, std::int64_t fileSize) {
                       "frame past the end of the file");
         Fuzz::Require(raw[0] == 0xFF && (raw[1] & 0xE0) == 0xE0, "frame without a sync word");
         Fuzz::Require(frame->SampleRate() > 0 && frame->SampleCount() > 0, "frame without samples");
-        samples[frame->SampleRate()] += frame->SampleCount();
+        // A Xing, Info or VBRI frame carries no audio.
+        if (!first || !reader.HasInfoFrame())
+            samples[frame->SampleRate()] += frame->SampleCount();
         end = frame->FileOffset() + static_cast<std::int64_t>(raw.size());
         first = false;
     }
