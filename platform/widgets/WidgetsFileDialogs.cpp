@@ -21,7 +21,7 @@ std::optional<QStringList> WidgetsFileDialogs::OpenFiles(QObject*, const OpenFil
     }
     const QString path =
         QFileDialog::getOpenFileName(parent, request.Title, request.StartFolder, request.Filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QStringList>({path});
+    return path.isEmpty() ? std::nullopt : std::optional<QStringList>(QStringList{path});
 }
 
 std::optional<QString> WidgetsFileDialogs::ChooseFolder(QObject*, const QString& startFolder) {
