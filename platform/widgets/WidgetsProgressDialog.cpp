@@ -14,6 +14,8 @@ WidgetsProgressDialog::WidgetsProgressDialog(const ProgressRequest& request,
     dialog_.setAutoReset(false);
     dialog_.setMinimumDuration(request.DelayMs);
     QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, std::move(cancel));
+    // The value at the minimum starts the clock after which the dialog shows itself.
+    dialog_.setValue(0);
 }
 
 void WidgetsProgressDialog::SetValue(int percent) {
