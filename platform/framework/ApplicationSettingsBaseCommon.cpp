@@ -6,7 +6,7 @@ namespace Corvane::Tessellon::Presentation {
 
 ApplicationSettingsBaseCommon::ApplicationSettingsBaseCommon(const QString& organization,
                                                              const QString& application)
-    : settings_(QSettings::IniFormat, QSettings::UserScope, organization, application) {}
+    : settings_(QSettings::NativeFormat, QSettings::UserScope, organization, application) {}
 
 ApplicationSettingsBaseCommon::ApplicationSettingsBaseCommon(const QString& fileName)
     : settings_(fileName, QSettings::IniFormat) {}
