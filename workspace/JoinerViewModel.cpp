@@ -163,7 +163,8 @@ void JoinerViewModel::StartFolderSearch(const QString& folder, bool includeSubFo
     SetIsProgressing(true);
     connect(started, &FolderSearch::FilesFound, this, &JoinerViewModel::OnFilesFound);
     connect(started, &FolderSearch::ProgressChanged, this, &JoinerViewModel::SetProgress);
-    connect(started, &FolderSearch::Completed, this, [this, started] { OnSearchCompleted(started); });
+    connect(started, &FolderSearch::Completed, this,
+            [this, started] { OnSearchCompleted(started); });
     started->Start(folder, includeSubFolders);
 }
 
@@ -244,8 +245,7 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
     QThread* target = thread();
-    QtConcurrent::blockingMap(&pool, indexes,
-                              [&](int i) { results[i] = Build(files[i], target); });
+    QtConcurrent::blockingMap(&pool, indexes, [&](int i) { results[i] = Build(files[i], target); });
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)
@@ -270,15 +270,17 @@ void JoinerViewModel::InsertDropped(const QStringList& paths, TrackItem* anchor)
 
 Command* JoinerViewModel::CommandAddFiles() {
     return LazyCommand(commandAddFiles_, [this] {
-        return CreateCommand(tr("Add Files"), [this] { AddFiles(); }, nullptr,
-                             CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+        return CreateCommand(
+            tr("Add Files"), [this] { AddFiles(); }, nullptr, CommandDispatchMode::Immediate,
+            CommandStateUpdateMode::OnOwnerChange);
     });
 }
 
 Command* JoinerViewModel::CommandAddFolder() {
     return LazyCommand(commandAddFolder_, [this] {
-        return CreateCommand(tr("Add Folder"), [this] { AddFolder(true); }, nullptr,
-                             CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+        return CreateCommand(
+            tr("Add Folder"), [this] { AddFolder(true); }, nullptr, CommandDispatchMode::Immediate,
+            CommandStateUpdateMode::OnOwnerChange);
     });
 }
 
@@ -387,8 +389,9 @@ void JoinerViewModel::CopyTagFromFile() {
 
 Command* JoinerViewModel::CommandClearTag() {
     return LazyCommand(commandClearTag_, [this] {
-        return CreateCommand(tr("Clear Tag"), [this] { ClearTag(); }, nullptr,
-                             CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+        return CreateCommand(
+            tr("Clear Tag"), [this] { ClearTag(); }, nullptr, CommandDispatchMode::Immediate,
+            CommandStateUpdateMode::OnOwnerChange);
     });
 }
 
@@ -402,8 +405,9 @@ Command* JoinerViewModel::CommandCopyTagFromSelectedItem() {
 
 Command* JoinerViewModel::CommandCopyTagFromFile() {
     return LazyCommand(commandCopyTagFromFile_, [this] {
-        return CreateCommand(tr("Copy Tag from File"), [this] { CopyTagFromFile(); }, nullptr,
-                             CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+        return CreateCommand(
+            tr("Copy Tag from File"), [this] { CopyTagFromFile(); }, nullptr,
+            CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
     });
 }
 
@@ -549,8 +553,9 @@ Command* JoinerViewModel::CommandHelp() {
 
 Command* JoinerViewModel::CommandExit() {
     return LazyCommand(commandExit_, [this] {
-        return CreateCommand(tr("Exit"), [this] { Close(); }, nullptr,
-                             CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+        return CreateCommand(
+            tr("Exit"), [this] { Close(); }, nullptr, CommandDispatchMode::Immediate,
+            CommandStateUpdateMode::OnOwnerChange);
     });
 }
 

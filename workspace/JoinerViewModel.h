@@ -38,7 +38,8 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Corvane::Tessellon::Presentation::TrackItem* PlayingItem READ PlayingItem)
     Q_PROPERTY(Command* CommandAddFiles READ CommandAddFiles CONSTANT)
     Q_PROPERTY(Command* CommandAddFolder READ CommandAddFolder CONSTANT)
-    Q_PROPERTY(Command* CommandAddFolderWithoutSubFolders READ CommandAddFolderWithoutSubFolders CONSTANT)
+    Q_PROPERTY(
+        Command* CommandAddFolderWithoutSubFolders READ CommandAddFolderWithoutSubFolders CONSTANT)
     Q_PROPERTY(Command* CommandInsertFiles READ CommandInsertFiles CONSTANT)
     Q_PROPERTY(Command* CommandClearTag READ CommandClearTag CONSTANT)
     Q_PROPERTY(Command* CommandCopyTagFromSelectedItem READ CommandCopyTagFromSelectedItem CONSTANT)

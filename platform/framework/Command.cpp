@@ -8,8 +8,8 @@ namespace Corvane::Tessellon::Presentation {
 
 Command::Command(const QString& text, Action action, Test canExecute, QObject* parent,
                  CommandDispatchMode, CommandStateUpdateMode)
-    : QObject(parent), text_(text), action_(std::move(action)),
-      canExecute_(std::move(canExecute)) {}
+    : QObject(parent), text_(text), action_(std::move(action)), canExecute_(std::move(canExecute)) {
+}
 
 void Command::Execute() {
     if (!CanExecute())

@@ -3,8 +3,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 // Event data that carries one value.
-template <class T> struct ItemEventArgs {
-    T Item;
-};
+template <class T> struct ItemEventArgs { T Item; };
 
 } // namespace Corvane::Tessellon::Presentation

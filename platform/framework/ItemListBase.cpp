@@ -78,10 +78,11 @@ void ItemListBase::Move(int from, int to) {
 void ItemListBase::Adopt(QObject* item) {
     item->setParent(this);
     if (auto* observable = qobject_cast<ObservableObject*>(item)) {
-        connect(observable, &ObservableObject::PropertyChanged, this, [this, item](const QString& name) {
-            emit ListChanged(
-                Args(ListChangedType::ItemChanged, IndexOfObject(item), {item}, -1, name));
-        });
+        connect(observable, &ObservableObject::PropertyChanged, this,
+                [this, item](const QString& name) {
+                    emit ListChanged(
+                        Args(ListChangedType::ItemChanged, IndexOfObject(item), {item}, -1, name));
+                });
     }
 }
 

@@ -108,8 +108,8 @@ QString ItemsViewModelCore::ExportText(const QList<QObject*>& items) {
 
 void ItemsViewModelCore::SavePlaylist(const QList<QObject*>& items) {
     const QString text = ExportText(items);
-    const QString filter =
-        BuildFileFilter({{tr("M3U playlists"), {QStringLiteral("*.m3u"), QStringLiteral("*.m3u8")}}});
+    const QString filter = BuildFileFilter(
+        {{tr("M3U playlists"), {QStringLiteral("*.m3u"), QStringLiteral("*.m3u8")}}});
     const QString path = AskSaveFileName(this, filter, tr("Export the track list"));
     if (!path.isEmpty())
         WriteTextFile(path, text);
@@ -118,7 +118,8 @@ void ItemsViewModelCore::SavePlaylist(const QList<QObject*>& items) {
 void ItemsViewModelCore::SetChecks(int mode) {
     for (QObject* item : list_->Objects()) {
         if (ICheckableItem* checkable = Checkable(item))
-            checkable->SetChecked(mode == CheckAll || (mode == InvertChecks && !checkable->Checked()));
+            checkable->SetChecked(mode == CheckAll ||
+                                  (mode == InvertChecks && !checkable->Checked()));
     }
 }
 
@@ -205,7 +206,8 @@ Command* ItemsViewModelCore::CommandExportThird() {
 Command* ItemsViewModelCore::CommandSelectionFirst() {
     return LazyCommand(commandSelectionFirst_, [this] {
         return CreateCommand(
-            tr("Check All"), [this] { SetChecks(CheckAll); }, [this] { return HasItems_CanExecute(); });
+            tr("Check All"), [this] { SetChecks(CheckAll); },
+            [this] { return HasItems_CanExecute(); });
     });
 }
 

@@ -79,7 +79,8 @@ private:
     QString ExportText(const QList<QObject*>& items);
     void SavePlaylist(const QList<QObject*>& items);
     void SetChecks(int mode);
-    Command* MakeOpenCommand(const QString& text, void (ItemsViewModelCore::*action)(const QString&));
+    Command* MakeOpenCommand(const QString& text,
+                             void (ItemsViewModelCore::*action)(const QString&));
     void LaunchSelected(const QString& path) { LaunchFile(path); }
     void ShowSelectedInFolder(const QString& path);
     void CopySelectedPath(const QString& path);

@@ -12,7 +12,7 @@ enum class ListChangedType { ItemsAdded, ItemsRemoved, ItemMoved, ItemChanged, R
 // or the changed one; removed items are still alive while the event runs. Reset lists nothing.
 struct ListChangedEventArgs {
     ListChangedType Type = ListChangedType::Reset;
-    int Index = -1;   // of the first item concerned (the new index for a move)
+    int Index = -1;    // of the first item concerned (the new index for a move)
     int OldIndex = -1; // a move's former index
     QList<QObject*> Items;
     QString PropertyName; // the changed property of ItemChanged

@@ -23,8 +23,8 @@ Command* ViewModelBase::CreateCommand(const QString& text, Command::Action actio
 Command* ViewModelBase::CreateCommand(const QString& text, Command::Action action,
                                       Command::Test canExecute, CommandDispatchMode dispatchMode,
                                       CommandStateUpdateMode stateUpdateMode) {
-    auto* command = new Command(text, std::move(action), std::move(canExecute), this,
-                                dispatchMode, stateUpdateMode);
+    auto* command = new Command(text, std::move(action), std::move(canExecute), this, dispatchMode,
+                                stateUpdateMode);
     commands_ << command;
     return command;
 }

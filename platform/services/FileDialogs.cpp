@@ -22,7 +22,7 @@ QString& LastFolder() {
 
 QString StartFolder() {
     return DefaultObject<FileDialogOptions>::Default().RememberLastFolder ? LastFolder()
-                                                                           : QString();
+                                                                          : QString();
 }
 
 void Remember(const QString& folder) {
@@ -39,9 +39,10 @@ DialogResult OpenFileDialog::ShowDialog(QObject* owner) {
     const auto backend = Current().Get();
     if (!backend)
         return DialogResult::None;
-    const auto chosen = backend->OpenFiles(
-        owner, {.Title = Title, .Filter = Filter, .StartFolder = StartFolder(),
-                .Multiselect = Multiselect});
+    const auto chosen = backend->OpenFiles(owner, {.Title = Title,
+                                                   .Filter = Filter,
+                                                   .StartFolder = StartFolder(),
+                                                   .Multiselect = Multiselect});
     if (chosen && !chosen->isEmpty()) {
         fileNames_ = *chosen;
         Remember(QFileInfo(fileNames_.first()).absolutePath());

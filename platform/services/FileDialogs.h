@@ -12,7 +12,7 @@ namespace Corvane::Tessellon::Presentation {
 enum class DialogResult { None, Yes, No };
 
 struct FileFilterEntry {
-    QString Description; // e.g. "MP3 files"
+    QString Description;  // e.g. "MP3 files"
     QStringList Patterns; // e.g. "*.mp3"
 };
 
@@ -34,7 +34,8 @@ class IDialogBackend {
 public:
     virtual ~IDialogBackend() = default;
 
-    virtual std::optional<QStringList> OpenFiles(QObject* owner, const OpenFileRequest& request) = 0;
+    virtual std::optional<QStringList> OpenFiles(QObject* owner,
+                                                 const OpenFileRequest& request) = 0;
     virtual std::optional<QString> ChooseFolder(QObject* owner, const QString& startFolder) = 0;
     virtual std::optional<QString> SaveFile(QObject* owner, const SaveFileRequest& request) = 0;
 };

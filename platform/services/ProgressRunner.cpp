@@ -63,9 +63,9 @@ void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
 
 void ProgressRunner::Run(const std::function<void()>& work, const QString& caption,
                          bool cancellable, int delayMs) {
-    RunOnWorker([&work](const ProgressCallback&) { work(); },
-                {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs,
-                 .Determinate = false});
+    RunOnWorker(
+        [&work](const ProgressCallback&) { work(); },
+        {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs, .Determinate = false});
 }
 
 void ProgressRunner::RunWithProgress(const std::function<void(const ProgressCallback&)>& work,

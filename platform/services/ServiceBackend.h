@@ -9,7 +9,8 @@ namespace Corvane::Tessellon::Presentation {
 // backend it replaces, so that a test can put the old one back; an empty one restores the default.
 template <class Backend> class ServiceBackend {
 public:
-    explicit ServiceBackend(Backend fallback) : fallback_(fallback), current_(std::move(fallback)) {}
+    explicit ServiceBackend(Backend fallback)
+        : fallback_(fallback), current_(std::move(fallback)) {}
 
     Backend Get() const {
         const std::lock_guard lock(mutex_);

@@ -17,7 +17,8 @@ QString Text(const char* name) {
 std::optional<QLocale> Resources::Culture;
 
 const ResourceManager& Resources::GetResourceManager() {
-    static const ResourceManager manager(QStringLiteral(":/Corvane/Tessellon/Presentation/Properties"));
+    static const ResourceManager manager(
+        QStringLiteral(":/Corvane/Tessellon/Presentation/Properties"));
     return manager;
 }
 

@@ -22,7 +22,8 @@ using Properties::Settings;
 TEST(Settings, FirstRunDefaultsThenWrittenValuesPersistInTheUserConfigFolder) {
     // Test mode points the standard folders into ~/.qttest, away from the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QFile::remove(configFolder + "/Corvane/Tessellon.conf");
 
     Settings& settings = Settings::Default();
@@ -61,7 +62,8 @@ TEST(JoinerAppContext, OneContextThatKeepsFailuresFromEndingTheProgram) {
     EXPECT_FALSE(context.EndOnUnhandledFailure);
     EXPECT_TRUE(DefaultObject<FileDialogOptions>::Default().RememberLastFolder);
 
-    context.HandleUnhandledFailure(std::make_exception_ptr(std::runtime_error("tag.mp3: cannot be opened")));
+    context.HandleUnhandledFailure(
+        std::make_exception_ptr(std::runtime_error("tag.mp3: cannot be opened")));
     EXPECT_EQ(services.Errors(), QStringList{"tag.mp3: cannot be opened"});
 
     QCoreApplication::setApplicationName("Tessellon");
@@ -100,28 +102,50 @@ TEST(Resources, TextsFollowCultureAndFallBackToTheNeutralOnes) {
 TEST(Resources, EveryImageIsAnRgbaPngOfItsSize) {
     Testing::TestApplication();
     const std::pair<QImage (*)(), int> images[] = {
-        {Resources::AddFile_128, 128},        {Resources::AddFiles_16, 16},
-        {Resources::AddFiles_32, 32},         {Resources::AddFolder_16, 16},
-        {Resources::AddFolder_32, 32},        {Resources::InsertFiles_16, 16},
-        {Resources::InsertFiles_32, 32},      {Resources::Remove_16, 16},
-        {Resources::Remove_32, 32},           {Resources::Clear_16, 16},
-        {Resources::Clear_32, 32},            {Resources::MoveUp_16, 16},
-        {Resources::MoveUp_32, 32},           {Resources::MoveDown_16, 16},
-        {Resources::MoveDown_32, 32},         {Resources::Merge_16, 16},
-        {Resources::Merge_32, 32},            {Resources::ControlPlay16, 16},
-        {Resources::ControlPlay32, 32},       {Resources::Stop_16, 16},
-        {Resources::Stop_32, 32},             {Resources::Open_16, 16},
-        {Resources::Open_32, 32},             {Resources::Copy_Tag_Select_16, 16},
-        {Resources::Copy_Tag_Select_32, 32},  {Resources::Copy_Tag_File_16, 16},
-        {Resources::Copy_Tag_File_32, 32},    {Resources::Clear_Tag_16, 16},
-        {Resources::Clear_Tag_32, 32},        {Resources::Export_16, 16},
-        {Resources::Export_32, 32},           {Resources::Selection_16, 16},
-        {Resources::Selection_32, 32},        {Resources::Document_Properties_16, 16},
-        {Resources::Document_Properties_32, 32}, {Resources::ContactUs_16, 16},
-        {Resources::ContactUs_32, 32},        {Resources::Exit_16, 16},
-        {Resources::Reset_16, 16},            {Resources::Reset_32, 32},
-        {Resources::Processing_16, 16},       {Resources::Tick_16, 16},
-        {Resources::Wait_16, 16},             {Resources::Cross_16, 16},
+        {Resources::AddFile_128, 128},
+        {Resources::AddFiles_16, 16},
+        {Resources::AddFiles_32, 32},
+        {Resources::AddFolder_16, 16},
+        {Resources::AddFolder_32, 32},
+        {Resources::InsertFiles_16, 16},
+        {Resources::InsertFiles_32, 32},
+        {Resources::Remove_16, 16},
+        {Resources::Remove_32, 32},
+        {Resources::Clear_16, 16},
+        {Resources::Clear_32, 32},
+        {Resources::MoveUp_16, 16},
+        {Resources::MoveUp_32, 32},
+        {Resources::MoveDown_16, 16},
+        {Resources::MoveDown_32, 32},
+        {Resources::Merge_16, 16},
+        {Resources::Merge_32, 32},
+        {Resources::ControlPlay16, 16},
+        {Resources::ControlPlay32, 32},
+        {Resources::Stop_16, 16},
+        {Resources::Stop_32, 32},
+        {Resources::Open_16, 16},
+        {Resources::Open_32, 32},
+        {Resources::Copy_Tag_Select_16, 16},
+        {Resources::Copy_Tag_Select_32, 32},
+        {Resources::Copy_Tag_File_16, 16},
+        {Resources::Copy_Tag_File_32, 32},
+        {Resources::Clear_Tag_16, 16},
+        {Resources::Clear_Tag_32, 32},
+        {Resources::Export_16, 16},
+        {Resources::Export_32, 32},
+        {Resources::Selection_16, 16},
+        {Resources::Selection_32, 32},
+        {Resources::Document_Properties_16, 16},
+        {Resources::Document_Properties_32, 32},
+        {Resources::ContactUs_16, 16},
+        {Resources::ContactUs_32, 32},
+        {Resources::Exit_16, 16},
+        {Resources::Reset_16, 16},
+        {Resources::Reset_32, 32},
+        {Resources::Processing_16, 16},
+        {Resources::Tick_16, 16},
+        {Resources::Wait_16, 16},
+        {Resources::Cross_16, 16},
     };
     ASSERT_EQ(std::size(images), 44u);
     for (const auto& [image, size] : images) {

@@ -38,10 +38,21 @@ ScriptedServices::ScriptedServices() {
     oldClipboard_ = Clipboard::SetBackend([this](const QString& text) { clipboard << text; });
     oldDialogs_ = SetDialogBackend(dialogs);
     oldShell_ = ShellService::SetBackend({
-        .ShowItems = [this](const QString& path) { shown << path; return !shellFails; },
+        .ShowItems =
+            [this](const QString& path) {
+                shown << path;
+                return !shellFails;
+            },
         .ShowItemProperties =
-            [this](const QString& path) { properties << path; return !shellFails; },
-        .OpenUrl = [this](const QUrl& url) { opened << url.toLocalFile(); return !shellFails; },
+            [this](const QString& path) {
+                properties << path;
+                return !shellFails;
+            },
+        .OpenUrl =
+            [this](const QUrl& url) {
+                opened << url.toLocalFile();
+                return !shellFails;
+            },
     });
 }
 

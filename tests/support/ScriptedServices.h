@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/services/Clipboard.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/FileDialogs.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/ShellService.h"
-#include "platform/services/Clipboard.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,7 @@
-#include "tests/support/QtPrinters.h"
-
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
 #include "tests/support/Mp3Builder.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
 #include "tests/support/TestApplication.h"
 #include "workspace/JoinerViewModel.h"
@@ -79,9 +78,9 @@ TEST_F(JoinerViewModelTest, ANewWorkspaceHasItsInitialState) {
     EXPECT_EQ(model.Track(), 0u);
     EXPECT_FALSE(model.IsSearching());
     EXPECT_FALSE(model.IsProgressing());
-    for (const QString& text : {model.TotalTime(), model.ResultTime(), model.TotalSize(),
-                                model.StatusText(), model.ItemCountText(),
-                                model.CheckedItemCountText()})
+    for (const QString& text :
+         {model.TotalTime(), model.ResultTime(), model.TotalSize(), model.StatusText(),
+          model.ItemCountText(), model.CheckedItemCountText()})
         EXPECT_TRUE(text.isNull());
     EXPECT_EQ(model.PlayingItem(), nullptr);
     EXPECT_FALSE(model.CommandStop()->Visible());
@@ -96,8 +95,8 @@ TEST_F(JoinerViewModelTest, AcceptFileTakesOnlyTheMp3ExtensionInAnyCase) {
         bool accepted;
     };
     const Case cases[] = {
-        {"song.mp3", true},      {"LOUD.MP3", true},   {"mixed.Mp3", true},
-        {"song.mp3.bak", false}, {"noextension", false}, {"trailing.", false},
+        {"song.mp3", true},      {"LOUD.MP3", true},           {"mixed.Mp3", true},
+        {"song.mp3.bak", false}, {"noextension", false},       {"trailing.", false},
         {"song.wav", false},     {"folder.mp3/inside", false},
     };
     for (const Case& c : cases) {
@@ -119,7 +118,8 @@ TEST_F(JoinerViewModelTest, AddFilesAddsTheLoadableOnesAndNamesTheOneThatFailed)
     EXPECT_EQ(Names(), QStringList({"one.mp3", "three.mp3"}));
     EXPECT_EQ(changes, 2);
     ASSERT_EQ(services.Messages().size(), 1);
-    EXPECT_TRUE(services.Messages()[0].startsWith(QDir::toNativeSeparators(chosen[1]) + " could not"));
+    EXPECT_TRUE(
+        services.Messages()[0].startsWith(QDir::toNativeSeparators(chosen[1]) + " could not"));
     ASSERT_EQ(services.dialogs->openRequests.size(), 2);
     EXPECT_TRUE(services.dialogs->openRequests[0].Multiselect);
     EXPECT_EQ(services.dialogs->openRequests[0].Filter, JoinerViewModel::FileFilter());
@@ -133,7 +133,8 @@ TEST_F(JoinerViewModelTest, InsertFilesGoesBeforeTheSelectedTrack) {
     services.dialogs->openAnswers = {QStringList{Mp3("a.mp3"), Junk("bad.mp3"), Mp3("b.mp3")},
                                      std::nullopt};
     model.CommandInsertFiles()->Execute();
-    EXPECT_EQ(Names(), QStringList({"1.mp3", "2.mp3", "a.mp3", "b.mp3", "3.mp3", "4.mp3", "5.mp3"}));
+    EXPECT_EQ(Names(),
+              QStringList({"1.mp3", "2.mp3", "a.mp3", "b.mp3", "3.mp3", "4.mp3", "5.mp3"}));
     EXPECT_EQ(model.SelectedItem()->Name(), "3.mp3");
     EXPECT_EQ(model.Items().IndexOf(model.SelectedItem()), 4);
     EXPECT_EQ(services.Messages().size(), 1);
@@ -222,7 +223,8 @@ TEST_F(JoinerViewModelTest, DropsKeepTheirOrderAndEnterNoSubfolder) {
 TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
     QStringList paths;
     for (int i = 0; i < 64; ++i)
-        paths << (i % 16 == 5 ? Junk(QStringLiteral("d%1.mp3").arg(i)) : Mp3(QStringLiteral("d%1.mp3").arg(i)));
+        paths << (i % 16 == 5 ? Junk(QStringLiteral("d%1.mp3").arg(i))
+                              : Mp3(QStringLiteral("d%1.mp3").arg(i)));
     model.InsertDropped(paths, nullptr);
     QStringList expected;
     for (int i = 0; i < 64; ++i) {
@@ -238,7 +240,8 @@ TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
 TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsReportedAndEndsNothing) {
     Mp3("closed/a.mp3");
     const QString closed = dir.filePath("closed");
-    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(Testing::PassesAsNobody([&] {
         model.InsertDropped({closed}, nullptr);
@@ -286,7 +289,8 @@ TEST_F(JoinerViewModelTest, OutputTagCommandsFillTheFieldsAndTurnAutoTagOff) {
     model.SetAutoTag(true);
     model.CommandClearTag()->Execute();
     EXPECT_FALSE(model.AutoTag());
-    for (const QString& text : {model.Title(), model.Artist(), model.Album(), model.Genre(), model.Comment()}) {
+    for (const QString& text :
+         {model.Title(), model.Artist(), model.Album(), model.Genre(), model.Comment()}) {
         EXPECT_TRUE(text.isEmpty());
         EXPECT_FALSE(text.isNull());
     }
@@ -480,11 +484,13 @@ TEST_F(JoinerViewModelTest, ExitClosesTheWindowThenTheClosingStepCancelsTheSearc
 TEST_F(JoinerViewModelTest, TheShownOrderComesFromTheBoundWindow) {
     AddMp3s({"a.mp3", "b.mp3", "c.mp3"});
     model.Items().At(1)->SetChecked(false);
-    EXPECT_EQ(model.SortedCheckedItems(), QList<TrackItem*>({model.Items().At(0), model.Items().At(2)}));
+    EXPECT_EQ(model.SortedCheckedItems(),
+              QList<TrackItem*>({model.Items().At(0), model.Items().At(2)}));
     RecordingView view(model);
     view.rows = {model.Items().At(2), model.Items().At(1), model.Items().At(0)};
     model.SetView(&view);
-    EXPECT_EQ(model.SortedCheckedItems(), QList<TrackItem*>({model.Items().At(2), model.Items().At(0)}));
+    EXPECT_EQ(model.SortedCheckedItems(),
+              QList<TrackItem*>({model.Items().At(2), model.Items().At(0)}));
 }
 
 TEST_F(JoinerViewModelTest, HelpShowsTheProgramsHelp) {

@@ -24,13 +24,15 @@ void Touch(const QString& path) {
 // Everything one search raised, with where it was raised.
 struct Record {
     explicit Record(FolderSearch& search) {
-        QObject::connect(&search, &FolderSearch::FilesFound, [this](const ItemEventArgs<QStringList>& args) {
-            files << args.Item;
-            ++batches;
-            offThread |= QThread::currentThread() != TestApplication().thread();
-            afterCompleted |= completed > 0;
-        });
-        QObject::connect(&search, &FolderSearch::ProgressChanged, [this](int percent) { progress << percent; });
+        QObject::connect(&search, &FolderSearch::FilesFound,
+                         [this](const ItemEventArgs<QStringList>& args) {
+                             files << args.Item;
+                             ++batches;
+                             offThread |= QThread::currentThread() != TestApplication().thread();
+                             afterCompleted |= completed > 0;
+                         });
+        QObject::connect(&search, &FolderSearch::ProgressChanged,
+                         [this](int percent) { progress << percent; });
         QObject::connect(&search, &FolderSearch::Completed, [this] {
             ++completed;
             offThread |= QThread::currentThread() != TestApplication().thread();
@@ -102,9 +104,12 @@ TEST_F(FolderSearchTest, AnUnreadableFolderIsSkipped) {
     Touch(dir.filePath("open/a.mp3"));
     Touch(dir.filePath("closed/b.mp3"));
     Touch(dir.filePath("c.mp3"));
-    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(dir.filePath("open"), QFile::permissions(dir.filePath("open")) | QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(dir.filePath("closed"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir.filePath("open"), QFile::permissions(dir.filePath("open")) |
+                                                    QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir.filePath("closed"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString root = dir.path();
     EXPECT_TRUE(PassesAsNobody([&] {
         const Record record = Search(root, true);

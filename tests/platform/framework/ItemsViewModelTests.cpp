@@ -16,7 +16,9 @@ class Entry final : public ObservableObject, public ICheckableItem {
 public:
     explicit Entry(QString path) : path(std::move(path)) {}
     bool Checked() const override { return checked_; }
-    void SetChecked(bool value) override { SetProperty(QStringLiteral("Checked"), checked_, value); }
+    void SetChecked(bool value) override {
+        SetProperty(QStringLiteral("Checked"), checked_, value);
+    }
     const QString path;
 
 private:
@@ -73,9 +75,10 @@ TEST_F(ItemsViewModelTest, ListChangedReportsEveryKindOfChange) {
     model.Items().Move(0, 1);
     model.Items().Remove(model.Items().At(0));
     model.Items().Clear();
-    EXPECT_EQ(seen, QList<ListChangedType>({ListChangedType::ItemsAdded, ListChangedType::ItemChanged,
-                                            ListChangedType::ItemMoved, ListChangedType::ItemsRemoved,
-                                            ListChangedType::Reset}));
+    EXPECT_EQ(seen,
+              QList<ListChangedType>({ListChangedType::ItemsAdded, ListChangedType::ItemChanged,
+                                      ListChangedType::ItemMoved, ListChangedType::ItemsRemoved,
+                                      ListChangedType::Reset}));
 }
 
 TEST_F(ItemsViewModelTest, InsertPlacesItemsInOrderBeforeTheAnchorOrAtTheEnd) {
@@ -123,12 +126,9 @@ TEST_F(ItemsViewModelTest, MovesShiftTheSelectionOnePlaceAndKeepItSelected) {
         QStringList after;
     };
     const Case cases[] = {
-        {{1}, true, true, {"b", "a", "c", "d"}},
-        {{0}, true, false, {"a", "b", "c", "d"}},
-        {{3}, false, false, {"a", "b", "c", "d"}},
-        {{1, 2}, true, true, {"b", "c", "a", "d"}},
-        {{1, 2}, false, true, {"a", "d", "b", "c"}},
-        {{0, 2}, false, true, {"b", "a", "d", "c"}},
+        {{1}, true, true, {"b", "a", "c", "d"}},     {{0}, true, false, {"a", "b", "c", "d"}},
+        {{3}, false, false, {"a", "b", "c", "d"}},   {{1, 2}, true, true, {"b", "c", "a", "d"}},
+        {{1, 2}, false, true, {"a", "d", "b", "c"}}, {{0, 2}, false, true, {"b", "a", "d", "c"}},
         {{}, true, false, {"a", "b", "c", "d"}},
     };
     for (const Case& c : cases) {
@@ -161,11 +161,13 @@ TEST_F(ItemsViewModelTest, ExportsWriteOneLinePerItemInShownOrder) {
     Fill({"a", "b", "c"});
     model.Items().At(0)->SetChecked(false);
     model.shownOrder = {model.Items().At(2), model.Items().At(0), model.Items().At(1)};
-    EXPECT_EQ(model.SortedCheckedItems(), QList<Entry*>({model.Items().At(2), model.Items().At(1)}));
+    EXPECT_EQ(model.SortedCheckedItems(),
+              QList<Entry*>({model.Items().At(2), model.Items().At(1)}));
 
     const auto readBack = [](const QString& path) {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("missing");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QString("missing");
     };
     services.dialogs->saveAnswers = {folder.filePath("all.m3u"), folder.filePath("checked.m3u"),
                                      std::nullopt};
@@ -191,8 +193,9 @@ TEST_F(ItemsViewModelTest, ExportToAnUnwritablePlaceIsReportedNamingIt) {
 
 TEST_F(ItemsViewModelTest, OpenCommandsActOnTheSelectedFile) {
     Fill({"a", "b"});
-    for (Command* command : {model.CommandOpen(), model.CommandOpenFirst(), model.CommandOpenSecond(),
-                             model.CommandOpenThird(), model.CommandOpenFourth()})
+    for (Command* command :
+         {model.CommandOpen(), model.CommandOpenFirst(), model.CommandOpenSecond(),
+          model.CommandOpenThird(), model.CommandOpenFourth()})
         EXPECT_FALSE(command->CanExecute()) << command->Text().toStdString();
     Select({1});
     model.CommandOpen()->Execute();
@@ -209,9 +212,8 @@ TEST_F(ItemsViewModelTest, SelectionKeepsOnlyListItemsAndAnnouncesItsChange) {
     Fill({"a"});
     Entry stranger("/elsewhere.mp3");
     int changes = 0;
-    QObject::connect(&model, &ObservableObject::PropertyChanged, [&](const QString& name) {
-        changes += name == "SelectedItem";
-    });
+    QObject::connect(&model, &ObservableObject::PropertyChanged,
+                     [&](const QString& name) { changes += name == "SelectedItem"; });
     model.SetSelectedItems({&stranger, model.Items().At(0)});
     model.SetSelectedItems({model.Items().At(0)});
     EXPECT_EQ(model.SelectedTypedItems(), QList<Entry*>{model.Items().At(0)});
@@ -222,14 +224,15 @@ TEST(Command, ExecuteHonoursTheTestAndReportsAFailureInsteadOfThrowing) {
     ScriptedServices services;
     bool allowed = false;
     int runs = 0;
-    Command guarded(QStringLiteral("Guarded"), [&] { ++runs; }, [&] { return allowed; });
+    Command guarded(
+        QStringLiteral("Guarded"), [&] { ++runs; }, [&] { return allowed; });
     guarded.Execute();
     allowed = true;
     guarded.Execute();
     EXPECT_EQ(runs, 1);
 
-    Command failing(QStringLiteral("Failing"), [] { throw std::runtime_error("song.mp3: broken"); },
-                    nullptr);
+    Command failing(
+        QStringLiteral("Failing"), [] { throw std::runtime_error("song.mp3: broken"); }, nullptr);
     EXPECT_NO_THROW(failing.Execute());
     EXPECT_EQ(services.Errors(), QStringList{"song.mp3: broken"});
 

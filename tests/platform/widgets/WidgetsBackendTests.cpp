@@ -96,14 +96,16 @@ TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
     });
     presser.start(20);
     int lastReport = -1;
-    ProgressRunner::RunWithProgress([&](const ProgressCallback& report) {
-        for (int percent = 0; percent <= 100; ++percent) {
-            lastReport = percent;
-            if (report(percent))
-                return;
-            QThread::msleep(20);
-        }
-    }, QStringLiteral("Merging"), 200, true);
+    ProgressRunner::RunWithProgress(
+        [&](const ProgressCallback& report) {
+            for (int percent = 0; percent <= 100; ++percent) {
+                lastReport = percent;
+                if (report(percent))
+                    return;
+                QThread::msleep(20);
+            }
+        },
+        QStringLiteral("Merging"), 200, true);
     EXPECT_LT(lastReport, 100);
 }
 
