@@ -1,6 +1,7 @@
 #include "workspace/JoinerViewModel.h"
 
 #include "platform/framework/FileSizeConverter.h"
+#include "platform/framework/FolderFiles.h"
 #include "platform/framework/ListExtensions.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TextJoin.h"
@@ -19,12 +20,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
-#include <numeric>
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <taglib/fileref.h>
 #include <taglib/tpropertymap.h>
+#include <thread>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -73,9 +74,23 @@ LoadResult Build(const QString& path, QThread* target) {
         auto track = std::make_unique<TrackItem>(path);
         track->moveToThread(target);
         return {std::move(track), {}};
-    } catch (const std::exception& failure) {
-        return {nullptr, QString::fromLocal8Bit(failure.what())};
+    } catch (...) {
+        return {nullptr, ErrorReporter::TextOf(std::current_exception())};
     }
+}
+
+// Runs work(0) to work(count - 1) on a pool of one thread per core, each index once.
+void RunOnAllCores(qsizetype count, const std::function<void(qsizetype)>& work) {
+    std::atomic<qsizetype> next = 0;
+    std::vector<std::thread> pool(std::clamp<qsizetype>(count, 0, QThread::idealThreadCount()));
+    for (std::thread& thread : pool) {
+        thread = std::thread([&] {
+            for (qsizetype i = next++; i < count; i = next++)
+                work(i);
+        });
+    }
+    for (std::thread& thread : pool)
+        thread.join();
 }
 
 } // namespace
@@ -142,16 +157,6 @@ ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths) {
     for (const QString& path : paths)
         AddNotNull(tracks, AcceptFile(path));
     return tracks;
-}
-
-ExList<TrackItem> JoinerViewModel::ListFolder(const QString& folder) {
-    const QDir dir(folder);
-    if (!dir.isReadable())
-        Fail(folder, tr("the folder cannot be read"));
-    QStringList paths;
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files, QDir::Unsorted))
-        paths << entry.filePath();
-    return LoadTracks(paths);
 }
 
 void JoinerViewModel::StartFolderSearch(const QString& folder, bool includeSubFolders) {
@@ -229,23 +234,15 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
         if (entry.isFile()) {
             files << path;
         } else if (entry.isDir()) {
-            const QDir dir(path);
-            if (!dir.isReadable())
-                Fail(path, tr("the folder cannot be read"));
-            for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Unsorted))
-                files << file.filePath();
+            files << FolderFiles(path);
         }
     }
     files.removeIf([](const QString& file) {
         return ExtensionOf(file).compare(Mp3Extension, Qt::CaseInsensitive) != 0;
     });
     std::vector<LoadResult> results(files.size());
-    std::vector<int> indexes(files.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    QThreadPool pool;
-    pool.setMaxThreadCount(QThread::idealThreadCount());
     QThread* target = thread();
-    QtConcurrent::blockingMap(&pool, indexes, [&](int i) { results[i] = Build(files[i], target); });
+    RunOnAllCores(files.size(), [&](qsizetype i) { results[i] = Build(files[i], target); });
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)

@@ -76,8 +76,6 @@ public:
     // Adds the tracks of the paths at the end, one ListChanged each.
     void AddPaths(const QStringList& paths);
     ExList<TrackItem> LoadTracks(const QStringList& paths);
-    // The tracks of the files directly inside folder, in the file system's order.
-    ExList<TrackItem> ListFolder(const QString& folder);
     void StartFolderSearch(const QString& folder, bool includeSubFolders);
     void CancelSearch();
     // Loads the dropped files, and the files directly inside the dropped folders, off the

@@ -1,7 +1,9 @@
 #include "platform/framework/FolderSearch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFileInfo>
 
 namespace Corvane::Tessellon::Presentation {
@@ -69,13 +71,18 @@ void FolderSearch::Flush(QStringList& batch) {
     batches_ << std::exchange(batch, {});
 }
 
-// Called by the worker after every change of the state that Deliver reads.
+// Called by the worker after every change of the state that Deliver reads. Only an empty event
+// goes through Qt's queue; the state itself passes through the mutex.
 void FolderSearch::Post(int percent) {
     {
         const std::lock_guard lock(mutex_);
         percent_ = percent;
     }
-    QMetaObject::invokeMethod(this, &FolderSearch::Deliver, Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void FolderSearch::customEvent(QEvent*) {
+    Deliver();
 }
 
 // On the search's thread: one batch, the latest progress, then Completed when all is done. A
@@ -112,7 +119,7 @@ void FolderSearch::Deliver() {
         completed_ = true;
         emit Completed();
     } else if (more) {
-        QMetaObject::invokeMethod(this, &FolderSearch::Deliver, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // Stops the listing; batches not yet delivered are dropped, Completed still comes.
     void Cancel();
 
+protected:
+    void customEvent(QEvent* event) override;
+
 signals:
     void FilesFound(const ItemEventArgs<QStringList>& args);
     void ProgressChanged(int percent);

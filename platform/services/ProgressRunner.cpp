@@ -1,11 +1,12 @@
 #include "platform/services/ProgressRunner.h"
 
+#include "platform/framework/ThreadRelay.h"
 #include "platform/services/ServiceBackend.h"
 
 #include <QEventLoop>
-#include <QThread>
 #include <atomic>
 #include <exception>
+#include <thread>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -23,36 +24,30 @@ struct RunState {
 };
 
 void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
-                 const ProgressRequest& request) {
+                 const ProgressRequest& request, QEventLoop::ProcessEventsFlags flags) {
     RunState state;
     const ProgressDisplayFactory factory = Current().Get();
     std::unique_ptr<IProgressDisplay> display =
         factory ? factory(request, [&state] { state.cancelled = true; }) : nullptr;
-    // Reports reach the display through this object's thread; destroying it before the display
+    // Reports and the end reach this thread through the relay; destroying it before the display
     // drops the reports still on their way.
-    auto relay = std::make_unique<QObject>();
-    const ProgressCallback callback = [&state, relayObject = relay.get(),
-                                       target = display.get()](int percent) {
-        if (target) {
-            QMetaObject::invokeMethod(
-                relayObject, [target, percent] { target->SetValue(percent); },
-                Qt::QueuedConnection);
-        }
+    auto relay = std::make_unique<ThreadRelay>();
+    const ProgressCallback callback = [&state, &relay, target = display.get()](int percent) {
+        if (target)
+            relay->Post([target, percent] { target->SetValue(percent); });
         return state.cancelled.load();
     };
-    std::unique_ptr<QThread> worker(QThread::create([&] {
+    QEventLoop loop;
+    std::thread worker([&] {
         try {
             work(callback);
         } catch (...) {
             state.failure = std::current_exception();
         }
-    }));
-    QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    worker->start();
-    loop.exec();
-    worker->wait();
+        relay->Post([&loop] { loop.quit(); });
+    });
+    loop.exec(flags);
+    worker.join();
     relay.reset();
     display.reset();
     if (state.failure)
@@ -61,16 +56,18 @@ void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
 
 } // namespace
 
-void ProgressRunner::Run(const std::function<void()>& work, const QString& caption,
-                         bool cancellable, int delayMs) {
+void ProgressRunner::Run(const std::function<void()>& work, const QString& caption, bool modal,
+                         int delayMs) {
     RunOnWorker(
         [&work](const ProgressCallback&) { work(); },
-        {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs, .Determinate = false});
+        {.Caption = caption, .Cancellable = false, .DelayMs = delayMs, .Determinate = false},
+        modal ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 void ProgressRunner::RunWithProgress(const std::function<void(const ProgressCallback&)>& work,
                                      const QString& caption, int delayMs, bool cancellable) {
-    RunOnWorker(work, {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs});
+    RunOnWorker(work, {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs},
+                QEventLoop::AllEvents);
 }
 
 ProgressDisplayFactory ProgressRunner::SetBackend(ProgressDisplayFactory factory) {

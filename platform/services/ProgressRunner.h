@@ -36,7 +36,9 @@ class ProgressRunner {
 public:
     ProgressRunner() = delete;
 
-    static void Run(const std::function<void()>& work, const QString& caption, bool cancellable,
+    // Without a callback the work cannot be stopped: the display has no Cancel. While modal, the
+    // window takes no input until the work has ended (it still paints).
+    static void Run(const std::function<void()>& work, const QString& caption, bool modal,
                     int delayMs);
     // The work reports its percentage through the callback; a Cancel is seen at the report
     // after it.

@@ -1,11 +1,11 @@
 #include "platform/widgets/WidgetsMessageBox.h"
 
+#include "platform/framework/ThreadRelay.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/MessageService.h"
 
 #include <QApplication>
-#include <QThread>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -21,13 +21,7 @@ void ShowHere(QMessageBox::Icon icon, const QString& text) {
 } // namespace
 
 void WidgetsMessageBox::Show(QMessageBox::Icon icon, const QString& text) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (QThread::currentThread() == application->thread()) {
-        ShowHere(icon, text);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        application, [icon, text] { ShowHere(icon, text); }, Qt::BlockingQueuedConnection);
+    ThreadRelay::Application().Invoke([icon, &text] { ShowHere(icon, text); });
 }
 
 void WidgetsMessageBox::Install() {

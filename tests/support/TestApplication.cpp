@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <sys/wait.h>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation::Testing {
@@ -29,14 +29,14 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 bool PassesAsNobody(const std::function<bool()>& check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
-        _exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // The effective user alone changes, for every thread of the process, and comes back after.
+    const bool root = geteuid() == 0;
+    if (root && (setegid(65534) != 0 || seteuid(65534) != 0))
+        return false;
+    const bool passed = check();
+    if (root && (seteuid(0) != 0 || setegid(0) != 0))
+        std::abort();
+    return passed;
 }
 
 } // namespace Corvane::Tessellon::Presentation::Testing

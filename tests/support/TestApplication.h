@@ -9,8 +9,8 @@ namespace Corvane::Tessellon::Presentation::Testing {
 QApplication& TestApplication();
 // Handles events until done() holds or timeoutMs pass; gives done().
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
-// Runs check in a child process as the unprivileged user "nobody", where file permissions hold
-// even when the tests run as root; true when check passed there.
+// Runs check with the unprivileged user "nobody" as the effective user when the tests run as
+// root, so that file permissions hold; gives what check gave.
 bool PassesAsNobody(const std::function<bool()>& check);
 
 } // namespace Corvane::Tessellon::Presentation::Testing

@@ -7,6 +7,7 @@
 #include "workspace/JoinerViewModel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -242,13 +243,15 @@ TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsReportedAndEndsNothing) {
     const QString closed = dir.filePath("closed");
     QFile::setPermissions(dir.path(),
                           QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto closedPermissions = QFile::permissions(closed);
+    QFile::setPermissions(closed, {});
     EXPECT_TRUE(Testing::PassesAsNobody([&] {
         model.InsertDropped({closed}, nullptr);
         const QStringList errors = services.Errors();
         return model.Items().IsEmpty() && errors.size() == 1 &&
                errors[0].contains(QDir::toNativeSeparators(closed));
     }));
+    QFile::setPermissions(closed, closedPermissions);
 }
 
 TEST_F(JoinerViewModelTest, OutputTagCommandsFillTheFieldsAndTurnAutoTagOff) {
@@ -496,6 +499,59 @@ TEST_F(JoinerViewModelTest, TheShownOrderComesFromTheBoundWindow) {
 TEST_F(JoinerViewModelTest, HelpShowsTheProgramsHelp) {
     model.CommandHelp()->Execute();
     EXPECT_EQ(services.Infos().size(), 1);
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+// The real-world files, loaded on all cores at once (TagLib and our reader on many threads),
+// give exactly what loading them one after the other gives.
+TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
+    TestApplication();
+    QStringList paths;
+    QDirIterator files(QStringLiteral(TESSELLON_CORPUS_DIR), {"*.mp3", "*.MP3"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << files.next();
+    if (paths.isEmpty())
+        GTEST_SKIP() << "no corpus at " << TESSELLON_CORPUS_DIR;
+    paths.sort();
+
+    const auto describe = [](JoinerViewModel& model) {
+        QStringList lines;
+        for (TrackItem* track : model.Items().Items())
+            lines << QStringList{track->FullName(),
+                                 QString::number(track->BitRate()),
+                                 QString::number(track->SampleRate()),
+                                 track->TimeText(),
+                                 track->Title(),
+                                 track->Artist(),
+                                 track->Genre(),
+                                 track->Comment()}
+                         .join('|');
+        return lines;
+    };
+    QStringList dropped, oneByOne, droppedMessages, oneByOneMessages;
+    {
+        ScriptedServices services;
+        JoinerViewModel model;
+        model.InsertDropped(paths, nullptr);
+        dropped = describe(model);
+        droppedMessages = services.Messages();
+    }
+    {
+        ScriptedServices services;
+        JoinerViewModel model;
+        model.AddPaths(paths);
+        oneByOne = describe(model);
+        oneByOneMessages = services.Messages();
+    }
+    EXPECT_GT(dropped.size(), 10);
+    EXPECT_EQ(dropped, oneByOne);
+    EXPECT_EQ(droppedMessages, oneByOneMessages);
 }
 
 } // namespace

@@ -108,13 +108,14 @@ TEST_F(FolderSearchTest, AnUnreadableFolderIsSkipped) {
                           QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.filePath("open"), QFile::permissions(dir.filePath("open")) |
                                                     QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(dir.filePath("closed"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto closedPermissions = QFile::permissions(dir.filePath("closed"));
+    QFile::setPermissions(dir.filePath("closed"), {});
     const QString root = dir.path();
     EXPECT_TRUE(PassesAsNobody([&] {
         const Record record = Search(root, true);
         return record.completed == 1 && record.Names() == QStringList({"c.mp3", "open/a.mp3"});
     }));
+    QFile::setPermissions(dir.filePath("closed"), closedPermissions);
 }
 
 TEST_F(FolderSearchTest, TwoThousandFilesArriveInBatchesOnTheWindowThreadThenOneCompleted) {
