@@ -199,7 +199,13 @@ Command* ItemsViewModelCore::CommandExportThird() {
     return LazyCommand(commandExportThird_, [this] {
         return CreateCommand(
             tr("Export Checked Tracks"), [this] { SavePlaylist(CheckedObjects(SortedObjects())); },
-            [this] { return !CheckedObjects(list_->Objects()).isEmpty(); });
+            [this] {
+                const QList<QObject*>& items = list_->Objects();
+                return std::any_of(items.begin(), items.end(), [](QObject* item) {
+                    const ICheckableItem* checkable = Checkable(item);
+                    return checkable && checkable->Checked();
+                });
+            });
     });
 }
 
