@@ -23,8 +23,8 @@ bool CallFileManager(const QString& method, const QString& path) {
     if (!manager.isValid())
         return false;
     manager.setTimeout(5000);
-    const QDBusReply<void> reply =
-        manager.call(method, QStringList{QUrl::fromLocalFile(path).toString()}, QString());
+    const QDBusReply<void> reply = manager.call(
+        method, QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}, QString());
     return reply.isValid();
 }
 
