@@ -111,3 +111,71 @@ TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
 
 } // namespace
 } // namespace Corvane::Tessellon::Presentation
+
+#include "platform/widgets/WidgetsFileDialogs.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+// Answers each file dialog that comes up with answer(dialog), once it is visible.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(std::function<void(QFileDialog&)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = ModalOfType<QFileDialog>()) {
+                filters << dialog->nameFilters();
+                titles << dialog->windowTitle();
+                answer_(*dialog);
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList filters, titles;
+
+private:
+    std::function<void(QFileDialog&)> answer_;
+    QTimer timer_;
+};
+
+TEST(WidgetsFileDialogs, AnswersComeBackFromTheQtDialogs) {
+    TestApplication();
+    QTemporaryDir dir;
+    const QString song = dir.filePath("song.mp3");
+    QFile(song).open(QIODevice::WriteOnly);
+    const QString filter = BuildFileFilter({{"MP3 files", {"*.mp3"}}});
+    const auto previous = SetDialogBackend(std::make_shared<WidgetsFileDialogs>());
+
+    QStringList answers = {song, "", dir.filePath("list.m3u"), dir.path()};
+    DialogAnswerer answerer([&](QFileDialog& dialog) {
+        const QString answer = answers.takeFirst();
+        if (answer.isEmpty()) {
+            dialog.reject();
+            return;
+        }
+        dialog.selectFile(answer);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    const QString opened = AskOpenFileName(nullptr, filter, "Copy the Tag of a File");
+    OpenFileDialog cancelled;
+    cancelled.Multiselect = true;
+    const DialogResult cancelledResult = cancelled.ShowDialog(nullptr);
+    const QString saved = AskSaveFileName(nullptr, filter, "Export");
+    FolderDialog folder;
+    const DialogResult folderResult = folder.ShowDialog(nullptr);
+    SetDialogBackend(previous);
+
+    EXPECT_EQ(opened, song);
+    EXPECT_EQ(cancelledResult, DialogResult::No);
+    EXPECT_TRUE(cancelled.FileNames().isEmpty());
+    EXPECT_EQ(saved, dir.filePath("list.m3u"));
+    EXPECT_EQ(folderResult, DialogResult::Yes);
+    EXPECT_EQ(QDir(folder.SelectedPath()), QDir(dir.path()));
+    EXPECT_EQ(answerer.filters.first(), "MP3 files (*.mp3)");
+    EXPECT_EQ(answerer.titles.first(), "Copy the Tag of a File");
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
