@@ -1,0 +1,26 @@
+#include "platform/framework/AppContextCommon.h"
+
+#include "platform/services/ErrorReporter.h"
+#include "platform/services/MessageService.h"
+
+#include <QCoreApplication>
+
+namespace Corvane::Tessellon::Presentation {
+
+void AppContextCommon::Help() {
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    const QString domain = QCoreApplication::organizationDomain();
+    QString text = version.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, version);
+    if (!domain.isEmpty())
+        text += QStringLiteral("\n\nHelp: https://%1/").arg(domain);
+    MessageService::Info(text);
+}
+
+void AppContextCommon::HandleUnhandledFailure(std::exception_ptr failure) {
+    ErrorReporter::Report(failure);
+    if (EndOnUnhandledFailure && QCoreApplication::instance())
+        QCoreApplication::exit(1);
+}
+
+} // namespace Corvane::Tessellon::Presentation

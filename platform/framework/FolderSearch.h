@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/framework/ItemEventArgs.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace Corvane::Tessellon::Presentation {
+
+// Lists the files of a folder, with or without its subfolders, on a worker thread and raises its
+// events on the thread it lives on (the window's): FilesFound with batches of paths, one batch at
+// a time and never inside a handler of the one before; ProgressChanged; and Completed once, also
+// after Cancel. Symbolic links to folders are followed without walking a loop; folders that
+// cannot be read are skipped.
+class FolderSearch : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int BatchSize = 16;
+
+    explicit FolderSearch(QObject* parent = nullptr) : QObject(parent) {}
+    // Stops the worker and waits for it; no event comes afterwards.
+    ~FolderSearch() override;
+
+    // Once per search object.
+    void Start(const QString& folder, bool includeSubFolders);
+    // Stops the listing; batches not yet delivered are dropped, Completed still comes.
+    void Cancel();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+signals:
+    void FilesFound(const ItemEventArgs<QStringList>& args);
+    void ProgressChanged(int percent);
+    void Completed();
+
+private:
+    void List(const QString& folder, bool includeSubFolders);
+    void ListTree(const QString& folder, QStringList& batch);
+    void Found(const QString& path, QStringList& batch);
+    void Flush(QStringList& batch);
+    void Post(int percent);
+    void Deliver();
+
+    std::thread worker_;
+    std::atomic<bool> cancelled_ = false;
+    std::mutex mutex_; // guards the three below; the rest is the search thread's
+    QList<QStringList> batches_;
+    int percent_ = -1;
+    bool finished_ = false;
+    bool delivering_ = false;
+    bool completed_ = false;
+    int reportedPercent_ = -1;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane::Tessellon::Presentation {
+
+// Event data that carries one value.
+template <class T> struct ItemEventArgs { T Item; };
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,89 @@
+#include "platform/framework/ItemListBase.h"
+
+#include "platform/framework/ObservableObject.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+ListChangedEventArgs Args(ListChangedType type, int index = -1, const QList<QObject*>& items = {},
+                          int oldIndex = -1, const QString& propertyName = {}) {
+    ListChangedEventArgs args;
+    args.Type = type;
+    args.Index = index;
+    args.OldIndex = oldIndex;
+    args.Items = items;
+    args.PropertyName = propertyName;
+    return args;
+}
+
+} // namespace
+
+ItemListBase::~ItemListBase() {
+    qDeleteAll(std::exchange(items_, {}));
+}
+
+int ItemListBase::IndexOfObject(const QObject* item) const {
+    return static_cast<int>(items_.indexOf(item));
+}
+
+void ItemListBase::InsertObjects(int index, const QList<QObject*>& items) {
+    if (items.isEmpty())
+        return;
+    index = std::clamp(index, 0, Count());
+    for (QObject* item : items)
+        Adopt(item);
+    items_.insert(index, items.size(), nullptr);
+    std::copy(items.begin(), items.end(), items_.begin() + index);
+    emit ListChanged(Args(ListChangedType::ItemsAdded, index, items));
+}
+
+void ItemListBase::RemoveObjects(const QList<QObject*>& items) {
+    const QSet<QObject*> doomed(items.begin(), items.end());
+    QList<QObject*> removed;
+    int first = -1;
+    for (int i = 0; i < Count(); ++i) {
+        if (!doomed.contains(items_[i]))
+            continue;
+        first = first < 0 ? i : first;
+        removed << items_[i];
+    }
+    if (removed.isEmpty())
+        return;
+    items_.removeIf([&](QObject* item) { return doomed.contains(item); });
+    for (QObject* item : removed)
+        disconnect(item, nullptr, this, nullptr);
+    emit ListChanged(Args(ListChangedType::ItemsRemoved, first, removed));
+    qDeleteAll(removed);
+}
+
+void ItemListBase::Clear() {
+    const QList<QObject*> removed = std::exchange(items_, {});
+    for (QObject* item : removed)
+        disconnect(item, nullptr, this, nullptr);
+    emit ListChanged(Args(ListChangedType::Reset));
+    qDeleteAll(removed);
+}
+
+void ItemListBase::Move(int from, int to) {
+    if (from == to || from < 0 || to < 0 || from >= Count() || to >= Count())
+        return;
+    items_.move(from, to);
+    emit ListChanged(Args(ListChangedType::ItemMoved, to, {items_[to]}, from));
+}
+
+void ItemListBase::Adopt(QObject* item) {
+    item->setParent(this);
+    if (auto* observable = qobject_cast<ObservableObject*>(item)) {
+        connect(observable, &ObservableObject::PropertyChanged, this,
+                [this, item](const QString& name) {
+                    emit ListChanged(
+                        Args(ListChangedType::ItemChanged, IndexOfObject(item), {item}, -1, name));
+                });
+    }
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/framework/ListChangedEventArgs.h"
+
+#include <QList>
+#include <QObject>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The untyped core of ItemList<T>: an ordered list that owns its items and raises ListChanged on
+// every change of the list and on every property change of an item in it. Items that are
+// ObservableObjects report their changes; they live on the list's thread.
+class ItemListBase : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ItemListBase(QObject* parent = nullptr) : QObject(parent) {}
+    ~ItemListBase() override;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool IsEmpty() const { return items_.isEmpty(); }
+    QObject* ObjectAt(int index) const { return items_.at(index); }
+    int IndexOfObject(const QObject* item) const;
+    const QList<QObject*>& Objects() const { return items_; }
+
+    // Takes the items, in order, to stand from index on; index is clamped to the list.
+    void InsertObjects(int index, const QList<QObject*>& items);
+    // Removes and destroys the items that are in the list, after one ListChanged.
+    void RemoveObjects(const QList<QObject*>& items);
+    void Clear();
+    void Move(int from, int to);
+
+signals:
+    void ListChanged(const ListChangedEventArgs& args);
+
+private:
+    void Adopt(QObject* item);
+
+    QList<QObject*> items_;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,27 @@
+#include "platform/framework/ResourceManager.h"
+
+#include <QResource>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+QByteArray ResourceManager::Read(const QString& path, const std::optional<QLocale>& culture) const {
+    const QResource resource(root_ + path, culture.value_or(QLocale()));
+    if (!resource.isValid())
+        throw std::runtime_error("no such resource: " + path.toStdString());
+    return resource.uncompressedData();
+}
+
+QString ResourceManager::GetString(const QString& name,
+                                   const std::optional<QLocale>& culture) const {
+    return QString::fromUtf8(Read(QStringLiteral("/Strings/%1.txt").arg(name), culture)).trimmed();
+}
+
+QImage ResourceManager::GetImage(const QString& name, const std::optional<QLocale>& culture) const {
+    QImage image;
+    if (!image.loadFromData(Read(QStringLiteral("/Images/%1.png").arg(name), culture), "PNG"))
+        throw std::runtime_error("not a PNG image: " + name.toStdString());
+    return image;
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace Corvane::Tessellon::Presentation {
+
+// Named texts and images in Qt's resource system below one root: texts as UTF-8 files
+// Strings/<name>.txt, images as Images/<name>.png. A lookup takes the entry of the given
+// language, or of the user-interface language when none is given, and falls back to the entry
+// without a language.
+class ResourceManager {
+public:
+    explicit ResourceManager(const QString& root) : root_(root) {}
+
+    // Fail with a std::runtime_error naming the entry when there is none.
+    QString GetString(const QString& name, const std::optional<QLocale>& culture) const;
+    QImage GetImage(const QString& name, const std::optional<QLocale>& culture) const;
+
+private:
+    QByteArray Read(const QString& path, const std::optional<QLocale>& culture) const;
+
+    QString root_;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,12 @@
+#include "platform/services/ApplicationService.h"
+
+#include <QCoreApplication>
+
+namespace Corvane::Tessellon::Presentation {
+
+void ApplicationService::ProcessPendingMessages() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The file manager, through ShellService's backend.
+class ExplorerService {
+public:
+    ExplorerService() = delete;
+
+    // Shows the file manager with the file selected, or else the file's folder; a failure of
+    // both is reported, never thrown.
+    static void SelectFile(const QString& path);
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,77 @@
+#include "platform/services/ProgressRunner.h"
+
+#include "platform/framework/ThreadRelay.h"
+#include "platform/services/ServiceBackend.h"
+
+#include <QEventLoop>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+ServiceBackend<ProgressDisplayFactory>& Current() {
+    static ServiceBackend<ProgressDisplayFactory> backend(nullptr);
+    return backend;
+}
+
+// The state one run shares between its worker and the window's thread.
+struct RunState {
+    std::atomic<bool> cancelled = false;
+    std::exception_ptr failure;
+};
+
+void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
+                 const ProgressRequest& request, QEventLoop::ProcessEventsFlags flags) {
+    RunState state;
+    const ProgressDisplayFactory factory = Current().Get();
+    std::unique_ptr<IProgressDisplay> display =
+        factory ? factory(request, [&state] { state.cancelled = true; }) : nullptr;
+    // Reports and the end reach this thread through the relay; destroying it before the display
+    // drops the reports still on their way.
+    auto relay = std::make_unique<ThreadRelay>();
+    const ProgressCallback callback = [&state, &relay, target = display.get()](int percent) {
+        if (target)
+            relay->Post([target, percent] { target->SetValue(percent); });
+        return state.cancelled.load();
+    };
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work(callback);
+        } catch (...) {
+            state.failure = std::current_exception();
+        }
+        relay->Post([&loop] { loop.quit(); });
+    });
+    loop.exec(flags);
+    worker.join();
+    relay.reset();
+    display.reset();
+    if (state.failure)
+        std::rethrow_exception(state.failure);
+}
+
+} // namespace
+
+void ProgressRunner::Run(const std::function<void()>& work, const QString& caption, bool modal,
+                         int delayMs) {
+    RunOnWorker(
+        [&work](const ProgressCallback&) { work(); },
+        {.Caption = caption, .Cancellable = false, .DelayMs = delayMs, .Determinate = false},
+        modal ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+void ProgressRunner::RunWithProgress(const std::function<void(const ProgressCallback&)>& work,
+                                     const QString& caption, int delayMs, bool cancellable) {
+    RunOnWorker(work, {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs},
+                QEventLoop::AllEvents);
+}
+
+ProgressDisplayFactory ProgressRunner::SetBackend(ProgressDisplayFactory factory) {
+    return Current().Install(std::move(factory));
+}
+
+} // namespace Corvane::Tessellon::Presentation

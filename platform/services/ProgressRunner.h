@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace Corvane::Tessellon::Presentation {
+
+// Given a percentage from 0 to 100; answers true once a stop was asked.
+using ProgressCallback = std::function<bool(int percent)>;
+
+struct ProgressRequest {
+    QString Caption;
+    bool Cancellable = true;
+    int DelayMs = 200;       // before the display shows
+    bool Determinate = true; // false: no percentages will come
+};
+
+// What the user sees of a running work; lives on the window's thread.
+class IProgressDisplay {
+public:
+    virtual ~IProgressDisplay() = default;
+
+    virtual void SetValue(int percent) = 0;
+};
+
+// Makes the display of one run; cancel asks the work to stop and may be called on the window's
+// thread at any time while the display lives. Null: nothing is shown.
+using ProgressDisplayFactory = std::function<std::unique_ptr<IProgressDisplay>(
+    const ProgressRequest& request, std::function<void()> cancel)>;
+
+// Runs work on a worker thread while the calling (window's) thread goes on handling its events
+// behind a modal progress display, and returns when the work has ended, passing its failure on.
+// Services that the work calls on the window's behalf are carried to that thread.
+class ProgressRunner {
+public:
+    ProgressRunner() = delete;
+
+    // Without a callback the work cannot be stopped: the display has no Cancel. While modal, the
+    // window takes no input until the work has ended (it still paints).
+    static void Run(const std::function<void()>& work, const QString& caption, bool modal,
+                    int delayMs);
+    // The work reports its percentage through the callback; a Cancel is seen at the report
+    // after it.
+    static void RunWithProgress(const std::function<void(const ProgressCallback&)>& work,
+                                const QString& caption, int delayMs, bool cancellable);
+    // Installs factory (empty: no display) and gives back the one it replaces.
+    static ProgressDisplayFactory SetBackend(ProgressDisplayFactory factory);
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+#include <utility>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The replaceable backend of a service front: set and read from any thread. Install returns the
+// backend it replaces, so that a test can put the old one back; an empty one restores the default.
+template <class Backend> class ServiceBackend {
+public:
+    explicit ServiceBackend(Backend fallback)
+        : fallback_(fallback), current_(std::move(fallback)) {}
+
+    Backend Get() const {
+        const std::lock_guard lock(mutex_);
+        return current_;
+    }
+
+    Backend Install(Backend backend) {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(current_, backend ? std::move(backend) : fallback_);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    const Backend fallback_;
+    Backend current_;
+};
+
+} // namespace Corvane::Tessellon::Presentation

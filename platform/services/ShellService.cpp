@@ -1,0 +1,91 @@
+#include "platform/services/ShellService.h"
+
+#include "platform/services/ErrorReporter.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <mutex>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+bool CallFileManager(const QString& method, const QString& path) {
+    QDBusInterface manager(QStringLiteral("org.freedesktop.FileManager1"),
+                           QStringLiteral("/org/freedesktop/FileManager1"),
+                           QStringLiteral("org.freedesktop.FileManager1"),
+                           QDBusConnection::sessionBus());
+    if (!manager.isValid())
+        return false;
+    manager.setTimeout(5000);
+    const QDBusReply<void> reply = manager.call(
+        method, QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}, QString());
+    return reply.isValid();
+}
+
+ShellBackend DefaultBackend() {
+    return {
+        .ShowItems = [](const QString& path) { return CallFileManager("ShowItems", path); },
+        .ShowItemProperties =
+            [](const QString& path) { return CallFileManager("ShowItemProperties", path); },
+        .OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+    };
+}
+
+std::mutex& BackendMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+ShellBackend& Current() {
+    static ShellBackend backend = DefaultBackend();
+    return backend;
+}
+
+ShellBackend Completed(ShellBackend backend) {
+    const ShellBackend fallback = DefaultBackend();
+    if (!backend.ShowItems)
+        backend.ShowItems = fallback.ShowItems;
+    if (!backend.ShowItemProperties)
+        backend.ShowItemProperties = fallback.ShowItemProperties;
+    if (!backend.OpenUrl)
+        backend.OpenUrl = fallback.OpenUrl;
+    return backend;
+}
+
+} // namespace
+
+bool ShellService::OpenDocument(const QString& path) {
+    return Backend().OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void ShellService::ShowFileProperties(const QString& path) {
+    const ShellBackend backend = Backend();
+    if (backend.ShowItemProperties(path) || OpenContainingFolder(backend, path))
+        return;
+    ErrorReporter::Report(std::make_exception_ptr(std::runtime_error(
+        QStringLiteral("%1: the desktop could not show the properties of this file")
+            .arg(QDir::toNativeSeparators(path))
+            .toStdString())));
+}
+
+bool ShellService::OpenContainingFolder(const ShellBackend& backend, const QString& path) {
+    return backend.OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+ShellBackend ShellService::SetBackend(ShellBackend backend) {
+    const std::lock_guard lock(BackendMutex());
+    return std::exchange(Current(), Completed(std::move(backend)));
+}
+
+ShellBackend ShellService::Backend() {
+    const std::lock_guard lock(BackendMutex());
+    return Current();
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,41 @@
+#include "platform/widgets/WidgetsFileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+template <class Answer> std::optional<Answer> Chosen(const Answer& answer) {
+    return answer.isEmpty() ? std::nullopt : std::optional<Answer>(answer);
+}
+
+} // namespace
+
+std::optional<QStringList> WidgetsFileDialogs::OpenFiles(QObject*, const OpenFileRequest& request) {
+    QWidget* parent = QApplication::activeWindow();
+    if (request.Multiselect) {
+        return Chosen(QFileDialog::getOpenFileNames(parent, request.Title, request.StartFolder,
+                                                    request.Filter));
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(parent, request.Title, request.StartFolder, request.Filter);
+    return path.isEmpty() ? std::nullopt : std::optional<QStringList>(QStringList{path});
+}
+
+std::optional<QString> WidgetsFileDialogs::ChooseFolder(QObject*, const QString& startFolder) {
+    return Chosen(
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), startFolder));
+}
+
+std::optional<QString> WidgetsFileDialogs::SaveFile(QObject*, const SaveFileRequest& request) {
+    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.Title,
+                                               request.StartFolder, request.Filter));
+}
+
+void WidgetsFileDialogs::Install() {
+    SetDialogBackend(std::make_shared<WidgetsFileDialogs>());
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The Qt Widgets backends of MessageBox, MessageService and ErrorReporter: modal boxes of plain
+// text (names with markup show as typed) with an OK button, over the active window. A call from
+// another thread is carried to the window's thread and waits there for the box to close.
+class WidgetsMessageBox {
+public:
+    WidgetsMessageBox() = delete;
+
+    static void Show(QMessageBox::Icon icon, const QString& text);
+    // Installs the three backends.
+    static void Install();
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Properties/ApplicationSettingsBase.h"
+
+#include <QObject>
+
+namespace Corvane::Tessellon::Presentation::Properties {
+
+// The user's settings. A QObject so that the window's check boxes bind to them by name.
+class Settings final : public QObject, public ApplicationSettingsBase {
+    Q_OBJECT
+    Q_PROPERTY(bool ShowAfterMerge READ ShowAfterMerge WRITE SetShowAfterMerge)
+    Q_PROPERTY(bool PlayAfterMerge READ PlayAfterMerge WRITE SetPlayAfterMerge)
+
+public:
+    // The one instance, made on first use; safe from any thread.
+    static Settings& Default();
+
+    // After a merge, show the output in the file manager.
+    bool ShowAfterMerge() const;
+    void SetShowAfterMerge(bool value);
+    // After a merge, start the output in the system's player.
+    bool PlayAfterMerge() const;
+    void SetPlayAfterMerge(bool value);
+
+private:
+    Settings();
+};
+
+} // namespace Corvane::Tessellon::Presentation::Properties

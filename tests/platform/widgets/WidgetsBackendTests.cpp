@@ -1,0 +1,113 @@
+#include "platform/services/MessageBox.h"
+#include "platform/services/ProgressRunner.h"
+#include "platform/widgets/WidgetsMessageBox.h"
+#include "platform/widgets/WidgetsProgressDialog.h"
+#include "tests/support/TestApplication.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Testing::TestApplication;
+
+template <class T> T* ModalOfType() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* typed = qobject_cast<T*>(widget); typed && typed->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
+
+TEST(WidgetsMessageBox, ShowsPlainTextAndIsCarriedToTheWindowThread) {
+    TestApplication();
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+    QList<bool> onWindowThread;
+    // Closes each box once it is up, recording what it showed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = ModalOfType<QMessageBox>()) {
+            texts << box->text();
+            formats << box->textFormat();
+            onWindowThread << (box->thread() == TestApplication().thread());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(10);
+    WidgetsMessageBox::Show(QMessageBox::Warning, QStringLiteral("<b>x</b>.mp3"));
+    std::atomic<bool> returned = false;
+    QThread* worker = QThread::create([&] {
+        WidgetsMessageBox::Show(QMessageBox::Warning, QStringLiteral("from a worker"));
+        returned = true;
+    });
+    worker->start();
+    EXPECT_TRUE(Testing::WaitUntil([&] { return returned.load(); }));
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(texts, QStringList({"<b>x</b>.mp3", "from a worker"}));
+    EXPECT_EQ(formats, QList<Qt::TextFormat>({Qt::PlainText, Qt::PlainText}));
+    EXPECT_EQ(onWindowThread, QList<bool>({true, true}));
+}
+
+class WidgetsProgressDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        old_ = ProgressRunner::SetBackend(nullptr);
+        WidgetsProgressDialog::Install();
+    }
+    void TearDown() override { ProgressRunner::SetBackend(old_); }
+    ProgressDisplayFactory old_;
+};
+
+TEST_F(WidgetsProgressDialogTest, TheDialogShowsOnlyAfterTheDelay) {
+    bool shownEarly = false;
+    bool shownLate = false;
+    QElapsedTimer clock;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const bool visible = ModalOfType<QProgressDialog>() != nullptr;
+        (clock.elapsed() < 150 ? shownEarly : shownLate) |= visible;
+    });
+    clock.start();
+    watcher.start(10);
+    ProgressRunner::Run([] { QThread::msleep(600); }, QStringLiteral("Adding"), true, 200);
+    EXPECT_FALSE(shownEarly);
+    EXPECT_TRUE(shownLate);
+    EXPECT_EQ(ModalOfType<QProgressDialog>(), nullptr);
+}
+
+TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (auto* dialog = ModalOfType<QProgressDialog>()) {
+            EXPECT_EQ(dialog->labelText(), "Merging");
+            EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+            dialog->findChild<QPushButton*>()->click();
+        }
+    });
+    presser.start(20);
+    int lastReport = -1;
+    ProgressRunner::RunWithProgress(
+        [&](const ProgressCallback& report) {
+            for (int percent = 0; percent <= 100; ++percent) {
+                lastReport = percent;
+                if (report(percent))
+                    return;
+                QThread::msleep(20);
+            }
+        },
+        QStringLiteral("Merging"), 200, true);
+    EXPECT_LT(lastReport, 100);
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "model/TrackItem.h"
+#include "platform/framework/CheckableItemsViewModelBase.h"
+#include "platform/framework/ExList.h"
+#include "platform/framework/FolderSearch.h"
+#include "platform/framework/TimeSpan.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The workspace: the track list and how tracks enter it, the output tag, the summary texts and
+// the auxiliary commands.
+class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
+    Q_OBJECT
+    Q_PROPERTY(bool IsSearching READ IsSearching WRITE SetIsSearching)
+    Q_PROPERTY(int Progress READ Progress WRITE SetProgress)
+    Q_PROPERTY(bool IsProgressing READ IsProgressing WRITE SetIsProgressing)
+    Q_PROPERTY(bool AutoTag READ AutoTag WRITE SetAutoTag)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Artist READ Artist WRITE SetArtist)
+    Q_PROPERTY(QString Album READ Album WRITE SetAlbum)
+    Q_PROPERTY(quint32 Year READ Year WRITE SetYear)
+    Q_PROPERTY(quint32 Track READ Track WRITE SetTrack)
+    Q_PROPERTY(QString Genre READ Genre WRITE SetGenre)
+    Q_PROPERTY(QString Comment READ Comment WRITE SetComment)
+    Q_PROPERTY(QString TotalTime READ TotalTime WRITE SetTotalTime)
+    Q_PROPERTY(QString ResultTime READ ResultTime WRITE SetResultTime)
+    Q_PROPERTY(QString TotalSize READ TotalSize WRITE SetTotalSize)
+    Q_PROPERTY(QString StatusText READ StatusText WRITE SetStatusText)
+    Q_PROPERTY(QString ItemCountText READ ItemCountText WRITE SetItemCountText)
+    Q_PROPERTY(QString CheckedItemCountText READ CheckedItemCountText WRITE SetCheckedItemCountText)
+    Q_PROPERTY(Corvane::Tessellon::Presentation::TrackItem* PlayingItem READ PlayingItem)
+    Q_PROPERTY(Command* CommandAddFiles READ CommandAddFiles CONSTANT)
+    Q_PROPERTY(Command* CommandAddFolder READ CommandAddFolder CONSTANT)
+    Q_PROPERTY(
+        Command* CommandAddFolderWithoutSubFolders READ CommandAddFolderWithoutSubFolders CONSTANT)
+    Q_PROPERTY(Command* CommandInsertFiles READ CommandInsertFiles CONSTANT)
+    Q_PROPERTY(Command* CommandClearTag READ CommandClearTag CONSTANT)
+    Q_PROPERTY(Command* CommandCopyTagFromSelectedItem READ CommandCopyTagFromSelectedItem CONSTANT)
+    Q_PROPERTY(Command* CommandCopyTagFromFile READ CommandCopyTagFromFile CONSTANT)
+    Q_PROPERTY(Command* CommandShowFileProperties READ CommandShowFileProperties CONSTANT)
+    Q_PROPERTY(Command* CommandPlayInSystemPlayer READ CommandPlayInSystemPlayer CONSTANT)
+    Q_PROPERTY(Command* CommandHelp READ CommandHelp CONSTANT)
+    Q_PROPERTY(Command* CommandExit READ CommandExit CONSTANT)
+    Q_PROPERTY(Command* CommandStop READ CommandStop CONSTANT)
+
+public:
+    explicit JoinerViewModel(QObject* parent = nullptr);
+    ~JoinerViewModel() override;
+
+    // Track list building.
+    bool IsSearching() const { return isSearching_; }
+    void SetIsSearching(bool value);
+    int Progress() const { return progress_; }
+    void SetProgress(int value);
+    bool IsProgressing() const { return isProgressing_; }
+    void SetIsProgressing(bool value);
+
+    Command* CommandAddFiles();
+    Command* CommandAddFolder();
+    Command* CommandAddFolderWithoutSubFolders();
+    Command* CommandInsertFiles();
+
+    // The filter of every file dialog of the workspace: MP3 files.
+    static QString FileFilter();
+    // The track of a path with the MP3 extension (any case); none, silently, for other paths,
+    // and none after a message naming the path when the file cannot be loaded.
+    std::unique_ptr<TrackItem> AcceptFile(const QString& path);
+    std::unique_ptr<TrackItem> LoadTrack(const QString& path);
+    // Adds the tracks of the paths at the end, one ListChanged each.
+    void AddPaths(const QStringList& paths);
+    ExList<TrackItem> LoadTracks(const QStringList& paths);
+    void StartFolderSearch(const QString& folder, bool includeSubFolders);
+    void CancelSearch();
+    // Loads the dropped files, and the files directly inside the dropped folders, off the
+    // window's thread, then inserts their tracks in that order where anchor stands (at the end
+    // without one). A failure of the drop is reported; nothing is inserted then.
+    void InsertDropped(const QStringList& paths, TrackItem* anchor);
+
+    // The output tag.
+    bool AutoTag() const { return autoTag_; }
+    void SetAutoTag(bool value);
+    QString Title() const { return title_; }
+    void SetTitle(const QString& value);
+    QString Artist() const { return artist_; }
+    void SetArtist(const QString& value);
+    QString Album() const { return album_; }
+    void SetAlbum(const QString& value);
+    quint32 Year() const { return year_; }
+    void SetYear(quint32 value);
+    quint32 Track() const { return track_; }
+    void SetTrack(quint32 value);
+    QString Genre() const { return genre_; }
+    void SetGenre(const QString& value);
+    QString Comment() const { return comment_; }
+    void SetComment(const QString& value);
+
+    Command* CommandClearTag();
+    Command* CommandCopyTagFromSelectedItem();
+    Command* CommandCopyTagFromFile();
+    void CopyTagFrom(const TrackItem& track);
+
+    // The summary of the checked tracks; none until the list first changes.
+    QString TotalTime() const { return totalTime_; }
+    void SetTotalTime(const QString& value);
+    QString ResultTime() const { return resultTime_; }
+    void SetResultTime(const QString& value);
+    QString TotalSize() const { return totalSize_; }
+    void SetTotalSize(const QString& value);
+    QString StatusText() const { return statusText_; }
+    void SetStatusText(const QString& value);
+    QString ItemCountText() const { return itemCountText_; }
+    void SetItemCountText(const QString& value);
+    QString CheckedItemCountText() const { return checkedItemCountText_; }
+    void SetCheckedItemCountText(const QString& value);
+    // Recomputes the five summary texts from the whole list.
+    void UpdateSummary();
+
+    Command* CommandShowFileProperties();
+    Command* CommandPlayInSystemPlayer();
+    Command* CommandHelp();
+    Command* CommandExit();
+
+    // Preview: the track being previewed, or none.
+    TrackItem* PlayingItem() const { return playingItem_; }
+    Command* CommandStop();
+    void StopPlayback();
+    void UpdatePlayStopVisibility();
+
+protected:
+    QList<TrackItem*> GetSortedItems() const override;
+    void AppendExportItem(QString& text, TrackItem* item) override;
+    QString GetItemFilePath(TrackItem* item) const override;
+    void LaunchFile(const QString& path) override;
+    void OnClosing() override;
+
+private:
+    // What a checked track adds to the summary.
+    struct Contribution {
+        qint64 size = 0;
+        TimeSpan time;
+        TimeSpan trimmed;
+    };
+    struct Totals {
+        qint64 size = 0;
+        TimeSpan time;
+        TimeSpan trimmed;
+        void Add(const Contribution& c, int sign);
+    };
+
+    void OnItemsListChanged(const ListChangedEventArgs& args);
+    void Account(TrackItem* item);
+    void Unaccount(const QObject* item);
+    void PublishSummary();
+    void AddFiles();
+    void InsertFiles();
+    void AddFolder(bool includeSubFolders);
+    void OnFilesFound(const ItemEventArgs<QStringList>& args);
+    void OnSearchCompleted(FolderSearch* search);
+    ExList<TrackItem> LoadDropped(const QStringList& paths);
+    void ClearTag();
+    void CopyTagFromSelectedItem();
+    void CopyTagFromFile();
+    void ShowFileProperties();
+    void PlayInSystemPlayer();
+    void SetPlayingItem(TrackItem* value);
+
+    bool isSearching_ = false;
+    int progress_ = 0;
+    bool isProgressing_ = false;
+    // The running search: the newest, until a search completes.
+    FolderSearch* search_ = nullptr;
+    // Every search not yet completed, the running one and those it replaced.
+    std::vector<std::unique_ptr<FolderSearch>> searches_;
+
+    bool autoTag_ = false;
+    QString title_;
+    QString artist_;
+    QString album_;
+    quint32 year_ = 0;
+    quint32 track_ = 0;
+    QString genre_;
+    QString comment_;
+
+    QString totalTime_;
+    QString resultTime_;
+    QString totalSize_;
+    QString statusText_;
+    QString itemCountText_;
+    QString checkedItemCountText_;
+    QHash<const QObject*, Contribution> contributions_; // of the checked tracks
+    Totals totals_;
+
+    QPointer<TrackItem> playingItem_;
+
+    Command* commandAddFiles_ = nullptr;
+    Command* commandAddFolder_ = nullptr;
+    Command* commandAddFolderWithoutSubFolders_ = nullptr;
+    Command* commandInsertFiles_ = nullptr;
+    Command* commandClearTag_ = nullptr;
+    Command* commandCopyTagFromSelectedItem_ = nullptr;
+    Command* commandCopyTagFromFile_ = nullptr;
+    Command* commandShowFileProperties_ = nullptr;
+    Command* commandPlayInSystemPlayer_ = nullptr;
+    Command* commandHelp_ = nullptr;
+    Command* commandExit_ = nullptr;
+    Command* commandStop_ = nullptr;
+};
+
+} // namespace Corvane::Tessellon::Presentation
