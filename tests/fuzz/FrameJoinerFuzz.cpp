@@ -345,7 +345,23 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
         return;
     }
 
-    const auto& headerData = inputs[0].headerData;
+    // The first track's header data as the join writes it: a leading tag that claims more bytes
+    // than the header data has is cut to them.
+    auto headerData = inputs[0].headerData;
+    if (headerData.size() >= 10 && std::memcmp(headerData.data(), "ID3", 3) == 0 &&
+        ((headerData[6] | headerData[7] | headerData[8] | headerData[9]) & 0x80) == 0) {
+        const std::size_t declared =
+            10 +
+            (std::size_t(headerData[6]) << 21 | std::size_t(headerData[7]) << 14 |
+             std::size_t(headerData[8]) << 7 | headerData[9]) +
+            ((headerData[5] & 0x10) != 0 ? 10 : 0);
+        const std::size_t size = headerData.size() - 10;
+        if (declared > headerData.size() && size < (1u << 28)) {
+            headerData[5] &= ~0x10;
+            for (int i = 0; i < 4; ++i)
+                headerData[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
+        }
+    }
     Fuzz::Require(output.startsWith(QByteArrayView(reinterpret_cast<const char*>(headerData.data()),
                                                    static_cast<qsizetype>(headerData.size()))),
                   "header data not copied first");
