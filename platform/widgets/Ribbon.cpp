@@ -25,6 +25,7 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 constexpr int PageMargin = 2;
+constexpr int MinimumWidth = 200;
 
 QString TipOf(const RibbonElement& element) {
     return element.toolTip.isEmpty() ? element.caption : element.toolTip;
@@ -36,6 +37,8 @@ Ribbon::Ribbon(QWidget* parent)
     : QWidget(parent), applicationButton_(new QToolButton(this)), applicationMenu_(new QMenu(this)),
       tabBar_(new RibbonTabBar(this)), pages_(new QStackedWidget(this)) {
     setAccessibleName(tr("Ribbon"));
+    // Narrower than its groups: they shrink (Fit), and what still does not fit is cut off.
+    setMinimumWidth(MinimumWidth);
     applicationButton_->setPopupMode(QToolButton::InstantPopup);
     applicationButton_->setMenu(applicationMenu_);
     applicationButton_->setFocusPolicy(Qt::TabFocus);
@@ -104,16 +107,13 @@ void Ribbon::Build(const RibbonLayout& layout) {
 }
 
 QWidget* Ribbon::BuildTab(const RibbonTab& tab) {
+    // Fit places the groups: a layout would squeeze them into each other once they no longer fit.
     auto* page = new QWidget(pages_);
     page->setObjectName(tab.name);
     page->setAccessibleName(tab.caption);
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(PageMargin, PageMargin, PageMargin, 0);
-    row->setSpacing(0);
     groups_.append(QList<RibbonGroupWidget*>{});
     for (const RibbonGroup& group : tab.groups)
-        row->addWidget(BuildGroup(group, page), 0, Qt::AlignTop);
-    row->addStretch();
+        BuildGroup(group, page);
     return page;
 }
 
@@ -219,7 +219,8 @@ int Ribbon::TabRowHeight() const {
     return tabBar_->sizeHint().height();
 }
 
-// Steps groups down, the rightmost first, to medium and then to small, until the tab fits.
+// Steps groups down, the rightmost first, to medium and then to small, until the tab fits, and
+// places them side by side; what still does not fit is cut off at the right.
 void Ribbon::Fit() {
     const int index = pages_->currentIndex();
     if (index < 0 || index >= groups_.size())
@@ -237,8 +238,12 @@ void Ribbon::Fit() {
         for (int g = groups.size() - 1; g >= 0 && total() > available; --g)
             if (groups.at(g)->WidthFor(target) < groups.at(g)->WidthFor(modes.at(g)))
                 modes[g] = target;
-    for (int g = 0; g < groups.size(); ++g)
+    int x = PageMargin;
+    for (int g = 0; g < groups.size(); ++g) {
         groups.at(g)->SetMode(modes.at(g));
+        groups.at(g)->move(x, PageMargin);
+        x += groups.at(g)->width();
+    }
 }
 
 void Ribbon::resizeEvent(QResizeEvent* event) {
@@ -255,12 +260,13 @@ void Ribbon::changeEvent(QEvent* event) {
 void Ribbon::ApplyStyle() {
     const RibbonColorScheme scheme = RibbonStyleManager::CurrentScheme();
     setPalette(scheme.Palette(QGuiApplication::palette()));
-    QPalette button = palette();
-    button.setColor(QPalette::ButtonText, scheme.accentText);
-    button.setColor(QPalette::Button, scheme.accent);
-    button.setColor(QPalette::Window, scheme.accent);
-    applicationButton_->setPalette(button);
-    applicationButton_->setAutoFillBackground(true);
+    applicationButton_->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; color: %2; border: none; padding: 3px 14px; }"
+                       "QToolButton:hover { background: %3; }"
+                       "QToolButton:focus { border: 1px dotted %2; }"
+                       "QToolButton::menu-indicator { image: none; width: 0; }")
+            .arg(scheme.accent.name(), scheme.accentText.name(),
+                 scheme.accent.lighter(115).name()));
     update();
 }
 

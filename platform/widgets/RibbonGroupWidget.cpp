@@ -101,10 +101,9 @@ void RibbonGroupWidget::Relayout() {
         if (auto* button = qobject_cast<RibbonButton*>(entry.widget))
             button->SetMode(EffectiveMode(entry, mode_));
     auto* row = static_cast<QHBoxLayout*>(layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        delete item->layout();
+    // A column's layout is its own item; deleting it leaves the widgets in place.
+    while (QLayoutItem* item = row->takeAt(0))
         delete item;
-    }
     row->setContentsMargins(ContentMargins());
     const Qt::Alignment horizontal = alignRight_ ? Qt::AlignRight : Qt::AlignLeft;
     for (const Column& column : ColumnsFor(mode_)) {

@@ -24,7 +24,7 @@ struct TreeColumn {
     int maximum = 100;
     int step = 1;
     // Makes the shown text of a value; empty: the kind's own text.
-    std::function<QString(const QVariant&)> format;
+    std::function<QString(const QVariant&)> format = nullptr;
 };
 
 } // namespace Corvane::Tessellon::Presentation
