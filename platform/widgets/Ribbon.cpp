@@ -251,10 +251,12 @@ void Ribbon::resizeEvent(QResizeEvent* event) {
     Fit();
 }
 
-void Ribbon::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+// Widgets hear of a new desktop palette through this event, not through changeEvent.
+bool Ribbon::event(QEvent* event) {
+    const bool result = QWidget::event(event);
     if (event->type() == QEvent::ApplicationPaletteChange)
         ApplyStyle();
+    return result;
 }
 
 void Ribbon::ApplyStyle() {

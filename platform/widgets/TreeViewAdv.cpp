@@ -254,10 +254,12 @@ void TreeViewAdv::resizeEvent(QResizeEvent* event) {
     UpdateEmptyListControl();
 }
 
-void TreeViewAdv::changeEvent(QEvent* event) {
-    QTreeView::changeEvent(event);
+// Widgets hear of a new desktop palette through this event, not through changeEvent.
+bool TreeViewAdv::event(QEvent* event) {
+    const bool result = QTreeView::event(event);
     if (event->type() == QEvent::ApplicationPaletteChange)
         RefreshLook();
+    return result;
 }
 
 void TreeViewAdv::RefreshLook() {
