@@ -47,10 +47,10 @@ TEST_F(DurationPickerTest, TypedTimesAreTakenOnlyWhenTheyAreTimesInRange) {
     };
     const Case cases[] = {
         {"0:02:30.5", TimeSpan::FromMilliseconds(150'500)},
-        {"0:10", Seconds(600)},           // h:m, the maximum itself
-        {"0:10:00.001", Seconds(75)},     // above the maximum
-        {"abc", Seconds(75)},             // no time
-        {"0:61:00", Seconds(75)},         // minutes out of range
+        {"0:10", Seconds(600)},       // h:m, the maximum itself
+        {"0:10:00.001", Seconds(75)}, // above the maximum
+        {"abc", Seconds(75)},         // no time
+        {"0:61:00", Seconds(75)},     // minutes out of range
         {"", Seconds(75)},
         {"  0:00:05  ", Seconds(5)},
     };
@@ -86,11 +86,11 @@ TEST_F(DurationPickerTest, ArrowsStepTheFieldUnderTheCursor) {
         TimeSpan expected;
     };
     const Case cases[] = {
-        {3, 1, Seconds(135)},                              // minutes
-        {6, -2, Seconds(73)},                              // seconds
-        {10, 1, TimeSpan::FromMilliseconds(75'001)},       // milliseconds
-        {0, 1, Seconds(600)},                              // an hour, held at the maximum
-        {3, -5, TimeSpan::Zero()},                         // held at zero
+        {3, 1, Seconds(135)},                        // minutes
+        {6, -2, Seconds(73)},                        // seconds
+        {10, 1, TimeSpan::FromMilliseconds(75'001)}, // milliseconds
+        {0, 1, Seconds(600)},                        // an hour, held at the maximum
+        {3, -5, TimeSpan::Zero()},                   // held at zero
     };
     for (const Case& c : cases) {
         picker.SetValue(Seconds(75));

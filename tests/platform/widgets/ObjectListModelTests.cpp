@@ -20,10 +20,9 @@ struct ModelEvents {
     int resets = 0, layouts = 0, inserted = 0, removed = 0, moved = 0, headers = 0;
 
     explicit ModelEvents(QAbstractItemModel& model) {
-        QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex& a, const QModelIndex& b) {
-                             changed.emplace_back(a, b);
-                         });
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex& a, const QModelIndex& b) { changed.emplace_back(a, b); });
         QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
         QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { ++layouts; });
         QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this] { ++inserted; });

@@ -50,9 +50,7 @@ protected:
 
     TestItem* Item(int index) const { return items.at(index).get(); }
 
-    QPoint RowPoint(int row) const {
-        return view.visualRect(view.model()->index(row, 0)).center();
-    }
+    QPoint RowPoint(int row) const { return view.visualRect(view.model()->index(row, 0)).center(); }
 
     void Drag(QEvent::Type type, const QPoint& point, const QMimeData& data) {
         if (type == QEvent::DragEnter) {
@@ -136,9 +134,8 @@ TEST_F(TreeViewAdvTest, DropLandsBeforeTheRowUnderThePointerOrAtTheEnd) {
             event->acceptProposedAction();
     });
     std::vector<QObject*> drops;
-    QObject::connect(&view, &TreeViewAdv::ListDrop, [&](QDropEvent*) {
-        drops.push_back(view.DropPosition());
-    });
+    QObject::connect(&view, &TreeViewAdv::ListDrop,
+                     [&](QDropEvent*) { drops.push_back(view.DropPosition()); });
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/music/a.mp3")});
 
