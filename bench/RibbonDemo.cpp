@@ -2,7 +2,7 @@
 // tree-grid of sample rows and a status strip. Not part of the product.
 //
 //   tessellon-ribbon-demo [--tab N] [--palette light|dark|contrast|plain] [--rows N] [--narrow]
-//                         [--save FILE.png]
+//                         [--hover NAME] [--press NAME] [--focus NAME] [--edit] [--save FILE.png]
 #include "platform/framework/ObservableObject.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/TimeSpan.h"
@@ -15,6 +15,7 @@
 #include "platform/widgets/TreeViewAdv.h"
 #include "ui/RibbonTheme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
@@ -244,6 +245,9 @@ int main(int argc, char** argv) {
                        {"rows", "Sample rows.", "N", "12"},
                        {"narrow", "A narrow window, so that the groups shrink."},
                        {"edit", "Open the end-time editor of the second row."},
+                       {"hover", "Show the button of that name as under the mouse.", "NAME"},
+                       {"press", "Show the button of that name as pressed.", "NAME"},
+                       {"focus", "Give the element of that name the keyboard focus.", "NAME"},
                        {"save", "Save a PNG and quit.", "FILE"}});
     parser.process(application);
     ApplyStyleOption(parser.value("palette"));
@@ -306,6 +310,17 @@ int main(int argc, char** argv) {
     column->addWidget(status);
     window.resize(parser.isSet("narrow") ? 560 : 977, 574);
     window.show();
+    for (const char* option : {"hover", "press"})
+        if (parser.isSet(option))
+            if (auto* button =
+                    qobject_cast<QAbstractButton*>(ribbon->Item(parser.value(option))->Widget())) {
+                button->setAttribute(Qt::WA_UnderMouse);
+                button->setDown(QString(option) == "press");
+            }
+    if (parser.isSet("focus")) {
+        window.activateWindow();
+        ribbon->Item(parser.value("focus"))->Widget()->setFocus(Qt::TabFocusReason);
+    }
     if (parser.isSet("edit") && tracks.size() > 1)
         grid->edit(grid->model()->index(1, 3));
 

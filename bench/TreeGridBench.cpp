@@ -94,6 +94,12 @@ int main(int argc, char** argv) {
         auto* item = static_cast<BenchItem*>(objects.at(run % 10));
         return TimeToRepaint([item] { item->SetChecked(!item->Checked()); }, counter);
     });
+    view.sortByColumn(0, Qt::DescendingOrder);
+    const double sortedCheck = Median([&](int run) {
+        auto* item = static_cast<BenchItem*>(view.RowItem(run % 10));
+        return TimeToRepaint([item] { item->SetChecked(!item->Checked()); }, counter);
+    });
+    view.sortByColumn(-1, Qt::AscendingOrder);
     const double full =
         Median([&](int) { return TimeToRepaint([&] { view.viewport()->update(); }, counter); });
     const double reset =
@@ -108,6 +114,8 @@ int main(int argc, char** argv) {
                 view.height(), Runs);
     std::printf("one item's check -> repaint   %7.3f ms   target < 16 ms: %s\n", check,
                 check < 16 ? "met" : "MISSED");
+    std::printf("the same, rows sorted by name  %7.3f ms   target < 16 ms: %s\n", sortedCheck,
+                sortedCheck < 16 ? "met" : "MISSED");
     std::printf("full repaint of the view       %7.3f ms   check / full  %.2f\n", full,
                 check / full);
     std::printf("list reset -> repaint          %7.3f ms   check / reset %.2f\n", reset,

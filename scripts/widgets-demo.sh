@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the widget demo window and saves screenshots of it under Xvfb: each ribbon tab at 100 %
 # and 200 %, in the light, dark and high-contrast palettes, plus a narrow window (shrunken
-# groups), an empty list (the hint over it) and an open time editor.
+# groups), an empty list (the hint over it), an open time editor and hover, pressed and focus
+# states.
 # Usage: scripts/widgets-demo.sh [OUTPUT DIR] (default build/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,4 +35,6 @@ for scale in 1 2; do
     shot "empty-light-x$scale" "$scale" --rows 0
     shot "editor-dark-x$scale" "$scale" --palette dark --edit
     shot "plain-light-x$scale" "$scale" --palette plain
+    shot "states-light-x$scale" "$scale" --hover AddFiles --press Merge --focus Remove
+    shot "states-dark-x$scale" "$scale" --palette dark --hover AddFolder --press Play --focus Remove
 done

@@ -254,6 +254,12 @@ void TreeViewAdv::resizeEvent(QResizeEvent* event) {
     UpdateEmptyListControl();
 }
 
+// Scrolling moves the viewport's children; the empty-list control stays centred.
+void TreeViewAdv::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    UpdateEmptyListControl();
+}
+
 // Widgets hear of a new desktop palette through this event, not through changeEvent.
 bool TreeViewAdv::event(QEvent* event) {
     const bool result = QTreeView::event(event);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -193,6 +194,20 @@ TEST_F(TreeViewAdvTest, EditorShowingComesBeforeTheEditorTakesTheValue) {
     // Cells of columns that are not editable open no editor.
     view.edit(view.model()->index(1, CountColumn));
     EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(TreeViewAdvTest, TimeTypedInTheCellEditorReachesTheItemOnEnter) {
+    const QModelIndex cell = view.model()->index(2, StartColumn);
+    view.edit(cell);
+    auto* picker = qobject_cast<DurationPicker*>(view.indexWidget(cell));
+    ASSERT_NE(picker, nullptr);
+    auto* edit = picker->findChild<QLineEdit*>();
+    edit->setText("0:00:30.250");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(Item(2)->Start(), TimeSpan::FromMilliseconds(30'250));
+    EXPECT_EQ(view.indexWidget(cell), nullptr);
 }
 
 TEST_F(TreeViewAdvTest, DoubleClickNamesTheRowsItem) {
