@@ -149,6 +149,7 @@ RibbonLayout DemoLayout() {
                   {Entry("AddFolderFlat", "Folder without subfolders"),
                    Entry("AddFolderDeep", "Folder with subfolders")}),
            Button("InsertFiles", "Insert files", DrawnIcon(green, "I")),
+           RibbonElement{RibbonElementKind::Separator},
            Button("Remove", "Remove", DrawnIcon(red, "-")),
            Button("Clear", "Clear list", DrawnIcon(red, "x")),
            Button("MoveUp", "Move up", DrawnIcon(blue, "^")),

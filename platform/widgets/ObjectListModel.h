@@ -25,7 +25,6 @@ public:
     explicit ObjectListModel(QList<TreeColumn> columns, QObject* parent = nullptr);
 
     void SetSource(ObjectListSource* source);
-    ObjectListSource* Source() const { return source_; }
     const TreeColumn& Column(int column) const { return columns_.at(column); }
     QObject* ItemAt(int row) const;
     int RowOf(const QObject* item) const { return rows_.value(item, -1); }

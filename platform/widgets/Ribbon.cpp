@@ -98,8 +98,6 @@ void Ribbon::Build(const RibbonLayout& layout) {
     for (const RibbonTab& tab : layout.tabs) {
         tabBar_->addTab(tab.caption);
         pages_->addWidget(BuildTab(tab));
-        if (RibbonItem* item = AddItem(tab.name, RibbonElementKind::Button))
-            item->Attach(pages_->widget(pages_->count() - 1));
     }
     setFixedHeight(TabRowHeight() + PageMargin + RibbonMetrics::ContentHeight + 3 +
                    RibbonGroupWidget::CaptionHeight(fontMetrics()) + 1);
@@ -137,7 +135,7 @@ QWidget* Ribbon::BuildElement(const RibbonElement& element, QWidget* parent) {
     case RibbonElementKind::Separator: {
         auto* line = new QFrame(parent);
         line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Plain);
+        line->setFrameShadow(QFrame::Sunken);
         line->setFixedSize(7, RibbonMetrics::ContentHeight);
         return line;
     }

@@ -16,7 +16,7 @@ class RibbonGroupWidget;
 class RibbonTabBar;
 
 // A ribbon: the application menu and the tabs in a row, and the groups of the selected tab below
-// them. Built from declared records; each element, group and tab is then found by its name. As
+// them. Built from declared records; each element and group is then found by its name. As
 // the ribbon narrows, its groups step down from large to medium to small buttons, the rightmost
 // first. It paints in the colours of RibbonStyleManager's current style.
 class Ribbon final : public QWidget {
@@ -27,7 +27,7 @@ public:
 
     // Builds the tabs, groups and elements; call once.
     void Build(const RibbonLayout& layout);
-    // The element, group or tab of that name, or none.
+    // The element or group of that name, or none.
     RibbonItem* Item(const QString& name) const { return items_.value(name); }
     QList<RibbonItem*> Items() const { return items_.values(); }
     int TabCount() const;

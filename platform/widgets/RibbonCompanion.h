@@ -16,8 +16,6 @@ class RibbonCompanion final : public QObject {
 public:
     RibbonCompanion(Ribbon* ribbon, bool matchWindow, QObject* parent = nullptr);
 
-    bool MatchWindow() const { return matchWindow_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -27,15 +27,15 @@ enum class RibbonElementSizeMode { Small = 2, Medium = 3, Large = 4 };
 // One declared element of a ribbon. Its name finds it again (Ribbon::Item), for bindings.
 struct RibbonElement {
     RibbonElementKind kind = RibbonElementKind::Button;
-    QString name;
-    QString caption;
+    QString name = {};
+    QString caption = {};
     // The caption when empty.
-    QString toolTip;
+    QString toolTip = {};
     // With a 16 and a 32 pixel image.
-    QIcon image;
+    QIcon image = {};
     RibbonElementSizeMode minimumSize = RibbonElementSizeMode::Medium;
     RibbonElementSizeMode maximumSize = RibbonElementSizeMode::Large;
-    QList<RibbonElement> entries;
+    QList<RibbonElement> entries = {};
     // Text and combo boxes: the widths of the caption and of the box; 0 takes the natural one.
     int captionWidth = 0;
     int boxWidth = 0;
@@ -44,24 +44,24 @@ struct RibbonElement {
 };
 
 struct RibbonGroup {
-    QString name;
-    QString caption;
-    QList<RibbonElement> elements;
+    QString name = {};
+    QString caption = {};
+    QList<RibbonElement> elements = {};
     // Fields line up at their right edges.
     bool alignRight = false;
 };
 
 struct RibbonTab {
-    QString name;
-    QString caption;
-    QList<RibbonGroup> groups;
+    QString name = {};
+    QString caption = {};
+    QList<RibbonGroup> groups = {};
 };
 
 // A whole ribbon: the application menu at the left of the tab row, then the tabs.
 struct RibbonLayout {
-    QString applicationMenuCaption;
-    QList<RibbonElement> applicationMenu;
-    QList<RibbonTab> tabs;
+    QString applicationMenuCaption = {};
+    QList<RibbonElement> applicationMenu = {};
+    QList<RibbonTab> tabs = {};
 };
 
 } // namespace Corvane::Tessellon::Presentation

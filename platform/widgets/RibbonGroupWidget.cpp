@@ -85,10 +85,6 @@ int RibbonGroupWidget::WidthFor(RibbonElementSizeMode mode) const {
     return std::max(width + margins.left() + margins.right(), captionWidth);
 }
 
-bool RibbonGroupWidget::CanShrinkTo(RibbonElementSizeMode mode) const {
-    return WidthFor(mode) < WidthFor(mode_);
-}
-
 void RibbonGroupWidget::SetMode(RibbonElementSizeMode mode) {
     if (mode == mode_)
         return;

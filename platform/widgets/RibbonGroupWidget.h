@@ -15,14 +15,11 @@ class RibbonGroupWidget final : public QWidget {
 public:
     RibbonGroupWidget(const RibbonGroup& group, QWidget* parent = nullptr);
 
-    QString Caption() const { return caption_; }
     void AddElement(const RibbonElement& element, QWidget* widget);
     RibbonElementSizeMode Mode() const { return mode_; }
     void SetMode(RibbonElementSizeMode mode);
     // The width the group takes in a mode, without laying it out.
     int WidthFor(RibbonElementSizeMode mode) const;
-    // Whether a smaller mode changes anything.
-    bool CanShrinkTo(RibbonElementSizeMode mode) const;
 
     // Lays the elements out again, after one was shown, hidden or renamed.
     void Relayout();

@@ -112,13 +112,6 @@ QString RibbonItem::Text() const {
     return button_ ? button_->text() : QString();
 }
 
-void RibbonItem::SetToolTip(const QString& text) {
-    if (action_)
-        action_->setToolTip(text);
-    if (widget_)
-        widget_->setToolTip(text);
-}
-
 void RibbonItem::SetChoices(const QStringList& choices) {
     if (!combo_)
         return;

@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace Corvane::Tessellon::Presentation {
 
-// A built ribbon element, group or tab, found by its declared name, through which a binding
+// A built ribbon element or group, found by its declared name, through which a binding
 // drives it: enabled, visible, checked and text, and the signals of what the user did.
 class RibbonItem final : public QObject {
     Q_OBJECT
@@ -33,7 +33,6 @@ public:
     // A button's or entry's caption; a text or combo box's text.
     void SetText(const QString& text);
     QString Text() const;
-    void SetToolTip(const QString& text);
     // A combo box's drop-down list.
     void SetChoices(const QStringList& choices);
 

@@ -1,6 +1,8 @@
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/RibbonButton.h"
+#include "platform/widgets/RibbonCompanion.h"
 #include "platform/widgets/RibbonGroupWidget.h"
+#include "platform/widgets/RibbonStyleManager.h"
 #include "platform/widgets/WidgetTest.h"
 
 #include <QAction>
@@ -72,7 +74,7 @@ protected:
 };
 
 TEST_F(RibbonTest, ElementsFoundByNameFollowEnabledAndVisible) {
-    for (const char* name : {"Add", "Play", "PlayHere", "Auto", "Title", "Edit", "Second"}) {
+    for (const char* name : {"Add", "Play", "PlayHere", "Auto", "Title", "Edit"}) {
         RibbonItem& item = Item(name);
         EXPECT_TRUE(item.Enabled()) << name;
         item.SetEnabled(false);
@@ -167,6 +169,19 @@ TEST_F(RibbonTest, GroupsShrinkFromTheRightAsTheRibbonNarrows) {
     EXPECT_LE(Group("Fields").geometry().right(), ribbon.width());
     ribbon.resize(1200, ribbon.height());
     EXPECT_EQ(edit.Mode(), RibbonElementSizeMode::Large);
+}
+
+TEST_F(RibbonTest, CompanionKeepsTheWindowInTheRibbonsStyle) {
+    QWidget window;
+    Ribbon inner(&window);
+    RibbonCompanion companion(&inner, true);
+    RibbonStyleManager::SetCurrentStyle(RibbonStyle::DarkGray);
+    EXPECT_EQ(window.palette().color(QPalette::Window),
+              RibbonStyleManager::CurrentScheme().panel);
+    EXPECT_LT(window.palette().color(QPalette::Window).lightness(), 80);
+    RibbonStyleManager::SetCurrentStyle(RibbonStyle::LightGreen);
+    EXPECT_GT(window.palette().color(QPalette::Window).lightness(), 200);
+    RibbonStyleManager::FollowDesktop();
 }
 
 TEST_F(RibbonTest, NamesAreUniqueAndTabsSwitch) {

@@ -3,6 +3,7 @@
 #include "platform/widgets/TestItem.h"
 #include "platform/widgets/TreeHeaderView.h"
 #include "platform/widgets/TreeRendering.h"
+#include "platform/widgets/TreeStatusItem.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "platform/widgets/WidgetTest.h"
 
@@ -220,6 +221,17 @@ TEST_F(TreeViewAdvTest, DoubleClickNamesTheRowsItem) {
     Click(view.viewport(), point, QEvent::MouseButtonDblClick);
     EXPECT_EQ(clicked, (std::vector<QObject*>{Item(2)}));
     EXPECT_EQ(view.CurrentItem(), Item(2));
+}
+
+TEST_F(TreeViewAdvTest, StatusItemCountsRowsAndSelectedRows) {
+    TreeStatusItem status;
+    status.SetTextTemplate("%1 rows, %2 selected");
+    status.SetTarget(&view);
+    EXPECT_EQ(status.text(), "4 rows, 0 selected");
+    view.SetSelectedItems({Item(0), Item(2)});
+    EXPECT_EQ(status.text(), "4 rows, 2 selected");
+    list.RemoveAt(0);
+    EXPECT_EQ(status.text(), "3 rows, 1 selected");
 }
 
 TEST_F(TreeViewAdvTest, DesktopPaletteChangeReachesThePlainRenderer) {
