@@ -328,10 +328,6 @@ int main(int argc, char** argv) {
     if (parser.isSet("save")) {
         QTimer::singleShot(300, [&] {
             window.grab().save(parser.value("save"));
-            if (qEnvironmentVariableIsSet("DEMO_DEBUG"))
-                for (auto* w : ribbon->findChildren<QWidget*>())
-                    if (w->isVisible() && !w->objectName().isEmpty())
-                        qInfo() << w->objectName() << w->geometry() << w->sizeHint();
             application.quit();
         });
     }

@@ -12,6 +12,8 @@ namespace Corvane::Tessellon::Presentation {
 TreeHeaderView::TreeHeaderView(ObjectListModel& model, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), model_(model) {
     setSectionsClickable(true);
+    setSectionsMovable(true);
+    setStretchLastSection(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
