@@ -35,13 +35,25 @@ RibbonColorScheme RibbonStyleManager::CurrentScheme() {
 }
 
 void RibbonStyleManager::SetCurrentStyle(RibbonStyle style) {
-    Instance().followDesktop_ = false;
-    Instance().Change(style);
+    RibbonStyleManager& manager = Instance();
+    if (QThread::currentThread() != manager.thread()) {
+        QMetaObject::invokeMethod(
+            &manager, [style] { SetCurrentStyle(style); }, Qt::QueuedConnection);
+        return;
+    }
+    manager.followDesktop_ = false;
+    manager.Change(style);
 }
 
 void RibbonStyleManager::FollowDesktop() {
-    Instance().followDesktop_ = true;
-    Instance().OnDesktopChanged();
+    RibbonStyleManager& manager = Instance();
+    if (QThread::currentThread() != manager.thread()) {
+        QMetaObject::invokeMethod(
+            &manager, [] { FollowDesktop(); }, Qt::QueuedConnection);
+        return;
+    }
+    manager.followDesktop_ = true;
+    manager.OnDesktopChanged();
 }
 
 RibbonStyle RibbonStyleManager::StyleForPalette(const QPalette& palette) {

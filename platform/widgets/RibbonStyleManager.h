@@ -16,7 +16,8 @@ class RibbonStyleManager final : public QObject {
 
 public:
     static RibbonStyle GetCurrentStyle();
-    // Sets the style and stops following the desktop; listeners run when it differs.
+    // Sets the style and stops following the desktop; listeners run when it differs. From another
+    // thread, this happens later on the application's thread.
     static void SetCurrentStyle(RibbonStyle style);
     // Follows the desktop palette again.
     static void FollowDesktop();

@@ -176,8 +176,7 @@ TEST_F(RibbonTest, CompanionKeepsTheWindowInTheRibbonsStyle) {
     Ribbon inner(&window);
     RibbonCompanion companion(&inner, true);
     RibbonStyleManager::SetCurrentStyle(RibbonStyle::DarkGray);
-    EXPECT_EQ(window.palette().color(QPalette::Window),
-              RibbonStyleManager::CurrentScheme().panel);
+    EXPECT_EQ(window.palette().color(QPalette::Window), RibbonStyleManager::CurrentScheme().panel);
     EXPECT_LT(window.palette().color(QPalette::Window).lightness(), 80);
     RibbonStyleManager::SetCurrentStyle(RibbonStyle::LightGreen);
     EXPECT_GT(window.palette().color(QPalette::Window).lightness(), 200);
