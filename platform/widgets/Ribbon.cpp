@@ -101,6 +101,7 @@ void Ribbon::Build(const RibbonLayout& layout) {
     }
     setFixedHeight(TabRowHeight() + PageMargin + RibbonMetrics::ContentHeight + 3 +
                    RibbonGroupWidget::CaptionHeight(fontMetrics()) + 1);
+    ApplyStyle();
     Fit();
 }
 
@@ -260,6 +261,8 @@ bool Ribbon::event(QEvent* event) {
 void Ribbon::ApplyStyle() {
     const RibbonColorScheme scheme = RibbonStyleManager::CurrentScheme();
     setPalette(scheme.Palette(QGuiApplication::palette()));
+    for (RibbonField* field : findChildren<RibbonField*>())
+        field->ApplyScheme(scheme);
     applicationButton_->setStyleSheet(
         QStringLiteral("QToolButton { background: %1; color: %2; border: none; padding: 3px 14px; }"
                        "QToolButton:hover { background: %3; }"

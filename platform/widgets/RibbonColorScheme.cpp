@@ -66,6 +66,7 @@ RibbonColorScheme HighContrast(QColor background, QColor foreground, QColor acce
     s.selection = accent;
     s.selectionText = background;
     s.dark = background.lightness() < 128;
+    s.highContrast = true;
     return s;
 }
 

@@ -26,6 +26,8 @@ struct RibbonColorScheme {
     QColor selection;
     QColor selectionText;
     bool dark = false;
+    // Pure black or white behind the text: frames are drawn in the text colour.
+    bool highContrast = false;
     // Buttons are drawn by the desktop style and every colour is the desktop palette's.
     bool systemDrawn = false;
 

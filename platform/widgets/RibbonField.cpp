@@ -44,6 +44,16 @@ RibbonField::RibbonField(const RibbonElement& element, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void RibbonField::ApplyScheme(const RibbonColorScheme& scheme) {
+    QWidget* box = edit_ != nullptr ? static_cast<QWidget*>(edit_) : combo_;
+    // The desktop style draws a box's frame a shade darker than the window colour, which
+    // vanishes on pure black; in high contrast the frame takes the text colour instead.
+    QPalette palette;
+    if (scheme.highContrast)
+        palette.setColor(QPalette::Window, scheme.fieldText);
+    box->setPalette(palette); // with no colour set, the box follows its ribbon
+}
+
 QSize RibbonField::sizeHint() const {
     return {QWidget::sizeHint().width(), RibbonMetrics::RowHeight};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/RibbonColorScheme.h"
 #include "platform/widgets/RibbonElement.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ public:
     QLineEdit* Edit() const { return edit_; }
     QComboBox* Combo() const { return combo_; }
     QSize sizeHint() const override;
+    void ApplyScheme(const RibbonColorScheme& scheme);
 
 private:
     QLabel* caption_;

@@ -25,8 +25,9 @@ public:
     // The style that matches a palette: high contrast for pure black on white or white on black,
     // otherwise dark or light by the window colour.
     static RibbonStyle StyleForPalette(const QPalette& palette);
-    // Runs listener on every change of the style, and once now; never removed, so it must not
-    // outlive what it reaches. Widgets connect to Instance()'s StyleChanged instead.
+    // Runs listener on every change of the style, and once now; call on the application thread.
+    // Never removed, so it must not outlive what it reaches: widgets connect to Instance()'s
+    // StyleChanged instead.
     static void AddStyleListener(std::function<void()> listener);
     static RibbonStyleManager& Instance();
 
