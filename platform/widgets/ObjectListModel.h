@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/widgets/ObjectListSource.h"
+#include "platform/widgets/TreeColumn.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
+namespace Corvane::Tessellon::Presentation {
+
+// A table over a list of QObject items: one row per item, one column per declared column, each
+// cell reading and writing an item property by its name. A change of one item updates only the
+// cells showing that property; only changes of the list insert, remove or move rows.
+class ObjectListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // The item of a row, as QObject*.
+    static constexpr int ItemRole = Qt::UserRole;
+    // A value that orders the column: ticks for times, numbers, the text otherwise.
+    static constexpr int SortRole = Qt::UserRole + 1;
+
+    explicit ObjectListModel(QList<TreeColumn> columns, QObject* parent = nullptr);
+
+    void SetSource(ObjectListSource* source);
+    const TreeColumn& Column(int column) const { return columns_.at(column); }
+    QObject* ItemAt(int row) const;
+    int RowOf(const QObject* item) const { return rows_.value(item, -1); }
+
+    // The first column with a check box, or -1.
+    int CheckColumn() const;
+    // Checked, unchecked or partially checked over all rows of the check column.
+    Qt::CheckState AllCheckState() const;
+    void SetAllChecked(bool checked);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private slots:
+    void OnItemPropertyChanged(const QString& name);
+
+private:
+    void OnInserted(int first, int count);
+    void OnRemoved(int first, int count);
+    void OnMoved(int from, int to);
+    void OnReset();
+    void Watch(QObject* item);
+    void Unwatch(QObject* item);
+    void Reindex(int from);
+    bool IsChecked(const QObject* item) const;
+    QString Text(const TreeColumn& column, const QVariant& value) const;
+    QVariant SortValue(const TreeColumn& column, const QVariant& value) const;
+    void MarkCheckCountStale();
+
+    QList<TreeColumn> columns_;
+    QPointer<ObjectListSource> source_;
+    QList<QObject*> items_;
+    QHash<const QObject*, int> rows_;
+    mutable int checkedCount_ = -1; // -1: to be counted
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/framework/TimeSpan.h"
+
+#include <QAbstractSpinBox>
+
+namespace Corvane::Tessellon::Presentation {
+
+// A spin box of a time span between zero and a maximum, shown and typed as TimeFormat writes it.
+// The arrows and the mouse wheel step the field under the cursor (days, hours, minutes, seconds
+// or milliseconds). Typed text that is no time within the range is refused: the old value stays.
+class TimeSpinBox final : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    explicit TimeSpinBox(QWidget* parent = nullptr);
+
+    TimeSpan Value() const { return value_; }
+    // Clamps to zero..MaximumTime.
+    void SetValue(TimeSpan value);
+    TimeSpan MaximumTime() const { return maximum_; }
+    void SetMaximumTime(TimeSpan maximum);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    QSize sizeHint() const override;
+
+signals:
+    void ValueChanged(TimeSpan value);
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    void Commit();
+    std::int64_t FieldTicksAt(int position) const;
+    void ShowValue();
+
+    TimeSpan value_;
+    TimeSpan maximum_ = TimeSpan(TimeSpan::TicksPerDay - TimeSpan::TicksPerMillisecond);
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,9 @@
+#include "platform/widgets/TreeColorTableAlt.h"
+
+namespace Corvane::Tessellon::Presentation {
+
+TreeColorTableAlt::TreeColorTableAlt() {
+    alternate_ = background_.lightness() < 128 ? background_.lighter(135) : background_.darker(104);
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,279 @@
+#include "platform/widgets/TreeViewAdv.h"
+
+#include "platform/widgets/TreeCellDelegate.h"
+#include "platform/widgets/TreeHeaderView.h"
+#include "platform/widgets/TreeRendering.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+constexpr int EmptyListMargin = 24;
+
+} // namespace
+
+TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
+    : QTreeView(parent), model_(new ObjectListModel(columns, this)),
+      proxy_(new QSortFilterProxyModel(this)), header_(new TreeHeaderView(*model_, this)) {
+    proxy_->setSourceModel(model_);
+    proxy_->setSortRole(ObjectListModel::SortRole);
+    setHeader(header_);
+    setModel(proxy_);
+    setItemDelegate(new TreeCellDelegate(
+        *model_,
+        [this](QWidget* editor, const QModelIndex& index) {
+            emit EditorShowing(editor, ItemOf(index), index.column());
+        },
+        this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setEditTriggers(SelectedClicked | EditKeyPressed);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setFrameShape(QFrame::NoFrame);
+    header_->setSortIndicator(-1, Qt::AscendingOrder);
+    header_->setSortIndicatorClearable(true);
+    setSortingEnabled(true);
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns.at(c).width > 0)
+            header_->resizeSection(c, columns.at(c).width);
+
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (QObject* item = ItemOf(index))
+            emit NodeDoubleClick(item);
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TreeViewAdv::SelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit CurrentItemChanged(ItemOf(current)); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(proxy_, signal, this, &TreeViewAdv::UpdateEmptyListControl);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &TreeViewAdv::UpdateEmptyListControl);
+    connect(&TreeRendering::Current(), &TreeRendering::Changed, this, &TreeViewAdv::RefreshLook);
+    RefreshLook();
+}
+
+void TreeViewAdv::SetItems(ObjectListSource* items) {
+    model_->SetSource(items);
+}
+
+int TreeViewAdv::RowCount() const {
+    return proxy_->rowCount();
+}
+
+QObject* TreeViewAdv::ItemOf(const QModelIndex& index) const {
+    return index.isValid() ? index.data(ObjectListModel::ItemRole).value<QObject*>() : nullptr;
+}
+
+QObject* TreeViewAdv::RowItem(int row) const {
+    return ItemOf(proxy_->index(row, 0));
+}
+
+QList<QObject*> TreeViewAdv::RowItems() const {
+    QList<QObject*> result;
+    result.reserve(RowCount());
+    for (int row = 0; row < RowCount(); ++row)
+        result.append(RowItem(row));
+    return result;
+}
+
+QObject* TreeViewAdv::CurrentItem() const {
+    return ItemOf(currentIndex());
+}
+
+void TreeViewAdv::SetCurrentItem(QObject* item) {
+    const int row = model_->RowOf(item);
+    const QModelIndex index =
+        row < 0 ? QModelIndex() : proxy_->mapFromSource(model_->index(row, 0));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+QList<QObject*> TreeViewAdv::SelectedItems() const {
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QList<QObject*> result;
+    for (const QModelIndex& index : std::as_const(rows))
+        result.append(ItemOf(index));
+    return result;
+}
+
+void TreeViewAdv::SetSelectedItems(const QList<QObject*>& items) {
+    QItemSelection selection;
+    for (QObject* item : items) {
+        const int row = model_->RowOf(item);
+        if (row < 0)
+            continue;
+        const QModelIndex index = proxy_->mapFromSource(model_->index(row, 0));
+        selection.select(index, index);
+    }
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TreeViewAdv::ToggleSelectedChecks() {
+    const int column = model_->CheckColumn();
+    const QModelIndexList rows = selectionModel()->selectedRows(std::max(column, 0));
+    if (column < 0 || rows.isEmpty())
+        return;
+    const QModelIndex lead =
+        currentIndex().isValid() && selectionModel()->isRowSelected(currentIndex().row(), {})
+            ? currentIndex().siblingAtColumn(column)
+            : rows.first();
+    const bool check = lead.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked;
+    for (const QModelIndex& index : rows)
+        proxy_->setData(index, check ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+void TreeViewAdv::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        state() != EditingState) {
+        ToggleSelectedChecks();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+QObject* TreeViewAdv::DropPosition() const {
+    return ItemOf(dropIndex_);
+}
+
+void TreeViewAdv::UpdateDropPosition(const QPoint& position) {
+    const QModelIndex index = indexAt(position);
+    dropIndex_ = index.isValid() ? index.siblingAtColumn(0) : QModelIndex();
+    viewport()->update();
+}
+
+void TreeViewAdv::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+    emit ListDragEnter(event);
+    dragAccepted_ = event->isAccepted();
+    dragAction_ = event->dropAction();
+    dragOver_ = dragAccepted_;
+    if (dragAccepted_)
+        UpdateDropPosition(event->position().toPoint());
+}
+
+void TreeViewAdv::dragMoveEvent(QDragMoveEvent* event) {
+    // The effect chosen on entering holds while the pointer moves.
+    if (!dragAccepted_) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(dragAction_);
+    event->accept();
+    UpdateDropPosition(event->position().toPoint());
+}
+
+void TreeViewAdv::dragLeaveEvent(QDragLeaveEvent* event) {
+    dragOver_ = false;
+    viewport()->update();
+    event->accept();
+}
+
+void TreeViewAdv::dropEvent(QDropEvent* event) {
+    UpdateDropPosition(event->position().toPoint());
+    dragOver_ = false;
+    event->ignore();
+    emit ListDrop(event);
+}
+
+int TreeViewAdv::DropMarkY() const {
+    if (dropIndex_.isValid())
+        return visualRect(dropIndex_).top();
+    const int rows = RowCount();
+    return rows == 0 ? 0 : visualRect(proxy_->index(rows - 1, 0)).bottom() + 1;
+}
+
+void TreeViewAdv::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (!dragOver_)
+        return;
+    QPainter painter(viewport());
+    const int y = DropMarkY();
+    const int width = viewport()->width();
+    painter.fillRect(0, y - 1, width, 2, look_.dropMark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look_.dropMark);
+    painter.drawPolygon(QPolygon({{0, y - 5}, {5, y}, {0, y + 5}}));
+    painter.drawPolygon(QPolygon({{width, y - 5}, {width - 6, y}, {width, y + 5}}));
+}
+
+void TreeViewAdv::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+    QTreeView::drawRow(painter, option, index);
+    if (!gridLines_)
+        return;
+    painter->save();
+    painter->setPen(look_.gridLine);
+    painter->drawLine(option.rect.left(), option.rect.bottom(), option.rect.right(),
+                      option.rect.bottom());
+    painter->restore();
+}
+
+void TreeViewAdv::SetHorizontalGridLines(bool on) {
+    gridLines_ = on;
+    viewport()->update();
+}
+
+void TreeViewAdv::SetEmptyListControl(QWidget* control) {
+    if (emptyListControl_ != nullptr && emptyListControl_ != control)
+        emptyListControl_->hide();
+    emptyListControl_ = control;
+    if (control != nullptr)
+        control->setParent(viewport());
+    UpdateEmptyListControl();
+}
+
+void TreeViewAdv::UpdateEmptyListControl() {
+    if (emptyListControl_ == nullptr)
+        return;
+    const QRect area = viewport()->rect().adjusted(EmptyListMargin, EmptyListMargin,
+                                                   -EmptyListMargin, -EmptyListMargin);
+    const QSize size = area.size().boundedTo(emptyListControl_->maximumSize());
+    QRect geometry(QPoint(), size);
+    geometry.moveCenter(area.center());
+    emptyListControl_->setGeometry(geometry);
+    emptyListControl_->setVisible(RowCount() == 0);
+}
+
+void TreeViewAdv::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    UpdateEmptyListControl();
+}
+
+// Scrolling moves the viewport's children; the empty-list control stays centred.
+void TreeViewAdv::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    UpdateEmptyListControl();
+}
+
+// Widgets hear of a new desktop palette through this event, not through changeEvent.
+bool TreeViewAdv::event(QEvent* event) {
+    const bool result = QTreeView::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        RefreshLook();
+    return result;
+}
+
+void TreeViewAdv::RefreshLook() {
+    look_ = TreeRendering::Current().Renderer()->LookFor(QApplication::palette(this));
+    setPalette(look_.palette);
+    header_->setPalette(look_.palette);
+    setAlternatingRowColors(look_.alternatingRows);
+    viewport()->update();
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/widgets/ObjectListModel.h"
+#include "platform/widgets/TreeRenderer.h"
+
+#include <QPointer>
+#include <QTreeView>
+
+class QSortFilterProxyModel;
+
+namespace Corvane::Tessellon::Presentation {
+
+class TreeHeaderView;
+
+// A tree-grid used as a flat list of QObject items, one row per item, with declared columns.
+// A header click sorts the rows shown (a third click restores the list's order); GetRowItems
+// gives the items in the order shown. Drops are handed to the owner with the row they land
+// before; a widget can stand in for the list while it is empty.
+class TreeViewAdv final : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit TreeViewAdv(QList<TreeColumn> columns, QWidget* parent = nullptr);
+
+    void SetItems(ObjectListSource* items);
+    ObjectListModel& ListModel() const { return *model_; }
+    QSortFilterProxyModel& SortModel() const { return *proxy_; }
+
+    int RowCount() const;
+    // The item of a shown row, or none.
+    QObject* RowItem(int row) const;
+    QList<QObject*> RowItems() const;
+    template <class T> QList<T*> GetRowItems() const {
+        QList<T*> result;
+        for (QObject* item : RowItems())
+            if (auto* typed = qobject_cast<T*>(item))
+                result.append(typed);
+        return result;
+    }
+
+    QObject* CurrentItem() const;
+    void SetCurrentItem(QObject* item);
+    // In the order shown.
+    QList<QObject*> SelectedItems() const;
+    void SetSelectedItems(const QList<QObject*>& items);
+
+    // The item a drop at the last drag position lands before; none below the last row.
+    QObject* DropPosition() const;
+    bool IsDragOver() const { return dragOver_; }
+
+    // Shown centred over the list, with a margin, while it has no rows; the view takes it.
+    void SetEmptyListControl(QWidget* control);
+    QWidget* EmptyListControl() const { return emptyListControl_; }
+    void SetHorizontalGridLines(bool on);
+    const TreeLook& Look() const { return look_; }
+
+signals:
+    // Before a cell's editor opens, so that the owner can set its limits.
+    void EditorShowing(QWidget* editor, QObject* item, int column);
+    void NodeDoubleClick(QObject* item);
+    void CurrentItemChanged(QObject* item);
+    void SelectionChanged();
+    // The owner accepts the drag (with a drop action) or leaves it ignored.
+    void ListDragEnter(QDragEnterEvent* event);
+    // DropPosition() is the drop's position.
+    void ListDrop(QDropEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
+
+private:
+    void RefreshLook();
+    void UpdateEmptyListControl();
+    void UpdateDropPosition(const QPoint& position);
+    void ToggleSelectedChecks();
+    QObject* ItemOf(const QModelIndex& index) const;
+    int DropMarkY() const;
+
+    ObjectListModel* model_;
+    QSortFilterProxyModel* proxy_;
+    TreeHeaderView* header_;
+    QPointer<QWidget> emptyListControl_;
+    TreeLook look_;
+    bool gridLines_ = false;
+    bool dragOver_ = false;
+    bool dragAccepted_ = false;
+    Qt::DropAction dragAction_ = Qt::IgnoreAction;
+    QPersistentModelIndex dropIndex_;
+};
+
+} // namespace Corvane::Tessellon::Presentation

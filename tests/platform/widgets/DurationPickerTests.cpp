@@ -1,0 +1,123 @@
+#include "platform/framework/TimeFormat.h"
+#include "platform/widgets/DurationPicker.h"
+#include "platform/widgets/TimeSpinBox.h"
+#include "platform/widgets/WidgetTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace Corvane::Tessellon::Presentation;
+
+namespace {
+
+constexpr TimeSpan Seconds(std::int64_t s) {
+    return TimeSpan::FromSeconds(s);
+}
+
+class DurationPickerTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        picker.SetMaximumTime(Seconds(600));
+        picker.SetValue(Seconds(75));
+    }
+
+    TimeSpinBox& Spin() { return *picker.SpinBox(); }
+    QLineEdit& Edit() { return *Spin().findChild<QLineEdit*>(); }
+
+    void Key(QWidget& target, int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&target, &press);
+    }
+
+    // Types text over the box's text and presses Enter.
+    void Type(const QString& text) {
+        Edit().setText(text);
+        Key(Spin(), Qt::Key_Return);
+    }
+
+    DurationPicker picker;
+};
+
+TEST_F(DurationPickerTest, TypedTimesAreTakenOnlyWhenTheyAreTimesInRange) {
+    struct Case {
+        const char* text;
+        TimeSpan expected;
+    };
+    const Case cases[] = {
+        {"0:02:30.5", TimeSpan::FromMilliseconds(150'500)},
+        {"0:10", Seconds(600)},       // h:m, the maximum itself
+        {"0:10:00.001", Seconds(75)}, // above the maximum
+        {"abc", Seconds(75)},         // no time
+        {"0:61:00", Seconds(75)},     // minutes out of range
+        {"", Seconds(75)},
+        {"  0:00:05  ", Seconds(5)},
+    };
+    for (const Case& c : cases) {
+        picker.SetValue(Seconds(75));
+        Type(c.text);
+        EXPECT_EQ(picker.Value(), c.expected) << c.text;
+        // The box shows the value it holds, in the one time format.
+        EXPECT_EQ(Edit().text(), TimeFormat::FormatTime(picker.Value())) << c.text;
+    }
+}
+
+TEST_F(DurationPickerTest, LettersAreRefusedAsTheyAreTyped) {
+    Edit().setCursorPosition(Edit().text().size());
+    Key(Edit(), Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(Edit().text(), "0:01:15.000");
+}
+
+TEST_F(DurationPickerTest, ValuesAreKeptBetweenZeroAndTheMaximum) {
+    picker.SetValue(Seconds(900));
+    EXPECT_EQ(picker.Value(), Seconds(600));
+    picker.SetValue(-Seconds(1));
+    EXPECT_EQ(picker.Value(), TimeSpan::Zero());
+    picker.SetValue(Seconds(500));
+    picker.SetMaximumTime(Seconds(200));
+    EXPECT_EQ(picker.Value(), Seconds(200));
+}
+
+TEST_F(DurationPickerTest, ArrowsStepTheFieldUnderTheCursor) {
+    struct Case {
+        int cursor; // in "0:01:15.000"
+        int steps;
+        TimeSpan expected;
+    };
+    const Case cases[] = {
+        {3, 1, Seconds(135)},                        // minutes
+        {6, -2, Seconds(73)},                        // seconds
+        {10, 1, TimeSpan::FromMilliseconds(75'001)}, // milliseconds
+        {0, 1, Seconds(600)},                        // an hour, held at the maximum
+        {3, -5, TimeSpan::Zero()},                   // held at zero
+    };
+    for (const Case& c : cases) {
+        picker.SetValue(Seconds(75));
+        Edit().setCursorPosition(c.cursor);
+        Spin().stepBy(c.steps);
+        EXPECT_EQ(picker.Value(), c.expected) << c.cursor << " " << c.steps;
+    }
+}
+
+TEST_F(DurationPickerTest, ClearedCheckBoxMeansNoTimeAndTickingStartsFromTheDefault) {
+    auto* box = picker.findChild<QCheckBox*>();
+    picker.SetDefaultTime(Seconds(300));
+    picker.SetValue(TimeSpan::Zero());
+    picker.SetShowCheckBox(true);
+    EXPECT_FALSE(picker.Checked());
+    EXPECT_EQ(picker.Value(), TimeSpan::Zero());
+    EXPECT_FALSE(Spin().isEnabled());
+
+    box->click();
+    EXPECT_TRUE(picker.Checked());
+    EXPECT_EQ(picker.Value(), Seconds(300));
+    box->click();
+    EXPECT_EQ(picker.Value(), TimeSpan::Zero());
+
+    picker.SetValue(Seconds(42));
+    EXPECT_TRUE(picker.Checked());
+    EXPECT_EQ(picker.Value(), Seconds(42));
+}
+
+} // namespace
