@@ -10,6 +10,7 @@
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
@@ -374,7 +375,7 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                                 "to %2")
                                      .arg(path, target)
                                      .toStdString());
-    std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(QStringLiteral("mp3"));
+    std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
     const ProcessRun run = RunProcess(
         lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
     if (run.Stopped)

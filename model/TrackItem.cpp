@@ -6,6 +6,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
+#include "shell/Properties/Resources.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-// Stand-ins for the resource texts TimeInvalidMessage and SpecifyTimeInRange.
-const QString TimeInvalidMessage = QStringLiteral("{0} is not a valid time");
-const QString SpecifyTimeInRange =
-    QStringLiteral("Please specify a value in range between {0} and {1}");
 
 [[noreturn]] void Fail(const QString& path, const QString& what) {
     throw std::runtime_error(
@@ -171,13 +167,14 @@ void TrackItem::SetTrimText(const QString& textName, QString& textField, const Q
     }
     const auto time = TimeFormat::ParseTime(text);
     if (!time) {
-        MessageBox::Show(QString(TimeInvalidMessage).replace(QStringLiteral("{0}"), text));
+        MessageBox::Show(
+            Properties::Resources::TimeInvalidMessage().replace(QStringLiteral("{0}"), text));
         return;
     }
     // Up to the length as the time texts show it, which may be rounded up.
     if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime())) {
         MessageBox::Show(
-            QString(SpecifyTimeInRange)
+            Properties::Resources::SpecifyTimeInRange()
                 .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))
                 .replace(QStringLiteral("{1}"), timeText_));
         return;
