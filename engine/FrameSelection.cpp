@@ -54,8 +54,7 @@ std::vector<FrameSelection::Piece> FrameSelection::Select(const FrameIndex& inde
     std::int64_t from = 0;
     if (trim.KeepFirst && index.Frames() > 0) {
         pieces.push_back({0, 1});
-        const auto done = FirstEndingAt(index, 0, Scaled(trim.End), true);
-        if (trim.TrimsEnd && done == 0)
+        if (trim.TrimsEnd && FirstEndingAt(index, 0, Scaled(trim.End), true) == 0)
             return pieces;
         from = 1;
     } else if (trim.SkipInfoFrame && index.HasInfoFrame()) {
