@@ -151,7 +151,10 @@ say "checking every command once"
 prepare
 : >"$out/check.log"
 # mpgjoin talks a lot on stderr while it probes its inputs; the peers' talk goes to a log.
-for c in join cat mpgjoin ffmpeg; do sh -c "$("${c}_cmd" "$run/$c.mp3")" >>"$out/check.log" 2>&1; done
+for c in join cat mpgjoin ffmpeg; do
+    sh -c "$("${c}_cmd" "$run/$c.mp3")" >>"$out/check.log" 2>&1 ||
+        { say "$c failed; see $out/check.log" && exit 1; }
+done
 [ "$(wc -c <"$run/cat.mp3")" -eq "$set_bytes" ] || { say "cat wrote the wrong size" && exit 1; }
 for c in pwrite copy_file_range splice; do
     sh -c "$(copy_cmd "$run/$c.mp3" $c)"
