@@ -74,14 +74,21 @@ if $cold; then
 fi
 prepare() { sh -c "$fresh"; }
 
-# median_of NAME CSV: the median in seconds of hyperfine's command NAME.
-median_of() { awk -F, -v name="$1" '$1 == name { print $4 }' "$2"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.6f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# timed NAME CSV COMMAND NAME COMMAND...: hyperfine, from the fresh state before every run.
-timed() {
-    local log=$1 csv=$2
+# round LABEL N [-n NAME COMMAND]...: round N runs every command once, by hyperfine, each from the
+# fresh state, into $out/LABEL.N.csv. Rounds, rather than all runs of one command and then all of
+# the next, so that a change of load on this shared machine falls on every command alike. Round 0,
+# where a figure has one, is the warm-up and is not counted.
+round() {
+    local label=$1 n=$2
     shift 2
-    hyperfine --style basic --prepare "$fresh" --export-csv "$csv" "$@" >"$log"
+    hyperfine --style basic --runs 1 --prepare "$fresh" --export-csv "$out/$label.$n.csv" "$@" \
+        >>"$out/$label.log"
+}
+# median_of LABEL NAME ROUNDS: the median in seconds of command NAME over rounds 1 to ROUNDS.
+median_of() {
+    local n
+    for ((n = 1; n <= $3; n++)); do awk -F, -v name="$2" '$1 == name { print $4 }' "$out/$1.$n.csv"; done | median
 }
 
 # peak_rss_mb COMMAND...: the median peak resident set of $runs runs, in MB, by GNU time.
@@ -169,33 +176,34 @@ if sh -c "$load_cmd" 2>"$out/load.txt" || ! grep -q "cannot create" "$out/load.t
 fi
 say "  mutagen: $("$python" -c "$mutagen_code"'; print(sum(mutagen.mp3.MP3(f).info.length for f in sys.argv[1:]))' "${tracks[@]}") s in all"
 
-say "a. set A: the join, its peers and the copy paths, $runs runs each"
-timed "$out/a.log" "$out/a.csv" --runs "$runs" --warmup 1 \
-    -n join "$(join_cmd "$run/out.mp3")" -n cat "$(cat_cmd "$run/out.mp3")" \
-    -n mpgjoin "$(mpgjoin_cmd "$run/out.mp3")" -n ffmpeg "$(ffmpeg_cmd "$run/out.mp3")" \
-    -n pwrite "$(copy_cmd "$run/out.mp3" pwrite)" \
-    -n copy_file_range "$(copy_cmd "$run/out.mp3" copy_file_range)" \
-    -n splice "$(copy_cmd "$run/out.mp3" splice)"
-for c in join cat mpgjoin ffmpeg pwrite copy_file_range splice; do
-    printf -v "${c}_s" %s "$(median_of $c "$out/a.csv")"
-done
-
-say "   the floor, $runs runs"
-floor_s=$(for ((r = 0; r <= runs; r++)); do
+say "a. set A: the join, its peers, the copy paths and the floor, $runs rounds after a warm-up"
+: >"$out/a.log"
+for ((n = 0; n <= runs; n++)); do
+    round a $n -n join "$(join_cmd "$run/out.mp3")" -n cat "$(cat_cmd "$run/out.mp3")" \
+        -n mpgjoin "$(mpgjoin_cmd "$run/out.mp3")" -n ffmpeg "$(ffmpeg_cmd "$run/out.mp3")" \
+        -n pwrite "$(copy_cmd "$run/out.mp3" pwrite)" \
+        -n copy_file_range "$(copy_cmd "$run/out.mp3" copy_file_range)" \
+        -n splice "$(copy_cmd "$run/out.mp3" splice)"
     prepare
-    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes"
-done | tail -n +2 | median)
+    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" >"$out/floor.$n.txt"
+done
+for c in join cat mpgjoin ffmpeg pwrite copy_file_range splice; do
+    printf -v "${c}_s" %s "$(median_of a $c "$runs")"
+done
+floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$out/floor.$n.txt"; done | median)
 
 say "b. peak memory of the join, $runs runs each"
 rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
 rss200=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]}")
 rss800=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks800[@]}")
 
-say "c. track items against mutagen, $runs runs each"
-timed "$out/c.log" "$out/c.csv" --runs "$runs" --warmup 1 -i \
-    -n load "$load_cmd" -n mutagen "$python -c '$mutagen_code' ${tracks[*]}"
-load_s=$(median_of load "$out/c.csv")
-mutagen_s=$(median_of mutagen "$out/c.csv")
+say "c. track items against mutagen, $runs rounds after a warm-up"
+: >"$out/c.log"
+for ((n = 0; n <= runs; n++)); do
+    round c $n -i -n load "$load_cmd" -n mutagen "$python -c '$mutagen_code' ${tracks[*]}"
+done
+load_s=$(median_of c load "$runs")
+mutagen_s=$(median_of c mutagen "$runs")
 if ! $cold; then
     read -r items_s taglib_s < <("$benches"/tessellon-trackitem-bench "$runs" "${tracks[@]}")
     mutagen_in_s=$("$python" - "$runs" "${tracks[@]}" <<'EOF'
@@ -212,13 +220,16 @@ EOF
 )
 fi
 
-say "d. mixed join against lame on $cores cores and cat, $mixed_runs runs each"
+say "d. mixed join against lame on $cores cores and cat, $mixed_runs rounds"
+: >"$out/d.log"
 # The join runs last, so that its output is there to check afterwards.
-timed "$out/d.log" "$out/d.csv" --runs "$mixed_runs" \
-    -n lame "xargs -0 -n 2 -P $cores lame --quiet -b 160 --resample 48000 < $lame_args && cat ${copied[*]} > $run/out.mp3" \
-    -n join "$join -q -o $run/out.mp3 ${mixed[*]}"
-mixed_s=$(median_of join "$out/d.csv")
-lame_s=$(median_of lame "$out/d.csv")
+for ((n = 1; n <= mixed_runs; n++)); do
+    round d $n \
+        -n lame "xargs -0 -n 2 -P $cores lame --quiet -b 160 --resample 48000 < $lame_args && cat ${copied[*]} > $run/out.mp3" \
+        -n join "$join -q -o $run/out.mp3 ${mixed[*]}"
+done
+mixed_s=$(median_of d join "$mixed_runs")
+lame_s=$(median_of d lame "$mixed_runs")
 # Every frame of a harmonised join is 160 kbps at 48 kHz: 480 bytes.
 unconverted=$(ffprobe -v error -select_streams a -show_entries packet=size -of default=nw=1:nk=1 \
     "$run/out.mp3" | grep -cvx 480 || true)
@@ -228,7 +239,7 @@ rm -rf "$run"
 state="page cache hot"
 $cold && state=$cold_how
 echo "Set A: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; $cores cores;" \
-    "medians of $runs runs ($mixed_runs for d); every run from no output file, after sync; $state"
+    "medians of $runs rounds ($mixed_runs for d); every run from no output file, after sync; $state"
 row "a. join / cat" "$(ratio "$join_s" "$cat_s")" "(join $(seconds "$join_s"), cat $(seconds "$cat_s"))" \
     "$(verdict "$(ratio "$join_s" "$cat_s")" "<=" 0.9)"
 row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
