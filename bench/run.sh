@@ -186,11 +186,14 @@ for ((n = 0; n <= runs; n++)); do
         -n splice "$(copy_cmd "$run/out.mp3" splice)"
     prepare
     "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" >"$out/floor.$n.txt"
+    prepare
+    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" $((4 << 20)) >"$out/floor4.$n.txt"
 done
 for c in join cat mpgjoin ffmpeg pwrite copy_file_range splice; do
     printf -v "${c}_s" %s "$(median_of a $c "$runs")"
 done
 floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$out/floor.$n.txt"; done | median)
+floor4_s=$(for ((n = 1; n <= runs; n++)); do cat "$out/floor4.$n.txt"; done | median)
 
 say "b. peak memory of the join, $runs runs each"
 rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
@@ -245,8 +248,9 @@ row "a. join / cat" "$(ratio "$join_s" "$cat_s")" "(join $(seconds "$join_s"), c
 row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
     "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 1)"
 row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
-row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot buffer written: $(seconds "$floor_s"))" ""
+row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
 row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
+row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(the same bytes: $(seconds "$floor4_s"))" ""
 for c in pwrite copy_file_range splice; do
     name=${c}_s
     row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
