@@ -57,15 +57,20 @@ make_set() {
     touch "$dir/.complete"
 }
 
-# The state every run starts from: no output, nothing left to write back, and with --cold
-# nothing in the page cache. Where the cache cannot be dropped, --cold evicts the input files'
-# pages instead (dd iflag=nocache count=0 asks the kernel to drop a file's clean cached pages).
+# The state every run starts from: no output, nothing left to write back, and with --cold the
+# input files not in the page cache. The cold state is the user's who joins files not read lately
+# with programs used lately: the cache is dropped, then the programs and their libraries are read
+# in again. Where the cache cannot be dropped, the input files' pages are evicted instead
+# (dd iflag=nocache count=0 asks the kernel to drop a file's clean cached pages).
 fresh="rm -rf $run && mkdir -p $run/lame && sync"
 cold_how=""
 if $cold; then
+    programs="$join --help; mpgjoin -v; ffmpeg -version; $python -c 'import mutagen.mp3'; lame --version; cat --version; xargs --version; /usr/bin/time --version"
+    for b in trackitem write-floor copy-path; do programs="$programs; $benches/tessellon-$b-bench"; done
+    programs="$programs; true" # some of them end with a usage message and a failure status
     if (echo 3 >/proc/sys/vm/drop_caches) 2>/dev/null; then
-        fresh="$fresh && echo 3 > /proc/sys/vm/drop_caches"
-        cold_how="page cache dropped before each run"
+        fresh="$fresh && echo 3 > /proc/sys/vm/drop_caches && { $programs; } >/dev/null 2>&1"
+        cold_how="page cache dropped before each run, then the programs read in again"
     else
         fresh="$fresh && for f in $out/set200/track-*.mp3 $out/mixed20/track-*.mp3; do dd if=\$f iflag=nocache count=0 status=none; done"
         cold_how="input files evicted from the page cache before each run (dropping the whole cache is not permitted here)"
@@ -250,7 +255,7 @@ row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$
 row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
 row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
 row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
-row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(the same bytes: $(seconds "$floor4_s"))" ""
+row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(as many bytes: $(seconds "$floor4_s"))" ""
 for c in pwrite copy_file_range splice; do
     name=${c}_s
     row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
