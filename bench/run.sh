@@ -22,11 +22,12 @@ runs=${BENCH_RUNS:-5}
 mixed_runs=${BENCH_MIXED_RUNS:-3}
 out=$PWD/bench/out
 run=$out/run # every output of a measured command, removed before each run
+results=$out/$($cold && echo cold || echo hot) # each round's figures and the commands' logs
 join=$PWD/$build/app/tessellon-join
 benches=$PWD/$build/bench
 python=/usr/bin/python3 # Debian's, which python3-mutagen serves
 cores=$(nproc)
-mkdir -p "$out/sources"
+mkdir -p "$out/sources" "$results"
 
 say() { echo "$*" >&2; }
 
@@ -87,21 +88,21 @@ median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.6f", (NR % 2) ? v[(NR +
 round() {
     local label=$1 n=$2
     shift 2
-    hyperfine --style basic --runs 1 --prepare "$fresh" --export-csv "$out/$label.$n.csv" "$@" \
-        >>"$out/$label.log"
+    hyperfine --style basic --runs 1 --prepare "$fresh" --export-csv "$results/$label.$n.csv" "$@" \
+        >>"$results/$label.log"
 }
 # median_of LABEL NAME ROUNDS: the median in seconds of command NAME over rounds 1 to ROUNDS.
 median_of() {
     local n
-    for ((n = 1; n <= $3; n++)); do awk -F, -v name="$2" '$1 == name { print $4 }' "$out/$1.$n.csv"; done | median
+    for ((n = 1; n <= $3; n++)); do awk -F, -v name="$2" '$1 == name { print $4 }' "$results/$1.$n.csv"; done | median
 }
 
 # peak_rss_mb COMMAND...: the median peak resident set of $runs runs, in MB, by GNU time.
 peak_rss_mb() {
     for ((r = 0; r < runs; r++)); do
         prepare
-        /usr/bin/time -f %M -o "$out/rss.txt" "$@"
-        awk '{ print $1 / 1024 }' "$out/rss.txt"
+        /usr/bin/time -f %M -o "$results/rss.txt" "$@"
+        awk '{ print $1 / 1024 }' "$results/rss.txt"
     done | median
 }
 
@@ -161,11 +162,11 @@ mutagen_code='import sys, mutagen.mp3; [mutagen.mp3.MP3(f).info.length for f in 
 
 say "checking every command once"
 prepare
-: >"$out/check.log"
+: >"$results/check.log"
 # mpgjoin talks a lot on stderr while it probes its inputs; the peers' talk goes to a log.
 for c in join cat mpgjoin ffmpeg; do
-    sh -c "$("${c}_cmd" "$run/$c.mp3")" >>"$out/check.log" 2>&1 ||
-        { say "$c failed; see $out/check.log" && exit 1; }
+    sh -c "$("${c}_cmd" "$run/$c.mp3")" >>"$results/check.log" 2>&1 ||
+        { say "$c failed; see $results/check.log" && exit 1; }
 done
 [ "$(wc -c <"$run/cat.mp3")" -eq "$set_bytes" ] || { say "cat wrote the wrong size" && exit 1; }
 for c in pwrite copy_file_range splice; do
@@ -176,13 +177,13 @@ for c in join mpgjoin ffmpeg; do
     say "  $c: $(wc -c <"$run/$c.mp3") bytes," \
         "$(ffprobe -v error -show_entries format=duration -of default=nw=1:nk=1 "$run/$c.mp3") s"
 done
-if sh -c "$load_cmd" 2>"$out/load.txt" || ! grep -q "cannot create" "$out/load.txt"; then
-    say "the load-only join did not stop at its output: $(cat "$out/load.txt")" && exit 1
+if sh -c "$load_cmd" 2>"$results/load.txt" || ! grep -q "cannot create" "$results/load.txt"; then
+    say "the load-only join did not stop at its output: $(cat "$results/load.txt")" && exit 1
 fi
 say "  mutagen: $("$python" -c "$mutagen_code"'; print(sum(mutagen.mp3.MP3(f).info.length for f in sys.argv[1:]))' "${tracks[@]}") s in all"
 
 say "a. set A: the join, its peers, the copy paths and the floor, $runs rounds after a warm-up"
-: >"$out/a.log"
+: >"$results/a.log"
 for ((n = 0; n <= runs; n++)); do
     round a $n -n join "$(join_cmd "$run/out.mp3")" -n cat "$(cat_cmd "$run/out.mp3")" \
         -n mpgjoin "$(mpgjoin_cmd "$run/out.mp3")" -n ffmpeg "$(ffmpeg_cmd "$run/out.mp3")" \
@@ -190,15 +191,15 @@ for ((n = 0; n <= runs; n++)); do
         -n copy_file_range "$(copy_cmd "$run/out.mp3" copy_file_range)" \
         -n splice "$(copy_cmd "$run/out.mp3" splice)"
     prepare
-    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" >"$out/floor.$n.txt"
+    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" >"$results/floor.$n.txt"
     prepare
-    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" $((4 << 20)) >"$out/floor4.$n.txt"
+    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" $((4 << 20)) >"$results/floor4.$n.txt"
 done
 for c in join cat mpgjoin ffmpeg pwrite copy_file_range splice; do
     printf -v "${c}_s" %s "$(median_of a $c "$runs")"
 done
-floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$out/floor.$n.txt"; done | median)
-floor4_s=$(for ((n = 1; n <= runs; n++)); do cat "$out/floor4.$n.txt"; done | median)
+floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor.$n.txt"; done | median)
+floor4_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor4.$n.txt"; done | median)
 
 say "b. peak memory of the join, $runs runs each"
 rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
@@ -206,7 +207,7 @@ rss200=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]}")
 rss800=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks800[@]}")
 
 say "c. track items against mutagen, $runs rounds after a warm-up"
-: >"$out/c.log"
+: >"$results/c.log"
 for ((n = 0; n <= runs; n++)); do
     round c $n -i -n load "$load_cmd" -n mutagen "$python -c '$mutagen_code' ${tracks[*]}"
 done
@@ -229,7 +230,7 @@ EOF
 fi
 
 say "d. mixed join against lame on $cores cores and cat, $mixed_runs rounds"
-: >"$out/d.log"
+: >"$results/d.log"
 # The join runs last, so that its output is there to check afterwards.
 for ((n = 1; n <= mixed_runs; n++)); do
     round d $n \
@@ -244,38 +245,41 @@ unconverted=$(ffprobe -v error -select_streams a -show_entries packet=size -of d
 prepare
 rm -rf "$run"
 
-state="page cache hot"
-$cold && state=$cold_how
-echo "Set A: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; $cores cores;" \
-    "medians of $runs rounds ($mixed_runs for d); every run from no output file, after sync; $state"
-row "a. join / cat" "$(ratio "$join_s" "$cat_s")" "(join $(seconds "$join_s"), cat $(seconds "$cat_s"))" \
-    "$(verdict "$(ratio "$join_s" "$cat_s")" "<=" 0.9)"
-row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
-    "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 1)"
-row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
-row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
-row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
-row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(as many bytes: $(seconds "$floor4_s"))" ""
-for c in pwrite copy_file_range splice; do
-    name=${c}_s
-    row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
-done
-row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
-row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
-row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"
-if ! $cold; then
-    row "c. 200 track items / mutagen, in-process" "$(ratio "$items_s" "$mutagen_in_s")" \
-        "(TrackItem $(seconds "$items_s"), mutagen $(seconds "$mutagen_in_s"))" \
-        "$(verdict "$(ratio "$items_s" "$mutagen_in_s")" "<" 1)"
-fi
-row "$($cold && echo c. || echo "  ") join's load / mutagen, whole process" "$(ratio "$load_s" "$mutagen_s")" \
-    "(load $(seconds "$load_s"), mutagen $(seconds "$mutagen_s"))" \
-    "$(verdict "$(ratio "$load_s" "$mutagen_s")" "<" 1)"
-row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
-    "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
-    "$(verdict "$(ratio "$mixed_s" "$lame_s")" "<=" 1.3)"
-echo "   ${#converted[@]} of ${#mixed[@]} tracks converted; lame ran $((cores < ${#converted[@]} ? cores : ${#converted[@]})) at once on $cores cores"
-[ "$unconverted" -eq 0 ] || echo "d. is void: $unconverted frames of the mixed join are not 160 kbps/48 kHz"
-if ! $cold; then
-    echo "   TagLib opening the same 200 files with their audio properties: $(seconds "$taglib_s")"
-fi
+# The figures, also kept beside the rounds they come from.
+{
+    state="page cache hot"
+    $cold && state=$cold_how
+    echo "Set A: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; $cores cores;" \
+        "medians of $runs rounds ($mixed_runs for d); every run from no output file, after sync; $state"
+    row "a. join / cat" "$(ratio "$join_s" "$cat_s")" "(join $(seconds "$join_s"), cat $(seconds "$cat_s"))" \
+        "$(verdict "$(ratio "$join_s" "$cat_s")" "<=" 0.9)"
+    row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
+        "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 1)"
+    row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
+    row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
+    row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
+    row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(as many bytes: $(seconds "$floor4_s"))" ""
+    for c in pwrite copy_file_range splice; do
+        name=${c}_s
+        row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
+    done
+    row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
+    row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
+    row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"
+    if ! $cold; then
+        row "c. 200 track items / mutagen, in-process" "$(ratio "$items_s" "$mutagen_in_s")" \
+            "(TrackItem $(seconds "$items_s"), mutagen $(seconds "$mutagen_in_s"))" \
+            "$(verdict "$(ratio "$items_s" "$mutagen_in_s")" "<" 1)"
+    fi
+    row "$($cold && echo c. || echo "  ") join's load / mutagen, whole process" "$(ratio "$load_s" "$mutagen_s")" \
+        "(load $(seconds "$load_s"), mutagen $(seconds "$mutagen_s"))" \
+        "$(verdict "$(ratio "$load_s" "$mutagen_s")" "<" 1)"
+    row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
+        "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
+        "$(verdict "$(ratio "$mixed_s" "$lame_s")" "<=" 1.3)"
+    echo "   ${#converted[@]} of ${#mixed[@]} tracks converted; lame ran $((cores < ${#converted[@]} ? cores : ${#converted[@]})) at once on $cores cores"
+    [ "$unconverted" -eq 0 ] || echo "d. is void: $unconverted frames of the mixed join are not 160 kbps/48 kHz"
+    if ! $cold; then
+        echo "   TagLib opening the same 200 files with their audio properties: $(seconds "$taglib_s")"
+    fi
+} | tee "$results/report.txt"
