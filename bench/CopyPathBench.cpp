@@ -1,6 +1,7 @@
-// Copies whole input files, one after another, into one new output file by one of three paths, so
+// Copies whole input files, one after another, into one new output file by one of four paths, so
 // that the join's copy path can be chosen by measurement:
 //   pwrite           4 MB windows of the input mapped and pwritten, as the join's reader maps them
+//   read             4 MB reads into one buffer, each pwritten
 //   copy_file_range  the kernel copies from file to file
 //   splice           input to a pipe to the output, a pipe's worth at a time
 // Timed from outside, as a whole process, like the join.
@@ -19,6 +20,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Corvane::Tessellon::Bench;
 
@@ -57,6 +59,19 @@ void CopyByPwrite(const Input& input, NewOutputFile& output) {
             FailWithErrno("map", input.Path());
         output.Append(window, static_cast<std::int64_t>(length));
         ::munmap(window, length);
+    }
+}
+
+void CopyByRead(const Input& input, NewOutputFile& output) {
+    static std::vector<char> buffer(WindowSize);
+    for (std::int64_t offset = 0; offset < input.Size();) {
+        const ssize_t got = ::pread(input.Descriptor(), buffer.data(), buffer.size(), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            FailWithErrno("read", input.Path());
+        output.Append(buffer.data(), got);
+        offset += got;
     }
 }
 
@@ -136,6 +151,7 @@ using CopyPath = std::function<void(const Input&, NewOutputFile&)>;
 
 const std::map<std::string, CopyPath> CopyPaths = {
     {"pwrite", CopyByPwrite},
+    {"read", CopyByRead},
     {"copy_file_range", CopyByCopyFileRange},
     {"splice", CopyBySplice},
 };
@@ -145,7 +161,7 @@ const std::map<std::string, CopyPath> CopyPaths = {
 int main(int argc, char* argv[]) {
     const auto path = argc >= 4 ? CopyPaths.find(argv[1]) : CopyPaths.end();
     if (path == CopyPaths.end()) {
-        std::fprintf(stderr, "usage: tessellon-copy-path-bench pwrite|copy_file_range|splice "
+        std::fprintf(stderr, "usage: tessellon-copy-path-bench pwrite|read|copy_file_range|splice "
                              "NEW-FILE FILE...\n");
         return 2;
     }

@@ -169,7 +169,7 @@ for c in join cat mpgjoin ffmpeg; do
         { say "$c failed; see $results/check.log" && exit 1; }
 done
 [ "$(wc -c <"$run/cat.mp3")" -eq "$set_bytes" ] || { say "cat wrote the wrong size" && exit 1; }
-for c in pwrite copy_file_range splice; do
+for c in pwrite read copy_file_range splice; do
     sh -c "$(copy_cmd "$run/$c.mp3" $c)"
     cmp "$run/cat.mp3" "$run/$c.mp3" || { say "the $c copy differs from cat's" && exit 1; }
 done
@@ -187,7 +187,7 @@ say "a. set A: the join, its peers, the copy paths and the floor, $runs rounds a
 for ((n = 0; n <= runs; n++)); do
     round a $n -n join "$(join_cmd "$run/out.mp3")" -n cat "$(cat_cmd "$run/out.mp3")" \
         -n mpgjoin "$(mpgjoin_cmd "$run/out.mp3")" -n ffmpeg "$(ffmpeg_cmd "$run/out.mp3")" \
-        -n pwrite "$(copy_cmd "$run/out.mp3" pwrite)" \
+        -n pwrite "$(copy_cmd "$run/out.mp3" pwrite)" -n read "$(copy_cmd "$run/out.mp3" read)" \
         -n copy_file_range "$(copy_cmd "$run/out.mp3" copy_file_range)" \
         -n splice "$(copy_cmd "$run/out.mp3" splice)"
     prepare
@@ -195,7 +195,7 @@ for ((n = 0; n <= runs; n++)); do
     prepare
     "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" $((4 << 20)) >"$results/floor4.$n.txt"
 done
-for c in join cat mpgjoin ffmpeg pwrite copy_file_range splice; do
+for c in join cat mpgjoin ffmpeg pwrite read copy_file_range splice; do
     printf -v "${c}_s" %s "$(median_of a $c "$runs")"
 done
 floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor.$n.txt"; done | median)
@@ -259,7 +259,7 @@ rm -rf "$run"
     row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
     row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
     row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(as many bytes: $(seconds "$floor4_s"))" ""
-    for c in pwrite copy_file_range splice; do
+    for c in pwrite read copy_file_range splice; do
         name=${c}_s
         row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
     done
