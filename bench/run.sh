@@ -1,24 +1,39 @@
 #!/usr/bin/env bash
-# Measures tessellon-join against cat and lame, and the track item against TagLib, on input sets
-# that it makes once under bench/out/. Prints each figure as a ratio of medians.
+# usage: bench/run.sh [--cold]
+# Measures tessellon-join side by side with its peers in one run, on input sets that it makes once
+# under bench/out/, and prints each figure as a ratio of medians with its target. Every command of
+# every run, timed or not, starts from no output file and a sync; with --cold the page cache is
+# dropped before each run as well.
 # BENCH_RUNS (default 5) and BENCH_MIXED_RUNS (default 3) set the runs behind each median;
 # BENCH_BUILD_DIR (default build) the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+cold=false
+case "${1:-}" in
+    --cold) cold=true ;;
+    "") ;;
+    *) echo "usage: bench/run.sh [--cold]" >&2 && exit 2 ;;
+esac
 build=${BENCH_BUILD_DIR:-build}
 scripts/setup.sh
 scripts/build.sh "$build" >&2
 
 runs=${BENCH_RUNS:-5}
 mixed_runs=${BENCH_MIXED_RUNS:-3}
-out=bench/out
-join=$build/app/tessellon-join
-mkdir -p "$out/sources"
+out=$PWD/bench/out
+run=$out/run # every output of a measured command, removed before each run
+results=$out/$($cold && echo cold || echo hot) # each round's figures and the commands' logs
+join=$PWD/$build/app/tessellon-join
+benches=$PWD/$build/bench
+python=/usr/bin/python3 # Debian's, which python3-mutagen serves
+cores=$(nproc)
+mkdir -p "$out/sources" "$results"
 
 say() { echo "$*" >&2; }
 
 # encode FILE FREQUENCY KBPS RATE: 4 minutes of a stereo tone with a little noise, so that lame
-# has real work; each frequency makes a distinct track.
+# has real work; each frequency makes a distinct track. The noise is seeded: the bytes are the
+# same on every machine with the same ffmpeg and lame.
 encode() {
     local file=$1 f=$2 kbps=$3 rate=$4
     [ -f "$file" ] && return
@@ -28,100 +43,243 @@ encode() {
     mv "$file.part" "$file"
 }
 
-# make_set DIR COUNT SOURCE...: COUNT copies of the sources, in turn, as DIR/track-NNN.mp3.
+# make_set DIR COUNT HOW SOURCE...: COUNT files DIR/track-NNN.mp3 made from the sources in turn,
+# by HOW (cp for distinct files, ln for names of the same files).
 make_set() {
-    local dir=$1 count=$2
-    shift 2
+    local dir=$1 count=$2 how=$3
+    shift 3
     [ -f "$dir/.complete" ] && return
     say "making $dir"
     rm -rf "$dir" && mkdir -p "$dir"
     local sources=("$@")
     for ((i = 0; i < count; i++)); do
-        cp "${sources[i % ${#sources[@]}]}" "$(printf '%s/track-%03d.mp3' "$dir" "$i")"
+        "$how" "${sources[i % ${#sources[@]}]}" "$(printf '%s/track-%03d.mp3' "$dir" "$i")"
     done
     touch "$dir/.complete"
 }
 
-# median_of NAME CSV: the median in seconds of hyperfine's command NAME.
-median_of() { awk -F, -v name="$1" '$1 == name { print $4 }' "$2"; }
+# The state every run starts from: no output, nothing left to write back, and with --cold the
+# input files not in the page cache. The cold state is the user's who joins files not read lately
+# with programs used lately: the cache is dropped, then the programs and their libraries are read
+# in again. Where the cache cannot be dropped, the input files' pages are evicted instead
+# (dd iflag=nocache count=0 asks the kernel to drop a file's clean cached pages).
+fresh="rm -rf $run && mkdir -p $run/lame && sync"
+cold_how=""
+if $cold; then
+    programs="$join --help; mpgjoin -v; ffmpeg -version; $python -c 'import mutagen.mp3'; lame --version; cat --version; xargs --version; /usr/bin/time --version"
+    for b in trackitem write-floor copy-path; do programs="$programs; $benches/tessellon-$b-bench"; done
+    programs="$programs; true" # some of them end with a usage message and a failure status
+    if (echo 3 >/proc/sys/vm/drop_caches) 2>/dev/null; then
+        fresh="$fresh && echo 3 > /proc/sys/vm/drop_caches && { $programs; } >/dev/null 2>&1"
+        cold_how="page cache dropped before each run, then the programs read in again"
+    else
+        fresh="$fresh && for f in $out/set200/track-*.mp3 $out/mixed20/track-*.mp3; do dd if=\$f iflag=nocache count=0 status=none; done"
+        cold_how="input files evicted from the page cache before each run (dropping the whole cache is not permitted here)"
+        say "cannot write /proc/sys/vm/drop_caches here: evicting the input files' pages instead"
+    fi
+fi
+prepare() { sh -c "$fresh"; }
+
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.6f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# round LABEL N [-n NAME COMMAND]...: round N runs every command once, by hyperfine, each from the
+# fresh state, into $out/LABEL.N.csv. Rounds, rather than all runs of one command and then all of
+# the next, so that a change of load on this shared machine falls on every command alike. Round 0,
+# where a figure has one, is the warm-up and is not counted.
+round() {
+    local label=$1 n=$2
+    shift 2
+    hyperfine --style basic --runs 1 --prepare "$fresh" --export-csv "$results/$label.$n.csv" "$@" \
+        >>"$results/$label.log"
+}
+# median_of LABEL NAME ROUNDS: the median in seconds of command NAME over rounds 1 to ROUNDS.
+median_of() {
+    local n
+    for ((n = 1; n <= $3; n++)); do awk -F, -v name="$2" '$1 == name { print $4 }' "$results/$1.$n.csv"; done | median
+}
 
 # peak_rss_mb COMMAND...: the median peak resident set of $runs runs, in MB, by GNU time.
 peak_rss_mb() {
     for ((r = 0; r < runs; r++)); do
-        /usr/bin/time -f %M -o "$out/rss.txt" "$@"
-        cat "$out/rss.txt"
-    done | sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1024 }'
+        prepare
+        /usr/bin/time -f %M -o "$results/rss.txt" "$@"
+        awk '{ print $1 / 1024 }' "$results/rss.txt"
+    done | median
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "MISSED" }'; }
+# verdict VALUE OPERATOR TARGET
+verdict() {
+    awk -v v="$1" -v op="$2" -v t="$3" 'BEGIN { ok = (op == "<") ? v < t : v <= t; print "target " op " " t ": " (ok ? "met" : "MISSED") }'
+}
+seconds() { printf '%.3f s' "$1"; }
+row() { printf '%-44s %-8s %-44s %s\n' "$@"; }
 
-# The 200-track set: CBR 128 kbps, 44.1 kHz stereo, 4 minutes each.
+# Set A: 200 distinct files, CBR 128 kbps, 44.1 kHz stereo, 4 minutes each, copied from four
+# encodings. The 800-track set names each of them four times, for the memory figure only.
 for f in 220 277 330 392; do encode "$out/sources/tone-$f-128k-44k.mp3" $f 128 44100; done
-make_set "$out/set200" 200 "$out"/sources/tone-*-128k-44k.mp3
+make_set "$out/set200" 200 cp "$out"/sources/tone-*-128k-44k.mp3
 tracks=("$out"/set200/track-*.mp3)
-set_mb=$(du -b -c "${tracks[@]}" | tail -1 | awk '{ printf "%.0f", $1 / 1e6 }')
+make_set "$out/set800" 800 ln "${tracks[@]}"
+tracks800=("$out"/set800/track-*.mp3)
+set_bytes=$(cat "${tracks[@]}" | wc -c)
+set_mb=$(awk -v b="$set_bytes" 'BEGIN { printf "%.0f", b / 1e6 }')
+concat_list=$out/set200.ffconcat
+printf "file '%s'\n" "${tracks[@]}" >"$concat_list"
 
-# The mixed set: 14 tracks at 160 kbps/48 kHz are the common format and are copied; 3 at
-# 128 kbps/44.1 kHz and 3 at 192 kbps/48 kHz are converted to it.
+# The mixed set: 20 tracks, 10 at 160 kbps/48 kHz (the common format, copied), 5 at
+# 128 kbps/44.1 kHz and 5 at 192 kbps/48 kHz (converted to 160 kbps/48 kHz).
 encode "$out/sources/tone-440-160k-48k.mp3" 440 160 48000
 encode "$out/sources/tone-494-160k-48k.mp3" 494 160 48000
 encode "$out/sources/tone-523-192k-48k.mp3" 523 192 48000
+encode "$out/sources/tone-587-192k-48k.mp3" 587 192 48000
 mixed_sources=()
 for ((i = 0; i < 20; i++)); do
-    case $((i % 7)) in
-        2) mixed_sources+=("$out/sources/tone-220-128k-44k.mp3") ;;
-        5) mixed_sources+=("$out/sources/tone-523-192k-48k.mp3") ;;
-        *) mixed_sources+=("$out/sources/tone-$((i % 2 ? 440 : 494))-160k-48k.mp3") ;;
+    case $((i % 4)) in
+        1) mixed_sources+=("$out/sources/tone-$((i % 8 == 1 ? 220 : 277))-128k-44k.mp3") ;;
+        3) mixed_sources+=("$out/sources/tone-$((i % 8 == 3 ? 523 : 587))-192k-48k.mp3") ;;
+        *) mixed_sources+=("$out/sources/tone-$((i % 8 == 0 ? 440 : 494))-160k-48k.mp3") ;;
     esac
 done
-make_set "$out/mixed20" 20 "${mixed_sources[@]}"
+make_set "$out/mixed20" 20 cp "${mixed_sources[@]}"
 mixed=("$out"/mixed20/track-*.mp3)
 converted=() copied=()
 for ((i = 0; i < 20; i++)); do
-    case $((i % 7)) in 2 | 5) converted+=("${mixed[i]}") ;; *) copied+=("${mixed[i]}") ;; esac
+    if ((i % 2)); then converted+=("${mixed[i]}"); else copied+=("${mixed[i]}"); fi
 done
+lame_args=$out/mixed20.lame-args
+for f in "${converted[@]}"; do printf '%s\0%s\0' "$f" "$run/lame/$(basename "$f")"; done >"$lame_args"
 
-say "a. join against cat, $runs runs each"
-hyperfine --style basic --runs "$runs" --warmup 1 --prepare sync --export-csv "$out/a.csv" \
-    -n join "$join -q -f -o $out/join.mp3 ${tracks[*]}" \
-    -n cat "cat ${tracks[*]} > $out/cat.mp3" >"$out/a.log"
-join_s=$(median_of join "$out/a.csv")
-cat_s=$(median_of cat "$out/a.csv")
-rm -f "$out/join.mp3" "$out/cat.mp3"
+# The commands of set A, each writing the file given.
+join_cmd() { echo "$join -q -o $1 ${tracks[*]}"; }
+cat_cmd() { echo "cat ${tracks[*]} > $1"; }
+mpgjoin_cmd() { echo "mpgjoin -N -o $1 ${tracks[*]}"; }
+ffmpeg_cmd() { echo "ffmpeg -v error -nostdin -n -f concat -safe 0 -i $concat_list -c copy $1"; }
+copy_cmd() { echo "$benches/tessellon-copy-path-bench $2 $1 ${tracks[*]}"; }
+# The join up to its first write: the output's folder is missing, so it stops there, having built
+# every track item.
+load_cmd="$join -q -o $run/missing/out.mp3 ${tracks[*]}"
+mutagen_code='import sys, mutagen.mp3; [mutagen.mp3.MP3(f).info.length for f in sys.argv[1:]]'
+
+say "checking every command once"
+prepare
+: >"$results/check.log"
+# mpgjoin talks a lot on stderr while it probes its inputs; the peers' talk goes to a log.
+for c in join cat mpgjoin ffmpeg; do
+    sh -c "$("${c}_cmd" "$run/$c.mp3")" >>"$results/check.log" 2>&1 ||
+        { say "$c failed; see $results/check.log" && exit 1; }
+done
+[ "$(wc -c <"$run/cat.mp3")" -eq "$set_bytes" ] || { say "cat wrote the wrong size" && exit 1; }
+for c in pwrite read copy_file_range splice; do
+    sh -c "$(copy_cmd "$run/$c.mp3" $c)"
+    cmp "$run/cat.mp3" "$run/$c.mp3" || { say "the $c copy differs from cat's" && exit 1; }
+done
+for c in join mpgjoin ffmpeg; do
+    say "  $c: $(wc -c <"$run/$c.mp3") bytes," \
+        "$(ffprobe -v error -show_entries format=duration -of default=nw=1:nk=1 "$run/$c.mp3") s"
+done
+if sh -c "$load_cmd" 2>"$results/load.txt" || ! grep -q "cannot create" "$results/load.txt"; then
+    say "the load-only join did not stop at its output: $(cat "$results/load.txt")" && exit 1
+fi
+say "  mutagen: $("$python" -c "$mutagen_code"'; print(sum(mutagen.mp3.MP3(f).info.length for f in sys.argv[1:]))' "${tracks[@]}") s in all"
+
+say "a. set A: the join, its peers, the copy paths and the floor, $runs rounds after a warm-up"
+: >"$results/a.log"
+for ((n = 0; n <= runs; n++)); do
+    round a $n -n join "$(join_cmd "$run/out.mp3")" -n cat "$(cat_cmd "$run/out.mp3")" \
+        -n mpgjoin "$(mpgjoin_cmd "$run/out.mp3")" -n ffmpeg "$(ffmpeg_cmd "$run/out.mp3")" \
+        -n pwrite "$(copy_cmd "$run/out.mp3" pwrite)" -n read "$(copy_cmd "$run/out.mp3" read)" \
+        -n copy_file_range "$(copy_cmd "$run/out.mp3" copy_file_range)" \
+        -n splice "$(copy_cmd "$run/out.mp3" splice)"
+    prepare
+    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" >"$results/floor.$n.txt"
+    prepare
+    "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" $((4 << 20)) >"$results/floor4.$n.txt"
+done
+for c in join cat mpgjoin ffmpeg pwrite read copy_file_range splice; do
+    printf -v "${c}_s" %s "$(median_of a $c "$runs")"
+done
+floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor.$n.txt"; done | median)
+floor4_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor4.$n.txt"; done | median)
 
 say "b. peak memory of the join, $runs runs each"
-rss50=$(peak_rss_mb "$join" -q -f -o "$out/join.mp3" "${tracks[@]:0:50}")
-rss200=$(peak_rss_mb "$join" -q -f -o "$out/join.mp3" "${tracks[@]}")
-rm -f "$out/join.mp3"
+rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
+rss200=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]}")
+rss800=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks800[@]}")
 
-say "c. track items against TagLib, $runs rounds"
-read -r items_s taglib_s < <("$build"/bench/tessellon-trackitem-bench "$runs" "${tracks[@]}")
+say "c. track items against mutagen, $runs rounds after a warm-up"
+: >"$results/c.log"
+for ((n = 0; n <= runs; n++)); do
+    round c $n -i -n load "$load_cmd" -n mutagen "$python -c '$mutagen_code' ${tracks[*]}"
+done
+load_s=$(median_of c load "$runs")
+mutagen_s=$(median_of c mutagen "$runs")
+if ! $cold; then
+    read -r items_s taglib_s < <("$benches"/tessellon-trackitem-bench "$runs" "${tracks[@]}")
+    mutagen_in_s=$("$python" - "$runs" "${tracks[@]}" <<'EOF'
+import statistics, sys, time, mutagen.mp3
+rounds, files = int(sys.argv[1]), sys.argv[2:]
+def once():
+    start = time.perf_counter()
+    for f in files:
+        mutagen.mp3.MP3(f).info.length
+    return time.perf_counter() - start
+once()  # untimed, as the track item bench does
+print("%.6f" % statistics.median(once() for _ in range(rounds)))
+EOF
+)
+fi
 
-say "d. mixed join against lame and cat, $mixed_runs runs each"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-lame_cat="for f in ${converted[*]}; do lame --quiet -b 160 --resample 48000 \$f $tmp/converted.mp3; done; cat ${copied[*]} > $out/cat.mp3"
-hyperfine --style basic --runs "$mixed_runs" --prepare sync --export-csv "$out/d.csv" \
-    -n join "$join -q -f -o $out/join.mp3 ${mixed[*]}" \
-    -n lame "$lame_cat" >"$out/d.log"
-mixed_s=$(median_of join "$out/d.csv")
-lame_s=$(median_of lame "$out/d.csv")
+say "d. mixed join against lame on $cores cores and cat, $mixed_runs rounds"
+: >"$results/d.log"
+# The join runs last, so that its output is there to check afterwards.
+for ((n = 1; n <= mixed_runs; n++)); do
+    round d $n \
+        -n lame "xargs -0 -n 2 -P $cores lame --quiet -b 160 --resample 48000 < $lame_args && cat ${copied[*]} > $run/out.mp3" \
+        -n join "$join -q -o $run/out.mp3 ${mixed[*]}"
+done
+mixed_s=$(median_of d join "$mixed_runs")
+lame_s=$(median_of d lame "$mixed_runs")
 # Every frame of a harmonised join is 160 kbps at 48 kHz: 480 bytes.
 unconverted=$(ffprobe -v error -select_streams a -show_entries packet=size -of default=nw=1:nk=1 \
-    "$out/join.mp3" | grep -cvx 480 || true)
-rm -f "$out/join.mp3" "$out/cat.mp3"
+    "$run/out.mp3" | grep -cvx 480 || true)
+prepare
+rm -rf "$run"
 
-[ "$unconverted" -eq 0 ] || say "d. is void: $unconverted frames of the mixed join are not 160 kbps/48 kHz"
-a=$(ratio "$join_s" "$cat_s")
-c=$(ratio "$items_s" "$taglib_s")
-d=$(ratio "$mixed_s" "$lame_s")
-echo "Input: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; medians of $runs runs ($mixed_runs for d)"
-printf '%-40s %-8s %-46s %s\n' \
-    "a. join time / cat time" "$a" "(join $(printf %.3f "$join_s") s, cat $(printf %.3f "$cat_s") s)" "target <= 1.0: $(verdict "$a" 1.0)" \
-    "b. peak RSS of the join, 50 tracks" "$rss50 MB" "" "target <= 32 MB: $(verdict "$rss50" 32)" \
-    "   peak RSS of the join, 200 tracks" "$rss200 MB" "" "target <= 32 MB: $(verdict "$rss200" 32)" \
-    "c. TrackItem time / TagLib open time" "$c" "(TrackItem $(printf %.3f "$items_s") s, TagLib $(printf %.3f "$taglib_s") s)" "target <= 2: $(verdict "$c" 2)" \
-    "d. mixed join / (lame + cat)" "$d" "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" "target <= 1.1: $(verdict "$d" 1.1)"
-echo "   ${#converted[@]} of ${#mixed[@]} tracks converted, one at a time:" \
-    "$(awk -v s="$lame_s" -v n="${#converted[@]}" 'BEGIN { printf "%.2f", s / n }') s of lame per 4-minute track"
+# The figures, also kept beside the rounds they come from.
+{
+    state="page cache hot"
+    $cold && state=$cold_how
+    echo "Set A: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; $cores cores;" \
+        "medians of $runs rounds ($mixed_runs for d); every run from no output file, after sync; $state"
+    row "a. join / cat" "$(ratio "$join_s" "$cat_s")" "(join $(seconds "$join_s"), cat $(seconds "$cat_s"))" \
+        "$(verdict "$(ratio "$join_s" "$cat_s")" "<=" 0.9)"
+    row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
+        "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 1)"
+    row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
+    row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
+    row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
+    row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(as many bytes: $(seconds "$floor4_s"))" ""
+    for c in pwrite read copy_file_range splice; do
+        name=${c}_s
+        row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
+    done
+    row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
+    row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
+    row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"
+    if ! $cold; then
+        row "c. 200 track items / mutagen, in-process" "$(ratio "$items_s" "$mutagen_in_s")" \
+            "(TrackItem $(seconds "$items_s"), mutagen $(seconds "$mutagen_in_s"))" \
+            "$(verdict "$(ratio "$items_s" "$mutagen_in_s")" "<" 1)"
+    fi
+    row "$($cold && echo c. || echo "  ") join's load / mutagen, whole process" "$(ratio "$load_s" "$mutagen_s")" \
+        "(load $(seconds "$load_s"), mutagen $(seconds "$mutagen_s"))" \
+        "$(verdict "$(ratio "$load_s" "$mutagen_s")" "<" 1)"
+    row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
+        "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
+        "$(verdict "$(ratio "$mixed_s" "$lame_s")" "<=" 1.3)"
+    echo "   ${#converted[@]} of ${#mixed[@]} tracks converted; lame ran $((cores < ${#converted[@]} ? cores : ${#converted[@]})) at once on $cores cores"
+    [ "$unconverted" -eq 0 ] || echo "d. is void: $unconverted frames of the mixed join are not 160 kbps/48 kHz"
+    if ! $cold; then
+        echo "   TagLib opening the same 200 files with their audio properties: $(seconds "$taglib_s")"
+    fi
+} | tee "$results/report.txt"
