@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -24,12 +24,16 @@ constexpr std::int64_t WriteChunk = 4 << 20;
         QStringLiteral("%1: cannot write: %2").arg(StreamName(output), why).toStdString());
 }
 
-std::int64_t PageSize() {
-    static const std::int64_t size = sysconf(_SC_PAGESIZE);
-    return size;
-}
+// What the pipe of a splice holds at a time.
+constexpr std::int64_t PipeSize = 1 << 20;
 
 } // namespace
+
+FrameCopier::~FrameCopier() {
+    for (const int end : pipe_)
+        if (end >= 0)
+            ::close(end);
+}
 
 FrameCopier::FrameCopier(QIODevice& output, std::function<bool()> stopRequested)
     : output_(output), stopRequested_(std::move(stopRequested)) {
@@ -67,7 +71,7 @@ void FrameCopier::Flush() {
             throw JoinStopped();
         const std::int64_t length = std::min(runLength_, WriteChunk);
         if (file_ != nullptr) {
-            CopyMapped(runOffset_, length);
+            Splice(runOffset_, length);
         } else {
             WriteBytes(output_, source_->Read(runOffset_, length));
         }
@@ -80,44 +84,41 @@ std::int64_t FrameCopier::Position() const {
     return output_.pos() + runLength_;
 }
 
-// The kernel reads the mapping while it writes: a source cut short meanwhile makes the write
-// fail with EFAULT, never the process with a bus error.
-void FrameCopier::CopyMapped(std::int64_t offset, std::int64_t length) {
-    const std::int64_t start = offset & ~(PageSize() - 1);
-    const auto mapped = static_cast<std::size_t>(offset + length - start);
-    // Mapped in one go: faulting the pages in one by one costs more than the copy.
-    void* map =
-        ::mmap(nullptr, mapped, PROT_READ, MAP_SHARED | MAP_POPULATE, source_->Handle(), start);
-    if (map == MAP_FAILED)
-        source_->FailChanged();
-    try {
-        WriteDirectly(static_cast<const std::uint8_t*>(map) + (offset - start), length);
-    } catch (...) {
-        ::munmap(map, mapped);
-        throw;
+// Through a pipe, the kernel moves the input's cached pages to the output without a copy into
+// this process (measured the fastest way here, faster than cat's copy_file_range). A source
+// cut short meanwhile gives a short read: a failure that names it, never a bus error.
+void FrameCopier::Splice(std::int64_t offset, std::int64_t length) {
+    if (pipe_[0] < 0) {
+        if (::pipe2(pipe_, O_CLOEXEC) != 0)
+            FailWriting(output_, QString::fromLocal8Bit(std::strerror(errno)));
+        ::fcntl(pipe_[1], F_SETPIPE_SZ, static_cast<int>(PipeSize));
     }
-    ::munmap(map, mapped);
-}
-
-void FrameCopier::WriteDirectly(const std::uint8_t* bytes, std::int64_t length) {
     if (!file_->flush())
         FailWriting(output_, file_->errorString());
-    std::int64_t position = output_.pos();
+    loff_t in = offset;
+    loff_t out = output_.pos();
     while (length > 0) {
-        const ssize_t written =
-            ::pwrite(file_->handle(), bytes, static_cast<std::size_t>(length), position);
-        if (written < 0 && errno == EINTR)
+        const ssize_t got = ::splice(source_->Handle(), &in, pipe_[1], nullptr,
+                                     static_cast<std::size_t>(std::min(length, PipeSize)),
+                                     SPLICE_F_MOVE | SPLICE_F_MORE);
+        if (got < 0 && errno == EINTR)
             continue;
-        if (written < 0 && errno == EFAULT)
+        if (got <= 0)
             source_->FailChanged();
-        if (written <= 0)
-            FailWriting(output_,
-                        QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC)));
-        bytes += written;
-        length -= written;
-        position += written;
+        for (ssize_t left = got; left > 0;) {
+            const ssize_t put =
+                ::splice(pipe_[0], nullptr, file_->handle(), &out, static_cast<std::size_t>(left),
+                         SPLICE_F_MOVE | SPLICE_F_MORE);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                FailWriting(output_,
+                            QString::fromLocal8Bit(std::strerror(put < 0 ? errno : ENOSPC)));
+            left -= put;
+        }
+        length -= got;
     }
-    SeekStream(output_, position);
+    SeekStream(output_, out);
 }
 
 } // namespace Corvane::Tessellon::Presentation

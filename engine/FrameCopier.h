@@ -12,12 +12,13 @@ namespace Corvane::Tessellon::Presentation {
 class FileWindow;
 
 // Writes byte ranges of the tracks into the output, gathering adjacent ranges of one track into
-// a single run. Into a file, a run goes out in large writes straight from a mapping of the
-// track's file, bypassing the stream's own buffer, so that the bytes are copied only once.
+// a single run. Into a file, a run goes from the track's file to the output inside the kernel,
+// bypassing the stream's own buffer.
 class FrameCopier {
 public:
     // stopRequested is asked before each chunk of a few megabytes; true throws JoinStopped.
     FrameCopier(QIODevice& output, std::function<bool()> stopRequested = {});
+    ~FrameCopier();
     FrameCopier(const FrameCopier&) = delete;
     FrameCopier& operator=(const FrameCopier&) = delete;
 
@@ -31,8 +32,7 @@ public:
     std::int64_t Position() const;
 
 private:
-    void CopyMapped(std::int64_t offset, std::int64_t length);
-    void WriteDirectly(const std::uint8_t* bytes, std::int64_t length);
+    void Splice(std::int64_t offset, std::int64_t length);
 
     QIODevice& output_;
     std::function<bool()> stopRequested_;
@@ -40,6 +40,7 @@ private:
     FileWindow* source_ = nullptr;
     std::int64_t runOffset_ = 0;
     std::int64_t runLength_ = 0;
+    int pipe_[2] = {-1, -1};
 };
 
 } // namespace Corvane::Tessellon::Presentation
