@@ -1,7 +1,8 @@
-// Times building a TrackItem for each file against TagLib alone opening each file with its audio
+// Times building a TrackItem for each file (on every core) against TagLib alone opening each file with its audio
 // properties, the least that any track item has to do. Prints both medians in seconds.
 
 #include "model/TrackItem.h"
+#include "platform/framework/OrderedWork.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,9 +30,13 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// On every core, as tessellon-join and the window's drop build them.
 void BuildTrackItems(const QStringList& paths) {
-    for (const QString& path : paths)
-        TrackItem item(path);
+    RunInOrder<std::unique_ptr<TrackItem>>(static_cast<std::size_t>(paths.size()),
+                                           [&](std::size_t i) {
+                                               return std::make_unique<TrackItem>(
+                                                   paths[static_cast<qsizetype>(i)]);
+                                           });
 }
 
 void OpenWithTagLib(const QStringList& paths) {
