@@ -165,8 +165,8 @@ TEST_F(JoinerViewModelMergeTest, TheOutputHoldsTheCheckedTracksInTheShownOrder) 
 }
 
 TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCutAtCommas) {
-    const OutputTag first{.Title = "Première <b>\"One\"</b>",
-                          .Artist = "Anna,Bø",
+    const OutputTag first{.Title = "Première <b>\"One\"</b> 日本",
+                          .Artist = "Анна,Bø",
                           .Album = "Ünder",
                           .Year = 1999,
                           .Track = 4,
