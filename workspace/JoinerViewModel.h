@@ -220,6 +220,7 @@ private:
     QHash<const QObject*, Contribution> contributions_; // of the checked tracks
     Totals totals_;
 
+    bool merging_ = false; // a join of the merge is running
     QPointer<TrackItem> playingItem_;
     // A preview is on: PlayingItem was set, though its track may since have been deleted.
     bool previewing_ = false;

@@ -122,8 +122,6 @@ protected:
     JoinerViewModel model;
     QList<int> shown;
     QList<ProgressRequest> requests;
-
-private:
     ProgressDisplayFactory oldProgress_;
 };
 
@@ -294,6 +292,31 @@ TEST_F(JoinerViewModelMergeTest, AStoppedMergeWritesNothingAndSaysSo) {
     EXPECT_TRUE(requests[0].Cancellable);
     EXPECT_EQ(requests[0].DelayMs, 200);
     EXPECT_FALSE(requests[0].Caption.isEmpty());
+}
+
+// What a display of the window does while the join runs: here, a second click on Merge.
+struct ClickingDisplay final : IProgressDisplay {
+    explicit ClickingDisplay(std::function<void()> click) : click(std::move(click)) {}
+    void SetValue(int) override { click(); }
+    std::function<void()> click;
+};
+
+TEST_F(JoinerViewModelMergeTest, MergeCannotStartAgainWhileItsJoinRuns) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10)});
+    QList<bool> canRun;
+    oldProgress_ = ProgressRunner::SetBackend([&](const ProgressRequest&, std::function<void()>) {
+        return std::make_unique<ClickingDisplay>([&] {
+            canRun << model.CommandMerge()->CanExecute();
+            model.CommandMerge()->Execute();
+        });
+    });
+    services.dialogs->saveAnswers = {Path("out.mp3"), Path("second.mp3")};
+    model.CommandMerge()->Execute();
+    EXPECT_FALSE(canRun.isEmpty());
+    EXPECT_FALSE(canRun.contains(true));
+    EXPECT_EQ(services.dialogs->saveRequests.size(), 1);
+    EXPECT_EQ(Serials(Path("out.mp3")), Runs({10, 10}));
+    EXPECT_TRUE(model.CommandMerge()->CanExecute());
 }
 
 // The first track is converted by lame for minutes of audio: a Cancel shown after the first
