@@ -15,10 +15,10 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// The workspace: the track list and how tracks enter it, the output tag, the summary texts and
-// the auxiliary commands.
 class PreviewPlayer;
 
+// The workspace: the track list and how tracks enter it, the merge, the output tag, the summary
+// texts, the auxiliary commands and the preview.
 class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_OBJECT
     Q_PROPERTY(bool IsSearching READ IsSearching WRITE SetIsSearching)
