@@ -1,5 +1,6 @@
 #include "workspace/JoinerViewModel.h"
 
+#include "engine/FrameJoiner.h"
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/FolderFiles.h"
 #include "platform/framework/ListExtensions.h"
@@ -8,17 +9,23 @@
 #include "platform/framework/TimeFormat.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ErrorReporter.h"
+#include "platform/services/ExplorerService.h"
 #include "platform/services/FileDialogs.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/ProgressRunner.h"
 #include "platform/services/ShellService.h"
 #include "platform/tags/Latin1Text.h"
+#include "platform/tags/OutputTagWriter.h"
 #include "platform/tags/TagText.h"
 #include "shell/JoinerAppContext.h"
+#include "shell/Properties/Settings.h"
+#include "workspace/PreviewPlayer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -34,6 +41,9 @@ namespace {
 const QString LoadFailureMessage = QStringLiteral("{0} could not be added to the track list.");
 const QString ItemCountTemplate = QStringLiteral("{0} tracks");
 const QString CheckedItemCountTemplate = QStringLiteral("{0} checked");
+const QString NoTrackMessage = QStringLiteral("Check the tracks to merge first.");
+const QString MergedMessage = QStringLiteral("The tracks were merged into {0}.");
+const QString StoppedMessage = QStringLiteral("The merge was stopped: {0} was not written.");
 
 QString Filled(const QString& text, const QString& value) {
     return QString(text).replace(QStringLiteral("{0}"), value);
@@ -297,6 +307,107 @@ Command* JoinerViewModel::CommandInsertFiles() {
     });
 }
 
+// ---- Merge ----
+
+void JoinerViewModel::Merge() {
+    if (merging_)
+        return;
+    const QList<TrackItem*> tracks = SortedCheckedItems();
+    if (tracks.isEmpty()) {
+        MessageBox::Show(NoTrackMessage);
+        return;
+    }
+    const QString output = AskSaveFileName(this, FileFilter(), tr("Save the Merged File"));
+    if (output.isEmpty())
+        return;
+    JoinOutcome outcome;
+    try {
+        if (AutoTag())
+            CopyTagFrom(*tracks.front());
+        outcome = RunJoin(tracks, output);
+    } catch (...) {
+        ErrorReporter::Report(std::current_exception());
+        return;
+    }
+    switch (outcome) {
+    case JoinOutcome::Refused:
+        // Nothing was joined and the old file stays: telling the user it was merged would be
+        // false, and tagging it would change a file that is not the merge's.
+        return;
+    case JoinOutcome::Stopped:
+        MessageService::Info(Filled(StoppedMessage, QDir::toNativeSeparators(output)));
+        return;
+    case JoinOutcome::Joined:
+        MessageService::Info(Filled(MergedMessage, QDir::toNativeSeparators(output)));
+        RunAfterMergeSteps(output);
+        return;
+    }
+}
+
+// The output tag goes before the frames as the join's header data, so that no tag is written
+// into the joined file afterwards and the frames never move.
+JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
+                                                      const QString& output) {
+    const OutputTag tag = CurrentOutputTag();
+    const QString firstTrack = tracks.front()->FullName();
+    std::atomic<bool> stopped = false;
+    bool reported = false;
+    // The window goes on handling events while the join runs: a second click on Merge waits.
+    merging_ = true;
+    UpdateCommandStates();
+    const auto merged = qScopeGuard([this] {
+        merging_ = false;
+        UpdateCommandStates();
+    });
+    ProgressRunner::RunWithProgress(
+        [&](const ProgressCallback& report, const CancelQuery& cancelled) {
+            JoinOptions options;
+            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
+            // Asked while a track is copied or converted: a Cancel stops the join within it.
+            options.StopRequested = [&] {
+                if (cancelled())
+                    stopped = true;
+                return stopped.load();
+            };
+            FrameJoiner::Join(
+                tracks, output,
+                [&](int percent) {
+                    reported = true;
+                    if (report(percent))
+                        stopped = true;
+                    return stopped.load();
+                },
+                options);
+        },
+        tr("Merging the tracks"), 200, true);
+    if (stopped)
+        return JoinOutcome::Stopped;
+    // A join that never reported refused to replace the old file before it began.
+    return reported ? JoinOutcome::Joined : JoinOutcome::Refused;
+}
+
+// Outside the merge's failure handling: a failure here is reported and ends nothing.
+void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
+    const Properties::Settings& settings = Properties::Settings::Default();
+    if (settings.ShowAfterMerge())
+        ExplorerService::SelectFile(output);
+    if (settings.PlayAfterMerge() && !ShellService::OpenDocument(output)) {
+        ErrorReporter::Report(std::make_exception_ptr(
+            std::runtime_error(QStringLiteral("%1: %2")
+                                   .arg(QDir::toNativeSeparators(output),
+                                        tr("no program could be started for this file"))
+                                   .toStdString())));
+    }
+}
+
+Command* JoinerViewModel::CommandMerge() {
+    return LazyCommand(commandMerge_, [this] {
+        return CreateCommand(
+            tr("Merge"), [this] { Merge(); },
+            [this] { return HasItems_CanExecute() && !merging_; });
+    });
+}
+
 // ---- Output tag ----
 
 void JoinerViewModel::SetAutoTag(bool value) {
@@ -354,6 +465,16 @@ void JoinerViewModel::CopyTagFrom(const TrackItem& track) {
     SetTrack(track.Track());
     SetGenre(track.Genre());
     SetComment(track.Comment());
+}
+
+OutputTag JoinerViewModel::CurrentOutputTag() const {
+    return {.Title = title_,
+            .Artist = artist_,
+            .Album = album_,
+            .Year = year_,
+            .Track = track_,
+            .Genre = genre_,
+            .Comment = comment_};
 }
 
 void JoinerViewModel::CopyTagFromSelectedItem() {
@@ -588,25 +709,61 @@ void JoinerViewModel::OnClosing() {
 
 // ---- Preview ----
 
-void JoinerViewModel::SetPlayingItem(TrackItem* value) {
-    if (playingItem_ == value)
+void JoinerViewModel::PlaySelectedItem() {
+    TrackItem* selected = SelectedItem();
+    if (!selected)
         return;
-    playingItem_ = value;
-    UpdatePlayStopVisibility();
+    StopPlayback();
+    SetPlayingItem(selected);
+    player_ = std::make_unique<PreviewPlayer>(selected->FullName());
+    player_->SetAutoDispose(true);
+    // The end comes on the sound output's thread; the window's thread takes it from there.
+    const QPointer<PreviewPlayer> player(player_.get());
+    connect(
+        player_.get(), &PreviewPlayer::Stopped, this, [this, player] { OnPlayerStopped(player); },
+        Qt::QueuedConnection);
+    player_->Play();
+}
+
+// An end reported by a player that has since been replaced or deleted is not this preview's.
+void JoinerViewModel::OnPlayerStopped(const QPointer<PreviewPlayer>& player) {
+    if (player && player.data() == player_.get())
+        StopPlayback();
 }
 
 void JoinerViewModel::StopPlayback() {
+    if (const std::unique_ptr<PreviewPlayer> player = std::move(player_))
+        player->Stop();
     SetPlayingItem(nullptr);
 }
 
+void JoinerViewModel::SetPlayingItem(TrackItem* value) {
+    if (playingItem_ == value && previewing_ == (value != nullptr))
+        return;
+    playingItem_ = value;
+    previewing_ = value != nullptr;
+    NotifyPropertyChanged(QStringLiteral("PlayingItem"));
+    UpdatePlayStopVisibility();
+    UpdateCommandStates();
+}
+
 void JoinerViewModel::UpdatePlayStopVisibility() {
-    CommandStop()->SetVisible(playingItem_ != nullptr);
+    CommandPlay()->SetVisible(!previewing_);
+    CommandStop()->SetVisible(previewing_);
+}
+
+Command* JoinerViewModel::CommandPlay() {
+    return LazyCommand(commandPlay_, [this] {
+        return CreateCommand(
+            tr("Play"), [this] { PlaySelectedItem(); },
+            [this] { return HasSelectedItem_CanExecute(); });
+    });
 }
 
 Command* JoinerViewModel::CommandStop() {
     return LazyCommand(commandStop_, [this] {
         return CreateCommand(
-            tr("Stop"), [this] { StopPlayback(); }, [this] { return playingItem_ != nullptr; });
+            tr("Stop"), [this] { StopPlayback(); }, [this] { return previewing_; });
     });
 }
 

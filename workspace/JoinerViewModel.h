@@ -5,6 +5,7 @@
 #include "platform/framework/ExList.h"
 #include "platform/framework/FolderSearch.h"
 #include "platform/framework/TimeSpan.h"
+#include "platform/tags/OutputTag.h"
 
 #include <QHash>
 #include <QPointer>
@@ -14,8 +15,10 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// The workspace: the track list and how tracks enter it, the output tag, the summary texts and
-// the auxiliary commands.
+class PreviewPlayer;
+
+// The workspace: the track list and how tracks enter it, the merge, the output tag, the summary
+// texts, the auxiliary commands and the preview.
 class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_OBJECT
     Q_PROPERTY(bool IsSearching READ IsSearching WRITE SetIsSearching)
@@ -41,6 +44,7 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(
         Command* CommandAddFolderWithoutSubFolders READ CommandAddFolderWithoutSubFolders CONSTANT)
     Q_PROPERTY(Command* CommandInsertFiles READ CommandInsertFiles CONSTANT)
+    Q_PROPERTY(Command* CommandMerge READ CommandMerge CONSTANT)
     Q_PROPERTY(Command* CommandClearTag READ CommandClearTag CONSTANT)
     Q_PROPERTY(Command* CommandCopyTagFromSelectedItem READ CommandCopyTagFromSelectedItem CONSTANT)
     Q_PROPERTY(Command* CommandCopyTagFromFile READ CommandCopyTagFromFile CONSTANT)
@@ -48,6 +52,7 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandPlayInSystemPlayer READ CommandPlayInSystemPlayer CONSTANT)
     Q_PROPERTY(Command* CommandHelp READ CommandHelp CONSTANT)
     Q_PROPERTY(Command* CommandExit READ CommandExit CONSTANT)
+    Q_PROPERTY(Command* CommandPlay READ CommandPlay CONSTANT)
     Q_PROPERTY(Command* CommandStop READ CommandStop CONSTANT)
 
 public:
@@ -83,6 +88,9 @@ public:
     // without one). A failure of the drop is reported; nothing is inserted then.
     void InsertDropped(const QStringList& paths, TrackItem* anchor);
 
+    // The merge of the checked tracks, in the shown order, into a chosen file.
+    Command* CommandMerge();
+
     // The output tag.
     bool AutoTag() const { return autoTag_; }
     void SetAutoTag(bool value);
@@ -105,6 +113,8 @@ public:
     Command* CommandCopyTagFromSelectedItem();
     Command* CommandCopyTagFromFile();
     void CopyTagFrom(const TrackItem& track);
+    // The seven fields as the merge writes them.
+    OutputTag CurrentOutputTag() const;
 
     // The summary of the checked tracks; none until the list first changes.
     QString TotalTime() const { return totalTime_; }
@@ -127,8 +137,10 @@ public:
     Command* CommandHelp();
     Command* CommandExit();
 
-    // Preview: the track being previewed, or none.
+    // Preview: the track being previewed, or none (also once that track has left the list,
+    // while its preview goes on).
     TrackItem* PlayingItem() const { return playingItem_; }
+    Command* CommandPlay();
     Command* CommandStop();
     void StopPlayback();
     void UpdatePlayStopVisibility();
@@ -169,6 +181,17 @@ private:
     void CopyTagFromFile();
     void ShowFileProperties();
     void PlayInSystemPlayer();
+    // How the join of a merge ended.
+    enum class JoinOutcome {
+        Joined,
+        Refused, // the old output could not be replaced; the join has said so
+        Stopped,
+    };
+    void Merge();
+    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output);
+    void RunAfterMergeSteps(const QString& output);
+    void PlaySelectedItem();
+    void OnPlayerStopped(const QPointer<PreviewPlayer>& player);
     void SetPlayingItem(TrackItem* value);
 
     bool isSearching_ = false;
@@ -197,12 +220,17 @@ private:
     QHash<const QObject*, Contribution> contributions_; // of the checked tracks
     Totals totals_;
 
+    bool merging_ = false; // a join of the merge is running
     QPointer<TrackItem> playingItem_;
+    // A preview is on: PlayingItem was set, though its track may since have been deleted.
+    bool previewing_ = false;
+    std::unique_ptr<PreviewPlayer> player_;
 
     Command* commandAddFiles_ = nullptr;
     Command* commandAddFolder_ = nullptr;
     Command* commandAddFolderWithoutSubFolders_ = nullptr;
     Command* commandInsertFiles_ = nullptr;
+    Command* commandMerge_ = nullptr;
     Command* commandClearTag_ = nullptr;
     Command* commandCopyTagFromSelectedItem_ = nullptr;
     Command* commandCopyTagFromFile_ = nullptr;
@@ -210,6 +238,7 @@ private:
     Command* commandPlayInSystemPlayer_ = nullptr;
     Command* commandHelp_ = nullptr;
     Command* commandExit_ = nullptr;
+    Command* commandPlay_ = nullptr;
     Command* commandStop_ = nullptr;
 };
 

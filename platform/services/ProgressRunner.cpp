@@ -23,7 +23,7 @@ struct RunState {
     std::exception_ptr failure;
 };
 
-void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
+void RunOnWorker(const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
                  const ProgressRequest& request, QEventLoop::ProcessEventsFlags flags) {
     RunState state;
     const ProgressDisplayFactory factory = Current().Get();
@@ -37,10 +37,11 @@ void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
             relay->Post([target, percent] { target->SetValue(percent); });
         return state.cancelled.load();
     };
+    const CancelQuery cancelled = [&state] { return state.cancelled.load(); };
     QEventLoop loop;
     std::thread worker([&] {
         try {
-            work(callback);
+            work(callback, cancelled);
         } catch (...) {
             state.failure = std::current_exception();
         }
@@ -59,13 +60,20 @@ void RunOnWorker(const std::function<void(const ProgressCallback&)>& work,
 void ProgressRunner::Run(const std::function<void()>& work, const QString& caption, bool modal,
                          int delayMs) {
     RunOnWorker(
-        [&work](const ProgressCallback&) { work(); },
+        [&work](const ProgressCallback&, const CancelQuery&) { work(); },
         {.Caption = caption, .Cancellable = false, .DelayMs = delayMs, .Determinate = false},
         modal ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 void ProgressRunner::RunWithProgress(const std::function<void(const ProgressCallback&)>& work,
                                      const QString& caption, int delayMs, bool cancellable) {
+    RunWithProgress([&work](const ProgressCallback& report, const CancelQuery&) { work(report); },
+                    caption, delayMs, cancellable);
+}
+
+void ProgressRunner::RunWithProgress(
+    const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
+    const QString& caption, int delayMs, bool cancellable) {
     RunOnWorker(work, {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs},
                 QEventLoop::AllEvents);
 }

@@ -8,6 +8,8 @@ namespace Corvane::Tessellon::Presentation {
 
 // Given a percentage from 0 to 100; answers true once a stop was asked.
 using ProgressCallback = std::function<bool(int percent)>;
+// Answers true once a stop was asked, without reporting; from any thread.
+using CancelQuery = std::function<bool()>;
 
 struct ProgressRequest {
     QString Caption;
@@ -44,6 +46,11 @@ public:
     // after it.
     static void RunWithProgress(const std::function<void(const ProgressCallback&)>& work,
                                 const QString& caption, int delayMs, bool cancellable);
+    // As above; the work may also ask between its reports whether Cancel was pressed, so that a
+    // long step can stop within itself.
+    static void
+    RunWithProgress(const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
+                    const QString& caption, int delayMs, bool cancellable);
     // Installs factory (empty: no display) and gives back the one it replaces.
     static ProgressDisplayFactory SetBackend(ProgressDisplayFactory factory);
 };
