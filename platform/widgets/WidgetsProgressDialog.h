@@ -8,7 +8,20 @@ namespace Corvane::Tessellon::Presentation {
 
 // The Qt Widgets display of ProgressRunner: an application-modal QProgressDialog that shows
 // once the work has run for the request's delay, with a Cancel button when it may be cancelled,
-// and a busy bar when no percentages come.
+// and a busy bar when no percentages come. From the start, before it shows, no window but a
+// dialog takes the user's input: the work may be using what a click or a key would change.
+class InputGuard final : public QObject {
+public:
+    explicit InputGuard(const QWidget& allowed);
+    ~InputGuard() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const QWidget& allowed_;
+};
+
 class WidgetsProgressDialog final : public IProgressDisplay {
 public:
     WidgetsProgressDialog(const ProgressRequest& request, std::function<void()> cancel);
@@ -20,6 +33,7 @@ public:
 
 private:
     QProgressDialog dialog_;
+    InputGuard guard_{dialog_};
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -5,6 +5,8 @@
 #include "tests/support/TestApplication.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -83,6 +85,27 @@ TEST_F(WidgetsProgressDialogTest, TheDialogShowsOnlyAfterTheDelay) {
     EXPECT_FALSE(shownEarly);
     EXPECT_TRUE(shownLate);
     EXPECT_EQ(ModalOfType<QProgressDialog>(), nullptr);
+}
+
+// Before the dialog shows, a key or a click must not reach the window: the work may be joining
+// the very tracks a Delete would free. The dialog's own buttons still take them.
+TEST_F(WidgetsProgressDialogTest, NoOtherWindowTakesInputWhileTheWorkRuns) {
+    QLineEdit window;
+    const auto type = [&window](QWidget& target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&target, &press);
+        return window.text();
+    };
+    {
+        WidgetsProgressDialog display(
+            {.Caption = QStringLiteral("Merging"), .Cancellable = true, .DelayMs = 200}, [] {});
+        EXPECT_EQ(type(window), QString()) << "the window took a key while the work ran";
+        bool cancelled = false;
+        QObject::connect(&display.Dialog(), &QProgressDialog::canceled, [&] { cancelled = true; });
+        display.Dialog().findChild<QPushButton*>()->click();
+        EXPECT_TRUE(cancelled);
+    }
+    EXPECT_EQ(type(window), QStringLiteral("a"));
 }
 
 TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
