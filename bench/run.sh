@@ -117,7 +117,7 @@ row() { printf '%-44s %-8s %-44s %s\n' "$@"; }
 # Set A: 200 distinct files, CBR 128 kbps, 44.1 kHz stereo, 4 minutes each, copied from four
 # encodings. The 800-track set names each of them four times, for the memory figure only.
 for f in 220 277 330 392; do encode "$out/sources/tone-$f-128k-44k.mp3" $f 128 44100; done
-make_set "$out/set200" 200 cp "$out"/sources/tone-*-128k-44k.mp3
+make_set "$out/set200" 200 cp "$out"/sources/tone-{220,277,330,392}-128k-44k.mp3
 tracks=("$out"/set200/track-*.mp3)
 make_set "$out/set800" 800 ln "${tracks[@]}"
 tracks800=("$out"/set800/track-*.mp3)
