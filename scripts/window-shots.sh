@@ -18,6 +18,8 @@ mkdir -p "$out"
 
 # Three tagged tracks of different lengths, made with lame from a tone.
 tracks=$(mktemp -d)
+# The window's remembered size lives in the settings: start from none.
+export XDG_CONFIG_HOME="$tracks/config"
 trap 'rm -rf "$tracks"' EXIT
 n=0
 for seconds in 95 184 241; do

@@ -57,13 +57,14 @@ QStringList DroppedPaths(const QMimeData* data) {
 
 } // namespace
 
-MainForm::MainForm(QWidget* parent)
+MainForm::MainForm(QWidget* parent) : MainForm(DeclaredMainFormLayout(), parent) {}
+
+MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     : ViewModelForm<JoinerViewModel>(parent), ribbon_(new Ribbon(this)),
-      trackList_(new TreeViewAdv(DeclaredMainFormLayout().columns, this)),
-      hintButton_(new QToolButton(trackList_)), contextMenu_(new QMenu(this)),
-      statusStrip_(new QStatusBar(this)), progressBar_(new QProgressBar(statusStrip_)),
-      treeStatus_(new TreeStatusItem(statusStrip_)) {
-    BuildLayout(DeclaredMainFormLayout());
+      trackList_(new TreeViewAdv(layout.columns, this)), hintButton_(new QToolButton(trackList_)),
+      contextMenu_(new QMenu(this)), statusStrip_(new QStatusBar(this)),
+      progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)) {
+    BuildLayout(layout);
     RibbonTheme::EnsureInstalled();
     ribbonCompanion_ = new RibbonCompanion(ribbon_, true, this);
     connect(trackList_, &TreeViewAdv::ListDragEnter, this, &MainForm::OnListDragEnter);
@@ -190,10 +191,11 @@ void MainForm::BindValues(const MainFormLayout& layout) {
 
 void MainForm::BindShortcuts(const MainFormLayout& layout) {
     for (const ShortcutRecord& record : layout.shortcuts) {
-        auto* action = new QAction(record.listOnly ? static_cast<QWidget*>(trackList_) : this);
+        QWidget* scope = record.listOnly ? static_cast<QWidget*>(trackList_) : this;
+        auto* action = new QAction(scope);
         action->setShortcut(record.keys);
         action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
-        action->parentWidget()->addAction(action);
+        scope->addAction(action);
         commandManager.BindCommand(action,
                                    new PropertyBinding(viewModelBindingSource, record.command));
     }

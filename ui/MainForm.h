@@ -49,6 +49,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    MainForm(const MainFormLayout& layout, QWidget* parent);
     void BuildLayout(const MainFormLayout& layout);
     void BuildContextMenu(const MainFormLayout& layout);
     void BuildHintButton(const MainFormLayout& layout);

@@ -330,9 +330,8 @@ MainFormLayout Build() {
 
 } // namespace
 
-const MainFormLayout& DeclaredMainFormLayout() {
-    static const MainFormLayout layout = Build();
-    return layout;
+MainFormLayout DeclaredMainFormLayout() {
+    return Build();
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -66,7 +66,8 @@ struct MainFormLayout {
     QString title;
 };
 
-const MainFormLayout& DeclaredMainFormLayout();
+// Made anew for each window: its icons come from the desktop theme of the moment.
+MainFormLayout DeclaredMainFormLayout();
 
 // The columns the window treats specially, by position.
 namespace MainFormColumn {

@@ -13,8 +13,12 @@ QApplication& TestApplication() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
+    // Never destroyed: Qt's own globals that first serve after it (the icon theme's loader, for
+    // one) are gone before a static would be, and its destructor would reach them.
+    static auto* application = new QApplication(argc, argv);
+    return *application;
 }
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
