@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Saves screenshots of the program's window under Xvfb with three tracks loaded: each ribbon tab at
-# 100 % and 200 %, in the light palette and in a dark one.
+# 100 % and 200 %, in the light palette, a dark one and a high-contrast one; and the empty list with
+# its hint.
 # Usage: scripts/window-shots.sh [OUTPUT DIR] (default build/window-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +41,7 @@ done
 rm "$tracks/tone.wav"
 
 for scale in 1 2; do
-    for palette in light dark; do
+    for palette in light dark contrast; do
         for tab in 0 1 2; do
             file="$out/tab$tab-$palette-x$scale.png"
             QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 2200x1400x24" \
@@ -48,4 +49,7 @@ for scale in 1 2; do
             echo "$file"
         done
     done
+    file="$out/empty-light-x$scale.png"
+    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 2200x1400x24" "$shot" --save "$file"
+    echo "$file"
 done

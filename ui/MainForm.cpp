@@ -157,6 +157,8 @@ void MainForm::BuildHintButton(const MainFormLayout& layout) {
     QPalette palette = hintButton_->palette();
     palette.setColor(QPalette::ButtonText, QColor(0x1e, 0x90, 0xd8)); // sky blue
     hintButton_->setPalette(palette);
+    // As wide as the list, but only as tall as the image over its caption: a block in the middle.
+    hintButton_->setMaximumHeight(hintButton_->sizeHint().height() + 48);
     commandManager.BindCommand(hintButton_, new PropertyBinding(viewModelBindingSource,
                                                                 QStringLiteral("CommandAddFiles")));
     trackList_->SetEmptyListControl(hintButton_);
