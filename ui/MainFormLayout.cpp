@@ -112,18 +112,19 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Icon("Remove_16", "Remove_32", "list-remove")),
          Button("Clear", t.clear, Tr("Remove every track from the list"),
                 Icon("Clear_16", "Clear_32", "edit-clear")),
-         Button("MoveUp", t.moveUp, Tr("Move the selected tracks up"),
+         Button("MoveUp", t.moveUp, Tr("Move the selected tracks up (Ctrl+Up)"),
                 Icon("MoveUp_16", "MoveUp_32", "go-up")),
-         Button("MoveDown", t.moveDown, Tr("Move the selected tracks down"),
+         Button("MoveDown", t.moveDown, Tr("Move the selected tracks down (Ctrl+Down)"),
                 Icon("MoveDown_16", "MoveDown_32", "go-down"))}};
     const RibbonGroup merge{
         "MergeGroup",
         t.mergeGroup,
         {Button("Merge", Tr("Merge"),
-                Tr("Join the checked tracks, in the order shown, into one file"),
+                Tr("Join the checked tracks, in the order shown, into one file (Ctrl+M)"),
                 Icon("Merge_16", "Merge_32")),
          Button(
-             "Play", {}, {}, Icon("ControlPlay16", "ControlPlay32", "media-playback-start"),
+             "Play", {}, Tr("Preview the selected track (Enter)"),
+             Icon("ControlPlay16", "ControlPlay32", "media-playback-start"),
              RibbonElementKind::SplitButton,
              {Entry("PlayHere", {}), Entry("PlaySystem", Tr("Play in system player"),
                                            Tr("Open the selected track in the system's player"))}),
@@ -311,7 +312,10 @@ QList<ShortcutRecord> Shortcuts() {
     return {{QKeySequence::Delete, "CommandRemove"},
             {Qt::Key_Return, "CommandPlay"},
             {Qt::Key_Enter, "CommandPlay"},
-            {QKeySequence::Open, "CommandAddFiles", false}};
+            {Qt::CTRL | Qt::Key_Up, "CommandMoveUp"},
+            {Qt::CTRL | Qt::Key_Down, "CommandMoveDown"},
+            {QKeySequence::Open, "CommandAddFiles", false},
+            {Qt::CTRL | Qt::Key_M, "CommandMerge", false}};
 }
 
 MainFormLayout Build() {

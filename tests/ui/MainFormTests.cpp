@@ -303,27 +303,76 @@ TEST_F(MainFormTest, AfterAHeaderSortTheRowsShownAreTheMergeOrder) {
     EXPECT_EQ(merged, (QStringList{"c.mp3", "bb.mp3", "b.mp3", "a.mp3"}));
 }
 
-TEST_F(MainFormTest, KeysRemoveAddAndPlay) {
-    AddTracks({"a.mp3", "b.mp3"});
+// The window's keys, as the shortcut map would hand them to the actions of their widget.
+void Press(QWidget& target, QKeyCombination keys) {
+    for (QAction* action : target.actions())
+        if (action->shortcut() == QKeySequence(keys) && action->isEnabled())
+            action->trigger();
+}
+
+void Key(QWidget& target, int key, Qt::KeyboardModifiers modifiers = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&target, &press);
+}
+
+TEST_F(MainFormTest, TheListWorksByKeyboardAlone) {
+    services.dialogs->openAnswers << QStringList{Mp3("a.mp3"), Mp3("b.mp3"), Mp3("c.mp3")};
+    Press(*form, Qt::CTRL | Qt::Key_O);
+    ASSERT_EQ(RowNames(), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
     form->show();
-    form->activateWindow();
     List().setFocus();
-    SelectRow(0);
-    const auto press = [](QWidget& target, int key, Qt::KeyboardModifiers modifiers = {}) {
-        QKeyEvent shortcut(QEvent::ShortcutOverride, key, modifiers);
-        QApplication::sendEvent(&target, &shortcut);
-        for (QAction* action : target.actions())
-            if (action->shortcut() == QKeySequence(key | modifiers) && action->isEnabled())
-                action->trigger();
-    };
-    press(List(), Qt::Key_Return);
-    EXPECT_EQ(ViewModel().PlayingItem(), List().RowItem(0));
+
+    Key(List(), Qt::Key_Down);
+    Key(List(), Qt::Key_Down);
+    ASSERT_EQ(ViewModel().SelectedItem(), List().RowItem(1));
+    Key(List(), Qt::Key_Space);
+    EXPECT_FALSE(ViewModel().SelectedItem()->Checked());
+    Press(List(), Qt::CTRL | Qt::Key_Up);
+    EXPECT_EQ(RowNames(), (QStringList{"b.mp3", "a.mp3", "c.mp3"}));
+    Press(List(), Qt::CTRL | Qt::Key_Down);
+    Press(List(), Qt::CTRL | Qt::Key_Down);
+    EXPECT_EQ(RowNames(), (QStringList{"a.mp3", "c.mp3", "b.mp3"}));
+
+    Press(List(), Qt::Key_Return);
+    EXPECT_EQ(ViewModel().PlayingItem(), List().RowItem(2));
     ViewModel().CommandStop()->Execute();
-    press(List(), Qt::Key_Delete);
-    EXPECT_EQ(RowNames(), QStringList{"b.mp3"});
-    services.dialogs->openAnswers << QStringList{Mp3("c.mp3")};
-    press(*form, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(RowNames(), (QStringList{"b.mp3", "c.mp3"}));
+    Press(List(), Qt::Key_Delete);
+    EXPECT_EQ(RowNames(), (QStringList{"a.mp3", "c.mp3"}));
+
+    // Trimming: to the start time's cell, and its editor opens from the keyboard.
+    List().setCurrentIndex(List().model()->index(0, 0));
+    Key(List(), Qt::Key_Right);
+    Key(List(), Qt::Key_Right);
+    EXPECT_EQ(List().currentIndex().column(), 2);
+    Key(List(), Qt::Key_F2);
+    EXPECT_NE(List().findChild<DurationPicker*>(), nullptr);
+}
+
+TEST_F(MainFormTest, EveryRibbonControlHasANameAndATipAndTabReachesTheFields) {
+    for (RibbonItem* item : form->RibbonBar().Items()) {
+        QWidget* widget = item->Widget();
+        if (!widget || item->Kind() == RibbonElementKind::MenuEntry || !widget->parentWidget() ||
+            widget->inherits("Corvane::Tessellon::Presentation::RibbonGroupWidget"))
+            continue;
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << item->Name().toStdString();
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << item->Name().toStdString();
+    }
+    EXPECT_EQ(Button("Play").accessibleName(), ViewModel().CommandPlay()->Text());
+
+    QList<QWidget*> chain;
+    for (QWidget* w = form->nextInFocusChain(); w != form.get(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+    for (QWidget* reached : {static_cast<QWidget*>(&Button("AddFiles")),
+                             static_cast<QWidget*>(&Box("Title")), static_cast<QWidget*>(&List())})
+        EXPECT_TRUE(chain.contains(reached)) << reached->objectName().toStdString();
+}
+
+TEST_F(MainFormTest, MergeHasAKeyAndAskForTheOutput) {
+    AddTracks({"a.mp3"});
+    services.dialogs->saveAnswers << std::optional<QString>();
+    Press(*form, Qt::CTRL | Qt::Key_M);
+    EXPECT_EQ(services.dialogs->saveRequests.size(), 1) << "the merge asks where to write";
 }
 
 // A drag from a file manager: the data and where it lands.
