@@ -66,7 +66,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
       progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)) {
     BuildLayout(layout);
     RibbonTheme::EnsureInstalled();
-    ribbonCompanion_ = new RibbonCompanion(ribbon_, true, this);
+    ribbonCompanion_ = std::make_unique<RibbonCompanion>(ribbon_, true);
     connect(trackList_, &TreeViewAdv::ListDragEnter, this, &MainForm::OnListDragEnter);
     connect(trackList_, &TreeViewAdv::ListDrop, this, &MainForm::OnListDragDrop);
     connect(trackList_, &TreeViewAdv::NodeDoubleClick, this, &MainForm::OnRowDoubleClick);

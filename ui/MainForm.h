@@ -70,7 +70,8 @@ private:
     QStatusBar* statusStrip_;
     QProgressBar* progressBar_;
     TreeStatusItem* treeStatus_;
-    RibbonCompanion* ribbonCompanion_ = nullptr;
+    // Goes before the widgets it watches.
+    std::unique_ptr<RibbonCompanion> ribbonCompanion_;
 };
 
 } // namespace Corvane::Tessellon::Presentation
