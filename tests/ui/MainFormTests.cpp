@@ -368,7 +368,18 @@ TEST_F(MainFormTest, EveryRibbonControlHasANameAndATipAndTabReachesTheFields) {
         EXPECT_TRUE(chain.contains(reached)) << reached->objectName().toStdString();
 }
 
-TEST_F(MainFormTest, MergeHasAKeyAndAskForTheOutput) {
+TEST_F(MainFormTest, ExitClosesTheWindowAndItsClosingStepStopsThePreview) {
+    AddTracks({"a.mp3"});
+    form->show();
+    SelectRow(0);
+    ViewModel().CommandPlay()->Execute();
+    ASSERT_NE(ViewModel().PlayingItem(), nullptr);
+    ViewModel().CommandExit()->Execute();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ViewModel().PlayingItem(), nullptr);
+}
+
+TEST_F(MainFormTest, MergeHasAKeyAndAsksForTheOutput) {
     AddTracks({"a.mp3"});
     services.dialogs->saveAnswers << std::optional<QString>();
     Press(*form, Qt::CTRL | Qt::Key_M);
