@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -309,6 +310,8 @@ Command* JoinerViewModel::CommandInsertFiles() {
 // ---- Merge ----
 
 void JoinerViewModel::Merge() {
+    if (merging_)
+        return;
     const QList<TrackItem*> tracks = SortedCheckedItems();
     if (tracks.isEmpty()) {
         MessageBox::Show(NoTrackMessage);
@@ -349,6 +352,13 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     const QString firstTrack = tracks.front()->FullName();
     std::atomic<bool> stopped = false;
     bool reported = false;
+    // The window goes on handling events while the join runs: a second click on Merge waits.
+    merging_ = true;
+    UpdateCommandStates();
+    const auto merged = qScopeGuard([this] {
+        merging_ = false;
+        UpdateCommandStates();
+    });
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
@@ -393,7 +403,8 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
 Command* JoinerViewModel::CommandMerge() {
     return LazyCommand(commandMerge_, [this] {
         return CreateCommand(
-            tr("Merge"), [this] { Merge(); }, [this] { return HasItems_CanExecute(); });
+            tr("Merge"), [this] { Merge(); },
+            [this] { return HasItems_CanExecute() && !merging_; });
     });
 }
 

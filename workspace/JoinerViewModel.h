@@ -15,10 +15,10 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// The workspace: the track list and how tracks enter it, the output tag, the summary texts and
-// the auxiliary commands.
 class PreviewPlayer;
 
+// The workspace: the track list and how tracks enter it, the merge, the output tag, the summary
+// texts, the auxiliary commands and the preview.
 class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_OBJECT
     Q_PROPERTY(bool IsSearching READ IsSearching WRITE SetIsSearching)
@@ -220,6 +220,7 @@ private:
     QHash<const QObject*, Contribution> contributions_; // of the checked tracks
     Totals totals_;
 
+    bool merging_ = false; // a join of the merge is running
     QPointer<TrackItem> playingItem_;
     // A preview is on: PlayingItem was set, though its track may since have been deleted.
     bool previewing_ = false;

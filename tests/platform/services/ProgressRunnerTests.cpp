@@ -120,6 +120,25 @@ TEST_F(ProgressRunnerTest, ACancelIsSeenAtTheReportAfterIt) {
     EXPECT_EQ(stoppedAt, 40);
 }
 
+TEST_F(ProgressRunnerTest, TheWorkCanAskForACancelBetweenReports) {
+    cancelAt_ = 0;
+    bool before = true;
+    bool seen = false;
+    ProgressRunner::RunWithProgress(
+        [&](const ProgressCallback& report, const CancelQuery& cancelled) {
+            before = cancelled();
+            report(0);
+            for (int i = 0; i < 2000 && !seen; ++i) {
+                seen = cancelled();
+                QThread::msleep(5);
+            }
+        },
+        QStringLiteral("Merging"), 200, true);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(log_.values, QList<int>({0}));
+}
+
 TEST_F(ProgressRunnerTest, WithoutABackendTheWorkStillRuns) {
     ProgressRunner::SetBackend(nullptr);
     int reports = 0;

@@ -1,0 +1,338 @@
+#include "platform/framework/IView.h"
+#include "platform/framework/ToolPath.h"
+#include "platform/mp3/Mp3FileReader.h"
+#include "platform/services/ProgressRunner.h"
+#include "platform/tags/OutputTagReader.h"
+#include "platform/tags/OutputTagWriter.h"
+#include "shell/Properties/Settings.h"
+#include "tests/support/Mp3Builder.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedServices.h"
+#include "tests/support/TestApplication.h"
+#include "workspace/JoinerViewModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Properties::Settings;
+using Testing::FrameSerial;
+using Testing::FrameSpec;
+using Testing::Mp3Builder;
+using Testing::ScriptedServices;
+using Testing::TestApplication;
+
+struct ShownRows final : IView {
+    void CloseView() override {}
+    QList<QObject*> GetRowItems() const override { return rows; }
+    QList<QObject*> rows;
+};
+
+// Records the percentages shown and presses Cancel when it is shown cancelAt; at once, before
+// the work begins, without one.
+struct CancellingDisplay final : IProgressDisplay {
+    CancellingDisplay(QList<int>& shown, std::function<void()> cancel, std::optional<int> cancelAt)
+        : shown(shown), cancel(std::move(cancel)), cancelAt(cancelAt) {
+        if (!cancelAt)
+            this->cancel();
+    }
+    void SetValue(int percent) override {
+        shown << percent;
+        if (percent == cancelAt)
+            cancel();
+    }
+    QList<int>& shown;
+    std::function<void()> cancel;
+    std::optional<int> cancelAt;
+};
+
+class JoinerViewModelMergeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        // The settings go to a folder of the tests, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        Settings::Default().SetShowAfterMerge(false);
+        Settings::Default().SetPlayAfterMerge(false);
+    }
+    void TearDown() override {
+        Settings::Default().SetShowAfterMerge(true);
+        Settings::Default().SetPlayAfterMerge(false);
+        ProgressRunner::SetBackend(oldProgress_);
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    // A track of frames whose serials count from 0, with the tag given.
+    QString Track(const QString& name, int frames, const OutputTag& tag = {},
+                  const FrameSpec& spec = {}) {
+        const QString path = Path(name);
+        Mp3Builder().Frames(frames, spec).WriteTo(path);
+        if (tag != OutputTag{})
+            OutputTagWriter::Write(path, tag);
+        return path;
+    }
+    void Add(const QStringList& paths) { model.AddPaths(paths); }
+    TrackItem* At(int index) { return model.Items().At(index); }
+    // The save dialog answers path once; then the merge runs.
+    void MergeInto(const QString& path) {
+        services.dialogs->saveAnswers = {path};
+        model.CommandMerge()->Execute();
+    }
+    void CancelAt(std::optional<int> percent) {
+        oldProgress_ = ProgressRunner::SetBackend(
+            [this, percent](const ProgressRequest& request, std::function<void()> cancel) {
+                requests << request;
+                return std::make_unique<CancellingDisplay>(shown, std::move(cancel), percent);
+            });
+    }
+    static std::vector<std::uint32_t> Serials(const QString& path) {
+        std::vector<std::uint32_t> serials;
+        Mp3FileReader reader(path);
+        while (const auto frame = reader.ReadNextFrame())
+            serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+        return serials;
+    }
+    static std::vector<std::uint32_t> Runs(std::initializer_list<std::uint32_t> lengths) {
+        std::vector<std::uint32_t> serials;
+        for (const std::uint32_t length : lengths)
+            for (std::uint32_t serial = 0; serial < length; ++serial)
+                serials.push_back(serial);
+        return serials;
+    }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void ExpectNothingAfterTheJoin() {
+        EXPECT_TRUE(services.Infos().isEmpty());
+        EXPECT_TRUE(services.shown.isEmpty());
+        EXPECT_TRUE(services.opened.isEmpty());
+    }
+
+    QTemporaryDir dir;
+    ScriptedServices services;
+    JoinerViewModel model;
+    QList<int> shown;
+    QList<ProgressRequest> requests;
+    ProgressDisplayFactory oldProgress_;
+};
+
+TEST_F(JoinerViewModelMergeTest, MergeCanRunWithAnyTrackAndNeedsACheckedOneAndAnAnswer) {
+    EXPECT_FALSE(model.CommandMerge()->CanExecute());
+    Add({Track("a.mp3", 10)});
+    At(0)->SetChecked(false);
+    EXPECT_TRUE(model.CommandMerge()->CanExecute());
+    model.CommandMerge()->Execute();
+    EXPECT_EQ(services.Messages(), QStringList({"Check the tracks to merge first."}));
+    EXPECT_TRUE(services.dialogs->saveRequests.isEmpty());
+
+    At(0)->SetChecked(true);
+    services.dialogs->saveAnswers = {std::nullopt, QString()};
+    model.CommandMerge()->Execute();
+    model.CommandMerge()->Execute();
+    ASSERT_EQ(services.dialogs->saveRequests.size(), 2);
+    EXPECT_EQ(services.dialogs->saveRequests[0].Filter, JoinerViewModel::FileFilter());
+    EXPECT_FALSE(services.dialogs->saveRequests[0].Title.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}), QStringList({"a.mp3"}));
+    EXPECT_EQ(services.Messages().size(), 1);
+    ExpectNothingAfterTheJoin();
+}
+
+TEST_F(JoinerViewModelMergeTest, TheOutputHoldsTheCheckedTracksInTheShownOrder) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 20), Track("c.mp3", 30)});
+    At(1)->SetChecked(false);
+    ShownRows view;
+    view.rows = {At(2), At(1), At(0)};
+    model.SetView(&view);
+    const QString out = Path("out.mp3");
+    MergeInto(out);
+    model.SetView(nullptr);
+
+    EXPECT_EQ(Serials(out), Runs({30, 10}));
+    EXPECT_TRUE(services.Errors().isEmpty());
+    EXPECT_EQ(services.Infos(),
+              QStringList({"The tracks were merged into " + QDir::toNativeSeparators(out) + "."}));
+}
+
+TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCutAtCommas) {
+    const OutputTag first{.Title = "Première <b>\"One\"</b> 日本",
+                          .Artist = "Анна,Bø",
+                          .Album = "Ünder",
+                          .Year = 1999,
+                          .Track = 4,
+                          .Genre = "Jazz,Folk",
+                          .Comment = "said \"so\""};
+    const OutputTag second{.Title = "Second", .Artist = "Other", .Album = "Elsewhere"};
+    Add({Track("a.mp3", 10, first), Track("b.mp3", 10, second)});
+    ShownRows view;
+    view.rows = {At(1), At(0)};
+
+    // With AutoTag on, the first merged track's tag, left in the fields after the merge.
+    model.SetView(&view);
+    MergeInto(Path("auto.mp3"));
+    model.SetView(nullptr);
+    EXPECT_TRUE(model.AutoTag());
+    EXPECT_EQ(model.CurrentOutputTag().Title, "Second");
+    EXPECT_EQ(OutputTagReader::Read(Path("auto.mp3")).Title, "Second");
+
+    MergeInto(Path("first.mp3"));
+    EXPECT_EQ(model.CurrentOutputTag(), first);
+    EXPECT_EQ(OutputTagReader::Read(Path("first.mp3")), first);
+    EXPECT_EQ(Serials(Path("first.mp3")), Runs({10, 10}));
+
+    // The fields as the user left them: performers and genres cut at every comma, untrimmed.
+    model.CommandClearTag()->Execute();
+    model.SetArtist("Anna, Bo,,");
+    model.SetGenre(",,");
+    model.SetTitle("Edited");
+    MergeInto(Path("edited.mp3"));
+    const TagLib::MPEG::File file(QFile::encodeName(Path("edited.mp3")).constData());
+    const TagLib::PropertyMap properties = file.properties();
+    TagLib::StringList performers;
+    performers.append("Anna");
+    performers.append(" Bo");
+    EXPECT_EQ(properties["ARTIST"], performers);
+    EXPECT_FALSE(properties.contains("GENRE"));
+    EXPECT_FALSE(properties.contains("DATE"));
+    EXPECT_FALSE(properties.contains("TRACKNUMBER"));
+    EXPECT_EQ(properties["TITLE"], TagLib::StringList("Edited"));
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+}
+
+TEST_F(JoinerViewModelMergeTest, TheSettingsChooseTheStepsAfterTheMerge) {
+    struct Case {
+        bool show, play, shellFails;
+        int errors;
+    };
+    const Case cases[] = {
+        {false, false, false, 0},
+        {true, false, false, 0},
+        {false, true, false, 0},
+        {true, true, false, 0},
+        // Each failure is reported; the merge is still told and the program goes on.
+        {true, true, true, 2},
+    };
+    Add({Track("a.mp3", 10)});
+    const QString out = Path("out.mp3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.show << c.play << c.shellFails);
+        ScriptedServices recorded;
+        recorded.shellFails = c.shellFails;
+        Settings::Default().SetShowAfterMerge(c.show);
+        Settings::Default().SetPlayAfterMerge(c.play);
+        recorded.dialogs->saveAnswers = {out};
+        model.CommandMerge()->Execute();
+        EXPECT_EQ(recorded.Infos().size(), 1);
+        // The file manager falls back to the folder through the same desktop call as Play.
+        EXPECT_EQ(recorded.shown, c.show ? QStringList{out} : QStringList());
+        EXPECT_EQ(recorded.opened.contains(out), c.play);
+        EXPECT_EQ(recorded.Errors().size(), c.errors) << recorded.Errors().join('\n').toStdString();
+        EXPECT_TRUE(QFile::exists(out));
+    }
+}
+
+TEST_F(JoinerViewModelMergeTest, AJoinThatMergedNothingIsNeverReportedAsAMerge) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10)});
+    Settings::Default().SetShowAfterMerge(true);
+    Settings::Default().SetPlayAfterMerge(true);
+
+    // A track gone since it was added: its name in the error report; the old output stays.
+    const QString old = Path("old.mp3");
+    QFile::copy(Path("a.mp3"), old);
+    QFile::rename(Path("b.mp3"), Path("moved.mp3"));
+    MergeInto(old);
+    ASSERT_EQ(services.Errors().size(), 1);
+    EXPECT_TRUE(services.Errors()[0].contains("b.mp3")) << services.Errors()[0].toStdString();
+    EXPECT_EQ(Contents(old), Contents(Path("a.mp3")));
+    ExpectNothingAfterTheJoin();
+    QFile::rename(Path("moved.mp3"), Path("b.mp3"));
+
+    // An output that cannot be replaced: the join's own message, no tag, nothing after it.
+    QDir().mkpath(Path("taken.mp3"));
+    MergeInto(Path("taken.mp3"));
+    ASSERT_EQ(services.Messages().size(), 1);
+    EXPECT_TRUE(services.Messages()[0].contains("could not be replaced"));
+    EXPECT_EQ(services.Errors().size(), 1);
+    ExpectNothingAfterTheJoin();
+
+    // The output among the inputs.
+    MergeInto(Path("a.mp3"));
+    EXPECT_EQ(services.Errors().size(), 2);
+    ExpectNothingAfterTheJoin();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files),
+              QStringList({"a.mp3", "b.mp3", "old.mp3"}));
+}
+
+TEST_F(JoinerViewModelMergeTest, AStoppedMergeWritesNothingAndSaysSo) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10)});
+    Settings::Default().SetShowAfterMerge(true);
+    Settings::Default().SetPlayAfterMerge(true);
+    CancelAt(std::nullopt);
+    const QString old = Path("old.mp3");
+    QFile::copy(Path("a.mp3"), old);
+    for (const QString& out : {Path("new.mp3"), old}) {
+        MergeInto(out);
+        EXPECT_EQ(services.Infos().last(),
+                  "The merge was stopped: " + QDir::toNativeSeparators(out) + " was not written.");
+    }
+    EXPECT_FALSE(QFile::exists(Path("new.mp3")));
+    EXPECT_EQ(Contents(old), Contents(Path("a.mp3")));
+    EXPECT_TRUE(services.shown.isEmpty());
+    EXPECT_TRUE(services.opened.isEmpty());
+    EXPECT_TRUE(services.Errors().isEmpty());
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_TRUE(requests[0].Cancellable);
+    EXPECT_EQ(requests[0].DelayMs, 200);
+    EXPECT_FALSE(requests[0].Caption.isEmpty());
+}
+
+// What a display of the window does while the join runs: here, a second click on Merge.
+struct ClickingDisplay final : IProgressDisplay {
+    explicit ClickingDisplay(std::function<void()> click) : click(std::move(click)) {}
+    void SetValue(int) override { click(); }
+    std::function<void()> click;
+};
+
+TEST_F(JoinerViewModelMergeTest, MergeCannotStartAgainWhileItsJoinRuns) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10)});
+    QList<bool> canRun;
+    oldProgress_ = ProgressRunner::SetBackend([&](const ProgressRequest&, std::function<void()>) {
+        return std::make_unique<ClickingDisplay>([&] {
+            canRun << model.CommandMerge()->CanExecute();
+            model.CommandMerge()->Execute();
+        });
+    });
+    services.dialogs->saveAnswers = {Path("out.mp3"), Path("second.mp3")};
+    model.CommandMerge()->Execute();
+    EXPECT_FALSE(canRun.isEmpty());
+    EXPECT_FALSE(canRun.contains(true));
+    EXPECT_EQ(services.dialogs->saveRequests.size(), 1);
+    EXPECT_EQ(Serials(Path("out.mp3")), Runs({10, 10}));
+    EXPECT_TRUE(model.CommandMerge()->CanExecute());
+}
+
+// The first track is converted by lame for minutes of audio: a Cancel shown after the first
+// report kills the encoder, and the join reports nothing more.
+TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
+    if (ResolveToolPath(QStringLiteral("lame")).isEmpty())
+        GTEST_SKIP() << "lame is not installed";
+    Add({Track("slow.mp3", 12000, {}, {.sampleRate = 32000}), Track("b.mp3", 10)});
+    CancelAt(0);
+    MergeInto(Path("out.mp3"));
+    EXPECT_EQ(shown, QList<int>({0}));
+    EXPECT_FALSE(QFile::exists(Path("out.mp3")));
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+    EXPECT_TRUE(services.Infos().last().startsWith("The merge was stopped"));
+    EXPECT_EQ(At(0)->TempFile(), nullptr);
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
