@@ -18,7 +18,6 @@ public:
     explicit BindingSource(QObject* parent = nullptr) : QObject(parent) {}
 
     void SetDataSourceType(const QMetaObject& type) { type_ = &type; }
-    const QMetaObject* DataSourceType() const { return type_; }
     // Fails with a std::logic_error when the object is not of the declared class.
     void SetDataSource(QObject* source);
     QObject* DataSource() const { return source_; }

@@ -40,7 +40,6 @@ public:
 
     // What the user entered; written to the property in the two-way direction.
     void Push(const QVariant& value);
-    PropertyBinding& Property() const { return *property_; }
 
 private:
     void Refresh();

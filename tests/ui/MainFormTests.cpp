@@ -16,10 +16,13 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -260,6 +263,24 @@ TEST_F(MainFormTest, SizeAndLengthColumnsShowTexts) {
     EXPECT_NE(rows.index(0, 4).data().toString(), QString::number(track->Length()));
     EXPECT_EQ(rows.index(0, 1).data().toString(), track->TimeText());
     EXPECT_EQ(rows.headerData(1, Qt::Horizontal).toString(), "Length");
+}
+
+TEST_F(MainFormTest, TheStatusStripShowsTheTotalsAndTheWorkInProgress) {
+    form->show();
+    AddTracks({"a.mp3", "b.mp3"});
+    const auto label = [this](const char* name) {
+        return form->StatusStrip().findChild<QLabel*>(name)->text();
+    };
+    EXPECT_EQ(label("StatusTotalTime"), ViewModel().TotalTime());
+    EXPECT_EQ(label("StatusTotalSize"), ViewModel().TotalSize());
+    EXPECT_FALSE(ViewModel().TotalSize().isEmpty());
+    EXPECT_EQ(Item("TotalTime").Text(), ViewModel().TotalTime());
+
+    EXPECT_FALSE(form->ProgressBar().isVisible());
+    ViewModel().SetIsProgressing(true);
+    EXPECT_TRUE(form->ProgressBar().isVisible());
+    ViewModel().SetIsProgressing(false);
+    EXPECT_FALSE(form->ProgressBar().isVisible());
 }
 
 TEST_F(MainFormTest, TheGenreBoxListsTheStandardGenresAndKeepsOtherText) {
