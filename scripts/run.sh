@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and starts the program with the given arguments.
+# Sets up the machine, builds, and starts the window with the given files and folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build
-exec build/app/tessellon-join "$@"
+exec build/app/tessellon "$@"

@@ -152,8 +152,10 @@ QWidget* Ribbon::BuildButton(const RibbonElement& element, QWidget* parent) {
     Describe(button, element);
     if (!element.entries.isEmpty() || element.kind != RibbonElementKind::Button)
         button->SetEntries(BuildMenu(element.entries, button));
-    if (RibbonItem* item = AddItem(element.name, element.kind))
+    if (RibbonItem* item = AddItem(element.name, element.kind)) {
         item->Attach(button, button);
+        item->SetVisible(element.visible);
+    }
     return button;
 }
 
@@ -196,8 +198,10 @@ QMenu* Ribbon::BuildMenu(const QList<RibbonElement>& entries, QWidget* parent) {
         action->setObjectName(entry.name);
         action->setToolTip(TipOf(entry));
         action->setVisible(entry.visible);
-        if (RibbonItem* item = AddItem(entry.name, RibbonElementKind::MenuEntry))
+        if (RibbonItem* item = AddItem(entry.name, RibbonElementKind::MenuEntry)) {
             item->Attach(action);
+            item->SetVisible(entry.visible);
+        }
     }
     return menu;
 }

@@ -35,7 +35,8 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    // The focus frame marks the current cell, which Left and Right move.
+    setAllColumnsShowFocus(false);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setEditTriggers(SelectedClicked | EditKeyPressed);
@@ -144,6 +145,26 @@ void TreeViewAdv::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+// A flat list has nothing to expand: Left and Right go from cell to cell, so that a time cell can
+// be reached and edited (F2) from the keyboard.
+QModelIndex TreeViewAdv::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || (action != MoveLeft && action != MoveRight))
+        return QTreeView::moveCursor(action, modifiers);
+    // In the order the header shows the columns, which the user may have moved.
+    const int step = action == MoveRight ? 1 : -1;
+    for (int visual = header_->visualIndex(current.column()) + step;
+         visual >= 0 && visual < header_->count(); visual += step) {
+        const int column = header_->logicalIndex(visual);
+        if (!isColumnHidden(column)) {
+            const QModelIndex next = current.siblingAtColumn(column);
+            scrollTo(next);
+            return next;
+        }
+    }
+    return current;
 }
 
 QObject* TreeViewAdv::DropPosition() const {

@@ -20,8 +20,6 @@ using Properties::Resources;
 using Properties::Settings;
 
 TEST(Settings, FirstRunDefaultsThenWrittenValuesPersistInTheUserConfigFolder) {
-    // Test mode points the standard folders into ~/.qttest, away from the user's own settings.
-    QStandardPaths::setTestModeEnabled(true);
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QFile::remove(configFolder + "/Corvane/Tessellon.conf");

@@ -58,8 +58,6 @@ class JoinerViewModelMergeTest : public testing::Test {
 protected:
     void SetUp() override {
         TestApplication();
-        // The settings go to a folder of the tests, never the user's.
-        QStandardPaths::setTestModeEnabled(true);
         Settings::Default().SetShowAfterMerge(false);
         Settings::Default().SetPlayAfterMerge(false);
     }

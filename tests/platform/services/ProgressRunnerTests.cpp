@@ -3,6 +3,7 @@
 
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ struct ScriptedDisplay final : IProgressDisplay {
         QList<int> values;
         int alive = 0;
         bool onWindowThread = true;
+        std::atomic<int> lastShown = -1; // read by the work's thread
     };
     ScriptedDisplay(Log& log, std::function<void()> cancel, int cancelAt)
         : log(log), cancel(std::move(cancel)), cancelAt(cancelAt) {
@@ -29,6 +31,7 @@ struct ScriptedDisplay final : IProgressDisplay {
         log.onWindowThread &= QThread::currentThread() == TestApplication().thread();
         if (percent == cancelAt)
             cancel();
+        log.lastShown = percent;
     }
     Log& log;
     std::function<void()> cancel;
@@ -112,8 +115,9 @@ TEST_F(ProgressRunnerTest, ACancelIsSeenAtTheReportAfterIt) {
                     stoppedAt = percent;
                     return;
                 }
-                // Give the window's thread time to show the report before the next one.
-                QThread::msleep(30);
+                // The next report comes once the window's thread has shown this one.
+                for (int wait = 0; wait < 5000 && log_.lastShown < percent; ++wait)
+                    QThread::msleep(1);
             }
         },
         QStringLiteral("Merging"), 200, true);

@@ -1,0 +1,37 @@
+// The window program: starts the framework, the application context and the main window, and
+// adds the files and folders given on its command line, as a file manager's "Open with" does.
+#include "platform/widgets/FrameworkApplication.h"
+#include "platform/widgets/WidgetsFileDialogs.h"
+#include "platform/widgets/WidgetsMessageBox.h"
+#include "platform/widgets/WidgetsProgressDialog.h"
+#include "shell/JoinerAppContext.h"
+#include "ui/MainForm.h"
+
+#include <QIcon>
+#include <QTimer>
+
+using namespace Corvane::Tessellon::Presentation;
+
+int main(int argc, char* argv[]) {
+    FrameworkApplication application(argc, argv, [](std::exception_ptr failure) {
+        JoinerAppContext::Default().HandleUnhandledFailure(failure);
+    });
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessellon"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLON_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessellon"));
+    WidgetsMessageBox::Install();
+    WidgetsFileDialogs::Install();
+    WidgetsProgressDialog::Install();
+    JoinerAppContext::Default();
+
+    MainForm window;
+    window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
+    window.show();
+    // Every argument is a file or folder; what is no MP3 file is passed over as in a drop.
+    const QStringList paths = QCoreApplication::arguments().mid(1);
+    if (!paths.isEmpty())
+        QTimer::singleShot(0, &window,
+                           [&window, paths] { window.ViewModel()->InsertDropped(paths, nullptr); });
+    return application.exec();
+}

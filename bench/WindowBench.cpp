@@ -1,0 +1,132 @@
+// How long the whole window takes from a change in its track list of 2,000 tracks to the end of
+// the list's repaint, side by side with a full repaint of the list and a scroll by one page: the
+// view model's summary, the ribbon's command states and the status strip all follow the change
+// first. Run under QT_QPA_PLATFORM=offscreen; prints medians and ratios.
+#include "platform/widgets/TreeViewAdv.h"
+#include "ui/MainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Corvane::Tessellon::Presentation;
+
+namespace {
+
+constexpr int TrackCount = 2'000;
+constexpr int Runs = 200;
+
+// MPEG-1 Layer III, 128 kbit/s, 44.1 kHz, no padding: 417 bytes a frame, silent.
+QByteArray SilentMp3(int frames) {
+    QByteArray frame(417, '\0');
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFB);
+    frame[2] = char(0x90);
+    frame[3] = char(0x64);
+    return frame.repeated(frames);
+}
+
+QStringList WriteTracks(const QDir& folder) {
+    QStringList paths;
+    const QByteArray bytes = SilentMp3(40);
+    for (int n = 0; n < TrackCount; ++n) {
+        const QString path =
+            folder.filePath(QStringLiteral("Track %1.mp3").arg(n, 4, 10, QChar('0')));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        paths << path;
+    }
+    return paths;
+}
+
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+double TimeToRepaint(const std::function<void()>& change, PaintCounter& counter) {
+    const int before = counter.paints;
+    QElapsedTimer timer;
+    timer.start();
+    change();
+    while (counter.paints == before)
+        QCoreApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double Median(const std::function<double(int)>& measure) {
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run)
+        times.push_back(measure(run));
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times.at(times.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    // The window's remembered size is not the user's here.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
+    const QStringList paths = WriteTracks(QDir(folder.path()));
+
+    MainForm window;
+    window.ViewModel()->AddPaths(paths);
+    TreeViewAdv& list = window.TrackList();
+    if (list.RowCount() != TrackCount)
+        qFatal("%d tracks loaded of %d", list.RowCount(), TrackCount);
+    list.SetSelectedItems({list.RowItem(0)});
+    window.show();
+    PaintCounter counter;
+    list.viewport()->installEventFilter(&counter);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    const auto track = [&list](int row) { return qobject_cast<TrackItem*>(list.RowItem(row)); };
+
+    const double check = Median([&](int run) {
+        TrackItem* item = track(run % 10);
+        return TimeToRepaint([item] { item->SetChecked(!item->Checked()); }, counter);
+    });
+    const double trim = Median([&](int run) {
+        TrackItem* item = track(run % 10);
+        const TimeSpan start = TimeSpan::FromMilliseconds(item->StartTime().IsZero() ? 100 : 0);
+        return TimeToRepaint([item, start] { item->SetStartTime(start); }, counter);
+    });
+    const double full =
+        Median([&](int) { return TimeToRepaint([&] { list.viewport()->update(); }, counter); });
+    QScrollBar* bar = list.verticalScrollBar();
+    const double scroll = Median([&](int run) {
+        return TimeToRepaint(
+            [&] { bar->setValue(run % 2 == 0 ? bar->value() + bar->pageStep() : 0); }, counter);
+    });
+
+    std::printf("Main window with %d tracks, list %dx%d, medians of %d runs\n", TrackCount,
+                list.width(), list.height(), Runs);
+    std::printf(
+        "one track's check -> repaint    %7.3f ms   target < 16 ms: %s   check / full  %.2f\n",
+        check, check < 16 ? "met" : "MISSED", check / full);
+    std::printf(
+        "one track's start time -> repaint %5.3f ms   target < 16 ms: %s   trim / full   %.2f\n",
+        trim, trim < 16 ? "met" : "MISSED", trim / full);
+    std::printf("full repaint of the list         %7.3f ms\n", full);
+    std::printf(
+        "scroll by a page -> repaint      %7.3f ms   target < 16 ms: %s   scroll / full %.2f\n",
+        scroll, scroll < 16 ? "met" : "MISSED", scroll / full);
+    return 0;
+}

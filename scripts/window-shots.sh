@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Saves screenshots of the program's window under Xvfb with three tracks loaded: each ribbon tab at
+# 100 % and 200 %, in the light palette, a dark one and a high-contrast one; and the empty list with
+# its hint.
+# Usage: scripts/window-shots.sh [OUTPUT DIR] (default build/window-shots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/window-shots}
+scripts/setup.sh
+if ! command -v xvfb-run >/dev/null; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
+fi
+scripts/build.sh build >/dev/null
+shot=build/bench/tessellon-window-shot
+mkdir -p "$out"
+
+# Three tagged tracks of different lengths, made with lame from a tone.
+tracks=$(mktemp -d)
+# The window's remembered size lives in the settings: start from none.
+export XDG_CONFIG_HOME="$tracks/config"
+trap 'rm -rf "$tracks"' EXIT
+n=0
+for seconds in 95 184 241; do
+    n=$((n + 1))
+    python3 - "$tracks/tone.wav" "$seconds" <<'PY'
+import math, struct, sys, wave
+path, seconds = sys.argv[1], int(sys.argv[2])
+with wave.open(path, "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
+    tone = b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / 22050)))
+                    for i in range(22050))
+    w.writeframes(tone * seconds)
+PY
+    lame --quiet -b $((96 + 32 * n)) --tt "Morning Song $n" --ta "The Harbour Lights" \
+        --tl "Coastline" --ty 2019 --tn "$n" --tg "Folk" \
+        "$tracks/tone.wav" "$tracks/0$n - Morning Song $n.mp3"
+done
+rm "$tracks/tone.wav"
+
+for scale in 1 2; do
+    for palette in light dark contrast; do
+        for tab in 0 1 2; do
+            file="$out/tab$tab-$palette-x$scale.png"
+            QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 2200x1400x24" \
+                "$shot" --tab "$tab" --palette "$palette" --save "$file" "$tracks"/*.mp3
+            echo "$file"
+        done
+    done
+    file="$out/empty-light-x$scale.png"
+    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 2200x1400x24" "$shot" --save "$file"
+    echo "$file"
+done

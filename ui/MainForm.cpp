@@ -1,0 +1,316 @@
+#include "ui/MainForm.h"
+
+#include "platform/widgets/ControlBinding.h"
+#include "platform/widgets/DurationPicker.h"
+#include "platform/widgets/PropertyBinding.h"
+#include "platform/widgets/Ribbon.h"
+#include "platform/widgets/RibbonCompanion.h"
+#include "platform/widgets/TreeStatusItem.h"
+#include "platform/widgets/TreeViewAdv.h"
+#include "shell/Properties/Resources.h"
+#include "shell/Properties/Settings.h"
+#include "ui/MainFormLayout.h"
+#include "ui/RibbonTheme.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolButton>
+#include <stdexcept>
+#include <taglib/id3v1genres.h>
+
+namespace Corvane::Tessellon::Presentation {
+
+using Properties::Resources;
+using Properties::Settings;
+
+namespace {
+
+constexpr QSize ClientSize(977, 574);
+const QString GeometryKey = QStringLiteral("MainForm/Geometry");
+const QString ColumnWidthsKey = QStringLiteral("MainForm/ColumnWidths");
+
+// Beside the user's two settings, in the same store.
+QSettings WindowSettings() {
+    return QSettings(QStringLiteral("Corvane"), QStringLiteral("Tessellon"));
+}
+
+// The local paths of a file list; none for anything else.
+QStringList DroppedPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+MainForm::MainForm(QWidget* parent) : MainForm(DeclaredMainFormLayout(), parent) {}
+
+MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
+    : ViewModelForm<JoinerViewModel>(parent), ribbon_(new Ribbon(this)),
+      trackList_(new TreeViewAdv(layout.columns, this)), hintButton_(new QToolButton(trackList_)),
+      contextMenu_(new QMenu(this)), statusStrip_(new QStatusBar(this)),
+      progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)) {
+    BuildLayout(layout);
+    RibbonTheme::EnsureInstalled();
+    ribbonCompanion_ = std::make_unique<RibbonCompanion>(ribbon_, true);
+    connect(trackList_, &TreeViewAdv::ListDragEnter, this, &MainForm::OnListDragEnter);
+    connect(trackList_, &TreeViewAdv::ListDrop, this, &MainForm::OnListDragDrop);
+    connect(trackList_, &TreeViewAdv::NodeDoubleClick, this, &MainForm::OnRowDoubleClick);
+    connect(trackList_, &TreeViewAdv::EditorShowing, this, &MainForm::OnEditorShowing);
+    FillGenres();
+    viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
+    trackList_->SetHorizontalGridLines(true);
+    RestoreGeometry();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::BuildLayout(const MainFormLayout& layout) {
+    commandManager.BeginInit();
+    viewModelBindingSource.BeginInit();
+    viewModelBindingSource.SetDataSourceType(JoinerViewModel::staticMetaObject);
+    BuildStatusStrip(layout);
+    BindRows(*trackList_);
+    BuildContextMenu(layout);
+    BuildHintButton(layout);
+    ribbon_->Build(layout.ribbon);
+    BindCommands(layout);
+    BindValues(layout);
+    BindShortcuts(layout);
+    SetUpWindow(layout);
+    commandManager.EndInit();
+    viewModelBindingSource.EndInit();
+}
+
+void MainForm::BuildStatusStrip(const MainFormLayout& layout) {
+    statusStrip_->setSizeGripEnabled(true);
+    progressBar_->setRange(0, 0); // back and forth while busy
+    progressBar_->setFixedSize(100, 17);
+    progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(tr("Working"));
+    ControlBinding::BindQtProperty(
+        *progressBar_, "visible",
+        new PropertyBinding(viewModelBindingSource, QStringLiteral("IsProgressing")));
+    treeStatus_->SetTarget(trackList_);
+    treeStatus_->setMinimumSize(134, 18);
+    statusStrip_->addWidget(treeStatus_);
+    for (const StatusLabelRecord& record : layout.statusLabels) {
+        auto* label = new QLabel(statusStrip_);
+        label->setObjectName(record.name);
+        label->setAccessibleName(record.accessibleName);
+        label->setToolTip(record.accessibleName);
+        label->setMinimumSize(130, 18);
+        label->setContentsMargins(20, 3, 0, 2);
+        ControlBinding::BindQtProperty(
+            *label, "text", new PropertyBinding(viewModelBindingSource, record.property));
+        statusStrip_->addWidget(label);
+    }
+    statusStrip_->addPermanentWidget(progressBar_);
+}
+
+void MainForm::BuildContextMenu(const MainFormLayout& layout) {
+    contextMenu_->setAttribute(Qt::WA_WindowPropagation);
+    for (const ContextEntryRecord& entry : layout.contextMenu) {
+        if (entry.name.isEmpty()) {
+            contextMenu_->addSeparator();
+            continue;
+        }
+        QAction* action = contextMenu_->addAction(entry.caption);
+        action->setObjectName(entry.name);
+        if (!entry.image.isEmpty())
+            action->setIcon(QPixmap::fromImage(
+                Resources::GetResourceManager().GetImage(entry.image, Resources::Culture)));
+    }
+    trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        contextMenu_->popup(trackList_->viewport()->mapToGlobal(at));
+    });
+}
+
+void MainForm::BuildHintButton(const MainFormLayout& layout) {
+    hintButton_->setObjectName(QStringLiteral("HintButton"));
+    hintButton_->setText(layout.hintCaption);
+    hintButton_->setAccessibleName(layout.hintCaption);
+    hintButton_->setToolTip(layout.hintCaption);
+    hintButton_->setIcon(QPixmap::fromImage(Resources::AddFile_128()));
+    hintButton_->setIconSize({128, 128});
+    hintButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    hintButton_->setAutoRaise(true);
+    hintButton_->setCursor(Qt::PointingHandCursor);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(21.75);
+    hintButton_->setFont(font);
+    QPalette palette = hintButton_->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0x1e, 0x90, 0xd8)); // sky blue
+    hintButton_->setPalette(palette);
+    // As wide as the list, but only as tall as the image over its caption: a block in the middle.
+    hintButton_->setMaximumHeight(hintButton_->sizeHint().height() + 48);
+    commandManager.BindCommand(hintButton_, new PropertyBinding(viewModelBindingSource,
+                                                                QStringLiteral("CommandAddFiles")));
+    trackList_->SetEmptyListControl(hintButton_);
+}
+
+void MainForm::BindCommands(const MainFormLayout& layout) {
+    for (const CommandBindingRecord& record : layout.commands) {
+        auto* binding = new PropertyBinding(viewModelBindingSource, record.command);
+        if (RibbonItem* item = ribbon_->Item(record.element))
+            commandManager.BindCommand(item, binding, record.captionFromCommand);
+        else if (auto* action = contextMenu_->findChild<QAction*>(record.element))
+            commandManager.BindCommand(action, binding, record.captionFromCommand);
+        else
+            throw std::logic_error("main window: no element " + record.element.toStdString());
+    }
+}
+
+void MainForm::BindValues(const MainFormLayout& layout) {
+    for (const ValueBindingRecord& record : layout.values) {
+        RibbonItem* item = ribbon_->Item(record.element);
+        if (!item)
+            throw std::logic_error("main window: no element " + record.element.toStdString());
+        auto* property = record.object == BoundObject::Settings
+                             ? new PropertyBinding(Settings::Default(), record.property)
+                             : new PropertyBinding(viewModelBindingSource, record.property);
+        if (record.value == BoundValue::Checked)
+            ControlBinding::BindChecked(*item, property, record.direction);
+        else
+            ControlBinding::BindText(*item, property, record.direction);
+    }
+}
+
+void MainForm::BindShortcuts(const MainFormLayout& layout) {
+    for (const ShortcutRecord& record : layout.shortcuts) {
+        QWidget* scope = record.listOnly ? static_cast<QWidget*>(trackList_) : this;
+        auto* action = new QAction(scope);
+        action->setShortcut(record.keys);
+        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        scope->addAction(action);
+        commandManager.BindCommand(action,
+                                   new PropertyBinding(viewModelBindingSource, record.command));
+    }
+}
+
+void MainForm::SetUpWindow(const MainFormLayout& layout) {
+    setMenuWidget(ribbon_);
+    setCentralWidget(trackList_);
+    setStatusBar(statusStrip_);
+    setWindowTitle(layout.title);
+    setWindowIcon(QIcon(QStringLiteral(":/Corvane/Tessellon/Presentation/ui/WindowIcon.png")));
+    trackList_->setAccessibleName(tr("Tracks"));
+}
+
+void MainForm::RestoreGeometry() {
+    const QSettings settings = WindowSettings();
+    if (!restoreGeometry(settings.value(GeometryKey).toByteArray())) {
+        resize(ClientSize);
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    const QVariantList widths = settings.value(ColumnWidthsKey).toList();
+    QHeaderView* header = trackList_->header();
+    for (int c = 0; c < widths.size() && c < header->count(); ++c)
+        if (const int width = widths.at(c).toInt(); width > 0)
+            header->resizeSection(c, width);
+}
+
+void MainForm::SaveGeometry() const {
+    QSettings settings = WindowSettings();
+    settings.setValue(GeometryKey, saveGeometry());
+    QVariantList widths;
+    const QHeaderView* header = trackList_->header();
+    for (int c = 0; c < header->count(); ++c)
+        widths << header->sectionSize(c);
+    settings.setValue(ColumnWidthsKey, widths);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    SaveGeometry();
+    ViewModelForm<JoinerViewModel>::closeEvent(event);
+}
+
+QList<QObject*> MainForm::GetRowItems() const {
+    return trackList_->RowItems();
+}
+
+void MainForm::FillGenres() {
+    QStringList genres;
+    for (const TagLib::String& genre : TagLib::ID3v1::genreList())
+        genres << QString::fromStdString(genre.to8Bit(true));
+    // The box stays editable: Genre may hold several names, or one not in the list.
+    ribbon_->Item(QStringLiteral("Genre"))->SetChoices(genres);
+}
+
+void MainForm::UpdateTagPanel() {
+    if (JoinerViewModel* viewModel = ViewModel())
+        ribbon_->Item(QStringLiteral("TagPanel"))->SetEnabled(!viewModel->AutoTag());
+}
+
+void MainForm::OnListDragEnter(QDragEnterEvent* event) {
+    if (DroppedPaths(event->mimeData()).isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MainForm::OnListDragDrop(QDropEvent* event) {
+    const QStringList paths = DroppedPaths(event->mimeData());
+    JoinerViewModel* viewModel = ViewModel();
+    if (paths.isEmpty() || !viewModel)
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    viewModel->InsertDropped(paths, qobject_cast<TrackItem*>(trackList_->DropPosition()));
+}
+
+void MainForm::OnRowDoubleClick(QObject* row) {
+    JoinerViewModel* viewModel = ViewModel();
+    if (!viewModel)
+        return;
+    auto* track = qobject_cast<TrackItem*>(row);
+    if (track && track == viewModel->PlayingItem())
+        viewModel->CommandStop()->Execute();
+    else
+        viewModel->CommandPlay()->Execute();
+}
+
+void MainForm::OnEditorShowing(QWidget* editor, QObject* row, int column) {
+    if (column == MainFormColumn::StartTime)
+        OnStartTimeEditorShowing(editor, row);
+    else if (column == MainFormColumn::EndTime)
+        OnEndTimeEditorShowing(editor, row);
+}
+
+void MainForm::OnStartTimeEditorShowing(QWidget* editor, QObject* row) {
+    auto* picker = qobject_cast<DurationPicker*>(editor);
+    auto* track = qobject_cast<TrackItem*>(row);
+    if (!picker || !track)
+        return;
+    picker->SetMaximumTime(track->RoundedTime());
+    picker->SetShowCheckBox(true);
+    picker->SetDefaultTime(TimeSpan());
+}
+
+void MainForm::OnEndTimeEditorShowing(QWidget* editor, QObject* row) {
+    auto* picker = qobject_cast<DurationPicker*>(editor);
+    auto* track = qobject_cast<TrackItem*>(row);
+    if (!picker || !track)
+        return;
+    picker->SetMaximumTime(track->RoundedTime());
+    picker->SetDefaultTime(track->RoundedTime());
+    picker->SetShowCheckBox(true);
+}
+
+} // namespace Corvane::Tessellon::Presentation
