@@ -284,7 +284,8 @@ TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
     Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true}).Frames(5));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
-    const auto toc = *Mp3FileReader(out).XingHeader()->Toc();
+    const Mp3FileReader reader(out);
+    const auto toc = *reader.XingHeader()->Toc();
     EXPECT_EQ(toc[0], 0);
     EXPECT_EQ(toc[20], 256 * 2 / 6); // a fifth of the time: past the header frame and one more
     EXPECT_TRUE(std::is_sorted(toc.begin(), toc.end()));
