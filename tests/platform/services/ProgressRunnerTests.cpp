@@ -121,7 +121,9 @@ TEST_F(ProgressRunnerTest, ACancelIsSeenAtTheReportAfterIt) {
             }
         },
         QStringLiteral("Merging"), 200, true);
-    EXPECT_EQ(stoppedAt, 40);
+    // Cancel is pressed as 30 shows: the report of 30 may already see it, the next one must.
+    EXPECT_GE(stoppedAt, 30);
+    EXPECT_LE(stoppedAt, 40);
 }
 
 TEST_F(ProgressRunnerTest, TheWorkCanAskForACancelBetweenReports) {
