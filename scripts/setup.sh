@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmark need; does nothing when all are present.
+# Installs the Debian packages the build, the tests and the benchmark need, and the packages given
+# as arguments (what one script alone needs); does nothing when all are present.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     libtag1-dev libmpg123-dev libgtest-dev
     lame mp3val mpg123 ffmpeg hyperfine time pulseaudio dbus-daemon mpgtx python3-mutagen
     desktop-file-utils xvfb xauth
+    "$@"
 )
 
 missing=()

@@ -8,12 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
 scripts/setup.sh
-if ! command -v xvfb-run >/dev/null; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
-fi
 scripts/build.sh build >/dev/null
 demo=build/bench/tessellon-ribbon-demo
 mkdir -p "$out"

@@ -7,12 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/window-shots}
 scripts/setup.sh
-if ! command -v xvfb-run >/dev/null; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
-fi
 scripts/build.sh build >/dev/null
 shot=build/bench/tessellon-window-shot
 mkdir -p "$out"
