@@ -1,6 +1,7 @@
 // How long the tree-grid takes from a change of one item of 2,000 to the end of the repaint it
 // causes, side by side with a full repaint of the same view, a reset of the list and a scroll by
 // one page. Run under QT_QPA_PLATFORM=offscreen; prints medians and ratios.
+#include "bench/RepaintTiming.h"
 #include "platform/framework/ObservableObject.h"
 #include "platform/widgets/ObjectVectorList.h"
 #include "platform/widgets/TreeViewAdv.h"
@@ -16,6 +17,10 @@
 using namespace Corvane::Tessellon::Presentation;
 
 namespace {
+
+using Bench::Median;
+using Bench::PaintCounter;
+using Bench::TimeToRepaint;
 
 constexpr int ItemCount = 2'000;
 constexpr int Runs = 200;
@@ -38,38 +43,6 @@ private:
     int number_;
 };
 
-// Counts the paints of a widget.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// Milliseconds from the start of change to the end of the paint that follows it.
-double TimeToRepaint(const std::function<void()>& change, PaintCounter& counter) {
-    const int before = counter.paints;
-    QElapsedTimer timer;
-    timer.start();
-    change();
-    while (counter.paints == before)
-        QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(const std::function<double(int)>& measure) {
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run)
-        times.push_back(measure(run));
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times.at(times.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,22 +63,22 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
 
-    const double check = Median([&](int run) {
+    const double check = Median(Runs, [&](int run) {
         auto* item = static_cast<BenchItem*>(objects.at(run % 10));
         return TimeToRepaint([item] { item->SetChecked(!item->Checked()); }, counter);
     });
     view.sortByColumn(0, Qt::DescendingOrder);
-    const double sortedCheck = Median([&](int run) {
+    const double sortedCheck = Median(Runs, [&](int run) {
         auto* item = static_cast<BenchItem*>(view.RowItem(run % 10));
         return TimeToRepaint([item] { item->SetChecked(!item->Checked()); }, counter);
     });
     view.sortByColumn(-1, Qt::AscendingOrder);
-    const double full =
-        Median([&](int) { return TimeToRepaint([&] { view.viewport()->update(); }, counter); });
+    const double full = Median(
+        Runs, [&](int) { return TimeToRepaint([&] { view.viewport()->update(); }, counter); });
     const double reset =
-        Median([&](int) { return TimeToRepaint([&] { list.Assign(objects); }, counter); });
+        Median(Runs, [&](int) { return TimeToRepaint([&] { list.Assign(objects); }, counter); });
     QScrollBar* bar = view.verticalScrollBar();
-    const double scroll = Median([&](int run) {
+    const double scroll = Median(Runs, [&](int run) {
         return TimeToRepaint(
             [&] { bar->setValue(run % 2 == 0 ? bar->value() + bar->pageStep() : 0); }, counter);
     });

@@ -2,6 +2,7 @@
 // the list's repaint, side by side with a full repaint of the list and a scroll by one page: the
 // view model's summary, the ribbon's command states and the status strip all follow the change
 // first. Run under QT_QPA_PLATFORM=offscreen; prints medians and ratios.
+#include "bench/RepaintTiming.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "ui/MainForm.h"
 
@@ -19,6 +20,10 @@
 using namespace Corvane::Tessellon::Presentation;
 
 namespace {
+
+using Bench::Median;
+using Bench::PaintCounter;
+using Bench::TimeToRepaint;
 
 constexpr int TrackCount = 2'000;
 constexpr int Runs = 200;
@@ -47,36 +52,6 @@ QStringList WriteTracks(const QDir& folder) {
     return paths;
 }
 
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-double TimeToRepaint(const std::function<void()>& change, PaintCounter& counter) {
-    const int before = counter.paints;
-    QElapsedTimer timer;
-    timer.start();
-    change();
-    while (counter.paints == before)
-        QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(const std::function<double(int)>& measure) {
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run)
-        times.push_back(measure(run));
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times.at(times.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -99,19 +74,19 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     const auto track = [&list](int row) { return qobject_cast<TrackItem*>(list.RowItem(row)); };
 
-    const double check = Median([&](int run) {
+    const double check = Median(Runs, [&](int run) {
         TrackItem* item = track(run % 10);
         return TimeToRepaint([item] { item->SetChecked(!item->Checked()); }, counter);
     });
-    const double trim = Median([&](int run) {
+    const double trim = Median(Runs, [&](int run) {
         TrackItem* item = track(run % 10);
         const TimeSpan start = TimeSpan::FromMilliseconds(item->StartTime().IsZero() ? 100 : 0);
         return TimeToRepaint([item, start] { item->SetStartTime(start); }, counter);
     });
-    const double full =
-        Median([&](int) { return TimeToRepaint([&] { list.viewport()->update(); }, counter); });
+    const double full = Median(
+        Runs, [&](int) { return TimeToRepaint([&] { list.viewport()->update(); }, counter); });
     QScrollBar* bar = list.verticalScrollBar();
-    const double scroll = Median([&](int run) {
+    const double scroll = Median(Runs, [&](int run) {
         return TimeToRepaint(
             [&] { bar->setValue(run % 2 == 0 ? bar->value() + bar->pageStep() : 0); }, counter);
     });
