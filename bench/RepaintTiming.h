@@ -1,10 +1,11 @@
 #pragma once
 
+#include "bench/Timing.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -39,8 +40,7 @@ inline double Median(int runs, const std::function<double(int)>& measure) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run)
         times.push_back(measure(run));
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times.at(times.size() / 2);
+    return Median(std::move(times));
 }
 
 } // namespace Corvane::Tessellon::Presentation::Bench

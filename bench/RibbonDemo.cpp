@@ -3,6 +3,7 @@
 //
 //   tessellon-ribbon-demo [--tab N] [--palette light|dark|contrast|plain] [--rows N] [--narrow]
 //                         [--hover NAME] [--press NAME] [--focus NAME] [--edit] [--save FILE.png]
+#include "bench/ScreenshotPalette.h"
 #include "platform/framework/ObservableObject.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/TimeSpan.h"
@@ -214,23 +215,8 @@ QList<TreeColumn> DemoColumns() {
 }
 
 void ApplyStyleOption(const QString& style) {
-    if (style == "dark") {
-        QPalette dark(QColor(0x2b, 0x2b, 0x2e));
-        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-        QApplication::setPalette(dark);
-    } else if (style == "contrast") {
-        QPalette contrast(Qt::white, Qt::black);
-        contrast.setColor(QPalette::WindowText, Qt::white);
-        contrast.setColor(QPalette::Text, Qt::white);
-        contrast.setColor(QPalette::ButtonText, Qt::white);
-        contrast.setColor(QPalette::Base, Qt::black);
-        contrast.setColor(QPalette::Highlight, QColor(0x00, 0xff, 0xff));
-        contrast.setColor(QPalette::HighlightedText, Qt::black);
-        QApplication::setPalette(contrast);
-    } else if (style == "plain") {
+    Bench::ApplyScreenshotPalette(style);
+    if (style == "plain") {
         RibbonStyleManager::SetCurrentStyle(RibbonStyle::PlainLight);
     }
 }

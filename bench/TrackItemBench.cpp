@@ -1,6 +1,8 @@
-// Times building a TrackItem for each file (on every core) against TagLib alone opening each file with its audio
-// properties, the least that any track item has to do. Prints both medians in seconds.
+// Times building a TrackItem for each file (on every core) against TagLib alone opening each file
+// with its audio properties, the least that any track item has to do. Prints both medians in
+// seconds.
 
+#include "bench/Timing.h"
 #include "model/TrackItem.h"
 #include "platform/framework/OrderedWork.h"
 
@@ -18,25 +20,15 @@ using namespace Corvane::Tessellon::Presentation;
 
 namespace {
 
-double Seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using Bench::Median;
+using Bench::Seconds;
 
 // On every core, as tessellon-join and the window's drop build them.
 void BuildTrackItems(const QStringList& paths) {
-    RunInOrder<std::unique_ptr<TrackItem>>(static_cast<std::size_t>(paths.size()),
-                                           [&](std::size_t i) {
-                                               return std::make_unique<TrackItem>(
-                                                   paths[static_cast<qsizetype>(i)]);
-                                           });
+    RunInOrder<std::unique_ptr<TrackItem>>(
+        static_cast<std::size_t>(paths.size()), [&](std::size_t i) {
+            return std::make_unique<TrackItem>(paths[static_cast<qsizetype>(i)]);
+        });
 }
 
 void OpenWithTagLib(const QStringList& paths) {

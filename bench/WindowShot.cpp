@@ -2,6 +2,7 @@
 // scripts/window-shots.sh. Not part of the product.
 //
 //   tessellon-window-shot --save FILE.png [--tab N] [--palette light|dark|contrast] FILES...
+#include "bench/ScreenshotPalette.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "ui/MainForm.h"
@@ -12,28 +13,7 @@
 
 using namespace Corvane::Tessellon::Presentation;
 
-namespace {
-
-void ApplyPalette(const QString& name) {
-    if (name == "dark") {
-        QPalette dark(QColor(0x2b, 0x2b, 0x2e));
-        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-        dark.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x29));
-        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            dark.setColor(role, QColor(0xee, 0xee, 0xee));
-        QApplication::setPalette(dark);
-    } else if (name == "contrast") {
-        QPalette contrast(Qt::white, Qt::black);
-        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            contrast.setColor(role, Qt::white);
-        contrast.setColor(QPalette::Base, Qt::black);
-        contrast.setColor(QPalette::Highlight, QColor(0x00, 0xff, 0xff));
-        contrast.setColor(QPalette::HighlightedText, Qt::black);
-        QApplication::setPalette(contrast);
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -44,7 +24,7 @@ int main(int argc, char** argv) {
                        {"save", "The PNG to write.", "FILE"}});
     parser.addPositionalArgument("files", "MP3 files to load.");
     parser.process(application);
-    ApplyPalette(parser.value("palette"));
+    Bench::ApplyScreenshotPalette(parser.value("palette"));
 
     MainForm window;
     window.ViewModel()->AddPaths(parser.positionalArguments());

@@ -3,6 +3,7 @@
 // thread handled no event), adding paths one after the other, and a drop loaded on all cores.
 // Prints one line of medians in seconds (and the gap in ms).
 
+#include "bench/Timing.h"
 #include "model/TrackItem.h"
 #include "workspace/JoinerViewModel.h"
 
@@ -22,17 +23,12 @@ using namespace Corvane::Tessellon::Presentation;
 
 namespace {
 
+using Bench::Median;
+
+// Every measurement starts from the disk in the same state.
 double Seconds(const std::function<void()>& work) {
     sync();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return Bench::Seconds(work);
 }
 
 void BuildAlone(const QStringList& paths) {

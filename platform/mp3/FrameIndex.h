@@ -47,13 +47,9 @@ public:
     std::int64_t Frames() const { return frames_; }
     // Whether the first frame is a Xing, Info or VBRI frame, sound or damaged.
     bool HasInfoFrame() const { return !runs_.empty() && runs_.front().SamplesPerFrame == 0; }
-    // Frames that carry audio, their bytes and their length.
+    // Frames that carry audio, and their length.
     std::int64_t AudioFrames() const { return audioFrames_; }
-    std::int64_t AudioBytes() const { return audioBytes_; }
-    std::int64_t AudioUnits() const { return audioUnits_; }
     TimeSpan AudioTime() const { return UnitsToTime(audioUnits_); }
-    int MinBitRate() const { return minBitRate_; } // kbit/s, of the audio frames
-    int MaxBitRate() const { return maxBitRate_; }
     bool IsVariableBitRate() const { return minBitRate_ != maxBitRate_; }
     // The nominal bitrate of a constant stream, the exact average of a variable one; kbit/s.
     int BitRate() const;
@@ -74,7 +70,7 @@ private:
     std::int64_t audioBytes_ = 0;
     std::int64_t audioUnits_ = 0;
     int minBitRate_ = 0;
-    int maxBitRate_ = 0;
+    int maxBitRate_ = 0; // kbit/s, of the audio frames
     Mp3FrameHeader firstAudioHeader_;
 };
 

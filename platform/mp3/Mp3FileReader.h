@@ -26,7 +26,6 @@ public:
     Mp3FileReader& operator=(const Mp3FileReader&) = delete;
 
     const QString& FileName() const { return path_; }
-    FileWindow& File() { return file_; }
     // The bytes before the first frame: ID3v2 tags and whatever else precedes the audio.
     std::vector<std::uint8_t> GetHeaderData() const;
     std::int64_t HeaderDataLength() const { return firstFrameOffset_; }
