@@ -1,0 +1,107 @@
+#include "platform/framework/FileSizeConverter.h"
+#include "platform/framework/TextTemplate.h"
+#include "platform/framework/TimeFormat.h"
+#include "workspace/JoinerViewModel.h"
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+const QString ItemCountTemplate = QStringLiteral("{0} tracks");
+const QString CheckedItemCountTemplate = QStringLiteral("{0} checked");
+
+// Notifies only when the text differs character for character, null and empty included.
+bool StoreText(QString& field, const QString& value) {
+    if (field == value && field.isNull() == value.isNull())
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+void JoinerViewModel::SetTotalTime(const QString& value) {
+    if (StoreText(totalTime_, value))
+        NotifyPropertyChanged(QStringLiteral("TotalTime"));
+}
+
+void JoinerViewModel::SetResultTime(const QString& value) {
+    if (StoreText(resultTime_, value))
+        NotifyPropertyChanged(QStringLiteral("ResultTime"));
+}
+
+void JoinerViewModel::SetTotalSize(const QString& value) {
+    if (StoreText(totalSize_, value))
+        NotifyPropertyChanged(QStringLiteral("TotalSize"));
+}
+
+void JoinerViewModel::SetStatusText(const QString& value) {
+    SetProperty(QStringLiteral("StatusText"), statusText_, value);
+}
+
+void JoinerViewModel::SetItemCountText(const QString& value) {
+    SetProperty(QStringLiteral("ItemCountText"), itemCountText_, value);
+}
+
+void JoinerViewModel::SetCheckedItemCountText(const QString& value) {
+    SetProperty(QStringLiteral("CheckedItemCountText"), checkedItemCountText_, value);
+}
+
+void JoinerViewModel::UpdateSummary() {
+    contributions_.clear();
+    totals_ = {};
+    for (TrackItem* track : CheckedItems())
+        Account(track);
+    PublishSummary();
+}
+
+// Keeps the totals by the change alone, so that a list built one track at a time costs no
+// quadratic work; equal to what UpdateSummary computes.
+void JoinerViewModel::OnItemsListChanged(const ListChangedEventArgs& args) {
+    switch (args.Type) {
+    case ListChangedType::Reset:
+        contributions_.clear();
+        totals_ = {};
+        break;
+    case ListChangedType::ItemsAdded:
+    case ListChangedType::ItemChanged:
+        for (QObject* item : args.Items)
+            Account(static_cast<TrackItem*>(item));
+        break;
+    case ListChangedType::ItemsRemoved:
+        for (QObject* item : args.Items)
+            Unaccount(item);
+        break;
+    case ListChangedType::ItemMoved:
+        break;
+    }
+    PublishSummary();
+}
+
+void JoinerViewModel::Account(TrackItem* track) {
+    Unaccount(track);
+    if (!track->Checked())
+        return;
+    const Contribution contribution{track->FileEntry.size(), track->Time(), track->TrimmedTime()};
+    contributions_.insert(track, contribution);
+    totals_.Add(contribution, 1);
+}
+
+void JoinerViewModel::Unaccount(const QObject* item) {
+    const auto found = contributions_.constFind(item);
+    if (found == contributions_.constEnd())
+        return;
+    totals_.Add(*found, -1);
+    contributions_.erase(found);
+}
+
+void JoinerViewModel::PublishSummary() {
+    SetTotalSize(FileSizeConverter::FormatSize(totals_.size));
+    SetTotalTime(TimeFormat::FormatTime(totals_.time));
+    SetResultTime(TimeFormat::FormatTime(totals_.trimmed));
+    SetItemCountText(Filled(ItemCountTemplate, QString::number(Items().Count())));
+    SetCheckedItemCountText(
+        Filled(CheckedItemCountTemplate, QString::number(contributions_.size())));
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,252 @@
+#include "platform/framework/Failure.h"
+#include "platform/framework/FolderFiles.h"
+#include "platform/framework/ListExtensions.h"
+#include "platform/framework/Mp3Extension.h"
+#include "platform/framework/TextTemplate.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/services/ErrorReporter.h"
+#include "platform/services/FileDialogs.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/ProgressRunner.h"
+#include "workspace/JoinerViewModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+const QString LoadFailureMessage = QStringLiteral("{0} could not be added to the track list.");
+
+// From the last dot of the last path component to its end; empty without a dot or ending in one.
+QString ExtensionOf(const QString& path) {
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 || dot == name.size() - 1 ? QString() : name.mid(dot);
+}
+
+void ShowLoadFailure(const QString& path, const QString& reason) {
+    MessageBox::Show(Filled(LoadFailureMessage, QDir::toNativeSeparators(path)) +
+                     QStringLiteral("\n\n") + reason);
+}
+
+// A track built on any thread and handed to target's thread; or why it could not be built.
+struct LoadResult {
+    std::unique_ptr<TrackItem> track;
+    QString failure;
+};
+
+LoadResult Build(const QString& path, QThread* target) {
+    try {
+        auto track = std::make_unique<TrackItem>(path);
+        track->moveToThread(target);
+        return {std::move(track), {}};
+    } catch (...) {
+        return {nullptr, ErrorReporter::TextOf(std::current_exception())};
+    }
+}
+
+// Runs work(0) to work(count - 1) on a pool of one thread per core, each index once.
+void RunOnAllCores(qsizetype count, const std::function<void(qsizetype)>& work) {
+    std::atomic<qsizetype> next = 0;
+    std::vector<std::thread> pool(std::clamp<qsizetype>(count, 0, QThread::idealThreadCount()));
+    for (std::thread& thread : pool) {
+        thread = std::thread([&] {
+            for (qsizetype i = next++; i < count; i = next++)
+                work(i);
+        });
+    }
+    for (std::thread& thread : pool)
+        thread.join();
+}
+
+} // namespace
+
+void JoinerViewModel::SetIsSearching(bool value) {
+    if (SetProperty(QStringLiteral("IsSearching"), isSearching_, value))
+        UpdateCommandStates();
+}
+
+void JoinerViewModel::SetProgress(int value) {
+    SetProperty(QStringLiteral("Progress"), progress_, value);
+}
+
+void JoinerViewModel::SetIsProgressing(bool value) {
+    SetProperty(QStringLiteral("IsProgressing"), isProgressing_, value);
+}
+
+QString JoinerViewModel::FileFilter() {
+    return BuildFileFilter({{tr("MP3 files"), {QStringLiteral("*") + Mp3Extension}}});
+}
+
+std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path) {
+    if (ExtensionOf(path).compare(Mp3Extension, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return LoadTrack(path);
+}
+
+std::unique_ptr<TrackItem> JoinerViewModel::LoadTrack(const QString& path) {
+    LoadResult result = Build(path, thread());
+    if (!result.track)
+        ShowLoadFailure(path, result.failure);
+    return std::move(result.track);
+}
+
+void JoinerViewModel::AddPaths(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (auto track = AcceptFile(path))
+            Items().Add(std::move(track));
+    }
+}
+
+ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths) {
+    ExList<TrackItem> tracks;
+    for (const QString& path : paths)
+        AddNotNull(tracks, AcceptFile(path));
+    return tracks;
+}
+
+void JoinerViewModel::StartFolderSearch(const QString& folder, bool includeSubFolders) {
+    auto search = std::make_unique<FolderSearch>();
+    FolderSearch* started = search.get();
+    searches_.push_back(std::move(search));
+    search_ = started;
+    SetIsSearching(true);
+    SetIsProgressing(true);
+    connect(started, &FolderSearch::FilesFound, this, &JoinerViewModel::OnFilesFound);
+    connect(started, &FolderSearch::ProgressChanged, this, &JoinerViewModel::SetProgress);
+    connect(started, &FolderSearch::Completed, this,
+            [this, started] { OnSearchCompleted(started); });
+    started->Start(folder, includeSubFolders);
+}
+
+void JoinerViewModel::OnFilesFound(const ItemEventArgs<QStringList>& args) {
+    AddPaths(args.Item);
+    ApplicationService::ProcessPendingMessages();
+}
+
+void JoinerViewModel::OnSearchCompleted(FolderSearch* search) {
+    search_ = nullptr;
+    SetIsSearching(false);
+    SetIsProgressing(false);
+    // The search is inside its own signal: it goes once that has returned.
+    const auto owned = std::find_if(searches_.begin(), searches_.end(),
+                                    [search](const auto& s) { return s.get() == search; });
+    if (owned != searches_.end()) {
+        owned->release()->deleteLater();
+        searches_.erase(owned);
+    }
+}
+
+// Every search still listing stops, also one a newer search replaced: none goes on behind a
+// closed window.
+void JoinerViewModel::CancelSearch() {
+    for (const auto& search : searches_)
+        search->Cancel();
+}
+
+void JoinerViewModel::AddFiles() {
+    const auto dialog = CreateOpenFileDialog(this);
+    dialog->Filter = FileFilter();
+    dialog->Multiselect = true;
+    if (dialog->ShowDialog(this) == DialogResult::Yes)
+        AddPaths(dialog->FileNames());
+}
+
+void JoinerViewModel::InsertFiles() {
+    if (!SelectedItem()) {
+        AddFiles();
+        return;
+    }
+    const auto dialog = CreateOpenFileDialog(this);
+    dialog->Filter = FileFilter();
+    dialog->Multiselect = true;
+    if (dialog->ShowDialog(this) != DialogResult::Yes)
+        return;
+    TrackItem* selected = SelectedItem();
+    const int index = selected ? Items().IndexOf(selected) : Items().Count();
+    Insert(Items(), index, LoadTracks(dialog->FileNames()));
+}
+
+void JoinerViewModel::AddFolder(bool includeSubFolders) {
+    const auto dialog = CreateFolderDialog(this);
+    if (dialog->ShowDialog(this) == DialogResult::Yes)
+        StartFolderSearch(dialog->SelectedPath(), includeSubFolders);
+}
+
+ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
+    QStringList files;
+    for (const QString& path : paths) {
+        const QFileInfo entry(path);
+        if (entry.isFile()) {
+            files << path;
+        } else if (entry.isDir()) {
+            files << FolderFiles(path);
+        }
+    }
+    files.removeIf([](const QString& file) {
+        return ExtensionOf(file).compare(Mp3Extension, Qt::CaseInsensitive) != 0;
+    });
+    std::vector<LoadResult> results(files.size());
+    QThread* target = thread();
+    RunOnAllCores(files.size(), [&](qsizetype i) { results[i] = Build(files[i], target); });
+    ExList<TrackItem> tracks;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!results[i].track)
+            ShowLoadFailure(files[i], results[i].failure);
+        AddNotNull(tracks, std::move(results[i].track));
+    }
+    return tracks;
+}
+
+void JoinerViewModel::InsertDropped(const QStringList& paths, TrackItem* anchor) {
+    const QPointer<TrackItem> place(anchor);
+    ExList<TrackItem> tracks;
+    try {
+        ProgressRunner::Run([&] { tracks = LoadDropped(paths); }, tr("Adding the dropped files"),
+                            true, 200);
+    } catch (...) {
+        ErrorReporter::Report(std::current_exception());
+        return;
+    }
+    Insert(Items(), place.data(), std::move(tracks));
+}
+
+Command* JoinerViewModel::CommandAddFiles() {
+    return LazyCommand(commandAddFiles_, [this] {
+        return CreateCommand(
+            tr("Add Files"), [this] { AddFiles(); }, nullptr, CommandDispatchMode::Immediate,
+            CommandStateUpdateMode::OnOwnerChange);
+    });
+}
+
+Command* JoinerViewModel::CommandAddFolder() {
+    return LazyCommand(commandAddFolder_, [this] {
+        return CreateCommand(
+            tr("Add Folder"), [this] { AddFolder(true); }, nullptr, CommandDispatchMode::Immediate,
+            CommandStateUpdateMode::OnOwnerChange);
+    });
+}
+
+Command* JoinerViewModel::CommandAddFolderWithoutSubFolders() {
+    return LazyCommand(commandAddFolderWithoutSubFolders_, [this] {
+        return CreateCommand(
+            tr("Add Folder without Subfolders"), [this] { AddFolder(false); },
+            [this] { return search_ == nullptr; });
+    });
+}
+
+Command* JoinerViewModel::CommandInsertFiles() {
+    return LazyCommand(commandInsertFiles_, [this] {
+        return CreateCommand(
+            tr("Insert Files"), [this] { InsertFiles(); },
+            [this] { return HasSelectedItem_CanExecute(); });
+    });
+}
+
+} // namespace Corvane::Tessellon::Presentation
