@@ -1,9 +1,9 @@
 #include "workspace/PreviewPlayer.h"
 
-#include "platform/mp3/BlockAlignReductionStream.h"
+#include "platform/audio/BlockAlignReductionStream.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/mp3/WaveFormatConversionStream.h"
-#include "platform/mp3/WaveOut.h"
+#include "platform/audio/WaveFormatConversionStream.h"
+#include "platform/audio/WaveOut.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 #include "platform/framework/FileSizeConverter.h"
-#include "platform/mp3/SoundDevice.h"
+#include "platform/audio/SoundDevice.h"
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/TreeViewAdv.h"

@@ -1,6 +1,6 @@
 #include "platform/framework/TimeSpan.h"
-#include "platform/mp3/SoundDevice.h"
-#include "tests/platform/mp3/RecordingSoundOutput.h"
+#include "platform/audio/SoundDevice.h"
+#include "tests/platform/audio/RecordingSoundOutput.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"

@@ -1,7 +1,7 @@
 #include "model/TrackItem.h"
 #include "platform/framework/ToolPath.h"
-#include "platform/mp3/SoundDevice.h"
-#include "tests/platform/mp3/RecordingSoundOutput.h"
+#include "platform/audio/SoundDevice.h"
+#include "tests/platform/audio/RecordingSoundOutput.h"
 #include "tests/support/Mp3Builder.h"
 #include "workspace/PreviewPlayer.h"
 

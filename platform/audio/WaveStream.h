@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mp3/WaveFormat.h"
+#include "platform/audio/WaveFormat.h"
 
 #include <cstdint>
 

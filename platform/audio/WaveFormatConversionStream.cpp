@@ -1,4 +1,4 @@
-#include "platform/mp3/WaveFormatConversionStream.h"
+#include "platform/audio/WaveFormatConversionStream.h"
 
 #include "platform/mp3/Mp3FileReader.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mp3/WaveStream.h"
+#include "platform/audio/WaveStream.h"
 
 #include <memory>
 

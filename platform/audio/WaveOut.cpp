@@ -1,6 +1,6 @@
-#include "platform/mp3/WaveOut.h"
+#include "platform/audio/WaveOut.h"
 
-#include "platform/mp3/SoundDevice.h"
+#include "platform/audio/SoundDevice.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/mp3/SoundDevice.h"
-#include "platform/mp3/WaveFormat.h"
+#include "platform/audio/SoundDevice.h"
+#include "platform/audio/WaveFormat.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mp3/SoundOutput.h"
+#include "platform/audio/SoundOutput.h"
 
 #include <mutex>
 #include <thread>

@@ -1,7 +1,7 @@
-#include "platform/mp3/BlockAlignReductionStream.h"
-#include "platform/mp3/SoundDevice.h"
-#include "platform/mp3/WaveOut.h"
-#include "platform/mp3/WaveStream.h"
+#include "platform/audio/BlockAlignReductionStream.h"
+#include "platform/audio/SoundDevice.h"
+#include "platform/audio/WaveOut.h"
+#include "platform/audio/WaveStream.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

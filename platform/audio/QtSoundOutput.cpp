@@ -1,6 +1,6 @@
-#include "platform/mp3/QtSoundOutput.h"
+#include "platform/audio/QtSoundOutput.h"
 
-#include "platform/mp3/WaveStream.h"
+#include "platform/audio/WaveStream.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

@@ -1,4 +1,4 @@
-#include "platform/mp3/NullSoundOutput.h"
+#include "platform/audio/NullSoundOutput.h"
 
 namespace Corvane::Tessellon::Presentation {
 

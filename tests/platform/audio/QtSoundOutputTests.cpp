@@ -1,5 +1,5 @@
 #include "platform/framework/ToolPath.h"
-#include "platform/mp3/SoundDevice.h"
+#include "platform/audio/SoundDevice.h"
 #include "tests/support/Mp3Builder.h"
 #include "workspace/PreviewPlayer.h"
 

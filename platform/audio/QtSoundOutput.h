@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mp3/SoundOutput.h"
+#include "platform/audio/SoundOutput.h"
 
 #include <QAudio>
 #include <QAudioDevice>

@@ -1,7 +1,7 @@
-#include "platform/mp3/SoundDevice.h"
+#include "platform/audio/SoundDevice.h"
 
-#include "platform/mp3/NullSoundOutput.h"
-#include "platform/mp3/QtSoundOutput.h"
+#include "platform/audio/NullSoundOutput.h"
+#include "platform/audio/QtSoundOutput.h"
 
 namespace Corvane::Tessellon::Presentation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mp3/WaveCallbackInfo.h"
+#include "platform/audio/WaveCallbackInfo.h"
 
 #include <QObject>
 #include <condition_variable>

@@ -1,6 +1,6 @@
-#include "tests/platform/mp3/RecordingSoundOutput.h"
+#include "tests/platform/audio/RecordingSoundOutput.h"
 
-#include "platform/mp3/WaveStream.h"
+#include "platform/audio/WaveStream.h"
 
 namespace Corvane::Tessellon::Presentation::Testing {
 

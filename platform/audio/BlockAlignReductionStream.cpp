@@ -1,4 +1,4 @@
-#include "platform/mp3/BlockAlignReductionStream.h"
+#include "platform/audio/BlockAlignReductionStream.h"
 
 #include <algorithm>
 #include <cstring>
