@@ -6,8 +6,8 @@
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
+#include "engine/JoinTrack.h"
 #include "engine/XingFrameCounter.h"
-#include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
 #include "platform/framework/Mp3Extension.h"
@@ -34,10 +34,10 @@ std::filesystem::path FileSystemPath(const QString& path) {
 }
 
 // Replacing the output must never delete one of the tracks, however its path is spelt.
-void RefuseOutputAmongInputs(const QList<TrackItem*>& inputFiles, const QString& output) {
-    for (const TrackItem* track : inputFiles) {
+void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QString& output) {
+    for (const JoinTrack& track : inputFiles) {
         std::error_code error;
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track->FullName()),
+        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track.FullName),
                                         error))
             throw std::runtime_error(
                 QStringLiteral("%1: the output file is one of the tracks to join; choose another "
@@ -47,18 +47,11 @@ void RefuseOutputAmongInputs(const QList<TrackItem*>& inputFiles, const QString&
     }
 }
 
-FormatTarget FormatOf(const TrackItem& track) {
-    return {.BitRate = track.BitRate(),
-            .SampleRate = track.SampleRate(),
-            .VariableBitRate = track.IsVariableBitRate(),
-            .Layer = track.Layer()};
-}
-
-std::optional<FormatTarget> CommonTarget(const QList<TrackItem*>& inputFiles) {
+std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles) {
     std::vector<FormatTarget> formats;
     formats.reserve(inputFiles.size());
-    for (const TrackItem* track : inputFiles)
-        formats.push_back(FormatOf(*track));
+    for (const JoinTrack& track : inputFiles)
+        formats.push_back(track.Format);
     return FormatTarget::CommonFormat(formats);
 }
 
@@ -74,15 +67,15 @@ bool SameFile(const FileWindow& file, const FrameIndex& index) {
 
 // The walk made when the track was loaded serves while its file is unchanged; a changed file,
 // and a converted copy, are walked now.
-TrackSource OpenSource(const TrackItem& track, const QString& path) {
+TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     TrackSource source{std::make_unique<FileWindow>(path), nullptr};
-    const bool ownFile = path == track.FullName();
-    if (ownFile && track.Frames() && SameFile(*source.file, *track.Frames())) {
-        source.index = track.Frames();
+    const bool ownFile = path == track.FullName;
+    if (ownFile && track.Frames && SameFile(*source.file, *track.Frames)) {
+        source.index = track.Frames;
         return source;
     }
     // Walked again, a file cut short would join silently short of what its track shows.
-    if (ownFile && track.Frames() && source.file->Size() < track.Frames()->FileSize)
+    if (ownFile && track.Frames && source.file->Size() < track.Frames->FileSize)
         throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
                                                 "shorter now; add it again")
                                      .arg(path)
@@ -105,13 +98,13 @@ TrackSource OpenSource(const TrackItem& track, const QString& path) {
     return source;
 }
 
-FrameSelection::Trim TrimOf(const TrackItem& track, const FrameIndex& index, bool first,
+FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, bool first,
                             bool gapless) {
-    const TimeSpan end = track.EffectiveEndTime();
+    const TimeSpan end = track.EffectiveEndTime;
     // An end at or past the track's duration is no trim.
-    return {.Start = track.StartTime(),
+    return {.Start = track.StartTime,
             .End = end,
-            .TrimsEnd = !end.IsZero() && end < track.Time(),
+            .TrimsEnd = !end.IsZero() && end < track.Time,
             .KeepFirst = first && (index.Xing || index.Vbri),
             .SkipInfoFrame = gapless && !first};
 }
@@ -152,14 +145,14 @@ void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopi
 
 // Whether the output's audio frames will vary in bitrate: tracks to be converted become
 // constant at the common bitrate.
-bool OutputVariesInBitRate(const QList<TrackItem*>& inputFiles,
+bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
                            const std::optional<FormatTarget>& target) {
     std::optional<int> bitRate;
-    for (const TrackItem* track : inputFiles) {
-        const bool converted = target && target->Needs(FormatOf(*track));
-        if (!converted && track->IsVariableBitRate())
+    for (const JoinTrack& track : inputFiles) {
+        const bool converted = target && target->Needs(track.Format);
+        if (!converted && track.Format.VariableBitRate)
             return true;
-        const int rate = converted ? target->BitRate : track->BitRate();
+        const int rate = converted ? target->BitRate : track.Format.BitRate;
         if (bitRate.value_or(rate) != rate)
             return true;
         bitRate = rate;
@@ -219,7 +212,7 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
 }
 
 // Joins every track; true when the callback asked to stop before a track.
-bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
+bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
     const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
     XingFrameCounter counter;
@@ -230,7 +223,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
-        TrackItem& track = *inputFiles[i];
+        JoinTrack& track = inputFiles[static_cast<std::size_t>(i)];
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.Gapless);
@@ -252,9 +245,9 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     return false;
 }
 
-void ReleaseTempFiles(const QList<TrackItem*>& inputFiles) {
-    for (TrackItem* track : inputFiles)
-        track->ReleaseTempFile();
+void ReleaseTempFiles(std::vector<JoinTrack>& inputFiles) {
+    for (JoinTrack& track : inputFiles)
+        track.ReleaseTempFile();
 }
 
 // An absolute path starts with '/', so a file name that begins with a dash never reads as an
@@ -299,7 +292,7 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
 
 } // namespace
 
-void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& output,
+void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
     RefuseOutputAmongInputs(inputFiles, output);
     const QFileInfo existing(output);
@@ -321,11 +314,11 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
     // survives a join that fails or is stopped.
     OutputFile file(output);
     file.Open();
-    if (Join(inputFiles, file.Device(), progressCallback, options))
+    if (Join(std::move(inputFiles), file.Device(), progressCallback, options))
         file.Commit();
 }
 
-bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
+bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
     HarmoniseFormats(inputFiles);
     bool stopped = false;
@@ -347,20 +340,20 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
-void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
+void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles) {
     const std::optional<FormatTarget> target = CommonTarget(inputFiles);
     if (!target)
         return;
-    for (TrackItem* track : inputFiles) {
-        if (target->Needs(FormatOf(*track)))
-            track->PendingConversion = [track, target = *target] {
-                ConvertTrack(*track, target.BitRate, target.SampleRate);
+    for (JoinTrack& track : inputFiles) {
+        if (target->Needs(track.Format))
+            track.PendingConversion = [&track, target = *target] {
+                ConvertTrack(track, target.BitRate, target.SampleRate);
             };
     }
 }
 
-void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
-    track.SetTempFile(ConvertToTemporary(track.FullName(), bitRate, sampleRate, {}));
+void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate) {
+    track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, {});
 }
 
 std::unique_ptr<TemporaryFile>

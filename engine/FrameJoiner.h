@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QList>
+#include "engine/JoinTrack.h"
+
 #include <QString>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,7 +14,6 @@ class QIODevice;
 namespace Corvane::Tessellon::Presentation {
 
 class TemporaryFile;
-class TrackItem;
 
 struct JoinOptions {
     // Leaves out the Xing, Info and VBRI frames of every track but the first, which decoders
@@ -35,18 +35,20 @@ public:
 
     FrameJoiner() = delete;
 
+    // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
+    // them and ends them however it ends.
     // Joins into the file at output, replacing an existing one. A stop leaves no output file.
-    static void Join(const QList<TrackItem*>& inputFiles, const QString& output,
+    static void Join(std::vector<JoinTrack> inputFiles, const QString& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.
-    static bool Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
+    static bool Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
 
     // Gives every track that differs from the tracks' common format a pending conversion.
-    static void HarmoniseFormats(const QList<TrackItem*>& inputFiles);
+    static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles);
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
     // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
-    static void ConvertTrack(TrackItem& track, int bitRate, int sampleRate);
+    static void ConvertTrack(JoinTrack& track, int bitRate, int sampleRate);
     // Re-encodes the file at path into a new temporary file. Fails, naming path, when the
     // encoder is missing or fails or its copy is not in the format asked for; throws JoinStopped
     // once stopRequested returns true, after killing the encoder.

@@ -195,15 +195,4 @@ TimeSpan TrackItem::TrimmedTime() const {
     return (endTime_.IsZero() ? time_ : endTime_) - startTime_;
 }
 
-QString TrackItem::SourcePath() const {
-    if (PendingConversion)
-        PendingConversion();
-    return tempFile_ ? tempFile_->FileName() : fullName_;
-}
-
-void TrackItem::ReleaseTempFile() {
-    PendingConversion = nullptr;
-    tempFile_.reset();
-}
-
 } // namespace Corvane::Tessellon::Presentation

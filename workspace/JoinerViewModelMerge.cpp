@@ -65,8 +65,10 @@ void JoinerViewModel::Merge() {
 // into the joined file afterwards and the frames never move.
 JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
                                                       const QString& output) {
+    // Taken here, on the window's thread: the join then runs on its own whatever the list does.
+    std::vector<JoinTrack> inputs = JoinTrack::Of(tracks);
     const OutputTag tag = CurrentOutputTag();
-    const QString firstTrack = tracks.front()->FullName();
+    const QString firstTrack = inputs.front().FullName;
     std::atomic<bool> stopped = false;
     bool reported = false;
     // The window goes on handling events while the join runs: a second click on Merge waits.
@@ -87,7 +89,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
                 return stopped.load();
             };
             FrameJoiner::Join(
-                tracks, output,
+                std::move(inputs), output,
                 [&](int percent) {
                     reported = true;
                     if (report(percent))

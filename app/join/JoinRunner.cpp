@@ -132,7 +132,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     };
     options.StopRequested = stopSeen;
     FrameJoiner::Join(
-        list, arguments_.Output(),
+        JoinTrack::Of(list), arguments_.Output(),
         [&](int percent) {
             joinStarted_ = true;
             if (progress_)

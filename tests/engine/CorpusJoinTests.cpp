@@ -50,7 +50,7 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         } catch (const std::runtime_error&) {
             continue;
         }
-        FrameJoiner::Join({first.get(), second.get()}, out, {});
+        FrameJoiner::Join(JoinTrack::Of({first.get(), second.get()}), out, {});
         ++joined;
 
         const auto source = FrameBytes(path);

@@ -46,10 +46,11 @@ protected:
         return bytes;
     }
 
-    QList<TrackItem*> Tracks() const {
-        QList<TrackItem*> list;
+    // The join's snapshot of the tracks as they are now.
+    std::vector<JoinTrack> Tracks() const {
+        std::vector<JoinTrack> list;
         for (const auto& t : tracks_)
-            list.append(t.get());
+            list.push_back(JoinTrack::Of(*t));
         return list;
     }
 
@@ -103,22 +104,21 @@ TEST_F(FrameJoinerTest, ReportsOncePerTrackAndAtTheEnd) {
     EXPECT_TRUE(completed_);
 }
 
-TEST_F(FrameJoinerTest, StopAtAnyReportLeavesNoOutputFileAndResetsTheTracks) {
+TEST_F(FrameJoinerTest, StopAtAnyReportLeavesNoOutputFileAndConvertsNoLaterTrack) {
     for (int stopAt : {0, 1, 2}) {
         SCOPED_TRACE(stopAt);
         tracks_.clear();
         Track("a.mp3", Mp3Builder().Frames(3, At48k));
         Track("b.mp3", Mp3Builder().Frames(3, At48k));
         int conversions = 0;
-        for (TrackItem* t : Tracks())
-            t->PendingConversion = [&] { ++conversions; };
+        std::vector<JoinTrack> tracks = Tracks();
+        for (JoinTrack& t : tracks)
+            t.PendingConversion = [&] { ++conversions; };
         int report = 0;
         const QString out = Path("out.mp3");
-        FrameJoiner::Join(Tracks(), out, [&](int) { return report++ == stopAt; });
+        FrameJoiner::Join(std::move(tracks), out, [&](int) { return report++ == stopAt; });
         EXPECT_FALSE(QFile::exists(out));
         EXPECT_EQ(conversions, stopAt == 2 ? 2 : stopAt);
-        for (TrackItem* t : Tracks())
-            EXPECT_FALSE(t->PendingConversion);
     }
 }
 
@@ -511,18 +511,15 @@ TEST_F(FrameJoinerTest, AnOutputThatRefusesBytesIsAFailure) {
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_THROW(FrameJoiner::Join(Tracks(), readOnly, {}), std::runtime_error);
-    EXPECT_FALSE(tracks_[0]->PendingConversion);
 }
 
-TEST_F(FrameJoinerTest, AnUnreadableTrackFailsNamingItAndResetsEveryTrack) {
+TEST_F(FrameJoinerTest, AnUnreadableTrackFailsNamingIt) {
     Track("a.mp3", Mp3Builder().Frames(3));
     Track("b.mp3", Mp3Builder().Frames(3));
     QFile bad(Path("b.mp3"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
     bad.write("not audio at all");
     bad.close();
-    for (TrackItem* t : Tracks())
-        t->PendingConversion = [] {};
     const QString out = Path("out.mp3");
     try {
         FrameJoiner::Join(Tracks(), out, {});
@@ -530,8 +527,6 @@ TEST_F(FrameJoinerTest, AnUnreadableTrackFailsNamingItAndResetsEveryTrack) {
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains("b.mp3")) << e.what();
     }
-    for (TrackItem* t : Tracks())
-        EXPECT_FALSE(t->PendingConversion);
     EXPECT_FALSE(QFile::exists(out)) << "a partial file with a stale header serves nobody";
 }
 

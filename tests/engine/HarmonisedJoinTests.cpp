@@ -81,10 +81,10 @@ protected:
         return *tracks_.back();
     }
 
-    QList<TrackItem*> Tracks() const {
-        QList<TrackItem*> list;
+    std::vector<JoinTrack> Tracks() const {
+        std::vector<JoinTrack> list;
         for (const auto& track : tracks_) {
-            list.append(track.get());
+            list.push_back(JoinTrack::Of(*track));
         }
         return list;
     }

@@ -25,6 +25,7 @@
 
 using namespace Corvane::Tessellon;
 using Presentation::FrameJoiner;
+using Presentation::JoinTrack;
 using Presentation::Mp3FileReader;
 using Presentation::Mp3FrameHeader;
 using Presentation::TimeSpan;
@@ -269,7 +270,7 @@ void CheckXing(const Stream& out, std::int64_t outputSize) {
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
 }
 
-QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath, bool gapless) {
+QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool gapless) {
     int lastPercent = -1;
     const FrameJoiner::ProgressCallback progress = [&lastPercent](int percent) {
         Fuzz::Require(percent >= lastPercent && percent <= 100, "progress goes back or past 100");
@@ -280,14 +281,14 @@ QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath, bool gaples
     if (toPath) {
         const QString out = Fuzz::ScratchPath(QStringLiteral("out.mp3"));
         QFile::remove(out);
-        FrameJoiner::Join(tracks, out, progress, {.Gapless = gapless});
+        FrameJoiner::Join(std::move(tracks), out, progress, {.Gapless = gapless});
         QFile file(out);
         Fuzz::Require(file.open(QIODevice::ReadOnly), "a completed join left no output file");
         bytes = file.readAll();
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Fuzz::Require(FrameJoiner::Join(tracks, buffer, progress, {.Gapless = gapless}),
+        Fuzz::Require(FrameJoiner::Join(std::move(tracks), buffer, progress, {.Gapless = gapless}),
                       "a join stopped unasked");
     }
     Fuzz::Require(lastPercent == 100, "progress did not reach 100");
@@ -313,7 +314,7 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     } catch (const std::runtime_error&) {
         return; // Not a track; the TrackItem target covers these.
     }
-    QList<TrackItem*> tracks;
+    std::vector<JoinTrack> tracks;
     FrameIds ids;
     std::vector<Stream> inputs;
     std::vector<bool> whole;
@@ -322,11 +323,11 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
         // One format throughout, so that the join copies frames and never calls the encoder.
         if (track.Layer() != items[0]->Layer())
             return;
-        track.SetBitRate(items[0]->BitRate());
-        track.SetSampleRate(items[0]->SampleRate());
         Trim(track, trailer, static_cast<int>(i));
         whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
-        tracks << &track;
+        tracks.push_back(JoinTrack::Of(track));
+        tracks.back().Format.BitRate = items[0]->BitRate();
+        tracks.back().Format.SampleRate = items[0]->SampleRate();
         inputs.push_back(ReadStream(track.FullName(), ids));
         // A gapless join leaves out the header frames of the later tracks.
         if (i > 0 && trailer.gapless && inputs.back().infoFrame)
@@ -335,7 +336,7 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
 
     QByteArray output;
     try {
-        output = JoinToBytes(tracks, trailer.toPath, trailer.gapless);
+        output = JoinToBytes(std::move(tracks), trailer.toPath, trailer.gapless);
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromStdString(error.what());
         bool namesFile = message.contains(Fuzz::ScratchPath(QStringLiteral("out.mp3")));
