@@ -7,10 +7,12 @@
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
 #include "engine/JoinTrack.h"
+#include "engine/TrackWalks.h"
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
 #include "platform/framework/Mp3Extension.h"
+#include "platform/framework/OrderedWork.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -65,6 +68,50 @@ bool SameFile(const FileWindow& file, const FrameIndex& index) {
     return file.Size() == index.FileSize && file.ModifiedNs() == index.ModifiedNs;
 }
 
+[[noreturn]] void FailShorter(const QString& path) {
+    throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
+                                            "shorter now; add it again")
+                                 .arg(path)
+                                 .toStdString());
+}
+
+std::shared_ptr<const FrameIndex> WalkOwnFile(const QString& path) {
+    try {
+        const Mp3FileReader reader(path);
+        reader.RequireAudio();
+        return reader.SharedIndex();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            QStringLiteral("%1: the file has changed since it was added and is "
+                           "no longer an MP3 file (%2)")
+                .arg(path, QString::fromStdString(error.what()))
+                .toStdString());
+    }
+}
+
+// The walk of a track that was read only in part; a file cut short since it was read is a
+// changed input.
+std::shared_ptr<const FrameIndex> WalkEstimated(const JoinTrack& track) {
+    auto frames = WalkOwnFile(track.FullName);
+    if (frames->FileSize < track.FileSize)
+        FailShorter(track.FullName);
+    return frames;
+}
+
+// A conversion decides on every track's format: tracks read only in part are walked first.
+void WalkEstimatedWhereConverted(std::vector<JoinTrack>& inputFiles) {
+    if (!CommonTarget(inputFiles))
+        return;
+    std::vector<std::size_t> estimated;
+    for (std::size_t i = 0; i < inputFiles.size(); ++i)
+        if (!inputFiles[i].Frames)
+            estimated.push_back(i);
+    auto walks = RunInOrder<std::shared_ptr<const FrameIndex>>(
+        estimated.size(), [&](std::size_t i) { return WalkEstimated(inputFiles[estimated[i]]); });
+    for (std::size_t i = 0; i < estimated.size(); ++i)
+        inputFiles[estimated[i]].TakeWalk(std::move(walks[i]));
+}
+
 // The walk made when the track was loaded serves while its file is unchanged; a changed file,
 // and a converted copy, are walked now.
 TrackSource OpenSource(const JoinTrack& track, const QString& path) {
@@ -76,22 +123,13 @@ TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     }
     // Walked again, a file cut short would join silently short of what its track shows.
     if (ownFile && track.Frames && source.file->Size() < track.Frames->FileSize)
-        throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
-                                                "shorter now; add it again")
-                                     .arg(path)
-                                     .toStdString());
-    try {
+        FailShorter(path);
+    if (ownFile) {
+        source.index = WalkOwnFile(path);
+    } else {
         const Mp3FileReader reader(path);
         reader.RequireAudio();
         source.index = reader.SharedIndex();
-    } catch (const std::runtime_error& error) {
-        if (!ownFile)
-            throw;
-        throw std::runtime_error(
-            QStringLiteral("%1: the file has changed since it was added and is "
-                           "no longer an MP3 file (%2)")
-                .arg(path, QString::fromStdString(error.what()))
-                .toStdString());
     }
     if (!SameFile(*source.file, *source.index))
         source.file->FailChanged();
@@ -160,6 +198,38 @@ bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
     return false;
 }
 
+QString FormatText(int bitRate, int sampleRate);
+
+QString FormatText(const FormatTarget& format) {
+    return FormatText(format.BitRate, format.SampleRate) +
+           (format.VariableBitRate ? QStringLiteral(", variable") : QString());
+}
+
+// What the join chose on the estimates of tracks read only in part: whether to convert, and
+// whether to give the output a new Xing frame.
+struct EstimatedChoices {
+    std::optional<FormatTarget> target;
+    bool variableBitRate = false;
+    bool newXingFrame = false;
+};
+
+// The track just walked must leave those choices as they were: its later frames may differ
+// from its first ones, and the choices are written into the output before them.
+void ConfirmChoices(const std::vector<JoinTrack>& inputFiles, const JoinTrack& track,
+                    const FormatTarget& estimated, const EstimatedChoices& choices) {
+    const auto target = CommonTarget(inputFiles);
+    if (target == choices.target &&
+        (!choices.newXingFrame ||
+         OutputVariesInBitRate(inputFiles, target) == choices.variableBitRate))
+        return;
+    throw std::runtime_error(
+        QStringLiteral("%1: its frames are not all in the format of its "
+                       "first ones (%2 at first, %3 in all); convert it "
+                       "to one format first")
+            .arg(track.FullName, FormatText(estimated), FormatText(track.Format))
+            .toStdString());
+}
+
 // The first track's header data, and its Xing or VBRI frame, or a new Xing frame where it has
 // none and the frames vary in bitrate, so that players know the length and can seek.
 // The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
@@ -214,7 +284,13 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
-    const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
+    const auto target = CommonTarget(inputFiles);
+    const bool variableBitRate = OutputVariesInBitRate(inputFiles, target);
+    std::optional<TrackWalks> walks;
+    EstimatedChoices choices{.target = target, .variableBitRate = variableBitRate};
+    if (std::any_of(inputFiles.begin(), inputFiles.end(),
+                    [](const JoinTrack& track) { return !track.Frames; }))
+        walks.emplace(inputFiles, WalkEstimated);
     XingFrameCounter counter;
     FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
@@ -224,6 +300,14 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
         JoinTrack& track = inputFiles[static_cast<std::size_t>(i)];
+        const FormatTarget estimated = track.Format;
+        const bool walkedNow = !track.Frames;
+        if (walkedNow)
+            track.TakeWalk(walks->Await(static_cast<std::size_t>(i)));
+        if (i == 0)
+            choices.newXingFrame = !track.Frames->Xing && !track.Frames->Vbri;
+        if (walkedNow)
+            ConfirmChoices(inputFiles, track, estimated, choices);
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.Gapless);
@@ -240,7 +324,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         if (i == count - 1)
             padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
     }
-    counter.Describe(variableBitRate, encoderDelay, padding);
+    counter.Describe(OutputVariesInBitRate(inputFiles, target), encoderDelay, padding);
     counter.Update();
     return false;
 }
@@ -320,6 +404,7 @@ void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
 
 bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
+    WalkEstimatedWhereConverted(inputFiles);
     HarmoniseFormats(inputFiles);
     bool stopped = false;
     try {

@@ -1,6 +1,7 @@
 #include "engine/JoinTrack.h"
 
 #include "model/TrackItem.h"
+#include "platform/mp3/FrameEstimate.h"
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -15,6 +16,37 @@ void JoinTrack::ReleaseTempFile() {
     TempFile.reset();
 }
 
+void JoinTrack::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
+    Frames = std::move(frames);
+    if (EffectiveEndTime == Time)
+        EffectiveEndTime = Frames->AudioTime();
+    Time = Frames->AudioTime();
+    Format = FormatOf(*Frames);
+    if (Walked)
+        Walked(*this);
+}
+
+FormatTarget JoinTrack::FormatOf(const FrameIndex& frames) {
+    return {.BitRate = frames.BitRate(),
+            .SampleRate = frames.FirstAudioHeader().SampleRate(),
+            .VariableBitRate = frames.IsVariableBitRate(),
+            .Layer = frames.FirstAudioHeader().Layer()};
+}
+
+JoinTrack JoinTrack::Estimated(const QString& path) {
+    const FrameEstimate estimate = FrameEstimate::Read(path);
+    JoinTrack track;
+    track.FullName = path;
+    track.Time = estimate.AudioTime;
+    track.EffectiveEndTime = estimate.AudioTime;
+    track.Format = {.BitRate = estimate.BitRate,
+                    .SampleRate = estimate.FirstAudioHeader.SampleRate(),
+                    .VariableBitRate = estimate.VariableBitRate,
+                    .Layer = estimate.FirstAudioHeader.Layer()};
+    track.FileSize = estimate.FileSize;
+    return track;
+}
+
 JoinTrack JoinTrack::Of(const TrackItem& track) {
     JoinTrack snapshot;
     snapshot.FullName = track.FullName();
@@ -22,6 +54,7 @@ JoinTrack JoinTrack::Of(const TrackItem& track) {
     snapshot.StartTime = track.StartTime();
     snapshot.EffectiveEndTime = track.EffectiveEndTime();
     snapshot.Frames = track.Frames();
+    snapshot.FileSize = track.Length();
     snapshot.Format = {.BitRate = track.BitRate(),
                        .SampleRate = track.SampleRate(),
                        .VariableBitRate = track.IsVariableBitRate(),

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,8 +25,16 @@ struct JoinTrack {
     TimeSpan StartTime;
     TimeSpan EffectiveEndTime;
     // The walk made when the track was loaded, with the file's size and modification time then.
+    // Null where only the first frames were read, and Time and Format are estimates: the join
+    // then walks the file just before its copy and takes the walk's figures (TakeWalk).
     std::shared_ptr<const FrameIndex> Frames;
     FormatTarget Format;
+    // The file's size when the track was read.
+    std::int64_t FileSize = 0;
+    // Called by TakeWalk once the walk's figures are in: takes what else follows from them (an
+    // end that meant the track's end), and throws, naming the file, where a choice made on the
+    // estimates no longer holds.
+    std::function<void(JoinTrack&)> Walked;
 
     // Attached by the format harmonisation; run whenever SourcePath is read.
     std::function<void()> PendingConversion;
@@ -37,6 +46,13 @@ struct JoinTrack {
     // Ends the conversion state; removes the converted copy.
     void ReleaseTempFile();
 
+    // Frames, Time and Format from a walk of the file; then Walked.
+    void TakeWalk(std::shared_ptr<const FrameIndex> frames);
+
+    static FormatTarget FormatOf(const FrameIndex& frames);
+    // From the first frames of the file at path, as FrameEstimate reads them; fails naming path.
+    // The track runs to its end.
+    static JoinTrack Estimated(const QString& path);
     static JoinTrack Of(const TrackItem& track);
     static std::vector<JoinTrack> Of(const QList<TrackItem*>& tracks);
 };

@@ -1,14 +1,14 @@
 #include "app/join/JoinRunner.h"
 
 #include "engine/FrameJoiner.h"
-#include "model/TrackItem.h"
 #include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -27,34 +27,51 @@ bool SameFile(const QString& a, const QString& b) {
                                        QFile::encodeName(b).toStdString(), error);
 }
 
-void CheckInRange(const TrackItem& track, const QString& path, const QString& option,
+void CheckInRange(const JoinTrack& track, const QString& path, const QString& option,
                   const QString& text, TimeSpan time) {
     // Up to the length as it is printed, which may be rounded up.
-    if (time < TimeSpan::Zero() || time > std::max(track.Time(), track.RoundedTime()))
+    if (time < TimeSpan::Zero() || time > std::max(track.Time, TimeFormat::RoundTime(track.Time)))
         throw Failure(QString("%1: %2 %3 lies outside the track, which runs from 0 to %4")
-                          .arg(path, option, text, TimeFormat::FormatTime(track.Time())));
+                          .arg(path, option, text, TimeFormat::FormatTime(track.Time)));
 }
 
-void ApplyTrim(TrackItem& track, const JoinInput& input) {
+// On the walk's exact length. An end at the printed length is the track's end.
+void ApplyTrim(JoinTrack& track, const JoinInput& input) {
     if (input.Start) {
         CheckInRange(track, input.Path, "--start", input.StartText, *input.Start);
-        track.SetStartTime(*input.Start);
+        track.StartTime = *input.Start;
     }
     if (input.End) {
         CheckInRange(track, input.Path, "--end", input.EndText, *input.End);
-        track.SetEndTime(*input.End);
+        const TimeSpan end = *input.End;
+        track.EffectiveEndTime =
+            end.IsZero() || end == TimeFormat::RoundTime(track.Time) ? track.Time : end;
     }
     if (input.Start && input.End && *input.Start > *input.End)
         throw Failure(QString("%1: --start %2 lies after --end %3")
                           .arg(input.Path, input.StartText, input.EndText));
 }
 
+// The input's first frames, with the failures a track of the window would give.
+JoinTrack Estimate(const QString& path) {
+    const QFileInfo entry(path);
+    const auto fail = [&path](const QString& what) {
+        return Failure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what));
+    };
+    if (!entry.exists())
+        throw fail(QStringLiteral("the file does not exist"));
+    if (!entry.isFile())
+        throw fail(QStringLiteral("not a file"));
+    return JoinTrack::Estimated(entry.absoluteFilePath());
+}
+
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
-OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
-    return {given.Title.value_or(first.Title()),    given.Artist.value_or(first.Artist()),
-            given.Album.value_or(first.Album()),    given.Year.value_or(first.Year()),
-            given.Track.value_or(first.Track()),    given.Genre.value_or(first.Genre()),
-            given.Comment.value_or(first.Comment())};
+OutputTag TagFor(const QString& first, const TagOverrides& given) {
+    const OutputTag tag = OutputTagReader::Read(first);
+    return {given.Title.value_or(tag.Title),    given.Artist.value_or(tag.Artist),
+            given.Album.value_or(tag.Album),    given.Year.value_or(tag.Year),
+            given.Track.value_or(tag.Track),    given.Genre.value_or(tag.Genre),
+            given.Comment.value_or(tag.Comment)};
 }
 
 } // namespace
@@ -92,25 +109,23 @@ void JoinRunner::CheckOutput() const {
         throw Failure(QString("%1: already exists; give -f to replace it").arg(output));
 }
 
-// On every core, in the order given; the first input that fails is the one reported.
-std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
+// The first frames of every input, on every core, in the order given; the first input that
+// fails is the one reported. The join walks each file whole just before it copies it, so that
+// its bytes come from the disk once, and checks the trims on the walk's exact length.
+std::vector<JoinTrack> JoinRunner::LoadTracks() const {
     const auto& inputs = arguments_.Inputs();
-    QThread* home = QThread::currentThread();
-    auto tracks = RunInOrder<std::unique_ptr<TrackItem>>(
-        static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
-            auto track = std::make_unique<TrackItem>(inputs[static_cast<qsizetype>(i)].Path);
-            track->moveToThread(home);
-            return track;
+    auto tracks =
+        RunInOrder<JoinTrack>(static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
+            return Estimate(inputs[static_cast<qsizetype>(i)].Path);
         });
     for (std::size_t i = 0; i < tracks.size(); ++i)
-        ApplyTrim(*tracks[i], inputs[static_cast<qsizetype>(i)]);
+        tracks[i].Walked = [input = inputs[static_cast<qsizetype>(i)]](JoinTrack& track) {
+            ApplyTrim(track, input);
+        };
     return tracks;
 }
 
-ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& tracks) {
-    QList<TrackItem*> list;
-    for (const auto& track : tracks)
-        list.append(track.get());
+ExitStatus JoinRunner::Join(std::vector<JoinTrack> tracks) {
     QStringList names;
     for (const JoinInput& input : arguments_.Inputs())
         names.append(QFileInfo(input.Path).fileName());
@@ -122,7 +137,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     options.Gapless = arguments_.Gapless();
     if (!arguments_.Tag().NoTag)
         options.HeaderData = OutputTagWriter::RenderHeaderData(
-            tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));
+            tracks.front().FullName, TagFor(tracks.front().FullName, arguments_.Tag()));
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     const auto stopSeen = [this, &stopped] {
@@ -132,7 +147,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     };
     options.StopRequested = stopSeen;
     FrameJoiner::Join(
-        JoinTrack::Of(list), arguments_.Output(),
+        std::move(tracks), arguments_.Output(),
         [&](int percent) {
             joinStarted_ = true;
             if (progress_)

@@ -2,6 +2,7 @@
 
 #include "app/join/JoinArguments.h"
 #include "app/join/JoinProgress.h"
+#include "engine/JoinTrack.h"
 
 #include <QIODevice>
 #include <atomic>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
-
-class TrackItem;
 
 enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitStopped = 130 };
 
@@ -27,8 +26,8 @@ public:
 
 private:
     void CheckOutput() const;
-    std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
-    ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
+    std::vector<JoinTrack> LoadTracks() const;
+    ExitStatus Join(std::vector<JoinTrack> tracks);
     void Say(const QString& message);
 
     const JoinArguments& arguments_;

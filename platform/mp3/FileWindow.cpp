@@ -18,6 +18,11 @@ namespace {
 // Small, so that walks on every core at once stay light.
 constexpr std::int64_t WindowSize = 256 << 10;
 constexpr std::int64_t WindowLookBehind = 16 << 10;
+// A sparing window holds a few frames; read-ahead is off, so the kernel reads no more.
+constexpr std::int64_t SparingWindowSize = 16 << 10;
+constexpr std::int64_t SparingLookBehind = 1 << 10;
+// What ViewUpTo gives at least, where the file has it.
+constexpr std::int64_t ViewUpToMinimum = 4 << 10;
 
 QString ErrorText() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -25,7 +30,9 @@ QString ErrorText() {
 
 } // namespace
 
-FileWindow::FileWindow(const QString& path) : path_(path) {
+FileWindow::FileWindow(const QString& path, Reading reading)
+    : path_(path), windowSize_(reading == Reading::Sparing ? SparingWindowSize : WindowSize),
+      lookBehind_(reading == Reading::Sparing ? SparingLookBehind : WindowLookBehind) {
     // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
@@ -37,10 +44,13 @@ FileWindow::FileWindow(const QString& path) : path_(path) {
     }
     size_ = st.st_size;
     modifiedNs_ = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (reading == Reading::Sparing)
+        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_RANDOM);
 }
 
 FileWindow::FileWindow(const FileWindow& other, int fd)
-    : path_(other.path_), fd_(fd), size_(other.size_), modifiedNs_(other.modifiedNs_) {}
+    : path_(other.path_), fd_(fd), size_(other.size_), modifiedNs_(other.modifiedNs_),
+      windowSize_(other.windowSize_), lookBehind_(other.lookBehind_) {}
 
 std::unique_ptr<FileWindow> FileWindow::Duplicate() const {
     const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
@@ -59,10 +69,11 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
     const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
     if (offset < windowOffset_ || end > windowEnd) {
         // A file that fits in one window is read whole, once.
-        const std::int64_t start = size_ <= WindowSize + WindowLookBehind
+        const std::int64_t start = size_ <= windowSize_ + lookBehind_
                                        ? 0
-                                       : std::max<std::int64_t>(0, offset - WindowLookBehind);
-        const std::int64_t count = std::min(size_ - start, WindowSize + WindowLookBehind);
+                                       : std::max<std::int64_t>(0, offset - lookBehind_);
+        const std::int64_t count =
+            std::min(size_ - start, std::max(windowSize_, end - offset) + lookBehind_);
         window_.resize(static_cast<std::size_t>(count));
         windowOffset_ = start;
         ReadExactly(window_.data(), count, start);
@@ -70,6 +81,16 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
     const std::int64_t available =
         std::min(end, windowOffset_ + static_cast<std::int64_t>(window_.size())) - offset;
     return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(available)};
+}
+
+std::span<const std::uint8_t> FileWindow::ViewUpTo(std::int64_t offset, std::int64_t length) {
+    const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
+    const std::int64_t wanted =
+        std::min({length, ViewUpToMinimum, std::max<std::int64_t>(0, size_ - offset)});
+    if (offset >= windowOffset_ && offset + wanted <= windowEnd)
+        return {window_.data() + (offset - windowOffset_),
+                static_cast<std::size_t>(std::min(length, windowEnd - offset))};
+    return View(offset, std::min(length, windowSize_));
 }
 
 std::vector<std::uint8_t> FileWindow::Read(std::int64_t offset, std::int64_t length) const {

@@ -15,7 +15,11 @@ namespace Corvane::Tessellon::Presentation {
 // std::runtime_error naming the file when it cannot be opened or read.
 class FileWindow {
 public:
-    explicit FileWindow(const QString& path);
+    // Sparing reads only what is asked, in small windows and without the kernel's read-ahead:
+    // for a look at a file's first frames that must not pull in what a later walk would read.
+    enum class Reading { Sequential, Sparing };
+
+    explicit FileWindow(const QString& path, Reading reading = Reading::Sequential);
     ~FileWindow();
     // The same open file with a window of its own.
     std::unique_ptr<FileWindow> Duplicate() const;
@@ -35,6 +39,9 @@ public:
             return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(length)};
         return ViewElsewhere(offset, length);
     }
+    // Between min(length, Size() - offset, 4 KiB) and length bytes from offset, read from the
+    // current window where it holds them: for a scan that takes what comes.
+    std::span<const std::uint8_t> ViewUpTo(std::int64_t offset, std::int64_t length);
     // Copies up to length bytes from offset into a new vector; leaves the window alone.
     std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
     // The failure for a file that no longer has the bytes it had when it was opened.
@@ -52,6 +59,8 @@ private:
     std::int64_t modifiedNs_ = 0;
     std::vector<std::uint8_t> window_;
     std::int64_t windowOffset_ = 0;
+    std::int64_t windowSize_;
+    std::int64_t lookBehind_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -176,7 +176,7 @@ std::optional<FrameScanner::Located> FrameScanner::FindFrame(std::int64_t from, 
     std::int64_t position = from;
     to = std::min(to, audioEnd_ - Mp3FrameHeader::Size + 1);
     while (position < to) {
-        const auto chunk = file_.View(position, std::min(ScanChunk, to - position + 3));
+        const auto chunk = file_.ViewUpTo(position, std::min(ScanChunk, to - position + 3));
         if (chunk.size() < Mp3FrameHeader::Size)
             break;
         const auto searched = chunk.size() - (Mp3FrameHeader::Size - 1);

@@ -4,7 +4,8 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-Mp3FileReader::Mp3FileReader(const QString& path) : path_(path), file_(path), scanner_(file_) {
+Mp3FileReader::Mp3FileReader(const QString& path, FileWindow::Reading reading)
+    : path_(path), file_(path, reading), scanner_(file_) {
     const auto first = scanner_.FindFirstFrame(scanner_.SkipId3v2Tags(0));
     if (!first)
         Fail(scanner_.SawFreeFormat() ? QStringLiteral("no MPEG audio frame found (free-format "

@@ -21,7 +21,9 @@ namespace Corvane::Tessellon::Presentation {
 // std::runtime_error naming the file when it cannot be read or holds no MPEG audio frame.
 class Mp3FileReader {
 public:
-    explicit Mp3FileReader(const QString& path);
+    // FileWindow::Reading::Sparing suits a reader that looks only at the first frames.
+    explicit Mp3FileReader(const QString& path,
+                           FileWindow::Reading reading = FileWindow::Reading::Sequential);
     Mp3FileReader(const Mp3FileReader&) = delete;
     Mp3FileReader& operator=(const Mp3FileReader&) = delete;
 
@@ -29,6 +31,10 @@ public:
     // The bytes before the first frame: ID3v2 tags and whatever else precedes the audio.
     std::vector<std::uint8_t> GetHeaderData() const;
     std::int64_t HeaderDataLength() const { return firstFrameOffset_; }
+    // Where the audio ends: before any trailing tags.
+    std::int64_t AudioEnd() const { return scanner_.AudioEnd(); }
+    std::int64_t FileSize() const { return file_.Size(); }
+    std::int64_t ModifiedNs() const { return file_.ModifiedNs(); }
     // The Xing or Info header of the first frame, or none.
     const std::optional<Presentation::XingHeader>& XingHeader() const { return xingHeader_; }
     // The VBRI header of the first frame, or none.

@@ -132,6 +132,28 @@ TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
     EXPECT_EQ(Read(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
 }
 
+// Each input is read whole only by the join; a header's frame count is its word for the length
+// until then. The trims are checked on the true length, and every frame the file holds is joined.
+TEST_F(TessellonJoinTest, AHeaderThatMisstatesTheLengthGivesWayToTheFrames) {
+    const FrameSpec spec;
+    for (const std::uint32_t promised : {10u, 1000u}) {
+        SCOPED_TRACE(promised);
+        const QString a = Path(QString("promises %1.mp3").arg(promised));
+        Mp3Builder()
+            .XingFrame({.info = true, .frames = promised}, spec)
+            .Frames(100, spec)
+            .WriteTo(a);
+        const Result joined = Run({"-f", "--no-tag", "-o", Path("out.mp3"), a});
+        ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+        EXPECT_EQ(Read(Path("out.mp3")).size(), 101 * FrameLength(spec));
+        const Result beyond = Run({"-f", "-o", Path("out.mp3"), "--end", "0:00:03", a});
+        EXPECT_EQ(beyond.exitCode, 1);
+        EXPECT_TRUE(beyond.err.contains(": --end 0:00:03 lies outside the track, which runs from 0 "
+                                        "to 0:00:02.612"))
+            << beyond.err.toStdString();
+    }
+}
+
 TEST_F(TessellonJoinTest, HelpGoesToStandardOutput) {
     for (const QStringList& arguments : {QStringList{"--help"}, QStringList{}}) {
         const Result result = Run(arguments);

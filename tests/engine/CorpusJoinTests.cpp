@@ -1,5 +1,6 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
+#include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
 
 #include <QDir>
@@ -80,6 +81,57 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         }
     }
     EXPECT_GT(joined, 40);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Tracks read only in their first frames, walked by the join just before their copy, join into
+// the same bytes as tracks walked when they were loaded; a file whose later frames upset a
+// choice made on its first ones fails by name.
+TEST(CorpusJoinTest, TracksReadInPartJoinAsTracksWalkedWhole) {
+    const QStringList files = CorpusAudioFiles();
+    if (files.isEmpty())
+        GTEST_SKIP() << "no corpus at " TESSELLON_CORPUS_DIR;
+    QTemporaryDir dir;
+    const QString walked = dir.filePath("walked.mp3");
+    const QString estimated = dir.filePath("estimated.mp3");
+    int same = 0;
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        std::unique_ptr<TrackItem> item;
+        try {
+            item = std::make_unique<TrackItem>(path);
+        } catch (const std::runtime_error&) {
+            // A file the tag library does not take (by its name) still joins by its frames.
+            bool readable = true;
+            try {
+                Mp3FileReader(path).RequireAudio();
+            } catch (const std::runtime_error&) {
+                readable = false;
+            }
+            if (readable)
+                EXPECT_NO_THROW(JoinTrack::Estimated(path));
+            else
+                EXPECT_ANY_THROW(JoinTrack::Estimated(path));
+            continue;
+        }
+        FrameJoiner::Join(JoinTrack::Of({item.get(), item.get()}), walked, {});
+        std::vector<JoinTrack> tracks;
+        tracks.push_back(JoinTrack::Estimated(item->FullName()));
+        tracks.push_back(JoinTrack::Estimated(item->FullName()));
+        try {
+            FrameJoiner::Join(std::move(tracks), estimated, {});
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(QString(error.what()).startsWith(item->FullName() + ": its frames are "));
+            continue;
+        }
+        ASSERT_EQ(ReadAll(estimated), ReadAll(walked));
+        ++same;
+    }
+    EXPECT_GT(same, 40);
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/mp3/FrameIndex.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+struct JoinTrack;
+
+// Walks the frames of a join's tracks that were read only in part, in list order, a few tracks
+// ahead of the copy: the walk of the next files overlaps the copy of this one, and the walk
+// brings a file's pages into the cache just before the copy reads them, so that each byte comes
+// from the disk once. How far ahead is bounded in bytes, so that the files walked but not yet
+// copied stay in the cache also where memory is short.
+class TrackWalks {
+public:
+    using Walk = std::function<std::shared_ptr<const FrameIndex>(const JoinTrack&)>;
+
+    // Walks every track without Frames by walk, which runs on the pool's threads.
+    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk);
+    // Waits for the walks under way; starts no more.
+    ~TrackWalks();
+    TrackWalks(const TrackWalks&) = delete;
+    TrackWalks& operator=(const TrackWalks&) = delete;
+
+    // The walk of tracks[track], once it is done; rethrows its failure. Lets the walks go on
+    // past it.
+    std::shared_ptr<const FrameIndex> Await(std::size_t track);
+
+    // Bytes of files walked ahead of the one the copy waits for, beyond the next file.
+    static constexpr std::int64_t AheadBytes = 48 << 20;
+
+private:
+    struct Job {
+        const JoinTrack* track;
+        std::int64_t bytes;
+        std::shared_ptr<const FrameIndex> frames;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+    void Work();
+    bool MayStart(std::size_t job) const;
+
+    Walk walk_;
+    std::vector<Job> jobs_;
+    std::vector<std::size_t> jobOfTrack_;
+    std::size_t next_ = 0;    // the next job to start
+    std::size_t awaited_ = 0; // the job the copy waits for, or the last it took
+    bool ending_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace Corvane::Tessellon::Presentation
