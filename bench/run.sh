@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# usage: bench/run.sh [--cold]
+# usage: bench/run.sh [--cold | --memory-limited]
 # Measures tessellon-join side by side with its peers in one run, on input sets that it makes once
 # under bench/out/, and prints each figure as a ratio of medians with its target. Every command of
 # every run, timed or not, starts from no output file and a sync; with --cold the page cache is
-# dropped before each run as well.
+# dropped before each run as well. --memory-limited measures only the join of set A, cold, with
+# the join and its peers each in a memory cgroup of 256 MB, where the page cache cannot hold what
+# a program reads twice. Next to each time of set A goes the count of 512-byte blocks the kernel
+# read for the command (GNU time's %I).
 # BENCH_RUNS (default 5) and BENCH_MIXED_RUNS (default 3) set the runs behind each median;
 # BENCH_BUILD_DIR (default build) the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cold=false
+limited=false
 case "${1:-}" in
     --cold) cold=true ;;
+    --memory-limited) cold=true limited=true ;;
     "") ;;
-    *) echo "usage: bench/run.sh [--cold]" >&2 && exit 2 ;;
+    *) echo "usage: bench/run.sh [--cold | --memory-limited]" >&2 && exit 2 ;;
 esac
 build=${BENCH_BUILD_DIR:-build}
 scripts/setup.sh
@@ -22,7 +27,7 @@ runs=${BENCH_RUNS:-5}
 mixed_runs=${BENCH_MIXED_RUNS:-3}
 out=$PWD/bench/out
 run=$out/run # every output of a measured command, removed before each run
-results=$out/$($cold && echo cold || echo hot) # each round's figures and the commands' logs
+results=$out/$($limited && echo limited || { $cold && echo cold || echo hot; }) # each round's figures and the commands' logs
 join=$PWD/$build/app/tessellon-join
 benches=$PWD/$build/bench
 python=/usr/bin/python3 # Debian's, which python3-mutagen serves
@@ -106,7 +111,7 @@ peak_rss_mb() {
     done | median
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) printf "n/a"; else printf "%.2f", a / b }'; }
 # verdict VALUE OPERATOR TARGET
 verdict() {
     awk -v v="$1" -v op="$2" -v t="$3" 'BEGIN { ok = (op == "<") ? v < t : v <= t; print "target " op " " t ": " (ok ? "met" : "MISSED") }'
@@ -182,6 +187,97 @@ if sh -c "$load_cmd" 2>"$results/load.txt" || ! grep -q "cannot create" "$result
 fi
 say "  mutagen: $("$python" -c "$mutagen_code"'; print(sum(mutagen.mp3.MP3(f).info.length for f in sys.argv[1:]))' "${tracks[@]}") s in all"
 
+# The memory limit: systemd's scope where systemd runs, else a cgroup of our own made by hand
+# below the one this script runs in (cgroup v2, or v1's memory hierarchy).
+limit_bytes=$((256 << 20))
+limit_how="" limit_dir=""
+setup_limit() {
+    if systemd-run --scope -q -p MemoryMax=$limit_bytes true 2>/dev/null; then
+        limit_how="systemd-run --scope -p MemoryMax=256M"
+        return
+    fi
+    local own
+    if [ -f /sys/fs/cgroup/cgroup.controllers ]; then
+        own=$(awk -F: '$1 == "0" { print $3 }' /proc/self/cgroup)
+        limit_dir=/sys/fs/cgroup${own%/}/tessellon-bench.$$
+        mkdir "$limit_dir" && echo $limit_bytes >"$limit_dir/memory.max"
+        limit_how="cgroup v2 $limit_dir, memory.max 256 MB"
+    else
+        own=$(awk -F: '$2 == "memory" { print $3 }' /proc/self/cgroup)
+        limit_dir=/sys/fs/cgroup/memory${own%/}/tessellon-bench.$$
+        mkdir "$limit_dir" && echo $limit_bytes >"$limit_dir/memory.limit_in_bytes"
+        limit_how="cgroup v1 $limit_dir, memory.limit_in_bytes 256 MB"
+    fi
+    trap 'rmdir "$limit_dir" 2>/dev/null || true' EXIT
+}
+# write_limiter: $limiter runs the shell command it is given inside the memory limit, or as it
+# is without one.
+limiter=$out/in-limit.sh
+write_limiter() {
+    if [ -z "$limit_how" ]; then
+        printf '#!/bin/sh\nexec sh -c "$1"\n'
+    elif [ -z "$limit_dir" ]; then
+        printf '#!/bin/sh\nexec systemd-run --scope -q -p MemoryMax=%s sh -c "$1"\n' $limit_bytes
+    else
+        printf '#!/bin/sh\necho $$ >%s/cgroup.procs && exec sh -c "$1"\n' "$limit_dir"
+    fi >"$limiter"
+    chmod +x "$limiter"
+}
+# blocks_round N NAME COMMAND ...: each command once from the fresh state, its wall time and
+# blocks read by GNU time into $results/f.N.NAME.
+blocks_round() {
+    local n=$1
+    shift
+    while (($#)); do
+        prepare
+        /usr/bin/time -f "%e %I" -o "$results/f.$n.$1" "$limiter" "$2" >>"$results/f.log" 2>&1
+        shift 2
+    done
+}
+# blocks_median NAME FIELD: the median over rounds 1 to $runs of field 1 (time) or 2 (blocks).
+blocks_median() {
+    local n
+    for ((n = 1; n <= runs; n++)); do awk -v f="$2" '{ print $f }' "$results/f.$n.$1"; done | median
+}
+# blocks_figures: set A's join, cat and mpgjoin with the blocks each read, $runs rounds after a
+# warm-up; prints the rows.
+blocks_figures() {
+    : >"$results/f.log"
+    for ((n = 0; n <= runs; n++)); do
+        blocks_round $n join "$(join_cmd "$run/out.mp3")" cat "$(cat_cmd "$run/out.mp3")" \
+            mpgjoin "$(mpgjoin_cmd "$run/out.mp3") 2>/dev/null"
+    done
+    local c
+    for c in join cat mpgjoin; do
+        printf -v "f_${c}_s" %s "$(blocks_median $c 1)"
+        printf -v "f_${c}_b" %s "$(blocks_median $c 2)"
+    done
+    local time_target=0.85 block_target=""
+    $cold && time_target=1.1 block_target=1.05
+    row "f. set A, join / cat: time" "$(ratio "$f_join_s" "$f_cat_s")" \
+        "(join $(seconds "$f_join_s"), cat $(seconds "$f_cat_s"))" \
+        "$(verdict "$(ratio "$f_join_s" "$f_cat_s")" "<=" $time_target)"
+    row "   join / cat: blocks read" "$(ratio "$f_join_b" "$f_cat_b")" \
+        "(join $(printf %.0f "$f_join_b"), cat $(printf %.0f "$f_cat_b"))" \
+        "$([ -n "$block_target" ] && verdict "$(ratio "$f_join_b" "$f_cat_b")" "<=" $block_target)"
+    row "   mpgjoin / cat: time" "$(ratio "$f_mpgjoin_s" "$f_cat_s")" "(mpgjoin $(seconds "$f_mpgjoin_s"))" ""
+    row "   mpgjoin / cat: blocks read" "$(ratio "$f_mpgjoin_b" "$f_cat_b")" \
+        "(mpgjoin $(printf %.0f "$f_mpgjoin_b"))" ""
+}
+
+if $limited; then
+    setup_limit
+    write_limiter
+    say "f. set A in a memory limit of 256 MB ($limit_how), cold, $runs rounds after a warm-up"
+    {
+        echo "Set A: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; $cores cores;" \
+            "medians of $runs rounds; every run from no output file, after sync; $cold_how;" \
+            "each command in $limit_how"
+        blocks_figures
+    } | tee "$results/report.txt"
+    exit 0
+fi
+
 say "a. set A: the join, its peers, the copy paths and the floor, $runs rounds after a warm-up"
 : >"$results/a.log"
 for ((n = 0; n <= runs; n++)); do
@@ -200,6 +296,10 @@ for c in join cat mpgjoin ffmpeg pwrite read copy_file_range splice; do
 done
 floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor.$n.txt"; done | median)
 floor4_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor4.$n.txt"; done | median)
+
+say "f. set A: the join, cat and mpgjoin with the blocks each read, $runs rounds after a warm-up"
+write_limiter
+f_rows=$(blocks_figures)
 
 say "b. peak memory of the join, $runs runs each"
 rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
@@ -270,6 +370,7 @@ rm -rf "$run"
         name=${c}_s
         row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
     done
+    echo "$f_rows"
     row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
     row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
     row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"

@@ -35,8 +35,9 @@ public:
     // past it.
     std::shared_ptr<const FrameIndex> Await(std::size_t track);
 
-    // Bytes of files walked ahead of the one the copy waits for, beyond the next file.
-    static constexpr std::int64_t AheadBytes = 48 << 20;
+    // Bytes of files walked ahead of the one the copy waits for, beyond the next file: under a
+    // memory limit of 256 MB, the written output crowds out pages walked much further ahead.
+    static constexpr std::int64_t AheadBytes = 8 << 20;
 
 private:
     struct Job {

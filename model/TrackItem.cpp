@@ -2,6 +2,7 @@
 
 #include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
 #include "platform/tags/Latin1Text.h"
@@ -31,14 +32,23 @@ QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
     return Join(ListSeparator, texts);
 }
 
+// An estimated length is marked in its text.
+QString TimeTextOf(TimeSpan time, bool estimated) {
+    return (estimated ? QStringLiteral("~") : QString()) + TimeFormat::FormatTime(time);
+}
+
 } // namespace
 
-TrackItem::TrackItem(const QString& path, QObject* parent) : ObservableObject(parent) {
+TrackItem::TrackItem(const QString& path, QObject* parent)
+    : TrackItem(path, Reading::Whole, parent) {}
+
+TrackItem::TrackItem(const QString& path, Reading reading, QObject* parent)
+    : ObservableObject(parent) {
     ReadFileEntry(path);
-    ReadFrames();
+    ReadFrames(reading);
     InstallLatin1Handlers();
     ReadTag();
-    timeText_ = TimeFormat::FormatTime(time_);
+    timeText_ = TimeTextOf(time_, IsTimeEstimated());
     endTime_ = RoundedTime();
 }
 
@@ -71,13 +81,41 @@ void TrackItem::ReadTag() {
 }
 
 // A file's own Xing or Info frame carries no audio, so it counts no time.
-void TrackItem::ReadFrames() {
-    const Mp3FileReader reader(fullName_);
+void TrackItem::ReadFrames(Reading reading) {
+    if (reading == Reading::Whole) {
+        frames_ = Walk(fullName_);
+        bitRate_ = frames_->BitRate();
+        sampleRate_ = frames_->FirstAudioHeader().SampleRate();
+        time_ = frames_->AudioTime();
+        variableBitRate_ = frames_->IsVariableBitRate();
+        layer_ = frames_->FirstAudioHeader().Layer();
+        return;
+    }
+    const FrameEstimate estimate = FrameEstimate::Read(fullName_);
+    bitRate_ = estimate.BitRate;
+    sampleRate_ = estimate.FirstAudioHeader.SampleRate();
+    time_ = estimate.AudioTime;
+    variableBitRate_ = estimate.VariableBitRate;
+    layer_ = estimate.FirstAudioHeader.Layer();
+}
+
+std::shared_ptr<const FrameIndex> TrackItem::Walk(const QString& path) {
+    const Mp3FileReader reader(path);
     reader.RequireAudio();
-    frames_ = reader.SharedIndex();
-    bitRate_ = frames_->BitRate();
-    sampleRate_ = frames_->FirstAudioHeader().SampleRate();
-    time_ = frames_->AudioTime();
+    return reader.SharedIndex();
+}
+
+void TrackItem::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
+    const bool endAtTheEnd = endTime_ == RoundedTime();
+    frames_ = std::move(frames);
+    variableBitRate_ = frames_->IsVariableBitRate();
+    layer_ = frames_->FirstAudioHeader().Layer();
+    SetBitRate(frames_->BitRate());
+    SetSampleRate(frames_->FirstAudioHeader().SampleRate());
+    SetTime(frames_->AudioTime());
+    SetTimeText(TimeTextOf(time_, false));
+    if (endAtTheEnd)
+        SetEndTime(RoundedTime());
 }
 
 void TrackItem::SetBitRate(int value) {

@@ -47,7 +47,20 @@ public:
     // the path when the file is missing or is no MP3 file. The tag is read only from a file that
     // has frames.
     explicit TrackItem(const QString& path, QObject* parent = nullptr);
+    // How much of the file construction reads: every frame, or its first frames and its Xing,
+    // Info or VBRI header only (a few kilobytes, whatever its size), so that a row shows at
+    // once; Time and BitRate are then estimates until TakeWalk.
+    enum class Reading { Whole, FirstFrames };
+    TrackItem(const QString& path, Reading reading, QObject* parent = nullptr);
     ~TrackItem() override;
+
+    // Walks every frame of the file at path, on any thread; fails naming the file.
+    static std::shared_ptr<const FrameIndex> Walk(const QString& path);
+    // Takes a walk's exact figures, notifying BitRate, SampleRate, Time, TimeText, and EndTime
+    // where it stood at the end.
+    void TakeWalk(std::shared_ptr<const FrameIndex> frames);
+    // Whether Time and BitRate are still the estimates of the first frames; TimeText marks it.
+    bool IsTimeEstimated() const { return !frames_; }
 
     // kbit/s: the nominal bitrate of a constant-bitrate stream, the exact average of a variable
     // one.
@@ -55,10 +68,10 @@ public:
     void SetBitRate(int value);
     int SampleRate() const { return sampleRate_; } // Hz
     void SetSampleRate(int value);
-    // What the walk over the file's frames learnt when the item was made.
+    // What the walk over the file's frames learnt; null while the length is estimated.
     const std::shared_ptr<const FrameIndex>& Frames() const { return frames_; }
-    bool IsVariableBitRate() const { return frames_->IsVariableBitRate(); }
-    int Layer() const { return frames_->FirstAudioHeader().Layer(); }
+    bool IsVariableBitRate() const { return variableBitRate_; }
+    int Layer() const { return layer_; }
     QString Album() const { return album_; }
     void SetAlbum(const QString& value);
     quint32 Track() const { return track_; }
@@ -114,7 +127,7 @@ public:
 
 private:
     void ReadFileEntry(const QString& path);
-    void ReadFrames();
+    void ReadFrames(Reading reading);
     void ReadTag();
     void SetTrimText(const QString& textName, QString& textField, const QString& timeName,
                      TimeSpan& timeField, const QString& text);
@@ -139,6 +152,8 @@ private:
     TimeSpan endTime_;
     bool checked_ = true;
     std::shared_ptr<const FrameIndex> frames_;
+    bool variableBitRate_ = false;
+    int layer_ = 3;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -10,9 +10,12 @@
 #include "platform/services/ProgressRunner.h"
 #include "workspace/JoinerViewModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -41,10 +44,33 @@ struct LoadResult {
     QString failure;
 };
 
+// The exact length and bitrate follow from a walk over every frame on the pool; the row shows
+// the estimate of the first frames until then. A walk that fails leaves the estimate: the join
+// walks the file again and names what is wrong.
+void StartWalk(TrackItem& track) {
+    QThreadPool::globalInstance()->start(
+        [item = QPointer<TrackItem>(&track), path = track.FullName()] {
+            std::shared_ptr<const FrameIndex> frames;
+            try {
+                frames = TrackItem::Walk(path);
+            } catch (const std::exception&) {
+                return;
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [item, frames = std::move(frames)] {
+                    if (item)
+                        item->TakeWalk(frames);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
 LoadResult Build(const QString& path, QThread* target) {
     try {
-        auto track = std::make_unique<TrackItem>(path);
+        auto track = std::make_unique<TrackItem>(path, TrackItem::Reading::FirstFrames);
         track->moveToThread(target);
+        StartWalk(*track);
         return {std::move(track), {}};
     } catch (...) {
         return {nullptr, ErrorReporter::TextOf(std::current_exception())};

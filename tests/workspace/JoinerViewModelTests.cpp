@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <random>
 #include <taglib/mpegfile.h>
@@ -509,6 +510,38 @@ namespace {
 
 // The real-world files, loaded on all cores at once (TagLib and our reader on many threads),
 // give exactly what loading them one after the other gives.
+// Rows show the estimate of their first frames until the walks on the pool report.
+void FinishWalks() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+// A header that promises ten times the frames the file holds: the row shows its word, marked as
+// an estimate, until the walk gives the true length to the row and the summary.
+TEST(JoinerViewModelWalks, ARowShowsTheEstimateUntilTheWalkEnds) {
+    TestApplication();
+    ScriptedServices services;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("promises more.mp3");
+    const Testing::FrameSpec spec{.sampleRate = 48000};
+    Mp3Builder().XingFrame({.info = true, .frames = 1000}, spec).Frames(100, spec).WriteTo(path);
+    JoinerViewModel model;
+    model.AddPaths({path});
+    ASSERT_EQ(model.Items().Count(), 1);
+    TrackItem& track = *model.Items().Items().front();
+    if (track.IsTimeEstimated()) {
+        EXPECT_EQ(track.Time(), TimeSpan::FromMilliseconds(24'000));
+        EXPECT_EQ(track.TimeText(),
+                  "~" + TimeFormat::FormatTime(TimeSpan::FromMilliseconds(24'000)));
+    }
+    FinishWalks();
+    EXPECT_FALSE(track.IsTimeEstimated());
+    EXPECT_EQ(track.Time(), TimeSpan::FromMilliseconds(2'400));
+    EXPECT_EQ(track.TimeText(), TimeFormat::FormatTime(TimeSpan::FromMilliseconds(2'400)));
+    EXPECT_EQ(track.EndTime(), TimeSpan::FromMilliseconds(2'400));
+    EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(TimeSpan::FromMilliseconds(2'400)));
+}
+
 TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
     TestApplication();
     QStringList paths;
@@ -539,6 +572,7 @@ TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
         ScriptedServices services;
         JoinerViewModel model;
         model.InsertDropped(paths, nullptr);
+        FinishWalks();
         dropped = describe(model);
         droppedMessages = services.Messages();
     }
@@ -546,6 +580,7 @@ TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
         ScriptedServices services;
         JoinerViewModel model;
         model.AddPaths(paths);
+        FinishWalks();
         oneByOne = describe(model);
         oneByOneMessages = services.Messages();
     }
