@@ -29,6 +29,10 @@ public:
     // The first frame from position whose following header agrees with it; it becomes the
     // stream's first frame, which frames found after lost sync must agree with.
     std::optional<Located> FindFirstFrame(std::int64_t from);
+    // The first frame from position that a walk which lost sync would take.
+    std::optional<Located> Resync(std::int64_t position) const {
+        return FindFrame(position, audioEnd_, true);
+    }
     // The frame at position when the stream is in sync there, else the next one found again.
     std::optional<Located> NextFrame(std::int64_t position) const;
     // Whether the scan met free-format headers, which it does not take for frames.

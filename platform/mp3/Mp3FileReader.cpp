@@ -1,5 +1,7 @@
 #include "platform/mp3/Mp3FileReader.h"
 
+#include "platform/mp3/FrameWalk.h"
+
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
@@ -40,17 +42,15 @@ std::optional<Mp3Frame> Mp3FileReader::ReadNextFrame() {
 std::shared_ptr<const FrameIndex> Mp3FileReader::SharedIndex() const {
     if (index_)
         return index_;
-    const auto window = file_.Duplicate();
-    const FrameScanner scanner(*window, scanner_.AudioEnd(), firstHeader_);
-    auto index = std::make_shared<FrameIndex>();
+    auto index = FrameWalk::Walk(file_, {.FirstFrameOffset = firstFrameOffset_,
+                                         .FirstHeader = firstHeader_,
+                                         .AudioEnd = scanner_.AudioEnd(),
+                                         .HasInfoFrame = hasInfoFrame_});
     index->FileSize = file_.Size();
     index->ModifiedNs = file_.ModifiedNs();
     index->HeaderDataLength = firstFrameOffset_;
     index->Xing = xingHeader_;
     index->Vbri = vbriHeader_;
-    for (auto f = scanner.NextFrame(firstFrameOffset_); f;
-         f = scanner.NextFrame(f->offset + f->header.FrameLength()))
-        index->Append(f->offset, f->header, hasInfoFrame_ && f->offset == firstFrameOffset_);
     index_ = std::move(index);
     return index_;
 }
