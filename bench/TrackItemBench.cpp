@@ -1,6 +1,8 @@
 // Times building a TrackItem for each file (on every core) against TagLib alone opening each file
 // with its audio properties, the least that any track item has to do. Prints both medians in
-// seconds.
+// seconds. With --listing, times once, with no untimed round before, building the items as the
+// window lists them, from their first frames, and prints the seconds: run from a cold cache, the
+// time a file takes to show its row.
 
 #include "bench/Timing.h"
 #include "model/TrackItem.h"
@@ -37,6 +39,14 @@ void OpenWithTagLib(const QStringList& paths) {
                                 TagLib::AudioProperties::Average);
 }
 
+void MeasureListing(const QStringList& paths) {
+    const double seconds = Seconds([&] {
+        for (const QString& path : paths)
+            TrackItem(path, TrackItem::Reading::FirstFrames);
+    });
+    std::printf("%.6f\n", seconds);
+}
+
 void Measure(const QStringList& paths, int rounds) {
     // One untimed round of each, so that both find the files in the page cache.
     BuildTrackItems(paths);
@@ -54,10 +64,20 @@ void Measure(const QStringList& paths, int rounds) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() > 1 && arguments.front() == QStringLiteral("--listing")) {
+        try {
+            MeasureListing(arguments.mid(1));
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+            return 1;
+        }
+        return 0;
+    }
     bool roundsValid = false;
     const int rounds = arguments.isEmpty() ? 0 : arguments.takeFirst().toInt(&roundsValid);
     if (!roundsValid || rounds < 1 || arguments.isEmpty()) {
-        std::fprintf(stderr, "usage: tessellon-trackitem-bench ROUNDS FILE.mp3...\n");
+        std::fprintf(stderr, "usage: tessellon-trackitem-bench ROUNDS FILE.mp3...\n"
+                             "       tessellon-trackitem-bench --listing FILE.mp3...\n");
         return 2;
     }
     try {

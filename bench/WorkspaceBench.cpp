@@ -1,16 +1,20 @@
 // Times the workspace's ways of taking in many tracks against building the same track items
 // alone, side by side in one run: a folder search (the longest stretch for which the window's
-// thread handled no event), adding paths one after the other, and a drop loaded on all cores.
-// Prints one line of medians in seconds (and the gap in ms).
+// thread handled no event), adding paths one after the other, and a drop loaded on all cores:
+// until its rows show, and until every row has its walk's exact figures, against whole items
+// built on all cores as the drop once built them. Prints one line of medians in seconds (and the
+// gap in ms).
 
 #include "bench/Timing.h"
 #include "model/TrackItem.h"
+#include "platform/framework/OrderedWork.h"
 #include "workspace/JoinerViewModel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -45,11 +49,35 @@ void AddToWorkspace(const QStringList& paths) {
         throw std::runtime_error("not every path became a track");
 }
 
-void DropOnWorkspace(const QStringList& paths) {
+void BuildWholeOnAllCores(const QStringList& paths) {
+    RunInOrder<std::unique_ptr<TrackItem>>(
+        static_cast<std::size_t>(paths.size()), [&](std::size_t i) {
+            return std::make_unique<TrackItem>(paths[static_cast<qsizetype>(i)]);
+        });
+}
+
+struct DropTimes {
+    double shown;
+    double exact;
+};
+
+// Until the rows show, and until the last walk has reported to its row.
+DropTimes DropOnWorkspace(const QStringList& paths) {
+    sync();
     JoinerViewModel model;
+    QElapsedTimer timer;
+    timer.start();
     model.InsertDropped(paths, nullptr);
+    const double shown = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    const double exact = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     if (model.Items().Count() != paths.size())
         throw std::runtime_error("not every dropped path became a track");
+    for (const TrackItem* track : model.Items().Items())
+        if (track->IsTimeEstimated())
+            throw std::runtime_error("a dropped track was not walked");
+    return {shown, exact};
 }
 
 // The longest time in seconds between two turns of the window's event loop while a folder
@@ -98,16 +126,20 @@ int main(int argc, char* argv[]) {
     try {
         // One untimed round, so that every measure finds the files in the page cache.
         BuildAlone(paths);
-        std::vector<double> alone, added, dropped, holds;
+        std::vector<double> alone, added, dropped, exact, whole, holds;
         for (int round = 0; round < rounds; ++round) {
             alone.push_back(Seconds([&] { BuildAlone(paths); }));
             added.push_back(Seconds([&] { AddToWorkspace(paths); }));
-            dropped.push_back(Seconds([&] { DropOnWorkspace(paths); }));
+            const DropTimes drop = DropOnWorkspace(paths);
+            dropped.push_back(drop.shown);
+            exact.push_back(drop.exact);
+            whole.push_back(Seconds([&] { BuildWholeOnAllCores(paths); }));
             holds.push_back(LongestHold(folder, static_cast<int>(paths.size())));
         }
-        std::printf("%lld %.6f %.6f %.6f %.6f %d\n", static_cast<long long>(paths.size()),
+        std::printf("%lld %.6f %.6f %.6f %.6f %d %.6f %.6f\n", static_cast<long long>(paths.size()),
                     Median(alone), Median(added), Median(dropped),
-                    *std::max_element(holds.begin(), holds.end()), QThread::idealThreadCount());
+                    *std::max_element(holds.begin(), holds.end()), QThread::idealThreadCount(),
+                    Median(exact), Median(whole));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -301,6 +301,41 @@ say "f. set A: the join, cat and mpgjoin with the blocks each read, $runs rounds
 write_limiter
 f_rows=$(blocks_figures)
 
+# One file of about 2 GB: a 4-minute track's frames 531 times over, behind one Info frame.
+big=$out/big/big.mp3
+if [ ! -f "$big" ]; then
+    say "making $big"
+    mkdir -p "$out/big"
+    ffmpeg -v error -stream_loop 530 -i "$out/sources/tone-220-128k-44k.mp3" -c copy -write_xing 1 \
+        -f mp3 "$big.part"
+    mv "$big.part" "$big"
+fi
+big_mb=$(awk -v b="$(stat -c %s "$big")" 'BEGIN { printf "%.0f", b / 1e6 }')
+if $cold; then
+    say "g. the $big_mb MB file listed, cold, $runs runs each"
+    for ((n = 1; n <= runs; n++)); do
+        prepare
+        "$benches"/tessellon-trackitem-bench --listing "$big"
+        prepare
+        "$python" - "$big" <<'EOF'
+import sys, time, mutagen.mp3
+start = time.perf_counter()
+mutagen.mp3.MP3(sys.argv[1]).info.length
+print("%.6f" % (time.perf_counter() - start))
+EOF
+    done >"$results/g.txt"
+    list_big_s=$(awk 'NR % 2 == 1' "$results/g.txt" | median)
+    mutagen_big_s=$(awk 'NR % 2 == 0' "$results/g.txt" | median)
+else
+    say "h. the $big_mb MB file joined, $runs rounds after a warm-up"
+    : >"$results/h.log"
+    for ((n = 0; n <= runs; n++)); do
+        round h $n -n join "$join -q -o $run/out.mp3 $big" -n cat "cat $big > $run/out.mp3"
+    done
+    join_big_s=$(median_of h join "$runs")
+    cat_big_s=$(median_of h cat "$runs")
+fi
+
 say "b. peak memory of the join, $runs runs each"
 rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
 rss200=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]}")
@@ -371,6 +406,14 @@ rm -rf "$run"
         row "   copy path $c / cat" "$(ratio "${!name}" "$cat_s")" "($(seconds "${!name}"))" ""
     done
     echo "$f_rows"
+    if $cold; then
+        row "g. a $big_mb MB file listed (its row), cold" "$(seconds "$list_big_s")" \
+            "(mutagen's length $(seconds "$mutagen_big_s"))" "$(verdict "$list_big_s" "<=" 0.1)"
+    else
+        row "h. one $big_mb MB file, join / cat" "$(ratio "$join_big_s" "$cat_big_s")" \
+            "(join $(seconds "$join_big_s"), cat $(seconds "$cat_big_s"))" \
+            "$(verdict "$(ratio "$join_big_s" "$cat_big_s")" "<=" 1.15)"
+    fi
     row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
     row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
     row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"

@@ -29,7 +29,7 @@ if [ ! -f "$set/.complete" ]; then
     touch "$set/.complete"
 fi
 
-read -r count alone added dropped hold cores < <("$build"/bench/tessellon-workspace-bench "$runs" "$set")
+read -r count alone added dropped hold cores exact whole < <("$build"/bench/tessellon-workspace-bench "$runs" "$set")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "MISSED" }'; }
 hold_ms=$(awk -v s="$hold" 'BEGIN { printf "%.1f", s * 1000 }')
@@ -39,4 +39,6 @@ echo "Input: $count tracks of 0:10, CBR 128 kbps, 44.1 kHz stereo; medians of $r
 printf '%-48s %-8s %-46s %s\n' \
     "e. longest hold of the window, folder search" "$hold_ms ms" "(the longest of $runs searches)" "target <= 100 ms: $(verdict "$hold_ms" 100)" \
     "f. adding to the list / TrackItems alone" "$e" "(add $(printf %.3f "$added") s, items $(printf %.3f "$alone") s)" "target <= 1.5: $(verdict "$e" 1.5)" \
-    "g. drop on all cores / TrackItems one by one" "$f" "(drop $(printf %.3f "$dropped") s, items $(printf %.3f "$alone") s)" "target <= 0.3 on >= 8 cores: $(verdict "$f" 0.3)"
+    "g. drop on all cores / TrackItems one by one" "$f" "(drop $(printf %.3f "$dropped") s, items $(printf %.3f "$alone") s)" "target <= 0.3 on >= 8 cores: $(verdict "$f" 0.3)" \
+    "h. drop: the rows shown" "$(awk -v s="$dropped" 'BEGIN { printf "%.1f ms", s * 1000 }')" "(from their first frames)" "target <= 100 ms: $(verdict "$(awk -v s="$dropped" 'BEGIN { print s * 1000 }')" 100)" \
+    "   drop: every row exact / whole items on all cores" "$(ratio "$exact" "$whole")" "(walked $(printf %.3f "$exact") s, whole $(printf %.3f "$whole") s, as drops once built them)" "target <= 1.2: $(verdict "$(ratio "$exact" "$whole")" 1.2)"

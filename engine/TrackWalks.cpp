@@ -20,7 +20,7 @@ TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk) : walk_(
         if (tracks[i].Frames)
             continue;
         jobOfTrack_[i] = jobs_.size();
-        jobs_.push_back({&tracks[i], tracks[i].FileSize, nullptr, nullptr, false});
+        jobs_.push_back({&tracks[i], tracks[i].FileSize, {}});
     }
     const auto threads = std::min<std::size_t>(
         jobs_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads));
@@ -29,50 +29,40 @@ TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk) : walk_(
 }
 
 TrackWalks::~TrackWalks() {
-    {
-        const std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    changed_.notify_all();
+    ending_ = true;
+    ++awaited_;
+    awaited_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
 }
 
 // The next file, and as many after it as fit in AheadBytes.
-bool TrackWalks::MayStart(std::size_t job) const {
-    if (job <= awaited_ + 1)
+bool TrackWalks::MayStart(std::size_t job, std::size_t awaited) const {
+    if (job <= awaited + 1)
         return true;
     std::int64_t bytes = 0;
-    for (std::size_t j = awaited_ + 1; j <= job; ++j)
+    for (std::size_t j = awaited + 1; j <= job; ++j)
         bytes += jobs_[j].bytes;
     return bytes <= AheadBytes;
 }
 
+// Jobs are taken in list order; each waits until the copy comes near enough.
 void TrackWalks::Work() {
     for (;;) {
-        std::size_t job = 0;
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock,
-                          [this] { return ending_ || next_ == jobs_.size() || MayStart(next_); });
-            if (ending_ || next_ == jobs_.size())
-                return;
-            job = next_++;
-        }
-        std::shared_ptr<const FrameIndex> frames;
-        std::exception_ptr failure;
+        const std::size_t job = next_++;
+        if (job >= jobs_.size())
+            return;
+        for (std::size_t awaited = awaited_; !ending_ && !MayStart(job, awaited);
+             awaited = awaited_)
+            awaited_.wait(awaited);
+        if (ending_)
+            return;
+        Job& walking = jobs_[job];
         try {
-            frames = walk_(*jobs_[job].track);
+            walking.walked.set_value(walk_(*walking.track));
         } catch (...) {
-            failure = std::current_exception();
+            walking.walked.set_exception(std::current_exception());
         }
-        {
-            const std::lock_guard lock(mutex_);
-            jobs_[job].frames = std::move(frames);
-            jobs_[job].failure = failure;
-            jobs_[job].done = true;
-        }
-        changed_.notify_all();
     }
 }
 
@@ -80,13 +70,11 @@ std::shared_ptr<const FrameIndex> TrackWalks::Await(std::size_t track) {
     const std::size_t job = jobOfTrack_.at(track);
     if (job == SIZE_MAX)
         throw std::logic_error("the track was walked when it was loaded");
-    std::unique_lock lock(mutex_);
-    awaited_ = std::max(awaited_, job);
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return jobs_[job].done; });
-    if (jobs_[job].failure)
-        std::rethrow_exception(jobs_[job].failure);
-    return std::move(jobs_[job].frames);
+    if (job > awaited_) {
+        awaited_ = job;
+        awaited_.notify_all();
+    }
+    return jobs_[job].walked.get_future().get();
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -2,12 +2,12 @@
 
 #include "platform/mp3/FrameIndex.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,7 +32,7 @@ public:
     TrackWalks& operator=(const TrackWalks&) = delete;
 
     // The walk of tracks[track], once it is done; rethrows its failure. Lets the walks go on
-    // past it.
+    // past it. Once for each track.
     std::shared_ptr<const FrameIndex> Await(std::size_t track);
 
     // Bytes of files walked ahead of the one the copy waits for, beyond the next file: under a
@@ -43,21 +43,17 @@ private:
     struct Job {
         const JoinTrack* track;
         std::int64_t bytes;
-        std::shared_ptr<const FrameIndex> frames;
-        std::exception_ptr failure;
-        bool done = false;
+        std::promise<std::shared_ptr<const FrameIndex>> walked;
     };
     void Work();
-    bool MayStart(std::size_t job) const;
+    bool MayStart(std::size_t job, std::size_t awaited) const;
 
     Walk walk_;
     std::vector<Job> jobs_;
     std::vector<std::size_t> jobOfTrack_;
-    std::size_t next_ = 0;    // the next job to start
-    std::size_t awaited_ = 0; // the job the copy waits for, or the last it took
-    bool ending_ = false;
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    std::atomic<std::size_t> next_ = 0;    // the next job to take
+    std::atomic<std::size_t> awaited_ = 0; // the job the copy waits for, or the last it took
+    std::atomic<bool> ending_ = false;
     std::vector<std::thread> workers_;
 };
 
