@@ -306,7 +306,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             track.TakeWalk(walks->Await(static_cast<std::size_t>(i)));
         if (i == 0)
             choices.newXingFrame = !track.Frames->Xing && !track.Frames->Vbri;
-        if (walkedNow)
+        // Where the walk confirms the estimate, no choice changes.
+        if (walkedNow && track.Format != estimated)
             ConfirmChoices(inputFiles, track, estimated, choices);
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
