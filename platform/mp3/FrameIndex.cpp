@@ -1,6 +1,7 @@
 #include "platform/mp3/FrameIndex.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -31,6 +32,33 @@ void FrameIndex::Append(std::int64_t offset, const Mp3FrameHeader& header, bool 
     ++audioFrames_;
     audioBytes_ += header.FrameLength();
     audioUnits_ += UnitsPerFrame(samples, rate);
+}
+
+void FrameIndex::AppendPart(const FrameIndex& part) {
+    if (part.partStart_ != frames_)
+        throw std::logic_error("a part of an index must follow the frames before it");
+    auto run = part.runs_.begin();
+    if (run != part.runs_.end() && !runs_.empty() && runs_.back().End() == run->Offset &&
+        runs_.back().SamplesPerFrame == run->SamplesPerFrame &&
+        runs_.back().SampleRate == run->SampleRate) {
+        runs_.back().Bytes += run->Bytes;
+        runs_.back().Frames += run->Frames;
+        ++run;
+    }
+    runs_.insert(runs_.end(), run, part.runs_.end());
+    checkpoints_.insert(checkpoints_.end(), part.checkpoints_.begin(), part.checkpoints_.end());
+    if (frames_ == partStart_ || (audioFrames_ == 0 && part.audioFrames_ > 0))
+        firstAudioHeader_ = part.firstAudioHeader_;
+    if (part.audioFrames_ > 0) {
+        minBitRate_ =
+            audioFrames_ == 0 ? part.minBitRate_ : std::min(minBitRate_, part.minBitRate_);
+        maxBitRate_ =
+            audioFrames_ == 0 ? part.maxBitRate_ : std::max(maxBitRate_, part.maxBitRate_);
+    }
+    frames_ = part.frames_;
+    audioFrames_ += part.audioFrames_;
+    audioBytes_ += part.audioBytes_;
+    audioUnits_ += part.audioUnits_;
 }
 
 int FrameIndex::BitRate() const {

@@ -31,8 +31,15 @@ public:
     // Every frame of every MPEG sample rate lasts a whole number of these.
     static constexpr std::int64_t UnitsPerSecond = 14112000;
 
+    FrameIndex() = default;
+    // An index of a part of a stream that begins with frame firstFrame of the whole, so that its
+    // checkpoints fall where those of the whole do; AppendPart joins it to the parts before.
+    explicit FrameIndex(std::int64_t firstFrame) : frames_(firstFrame), partStart_(firstFrame) {}
+
     // Adds the next frame in file order; info marks a header frame without audio.
     void Append(std::int64_t offset, const Mp3FrameHeader& header, bool info);
+    // Adds the frames of part, which must begin with frame Frames() and follow in file order.
+    void AppendPart(const FrameIndex& part);
 
     // The file's identity when it was walked.
     std::int64_t FileSize = 0;
@@ -66,6 +73,7 @@ private:
     std::vector<FrameRun> runs_;
     std::vector<std::int64_t> checkpoints_;
     std::int64_t frames_ = 0;
+    std::int64_t partStart_ = 0;
     std::int64_t audioFrames_ = 0;
     std::int64_t audioBytes_ = 0;
     std::int64_t audioUnits_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -59,8 +60,9 @@ Part WalkPart(FileWindow& file, const FrameWalk::Stream& stream, std::int64_t fr
     return part;
 }
 
-// Replays the parts' frames into the index, in file order.
-void Append(FrameIndex& index, const std::vector<Part>& parts, const FrameWalk::Stream& stream) {
+// The index of a part's frames, numbered from firstFrame.
+FrameIndex IndexOf(const Part& part, std::int64_t firstFrame, const FrameWalk::Stream& stream) {
+    FrameIndex index(firstFrame);
     std::array<std::uint32_t, 4> words{};
     std::array<Mp3FrameHeader, 4> headers{};
     std::size_t slot = 0;
@@ -75,18 +77,35 @@ void Append(FrameIndex& index, const std::vector<Part>& parts, const FrameWalk::
         headers[slot] = *Mp3FrameHeader::Parse(bytes);
         return headers[slot];
     };
-    for (const Part& part : parts) {
-        std::size_t w = 0;
-        for (const Part::Segment& segment : part.segments) {
-            std::int64_t offset = segment.offset;
-            for (std::size_t i = 0; i < segment.words; ++i) {
-                const Mp3FrameHeader& header = headerOf(part.words[w++]);
-                index.Append(offset, header,
-                             stream.HasInfoFrame && offset == stream.FirstFrameOffset);
-                offset += header.FrameLength();
-            }
+    std::size_t w = 0;
+    for (const Part::Segment& segment : part.segments) {
+        std::int64_t offset = segment.offset;
+        for (std::size_t i = 0; i < segment.words; ++i) {
+            const Mp3FrameHeader& header = headerOf(part.words[w++]);
+            index.Append(offset, header, stream.HasInfoFrame && offset == stream.FirstFrameOffset);
+            offset += header.FrameLength();
         }
     }
+    return index;
+}
+
+// Runs work(p) for every part on a thread of its own; passes on the first failure.
+void OnEveryPart(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::vector<std::exception_ptr> failures(count);
+    std::vector<std::thread> threads;
+    for (std::size_t p = 0; p < count; ++p)
+        threads.emplace_back([&, p] {
+            try {
+                work(p);
+            } catch (...) {
+                failures[p] = std::current_exception();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 std::shared_ptr<FrameIndex> WalkOnOneCore(FileWindow& file, const FrameWalk::Stream& stream) {
@@ -110,31 +129,29 @@ std::shared_ptr<FrameIndex> FrameWalk::Walk(const FileWindow& file, const Stream
     if (count == 1)
         return WalkOnOneCore(*file.Duplicate(), stream);
     std::vector<Part> parts(count);
-    std::vector<std::exception_ptr> failures(count);
     const auto bound = [&](std::size_t p) {
         return p == count ? stream.AudioEnd
                           : stream.FirstFrameOffset + bytes * static_cast<std::int64_t>(p) /
                                                           static_cast<std::int64_t>(count);
     };
-    std::vector<std::thread> threads;
-    for (std::size_t p = 0; p < count; ++p)
-        threads.emplace_back([&, p] {
-            try {
-                parts[p] = WalkPart(*file.Duplicate(), stream, bound(p), bound(p + 1), p == 0);
-            } catch (...) {
-                failures[p] = std::current_exception();
-            }
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    OnEveryPart(count, [&](std::size_t p) {
+        parts[p] = WalkPart(*file.Duplicate(), stream, bound(p), bound(p + 1), p == 0);
+    });
     for (std::size_t p = 0; p + 1 < count; ++p)
         if (parts[p].next != parts[p + 1].first)
             return WalkOnOneCore(*file.Duplicate(), stream);
+    // Once the parts' first frame numbers are known, their indexes are built on every core too.
+    std::vector<std::int64_t> firstFrames(count, 0);
+    for (std::size_t p = 1; p < count; ++p)
+        firstFrames[p] = firstFrames[p - 1] + static_cast<std::int64_t>(parts[p - 1].words.size());
+    std::vector<FrameIndex> indexes(count);
+    OnEveryPart(count, [&](std::size_t p) {
+        indexes[p] = IndexOf(parts[p], firstFrames[p], stream);
+        parts[p] = {};
+    });
     auto index = std::make_shared<FrameIndex>();
-    Append(*index, parts, stream);
+    for (const FrameIndex& part : indexes)
+        index->AppendPart(part);
     return index;
 }
 
