@@ -15,10 +15,12 @@ using Testing::XingSpec;
 
 // Everything an index tells, as text, so that two indexes compare in one line.
 std::string Describe(const FrameIndex& index) {
-    std::string text = std::to_string(index.Frames()) + " frames, " +
-                       std::to_string(index.AudioFrames()) + " audio, " +
-                       std::to_string(index.AudioTime().Ticks()) + " ticks, " +
-                       std::to_string(index.BitRate()) + " kbps, runs:";
+    std::string text =
+        std::to_string(index.Frames()) + " frames, " + std::to_string(index.AudioFrames()) +
+        " audio, " + std::to_string(index.AudioTime().Ticks()) + " ticks, " +
+        std::to_string(index.BitRate()) + " kbps" + (index.IsVariableBitRate() ? " varying" : "") +
+        ", first audio " + std::to_string(index.FirstAudioHeader().BitRate()) + "@" +
+        std::to_string(index.FirstAudioHeader().SampleRate()) + ", runs:";
     for (const FrameRun& run : index.Runs())
         text += " " + std::to_string(run.Offset) + "+" + std::to_string(run.Bytes) + "/" +
                 std::to_string(run.Frames) + "x" + std::to_string(run.SamplesPerFrame) + "@" +
