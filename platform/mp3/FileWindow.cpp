@@ -21,8 +21,6 @@ constexpr std::int64_t WindowLookBehind = 16 << 10;
 // A sparing window holds a few frames; read-ahead is off, so the kernel reads no more.
 constexpr std::int64_t SparingWindowSize = 16 << 10;
 constexpr std::int64_t SparingLookBehind = 1 << 10;
-// What ViewUpTo gives at least, where the file has it.
-constexpr std::int64_t ViewUpToMinimum = 4 << 10;
 
 QString ErrorText() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -81,16 +79,6 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
     const std::int64_t available =
         std::min(end, windowOffset_ + static_cast<std::int64_t>(window_.size())) - offset;
     return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(available)};
-}
-
-std::span<const std::uint8_t> FileWindow::ViewUpTo(std::int64_t offset, std::int64_t length) {
-    const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
-    const std::int64_t wanted =
-        std::min({length, ViewUpToMinimum, std::max<std::int64_t>(0, size_ - offset)});
-    if (offset >= windowOffset_ && offset + wanted <= windowEnd)
-        return {window_.data() + (offset - windowOffset_),
-                static_cast<std::size_t>(std::min(length, windowEnd - offset))};
-    return View(offset, std::min(length, windowSize_));
 }
 
 std::vector<std::uint8_t> FileWindow::Read(std::int64_t offset, std::int64_t length) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,6 +16,9 @@ namespace Corvane::Tessellon::Presentation {
 // std::runtime_error naming the file when it cannot be opened or read.
 class FileWindow {
 public:
+    // What ViewUpTo gives at least, where the file has it.
+    static constexpr std::int64_t ViewUpToMinimum = 4 << 10;
+
     // Sparing reads only what is asked, in small windows and without the kernel's read-ahead:
     // for a look at a file's first frames that must not pull in what a later walk would read.
     enum class Reading { Sequential, Sparing };
@@ -41,7 +45,15 @@ public:
     }
     // Between min(length, Size() - offset, 4 KiB) and length bytes from offset, read from the
     // current window where it holds them: for a scan that takes what comes.
-    std::span<const std::uint8_t> ViewUpTo(std::int64_t offset, std::int64_t length);
+    std::span<const std::uint8_t> ViewUpTo(std::int64_t offset, std::int64_t length) {
+        const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
+        if (offset >= windowOffset_ && length > 0 &&
+            (offset + std::min(length, ViewUpToMinimum) <= windowEnd || windowEnd == size_) &&
+            offset < windowEnd)
+            return {window_.data() + (offset - windowOffset_),
+                    static_cast<std::size_t>(std::min(length, windowEnd - offset))};
+        return View(offset, std::min(length, windowSize_));
+    }
     // Copies up to length bytes from offset into a new vector; leaves the window alone.
     std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
     // The failure for a file that no longer has the bytes it had when it was opened.
