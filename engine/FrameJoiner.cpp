@@ -324,6 +324,9 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             source.file->FailChanged();
         if (i == count - 1)
             padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
+        // A walk of the join's own is no longer needed: memory stays flat however many tracks.
+        if (walkedNow)
+            track.Frames.reset();
     }
     counter.Describe(OutputVariesInBitRate(inputFiles, target), encoderDelay, padding);
     counter.Update();

@@ -82,7 +82,7 @@ void TrackItem::ReadTag() {
 
 // A file's own Xing or Info frame carries no audio, so it counts no time.
 void TrackItem::ReadFrames(Reading reading) {
-    if (reading == Reading::Whole) {
+    if (reading == Reading::Whole || length_ <= SmallFile) {
         frames_ = Walk(fullName_);
         bitRate_ = frames_->BitRate();
         sampleRate_ = frames_->FirstAudioHeader().SampleRate();

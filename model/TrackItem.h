@@ -50,7 +50,10 @@ public:
     // How much of the file construction reads: every frame, or its first frames and its Xing,
     // Info or VBRI header only (a few kilobytes, whatever its size), so that a row shows at
     // once; Time and BitRate are then estimates until TakeWalk.
+    // A file of up to SmallFile bytes is read whole either way: that costs less than a look at
+    // its first frames and a walk after it.
     enum class Reading { Whole, FirstFrames };
+    static constexpr qint64 SmallFile = 256 << 10;
     TrackItem(const QString& path, Reading reading, QObject* parent = nullptr);
     ~TrackItem() override;
 

@@ -70,7 +70,6 @@ LoadResult Build(const QString& path, QThread* target) {
     try {
         auto track = std::make_unique<TrackItem>(path, TrackItem::Reading::FirstFrames);
         track->moveToThread(target);
-        StartWalk(*track);
         return {std::move(track), {}};
     } catch (...) {
         return {nullptr, ErrorReporter::TextOf(std::current_exception())};
@@ -120,6 +119,8 @@ std::unique_ptr<TrackItem> JoinerViewModel::LoadTrack(const QString& path) {
     LoadResult result = Build(path, thread());
     if (!result.track)
         ShowLoadFailure(path, result.failure);
+    else if (result.track->IsTimeEstimated())
+        StartWalk(*result.track);
     return std::move(result.track);
 }
 
@@ -221,6 +222,10 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
     std::vector<LoadResult> results(files.size());
     QThread* target = thread();
     RunOnAllCores(files.size(), [&](qsizetype i) { results[i] = Build(files[i], target); });
+    // Once every row can show: the walks then have the cores to themselves.
+    for (const LoadResult& result : results)
+        if (result.track && result.track->IsTimeEstimated())
+            StartWalk(*result.track);
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)

@@ -517,29 +517,37 @@ void FinishWalks() {
 }
 
 // A header that promises ten times the frames the file holds: the row shows its word, marked as
-// an estimate, until the walk gives the true length to the row and the summary.
+// an estimate, until the walk gives the true length to the row and the summary. A small file is
+// read whole at once.
 TEST(JoinerViewModelWalks, ARowShowsTheEstimateUntilTheWalkEnds) {
     TestApplication();
     ScriptedServices services;
     QTemporaryDir dir;
-    const QString path = dir.filePath("promises more.mp3");
+    const QString small = dir.filePath("small.mp3");
+    const QString large = dir.filePath("promises more.mp3");
     const Testing::FrameSpec spec{.sampleRate = 48000};
-    Mp3Builder().XingFrame({.info = true, .frames = 1000}, spec).Frames(100, spec).WriteTo(path);
+    Mp3Builder().XingFrame({.info = true, .frames = 10'000}, spec).Frames(100, spec).WriteTo(small);
+    Mp3Builder()
+        .XingFrame({.info = true, .frames = 10'000}, spec)
+        .Frames(1000, spec)
+        .WriteTo(large);
+    ASSERT_GT(QFileInfo(large).size(), TrackItem::SmallFile);
     JoinerViewModel model;
-    model.AddPaths({path});
-    ASSERT_EQ(model.Items().Count(), 1);
-    TrackItem& track = *model.Items().Items().front();
-    if (track.IsTimeEstimated()) {
-        EXPECT_EQ(track.Time(), TimeSpan::FromMilliseconds(24'000));
-        EXPECT_EQ(track.TimeText(),
-                  "~" + TimeFormat::FormatTime(TimeSpan::FromMilliseconds(24'000)));
-    }
+    model.AddPaths({small, large});
+    ASSERT_EQ(model.Items().Count(), 2);
+    EXPECT_FALSE(model.Items().Items().front()->IsTimeEstimated());
+    TrackItem& track = *model.Items().Items().back();
+    const TimeSpan promised = TimeSpan::FromMilliseconds(240'000);
+    const TimeSpan held = TimeSpan::FromMilliseconds(24'000);
+    ASSERT_TRUE(track.IsTimeEstimated()) << "the walk reports through the event loop";
+    EXPECT_EQ(track.Time(), promised);
+    EXPECT_EQ(track.TimeText(), "~" + TimeFormat::FormatTime(promised));
     FinishWalks();
     EXPECT_FALSE(track.IsTimeEstimated());
-    EXPECT_EQ(track.Time(), TimeSpan::FromMilliseconds(2'400));
-    EXPECT_EQ(track.TimeText(), TimeFormat::FormatTime(TimeSpan::FromMilliseconds(2'400)));
-    EXPECT_EQ(track.EndTime(), TimeSpan::FromMilliseconds(2'400));
-    EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(TimeSpan::FromMilliseconds(2'400)));
+    EXPECT_EQ(track.Time(), held);
+    EXPECT_EQ(track.TimeText(), TimeFormat::FormatTime(held));
+    EXPECT_EQ(track.EndTime(), held);
+    EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(held + TimeSpan::FromMilliseconds(2'400)));
 }
 
 TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
