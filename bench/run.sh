@@ -78,7 +78,7 @@ if $cold; then
         fresh="$fresh && echo 3 > /proc/sys/vm/drop_caches && { $programs; } >/dev/null 2>&1"
         cold_how="page cache dropped before each run, then the programs read in again"
     else
-        fresh="$fresh && for f in $out/set200/track-*.mp3 $out/mixed20/track-*.mp3; do dd if=\$f iflag=nocache count=0 status=none; done"
+        fresh="$fresh && for f in $out/set200/track-*.mp3 $out/mixed20/track-*.mp3 $out/big/big.mp3; do if [ -f \$f ]; then dd if=\$f iflag=nocache count=0 status=none; fi; done"
         cold_how="input files evicted from the page cache before each run (dropping the whole cache is not permitted here)"
         say "cannot write /proc/sys/vm/drop_caches here: evicting the input files' pages instead"
     fi
