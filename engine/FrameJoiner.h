@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,9 +16,9 @@ class TemporaryFile;
 class TrackItem;
 
 struct JoinOptions {
-    // Leaves out the Xing, Info and VBRI frames of every track but the first, which decoders
-    // would otherwise play as a frame of silence at each join.
-    bool Gapless = false;
+    // Keeps the Xing, Info and VBRI frames of every track but the first, which decoders play as a
+    // frame of silence at each join; by default they are left out.
+    bool KeepHeaders = false;
     // Asked while a track is copied or converted, from any thread: true stops the join there
     // as a stop at a progress report would.
     std::function<bool()> StopRequested;
