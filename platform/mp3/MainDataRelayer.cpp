@@ -192,9 +192,16 @@ MainDataRelayer::Result MainDataRelayer::Relay(std::span<const std::uint8_t> bef
             break;
         }
         const std::int64_t at = std::max(laidEnd, room - MaxMainDataBegin(frame.header));
+        // Room for its own main data at least, and where a higher bitrate gives it, also for the
+        // reservoir that the next frame reaches back into: the cut then settles at once.
+        const auto own = static_cast<int>(at + frame.mainDataBytes - room);
         std::uint8_t bitRateByte = 0;
-        const auto header = WithRoom(
-            frame.bytes.data(), static_cast<int>(at + frame.mainDataBytes - room), bitRateByte);
+        auto header =
+            i + 1 < frames.size()
+                ? WithRoom(frame.bytes.data(), own + frames[i + 1].mainDataBegin, bitRateByte)
+                : std::nullopt;
+        if (!header)
+            header = WithRoom(frame.bytes.data(), own, bitRateByte);
         if (!header)
             return {};
         result.ChangedBitRate = result.ChangedBitRate || bitRateByte != frame.bytes[2];
