@@ -1,6 +1,7 @@
 #include "engine/FrameJoiner.h"
 
 #include "engine/ConversionQueue.h"
+#include "engine/CutRelayer.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
+#include "platform/framework/TimeFormat.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
@@ -98,24 +100,69 @@ TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     return source;
 }
 
-FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, bool first,
-                            bool gapless) {
-    const TimeSpan end = track.EffectiveEndTime;
-    // An end at or past the track's duration is no trim.
-    return {.Start = track.StartTime,
-            .End = end,
-            .TrimsEnd = !end.IsZero() && end < track.Time,
-            .KeepFirst = first && (index.Xing || index.Vbri),
-            .SkipInfoFrame = gapless && !first};
+// The first track's Xing or Info header serves for the output when it can count the frames and
+// its frame has the format of the audio frames; a VBRI header, whose count readers take each in
+// their own way, never does. Any other header frame of the first track gives way to a new one.
+bool HeaderServes(const FrameIndex& index) {
+    if (!index.Xing || !index.Xing->Frames())
+        return false;
+    const Mp3FrameHeader frame = index.Xing->Mp3Frame().Header();
+    const Mp3FrameHeader& audio = index.FirstAudioHeader();
+    return frame.Agrees(audio) &&
+           (frame.Channels() == ChannelMode::Mono) == (audio.Channels() == ChannelMode::Mono);
 }
 
-// Copies the selected frames, and tells the counter where they went and how long they last.
-void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
+// A trim that keeps no time of the track is a mistake to report, not an empty track to join.
+void RefuseEmptyTrim(const JoinTrack& track, bool trimsEnd) {
+    const TimeSpan start = track.StartTime;
+    const TimeSpan end = trimsEnd ? track.EffectiveEndTime : track.Time;
+    if (start < end)
+        return;
+    throw std::runtime_error(
+        QStringLiteral("start %1, end %2 leaves nothing of %3")
+            .arg(TimeFormat::FormatTime(start), TimeFormat::FormatTime(end), track.FullName)
+            .toStdString());
+}
+
+FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, bool first,
+                            bool keepHeaders) {
+    const TimeSpan end = track.EffectiveEndTime;
+    const bool serves = first && HeaderServes(index);
+    // An end at or past the track's duration is no trim.
+    const bool trimsEnd = !end.IsZero() && end < track.Time;
+    RefuseEmptyTrim(track, trimsEnd);
+    return {.Start = track.StartTime,
+            .End = end,
+            .TrimsEnd = trimsEnd,
+            .KeepFirst = serves,
+            .SkipInfoFrame = first ? !serves : !keepHeaders};
+}
+
+// Writes the first frames after a cut with their main data re-laid; the frames it replaced.
+std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece,
+                         FrameCopier& copier, XingFrameCounter& counter, bool& changedBitRate) {
+    const auto relaid = CutRelayer::Relay(*source.file, *source.index, piece.First, piece.End);
+    const auto& frames = relaid.Frames;
+    if (frames.Frames == 0)
+        return 0;
+    counter.CountFrames(copier.Position(), static_cast<std::int64_t>(frames.Bytes.size()),
+                        frames.Frames, relaid.UnitsPerFrame);
+    copier.Write(frames.Bytes);
+    changedBitRate = changedBitRate || frames.ChangedBitRate;
+    return frames.Frames;
+}
+
+// Copies the selected frames, and tells the counter where they went and how long they last;
+// true when frames after a cut got another bitrate.
+bool CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
                 XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     FrameLocator locator(index, *source.file);
     const auto& checkpoints = index.Checkpoints();
-    for (const auto& piece : FrameSelection::Select(index, trim)) {
+    bool changedBitRate = false;
+    for (auto piece : FrameSelection::Select(index, trim)) {
+        if (piece.First > 0)
+            piece.First += WriteRelaid(source, piece, copier, counter, changedBitRate);
         locator.ForEachRange(
             piece.First, piece.End,
             [&](const FrameRun& run, std::int64_t first, std::int64_t end, std::int64_t offset,
@@ -141,6 +188,7 @@ void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopi
                 }
             });
     }
+    return changedBitRate;
 }
 
 // Whether the output's audio frames will vary in bitrate: tracks to be converted become
@@ -160,8 +208,6 @@ bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
     return false;
 }
 
-// The first track's header data, and its Xing or VBRI frame, or a new Xing frame where it has
-// none and the frames vary in bitrate, so that players know the length and can seek.
 // The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
 // output that size would fit and swallow the first frames, so it is made to end where the
 // tag's bytes end.
@@ -188,20 +234,20 @@ void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
     copier.Copy(*source.file, 0, length);
 }
 
-void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& options,
-                 QIODevice& output, FrameCopier& copier, XingFrameCounter& counter) {
+// The first track's header data, then its Xing or Info frame or a new one.
+void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& output,
+                 FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     if (options.HeaderData)
         copier.Write(*options.HeaderData);
     else
         CopyHeaderData(source, copier);
     copier.Flush();
-    if (index.Xing || index.Vbri || !variableBitRate) {
+    if (HeaderServes(index)) {
         counter.AddInput(index.Xing, 0, output);
-        if (!index.Xing)
-            counter.AddVbriHeader(index.Vbri);
         return;
     }
+    // Players need a header to know the length, to seek and to find the delay and padding.
     const auto xing = XingHeader::Create(index.FirstAudioHeader());
     counter.AddInput(xing, 0, output);
     if (xing) {
@@ -219,6 +265,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
+    bool changedBitRate = false;
     const auto count = static_cast<int>(inputFiles.size());
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
@@ -226,13 +273,13 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         JoinTrack& track = inputFiles[static_cast<std::size_t>(i)];
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
-        const auto trim = TrimOf(track, index, i == 0, options.Gapless);
+        const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
         if (i == 0) {
-            StartOutput(source, variableBitRate, options, output, copier, counter);
+            StartOutput(source, options, output, copier, counter);
             if (index.Xing && trim.Start <= TimeSpan::Zero())
                 encoderDelay = index.Xing->EncoderDelay().value_or(0);
         }
-        CopyFrames(source, trim, copier, counter);
+        changedBitRate = CopyFrames(source, trim, copier, counter) || changedBitRate;
         copier.Flush();
         // A file rewritten in place while it was copied has a new modification time.
         if (!SameFile(FileWindow(source.file->Path()), index))
@@ -240,7 +287,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         if (i == count - 1)
             padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
     }
-    counter.Describe(variableBitRate, encoderDelay, padding);
+    counter.Describe(variableBitRate || changedBitRate, encoderDelay, padding);
     counter.Update();
     return false;
 }

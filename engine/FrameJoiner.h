@@ -16,9 +16,9 @@ namespace Corvane::Tessellon::Presentation {
 class TemporaryFile;
 
 struct JoinOptions {
-    // Leaves out the Xing, Info and VBRI frames of every track but the first, which decoders
-    // would otherwise play as a frame of silence at each join.
-    bool Gapless = false;
+    // Keeps the Xing, Info and VBRI frames of every track but the first, which decoders play as a
+    // frame of silence at each join; by default they are left out.
+    bool KeepHeaders = false;
     // Asked while a track is copied or converted, from any thread: true stops the join there
     // as a stop at a progress report would.
     std::function<bool()> StopRequested;

@@ -47,8 +47,9 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.force_ = true;
         } else if (argument == "-q") {
             result.quiet_ = true;
-        } else if (argument == "--gapless") {
-            result.gapless_ = true;
+        } else if (argument == "--gapless" || argument == "--keep-headers") {
+            // --gapless names the default; the later of the two wins.
+            result.keepHeaders_ = argument == "--keep-headers";
         } else if (argument == "--no-tag") {
             result.tag_.NoTag = true;
         } else if (IsValueOption(argument)) {
@@ -111,8 +112,9 @@ bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
 
 QString JoinArguments::HelpText() {
     return QStringLiteral(
-        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless] [TAG OPTIONS] [--start TIME]\n"
-        "                      [--end TIME] IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
+        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless | --keep-headers] [TAG OPTIONS]\n"
+        "                      [--start TIME] [--end TIME] IN.mp3\n"
+        "                      [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
         "audio frames without decoding them. Its Xing/Info header is rewritten to count the\n"
@@ -125,8 +127,11 @@ QString JoinArguments::HelpText() {
         "  -o OUT.mp3    the file to write; it must not be one of the inputs\n"
         "  -f            replace OUT.mp3 when it exists (without -f that is an error)\n"
         "  -q            print no progress\n"
-        "  --gapless     leave out the Xing/Info header frames of the inputs after the first,\n"
-        "                which players would otherwise play as 26 ms of silence at each join\n"
+        "  --gapless     leave out the Xing/Info/VBRI header frames of the inputs after the\n"
+        "                first, which players would play as 26 ms of silence at each join\n"
+        "                (the default)\n"
+        "  --keep-headers\n"
+        "                keep those header frames, copied as they are\n"
         "  --start TIME  start the input that follows at TIME\n"
         "  --end TIME    end the input that follows at TIME\n"
         "  --            take every later argument as an input file\n"

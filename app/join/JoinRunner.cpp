@@ -47,6 +47,11 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
     if (input.Start && input.End && *input.Start > *input.End)
         throw Failure(QString("%1: --start %2 lies after --end %3")
                           .arg(input.Path, input.StartText, input.EndText));
+    if (input.Start && input.End && *input.Start == *input.End)
+        throw Failure(QString("--start %1 --end %2 leaves nothing of %3")
+                          .arg(input.StartText, input.EndText, input.Path));
+    if (input.Start && !input.End && *input.Start >= track.Time())
+        throw Failure(QString("--start %1 leaves nothing of %2").arg(input.StartText, input.Path));
 }
 
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
@@ -119,7 +124,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
     // The tag goes before the frames, in place of the first input's header data.
     JoinOptions options;
-    options.Gapless = arguments_.Gapless();
+    options.KeepHeaders = arguments_.KeepHeaders();
     if (!arguments_.Tag().NoTag)
         options.HeaderData = OutputTagWriter::RenderHeaderData(
             tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));

@@ -112,6 +112,8 @@ TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
     FrameJoiner::Join(Tracks(), output, {});
 
     Mp3FileReader reader(output);
+    ASSERT_TRUE(reader.HasInfoFrame());
+    reader.ReadNextFrame(); // the header frame, at the lowest bitrate that holds it
     int frames = 0;
     while (const auto frame = reader.ReadNextFrame()) {
         ASSERT_EQ(frame->BitRate(), 160000) << "frame " << frames;

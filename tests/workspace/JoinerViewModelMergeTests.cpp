@@ -93,11 +93,13 @@ protected:
                 return std::make_unique<CancellingDisplay>(shown, std::move(cancel), percent);
             });
     }
+    // The serials of the audio frames; the output's header frame carries none.
     static std::vector<std::uint32_t> Serials(const QString& path) {
         std::vector<std::uint32_t> serials;
         Mp3FileReader reader(path);
         while (const auto frame = reader.ReadNextFrame())
-            serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+            if (const auto serial = FrameSerial(frame->RawData()))
+                serials.push_back(*serial);
         return serials;
     }
     static std::vector<std::uint32_t> Runs(std::initializer_list<std::uint32_t> lengths) {
