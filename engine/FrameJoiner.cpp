@@ -10,6 +10,7 @@
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
@@ -68,39 +69,20 @@ struct TrackSource {
     std::shared_ptr<const FrameIndex> index;
 };
 
-bool SameFile(const FileWindow& file, const FrameIndex& index) {
-    return file.Size() == index.FileSize && file.ModifiedNs() == index.ModifiedNs;
-}
-
-// The walk made when the track was loaded serves while its file is unchanged; a changed file,
-// and a converted copy, are walked now.
+// A track is joined as it was loaded: its walk then serves, and its figures in the list hold.
+// A converted copy is walked now.
 TrackSource OpenSource(const TrackItem& track, const QString& path) {
     TrackSource source{std::make_unique<FileWindow>(path), nullptr};
-    const bool ownFile = path == track.FullName();
-    if (ownFile && track.Frames() && SameFile(*source.file, *track.Frames())) {
+    if (path == track.FullName()) {
+        if (source.file->Stamp() != track.Frames()->Stamp)
+            FileStamp::FailChanged(path);
         source.index = track.Frames();
         return source;
     }
-    // Walked again, a file cut short would join silently short of what its track shows.
-    if (ownFile && track.Frames() && source.file->Size() < track.Frames()->FileSize)
-        throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
-                                                "shorter now; add it again")
-                                     .arg(path)
-                                     .toStdString());
-    try {
-        const Mp3FileReader reader(path);
-        reader.RequireAudio();
-        source.index = reader.SharedIndex();
-    } catch (const std::runtime_error& error) {
-        if (!ownFile)
-            throw;
-        throw std::runtime_error(
-            QStringLiteral("%1: the file has changed since it was added and is "
-                           "no longer an MP3 file (%2)")
-                .arg(path, QString::fromStdString(error.what()))
-                .toStdString());
-    }
-    if (!SameFile(*source.file, *source.index))
+    const Mp3FileReader reader(path);
+    reader.RequireAudio();
+    source.index = reader.SharedIndex();
+    if (source.file->Stamp() != source.index->Stamp)
         source.file->FailChanged();
     return source;
 }
@@ -241,9 +223,8 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
         }
         CopyFrames(source, trim, copier, counter);
         copier.Flush();
-        // A file rewritten in place while it was copied has a new modification time.
-        if (!SameFile(FileWindow(source.file->Path()), index))
-            source.file->FailChanged();
+        // A file rewritten in place, or replaced, while it was copied or converted.
+        FileStamp::RequireUnchanged(track.FullName(), track.Frames()->Stamp);
         if (i == count - 1)
             padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
     }
@@ -308,18 +289,19 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
                                                 "socket); choose another output file")
                                      .arg(output)
                                      .toStdString());
-    // The old file is replaced by a rename of the new one: that needs a folder we may change.
-    if (existing.exists() &&
-        (existing.isDir() || !QFileInfo(existing.absolutePath()).isWritable())) {
-        MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
-                                        "another program, or you may not have permission to "
-                                        "change it.")
-                             .arg(output));
-        return;
+    if (existing.exists() && !options.ReplaceExisting)
+        throw std::runtime_error(
+            QStringLiteral("%1: already exists; it was left as it was").arg(output).toStdString());
+    if (existing.exists()) {
+        if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty()) {
+            MessageBox::Show(
+                QStringLiteral("The file %1 could not be replaced: %2.").arg(output, reason));
+            return;
+        }
     }
-    // Written beside the output and renamed over it once complete, so that an old file
-    // survives a join that fails or is stopped.
-    OutputFile file(output);
+    // Written beside the output and named once complete, so that an old file survives a join
+    // that fails or is stopped.
+    OutputFile file(output, options.ReplaceExisting);
     file.Open();
     if (Join(inputFiles, file.Device(), progressCallback, options))
         file.Commit();
@@ -360,6 +342,7 @@ void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
 }
 
 void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
+    FileStamp::RequireUnchanged(track.FullName(), track.Frames()->Stamp);
     track.SetTempFile(ConvertToTemporary(track.FullName(), bitRate, sampleRate, {}));
 }
 

@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +25,9 @@ struct JoinOptions {
     // Written instead of the first track's header data: the output's own tag, so that writing
     // it after the join never moves the frames.
     std::optional<std::vector<std::uint8_t>> HeaderData;
+    // Whether the join into a path may replace a file there. Without it, an existing file is
+    // refused at the start, and one that appears during the join is kept and fails the join.
+    bool ReplaceExisting = true;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -35,7 +38,8 @@ public:
 
     FrameJoiner() = delete;
 
-    // Joins into the file at output, replacing an existing one. A stop leaves no output file.
+    // Joins into the file at output, replacing an existing one as options allow. A stop leaves
+    // no output file.
     static void Join(const QList<TrackItem*>& inputFiles, const QString& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.

@@ -120,6 +120,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     // The tag goes before the frames, in place of the first input's header data.
     JoinOptions options;
     options.Gapless = arguments_.Gapless();
+    options.ReplaceExisting = arguments_.Force();
     if (!arguments_.Tag().NoTag)
         options.HeaderData = OutputTagWriter::RenderHeaderData(
             tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));

@@ -287,10 +287,11 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         bool fails;
         int conversions; // encoder runs expected: all start with the join
     };
+    // A file gone since it was added is never given to the encoder.
     const Case cases[] = {
         {"succeeds", nullptr, -1, false, false, 3},
         {"is stopped", nullptr, 66, false, false, 3},
-        {"fails on a later track", nullptr, -1, true, true, 3},
+        {"fails on a later track", nullptr, -1, true, true, 2},
         {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 3},
     };
     for (const Case& c : cases) {
