@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -209,10 +211,15 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     int encoderDelay = 0;
     int padding = 0;
     const auto count = static_cast<int>(inputFiles.size());
+    const auto converted = static_cast<int>(std::count_if(
+        inputFiles.begin(), inputFiles.end(), [](const TrackItem* t) { return t->PendingConversion; }));
+    int conversion = 0;
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
         TrackItem& track = *inputFiles[i];
+        if (track.PendingConversion && options.Converting)
+            options.Converting(track.FullName(), ++conversion, converted);
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.Gapless);
@@ -251,6 +258,20 @@ QString FormatText(int bitRate, int sampleRate) {
     return QStringLiteral("%1 kbps, %2 kHz")
         .arg(bitRate)
         .arg(QLocale::c().toString(sampleRate / 1000.0));
+}
+
+// What the user can act on: lame's own words, and a full temporary folder, which lame only
+// reports as a failed write.
+QString EncoderFailure(const QString& path, const QString& target, const ProcessRun& run) {
+    QString why = !run.Started ? QStringLiteral("it did not start")
+                  : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
+                                 : QStringLiteral("it crashed");
+    if (TemporaryFile::FolderIsFull())
+        why += QStringLiteral("; ") + TemporaryFile::WriteFailure(ENOSPC);
+    QString message = QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
+    if (!run.ErrorOutput.isEmpty())
+        message += QStringLiteral("; lame said:\n") + run.ErrorOutput;
+    return message;
 }
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
@@ -359,18 +380,16 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                      .arg(path, target)
                                      .toStdString());
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
-    const ProcessRun run = RunProcess(
-        lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
+    std::vector<int> inherited;
+    if (copy->Handle() >= 0)
+        inherited.push_back(copy->Handle());
+    const ProcessRun run =
+        RunProcess(lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate),
+                   stopRequested, inherited);
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
-        throw std::runtime_error(QStringLiteral("%1: lame could not convert it to %2 (%3)")
-                                     .arg(path, target,
-                                          !run.Started ? QStringLiteral("it did not start")
-                                          : run.ExitCode
-                                              ? QStringLiteral("exit code %1").arg(*run.ExitCode)
-                                              : QStringLiteral("it crashed"))
-                                     .toStdString());
+        throw std::runtime_error(EncoderFailure(path, target, run).toStdString());
     CheckConvertedCopy(path, *copy, bitRate, sampleRate);
     return copy;
 }

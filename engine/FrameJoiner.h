@@ -25,6 +25,10 @@ struct JoinOptions {
     // Written instead of the first track's header data: the output's own tag, so that writing
     // it after the join never moves the frames.
     std::optional<std::vector<std::uint8_t>> HeaderData;
+    // Told, on the join's thread, when the join comes to a track that the encoder converts:
+    // the track's path, its number among the converted tracks (from 1) and their count. The
+    // join may wait for the encoder from then on.
+    std::function<void(const QString& path, int number, int count)> Converting;
     // Whether the join into a path may replace a file there. Without it, an existing file is
     // refused at the start, and one that appears during the join is kept and fails the join.
     bool ReplaceExisting = true;

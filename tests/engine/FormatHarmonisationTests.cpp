@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <memory>
 #include <vector>
 
@@ -200,7 +201,9 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
     };
     const Case cases[] = {
         {"succeeds", "good", nullptr},
-        {"fails", "exit 2", "lame could not convert it to 160 kbps, 48 kHz (exit code 2)"},
+        {"fails", "echo 'cannot read it, says lame' >&2; exit 2",
+         "lame could not convert it to 160 kbps, 48 kHz (exit code 2); lame said:\n"
+         "cannot read it, says lame"},
         {"crashes", "kill -KILL $$", "(it crashed)"},
         {"missing", nullptr, "lame was not found; it is needed to convert"},
         {"another format", "cp \"$in\" \"$out\"",
@@ -231,8 +234,12 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
         if (c.failure == nullptr) {
             ASSERT_NE(track.TempFile(), nullptr);
             const QString copy = track.TempFile()->FileName();
-            EXPECT_EQ(QFileInfo(copy).absolutePath(), TempFolder());
-            EXPECT_EQ(QFileInfo(copy).suffix(), QStringLiteral("mp3"));
+            // In the temporary folder without a name there: nothing is left however we end.
+            struct stat copyStatus {}, folderStatus {};
+            ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &copyStatus), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(TempFolder()).constData(), &folderStatus), 0);
+            EXPECT_EQ(copyStatus.st_dev, folderStatus.st_dev);
+            EXPECT_EQ(Leftovers(), QStringList());
             EXPECT_EQ(track.SourcePath(), copy);
             track.ReleaseTempFile();
         } else {
