@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FormatTarget.h"
+#include "platform/framework/FileStamp.h"
 
 #include <QString>
 #include <condition_variable>
@@ -33,6 +34,7 @@ public:
 private:
     struct Job {
         QString path;
+        FileStamp stamp; // as the track was loaded
         std::unique_ptr<TemporaryFile> copy;
         std::exception_ptr failure;
         bool done = false;

@@ -11,6 +11,7 @@
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -63,39 +66,20 @@ struct TrackSource {
     std::shared_ptr<const FrameIndex> index;
 };
 
-bool SameFile(const FileWindow& file, const FrameIndex& index) {
-    return file.Size() == index.FileSize && file.ModifiedNs() == index.ModifiedNs;
-}
-
-// The walk made when the track was loaded serves while its file is unchanged; a changed file,
-// and a converted copy, are walked now.
+// A track is joined as it was loaded: its walk then serves, and its figures in the list hold.
+// A converted copy is walked now.
 TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     TrackSource source{std::make_unique<FileWindow>(path), nullptr};
-    const bool ownFile = path == track.FullName;
-    if (ownFile && track.Frames && SameFile(*source.file, *track.Frames)) {
+    if (path == track.FullName) {
+        if (source.file->Stamp() != track.Frames->Stamp)
+            FileStamp::FailChanged(path);
         source.index = track.Frames;
         return source;
     }
-    // Walked again, a file cut short would join silently short of what its track shows.
-    if (ownFile && track.Frames && source.file->Size() < track.Frames->FileSize)
-        throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
-                                                "shorter now; add it again")
-                                     .arg(path)
-                                     .toStdString());
-    try {
-        const Mp3FileReader reader(path);
-        reader.RequireAudio();
-        source.index = reader.SharedIndex();
-    } catch (const std::runtime_error& error) {
-        if (!ownFile)
-            throw;
-        throw std::runtime_error(
-            QStringLiteral("%1: the file has changed since it was added and is "
-                           "no longer an MP3 file (%2)")
-                .arg(path, QString::fromStdString(error.what()))
-                .toStdString());
-    }
-    if (!SameFile(*source.file, *source.index))
+    const Mp3FileReader reader(path);
+    reader.RequireAudio();
+    source.index = reader.SharedIndex();
+    if (source.file->Stamp() != source.index->Stamp)
         source.file->FailChanged();
     return source;
 }
@@ -267,10 +251,16 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     int padding = 0;
     bool changedBitRate = false;
     const auto count = static_cast<int>(inputFiles.size());
+    const auto converted = static_cast<int>(
+        std::count_if(inputFiles.begin(), inputFiles.end(),
+                      [](const JoinTrack& t) { return bool(t.PendingConversion); }));
+    int conversion = 0;
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
         JoinTrack& track = inputFiles[static_cast<std::size_t>(i)];
+        if (track.PendingConversion && options.Converting)
+            options.Converting(track.FullName, ++conversion, converted);
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
@@ -281,9 +271,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         }
         changedBitRate = CopyFrames(source, trim, copier, counter) || changedBitRate;
         copier.Flush();
-        // A file rewritten in place while it was copied has a new modification time.
-        if (!SameFile(FileWindow(source.file->Path()), index))
-            source.file->FailChanged();
+        // A file rewritten in place, or replaced, while it was copied or converted.
+        FileStamp::RequireUnchanged(track.FullName, track.Frames->Stamp);
         if (i == count - 1)
             padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
     }
@@ -310,6 +299,21 @@ QString FormatText(int bitRate, int sampleRate) {
     return QStringLiteral("%1 kbps, %2 kHz")
         .arg(bitRate)
         .arg(QLocale::c().toString(sampleRate / 1000.0));
+}
+
+// What the user can act on: lame's own words, and a full temporary folder, which lame only
+// reports as a failed write.
+QString EncoderFailure(const QString& path, const QString& target, const ProcessRun& run) {
+    QString why = !run.Started   ? QStringLiteral("it did not start")
+                  : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
+                                 : QStringLiteral("it crashed");
+    if (TemporaryFile::FolderIsFull())
+        why += QStringLiteral("; ") + TemporaryFile::WriteFailure(ENOSPC);
+    QString message =
+        QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
+    if (!run.ErrorOutput.isEmpty())
+        message += QStringLiteral("; lame said:\n") + run.ErrorOutput;
+    return message;
 }
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
@@ -348,18 +352,19 @@ void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
                                                 "socket); choose another output file")
                                      .arg(output)
                                      .toStdString());
-    // The old file is replaced by a rename of the new one: that needs a folder we may change.
-    if (existing.exists() &&
-        (existing.isDir() || !QFileInfo(existing.absolutePath()).isWritable())) {
-        MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
-                                        "another program, or you may not have permission to "
-                                        "change it.")
-                             .arg(output));
-        return;
+    if (existing.exists() && !options.ReplaceExisting)
+        throw std::runtime_error(
+            QStringLiteral("%1: already exists; it was left as it was").arg(output).toStdString());
+    if (existing.exists()) {
+        if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty()) {
+            MessageBox::Show(
+                QStringLiteral("The file %1 could not be replaced: %2.").arg(output, reason));
+            return;
+        }
     }
-    // Written beside the output and renamed over it once complete, so that an old file
-    // survives a join that fails or is stopped.
-    OutputFile file(output);
+    // Written beside the output and named once complete, so that an old file survives a join
+    // that fails or is stopped.
+    OutputFile file(output, options.ReplaceExisting);
     file.Open();
     if (Join(std::move(inputFiles), file.Device(), progressCallback, options))
         file.Commit();
@@ -400,6 +405,7 @@ void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles) {
 }
 
 void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate) {
+    FileStamp::RequireUnchanged(track.FullName, track.Frames->Stamp);
     track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, {});
 }
 
@@ -416,18 +422,16 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                      .arg(path, target)
                                      .toStdString());
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
-    const ProcessRun run = RunProcess(
-        lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
+    std::vector<int> inherited;
+    if (copy->Handle() >= 0)
+        inherited.push_back(copy->Handle());
+    const ProcessRun run =
+        RunProcess(lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate),
+                   stopRequested, inherited);
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
-        throw std::runtime_error(QStringLiteral("%1: lame could not convert it to %2 (%3)")
-                                     .arg(path, target,
-                                          !run.Started ? QStringLiteral("it did not start")
-                                          : run.ExitCode
-                                              ? QStringLiteral("exit code %1").arg(*run.ExitCode)
-                                              : QStringLiteral("it crashed"))
-                                     .toStdString());
+        throw std::runtime_error(EncoderFailure(path, target, run).toStdString());
     CheckConvertedCopy(path, *copy, bitRate, sampleRate);
     return copy;
 }

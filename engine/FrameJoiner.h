@@ -25,6 +25,13 @@ struct JoinOptions {
     // Written instead of the first track's header data: the output's own tag, so that writing
     // it after the join never moves the frames.
     std::optional<std::vector<std::uint8_t>> HeaderData;
+    // Told, on the join's thread, when the join comes to a track that the encoder converts:
+    // the track's path, its number among the converted tracks (from 1) and their count. The
+    // join may wait for the encoder from then on.
+    std::function<void(const QString& path, int number, int count)> Converting;
+    // Whether the join into a path may replace a file there. Without it, an existing file is
+    // refused at the start, and one that appears during the join is kept and fails the join.
+    bool ReplaceExisting = true;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -37,7 +44,8 @@ public:
 
     // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
     // them and ends them however it ends.
-    // Joins into the file at output, replacing an existing one. A stop leaves no output file.
+    // Joins into the file at output, replacing an existing one as options allow. A stop leaves
+    // no output file.
     static void Join(std::vector<JoinTrack> inputFiles, const QString& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.

@@ -293,7 +293,8 @@ TEST_P(TessellonJoinInterrupt, StopsTheJoinAndLeavesNoOutput) {
     ::close(pipeEnds[0]);
     ASSERT_TRUE(process.waitForFinished(60'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 130);
+    // The shell's convention: 130 for Ctrl-C, 143 for SIGTERM, 129 for SIGHUP.
+    EXPECT_EQ(process.exitCode(), 128 + GetParam());
     EXPECT_TRUE(err.endsWith("stopped; " + Path("out.mp3").toUtf8() + " was not written\n"));
     EXPECT_FALSE(err.contains("100% done"));
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));

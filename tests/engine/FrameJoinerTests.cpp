@@ -7,9 +7,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -662,11 +665,110 @@ TEST_F(FrameJoinerTest, ATrackThatShrinksFailsNamingIt) {
             FrameJoiner::Join(Tracks(), Path("out.mp3"), {}, options);
             ADD_FAILURE() << "joined a file that shrank";
         } catch (const std::runtime_error& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(path + ": the file changed"))
-                << e.what();
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.startsWith(path) && message.contains("changed")) << e.what();
         }
         EXPECT_FALSE(QFile::exists(Path("out.mp3")));
     }
+}
+
+// A track is joined as it was added, or not at all: a file rewritten, touched or replaced since
+// then, before the join or while it is copied, fails the join by its name and leaves the old
+// output as it was.
+TEST_F(FrameJoinerTest, ATrackChangedSinceItWasAddedFailsNamingIt) {
+    struct Case {
+        const char* what;
+        bool whileCopied;
+        std::function<void(const QString& path)> change;
+    };
+    const auto replaceWith = [this](const QString& path, const Mp3Builder& builder) {
+        builder.WriteTo(Path("new.tmp"));
+        ASSERT_EQ(::rename(QFile::encodeName(Path("new.tmp")).constData(),
+                           QFile::encodeName(path).constData()),
+                  0);
+    };
+    const auto rewrite = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write(QByteArray(4096, '\0'));
+    };
+    const auto touch = [](const QString& path) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        status.st_mtim.tv_nsec = (status.st_mtim.tv_nsec + 1) % 1000000000;
+        const timespec times[2] = {status.st_atim, status.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    const Case cases[] = {
+        {"rewritten in place at the same size", false, rewrite},
+        {"touched by a nanosecond", false, touch},
+        {"replaced by a copy of itself", false,
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(30000)); }},
+        {"replaced by a longer file at another sample rate", false,
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(40000, At48k)); }},
+        {"replaced while it is copied", true,
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(30000)); }},
+    };
+    const QString out = Path("out.mp3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        Track("a.mp3", Mp3Builder().Frames(10));
+        Track("b.mp3", Mp3Builder().Frames(30000));
+        Mp3Builder().Frames(4).WriteTo(out);
+        QFile oldFile(out);
+        ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+        const QByteArray oldBytes = oldFile.readAll();
+        const QString path = Path("b.mp3");
+        int asked = 0;
+        const JoinOptions options{.StopRequested = [&] {
+            if (c.whileCopied && ++asked == 3)
+                c.change(path);
+            return false;
+        }};
+        if (!c.whileCopied)
+            c.change(path);
+        const auto inputs = Inputs();
+        try {
+            FrameJoiner::Join(Tracks(), out, {}, options);
+            ADD_FAILURE() << "joined a track that changed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      path + " changed since it was added; add it again");
+        }
+        QFile after(out);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), oldBytes);
+        if (!c.whileCopied) {
+            EXPECT_EQ(Inputs(), inputs);
+        }
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+            << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    }
+}
+
+// Without a replace allowed, a file that appears under the output's name during the join is
+// kept as it is, and the join fails naming it.
+TEST_F(FrameJoinerTest, WithoutReplaceAFileThatAppearsDuringTheJoinIsKept) {
+    Track("a.mp3", Mp3Builder().Frames(30000));
+    const QString out = Path("out.mp3");
+    const JoinOptions options{.StopRequested =
+                                  [&] {
+                                      if (!QFile::exists(out))
+                                          Mp3Builder().Frames(2).WriteTo(out);
+                                      return false;
+                                  },
+                              .ReplaceExisting = false};
+    try {
+        FrameJoiner::Join(Tracks(), out, {}, options);
+        ADD_FAILURE() << "replaced a file that appeared";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(out + ": a file of this name appeared"))
+            << e.what();
+    }
+    EXPECT_EQ(Serials(out).size(), 2u);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // A first tag that claims more bytes than precede the audio would, in the longer output, claim
