@@ -45,10 +45,11 @@ int main(int argc, char* argv[]) {
     }
     try {
         const JoinArguments arguments = JoinArguments::Parse(application.arguments().mid(1));
-        if (arguments.Help()) {
+        if (arguments.Help() || arguments.Version()) {
             QFile out;
             out.open(stdout, QIODevice::WriteOnly);
-            out.write(JoinArguments::HelpText().toUtf8());
+            out.write((arguments.Help() ? JoinArguments::HelpText() : JoinArguments::VersionText())
+                          .toUtf8());
             return ExitSuccess;
         }
         std::signal(SIGINT, RequestStop);
