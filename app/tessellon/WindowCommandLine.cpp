@@ -117,11 +117,15 @@ void WindowCommandLine::DisplayOpened() {
 }
 
 QString WindowCommandLine::HelpText() {
+    // In the form help2man reads: the manual page is made from it.
     return QStringLiteral(
         "Usage: tessellon [OPTION]... [FILE OR FOLDER]...\n"
         "Open the Tessellon window, which joins MP3 files into one without re-encoding them,\n"
         "with a start and an end time for each and a new tag. The MP3 files given, and those\n"
         "found in the folders given, are added to its track list.\n"
+        "\n"
+        "The window needs a graphical session (X11 or Wayland); without one it says so and\n"
+        "exits. tessellon-join joins MP3 files on the command line and needs none.\n"
         "\n"
         "Options:\n"
         "  -h, --help     print this help and exit\n"
@@ -129,11 +133,9 @@ QString WindowCommandLine::HelpText() {
         "      --         take every later argument as a file or folder\n"
         "\n"
         "Qt's own options, such as -platform NAME and -display DISPLAY, are taken too.\n"
-        "The window needs a graphical session (X11 or Wayland); without one it says so and\n"
-        "exits. tessellon-join joins MP3 files on the command line and needs none.\n"
         "\n"
         "Exit status:\n"
-        "0 when the window is closed, 1 without a graphical session.\n");
+        "  0 when the window is closed, 1 without a graphical session.\n");
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -139,7 +139,7 @@ TEST_F(TessellonJoinTest, HelpAndVersionGoToStandardOutput) {
         EXPECT_EQ(result.exitCode, 0) << option;
         EXPECT_TRUE(result.out.startsWith(option == QString("--version")
                                               ? "tessellon-join (Tessellon) " TESSELLON_VERSION "\n"
-                                              : "Usage: tessellon-join [OPTION]... -o OUT.mp3"))
+                                              : "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3"))
             << result.out.toStdString();
         EXPECT_TRUE(result.err.isEmpty());
     }
