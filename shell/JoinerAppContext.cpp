@@ -1,6 +1,6 @@
 #include "shell/JoinerAppContext.h"
 
-#include "platform/framework/DefaultObject.h"
+#include "platform/services/DefaultObject.h"
 #include "platform/services/FileDialogOptions.h"
 
 namespace Corvane::Tessellon::Presentation {

@@ -28,6 +28,11 @@
 #include <stdexcept>
 #include <taglib/id3v1genres.h>
 
+// The window's images are compiled into a static library, where nothing else would keep them.
+static void InitWindowImages() {
+    Q_INIT_RESOURCE(MainForm);
+}
+
 namespace Corvane::Tessellon::Presentation {
 
 using Properties::Resources;
@@ -132,8 +137,7 @@ void MainForm::BuildContextMenu(const MainFormLayout& layout) {
         QAction* action = contextMenu_->addAction(entry.caption);
         action->setObjectName(entry.name);
         if (!entry.image.isEmpty())
-            action->setIcon(QPixmap::fromImage(
-                Resources::GetResourceManager().GetImage(entry.image, Resources::Culture)));
+            action->setIcon(QPixmap::fromImage(Resources::Image(entry.image)));
     }
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -208,6 +212,8 @@ void MainForm::SetUpWindow(const MainFormLayout& layout) {
     setCentralWidget(trackList_);
     setStatusBar(statusStrip_);
     setWindowTitle(layout.title);
+    static const bool registered = (InitWindowImages(), true);
+    Q_UNUSED(registered);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/Tessellon/Presentation/ui/WindowIcon.png")));
     trackList_->setAccessibleName(tr("Tracks"));
 }

@@ -17,7 +17,7 @@ QString Tr(const char* text) {
 }
 
 QPixmap Image(const QString& name) {
-    return QPixmap::fromImage(Resources::GetResourceManager().GetImage(name, Resources::Culture));
+    return QPixmap::fromImage(Resources::Image(name));
 }
 
 // The desktop theme's icon of the same meaning when it has one, else ours in both sizes.

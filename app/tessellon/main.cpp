@@ -1,6 +1,7 @@
 // The window program: starts the framework, the application context and the main window, and
 // adds the files and folders given on its command line, as a file manager's "Open with" does.
 #include "app/tessellon/WindowCommandLine.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/widgets/FrameworkApplication.h"
 #include "platform/widgets/WidgetsFileDialogs.h"
 #include "platform/widgets/WidgetsMessageBox.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     WidgetsMessageBox::Install();
     WidgetsFileDialogs::Install();
     WidgetsProgressDialog::Install();
+    DesktopServices::Install();
     JoinerAppContext::Default();
 
     MainForm window;

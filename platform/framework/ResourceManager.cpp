@@ -17,11 +17,9 @@ QString ResourceManager::GetString(const QString& name,
     return QString::fromUtf8(Read(QStringLiteral("/Strings/%1.txt").arg(name), culture)).trimmed();
 }
 
-QImage ResourceManager::GetImage(const QString& name, const std::optional<QLocale>& culture) const {
-    QImage image;
-    if (!image.loadFromData(Read(QStringLiteral("/Images/%1.png").arg(name), culture), "PNG"))
-        throw std::runtime_error("not a PNG image: " + name.toStdString());
-    return image;
+QByteArray ResourceManager::GetImageData(const QString& name,
+                                         const std::optional<QLocale>& culture) const {
+    return Read(QStringLiteral("/Images/%1.png").arg(name), culture);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -17,7 +17,8 @@ public:
 
     // Fail with a std::runtime_error naming the entry when there is none.
     QString GetString(const QString& name, const std::optional<QLocale>& culture) const;
-    QImage GetImage(const QString& name, const std::optional<QLocale>& culture) const;
+    // The PNG bytes of an image; the desktop side decodes them, so that this stays below Qt Gui.
+    QByteArray GetImageData(const QString& name, const std::optional<QLocale>& culture) const;
 
 private:
     QByteArray Read(const QString& path, const std::optional<QLocale>& culture) const;

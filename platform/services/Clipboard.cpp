@@ -2,22 +2,19 @@
 
 #include "platform/services/ServiceBackend.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-void SetSystemClipboard(const QString& text) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw std::runtime_error("There is no clipboard without a window system.");
-    QGuiApplication::clipboard()->setText(text);
+// The window installs the system clipboard (DesktopServices); without it there is none.
+void NoClipboard(const QString&) {
+    throw std::runtime_error("There is no clipboard without a window system.");
 }
 
 ServiceBackend<Clipboard::Backend>& Current() {
-    static ServiceBackend<Clipboard::Backend> backend(SetSystemClipboard);
+    static ServiceBackend<Clipboard::Backend> backend(NoClipboard);
     return backend;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/services/FileDialogs.h"
 
-#include "platform/framework/DefaultObject.h"
+#include "platform/services/DefaultObject.h"
 #include "platform/services/FileDialogOptions.h"
 #include "platform/services/ServiceBackend.h"
 

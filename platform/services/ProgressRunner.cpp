@@ -1,7 +1,7 @@
 #include "platform/services/ProgressRunner.h"
 
-#include "platform/framework/ThreadRelay.h"
 #include "platform/services/ServiceBackend.h"
+#include "platform/services/ThreadRelay.h"
 
 #include <QEventLoop>
 #include <atomic>

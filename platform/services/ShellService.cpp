@@ -2,10 +2,6 @@
 
 #include "platform/services/ErrorReporter.h"
 
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <mutex>
@@ -15,26 +11,10 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-bool CallFileManager(const QString& method, const QString& path) {
-    QDBusInterface manager(QStringLiteral("org.freedesktop.FileManager1"),
-                           QStringLiteral("/org/freedesktop/FileManager1"),
-                           QStringLiteral("org.freedesktop.FileManager1"),
-                           QDBusConnection::sessionBus());
-    if (!manager.isValid())
-        return false;
-    manager.setTimeout(5000);
-    const QDBusReply<void> reply = manager.call(
-        method, QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}, QString());
-    return reply.isValid();
-}
-
+// Without a desktop nothing can be shown or opened; the desktop library installs its own steps.
 ShellBackend DefaultBackend() {
-    return {
-        .ShowItems = [](const QString& path) { return CallFileManager("ShowItems", path); },
-        .ShowItemProperties =
-            [](const QString& path) { return CallFileManager("ShowItemProperties", path); },
-        .OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-    };
+    const auto refuse = [](const auto&) { return false; };
+    return {.ShowItems = refuse, .ShowItemProperties = refuse, .OpenUrl = refuse};
 }
 
 std::mutex& BackendMutex() {

@@ -13,9 +13,9 @@ struct ShellBackend {
     std::function<bool(const QUrl& url)> OpenUrl;                // the program for its type
 };
 
-// Opening files and their property sheets through the desktop. The default backend speaks the
-// freedesktop file manager interface over D-Bus and opens URLs with the desktop's programs; on
-// the window's thread.
+// Opening files and their property sheets through the desktop. Without a backend every step
+// fails; the window installs the desktop's (DesktopServices), which speaks the freedesktop file
+// manager interface over D-Bus and opens URLs with the desktop's programs. On the window's thread.
 class ShellService {
 public:
     ShellService() = delete;

@@ -1,6 +1,6 @@
 #include "platform/widgets/WidgetsMessageBox.h"
 
-#include "platform/framework/ThreadRelay.h"
+#include "platform/services/ThreadRelay.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/MessageService.h"

@@ -2,10 +2,11 @@
 
 #include "platform/framework/ResourceManager.h"
 
-#include <QImage>
 #include <QLocale>
 #include <QString>
 #include <optional>
+
+class QImage;
 
 namespace Corvane::Tessellon::Presentation::Properties {
 
@@ -25,6 +26,9 @@ public:
     // "{0} is not a valid time": {0} the typed text.
     static QString TimeInvalidMessage();
 
+    // The images below are decoded in the desktop library (ResourceImages.cpp): the command line
+    // links the texts only. Image fails naming the entry when there is none or it is no PNG.
+    static QImage Image(const QString& name);
     // 8-bit RGBA PNG images, 16 x 16 or 32 x 32 as their names say; AddFile_128 is 128 x 128.
     static QImage AddFile_128();
     static QImage AddFiles_16();

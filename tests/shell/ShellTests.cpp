@@ -1,4 +1,4 @@
-#include "platform/framework/DefaultObject.h"
+#include "platform/services/DefaultObject.h"
 #include "platform/services/FileDialogOptions.h"
 #include "shell/JoinerAppContext.h"
 #include "shell/Properties/Resources.h"

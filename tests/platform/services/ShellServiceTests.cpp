@@ -1,3 +1,4 @@
+#include "platform/desktop/DesktopServices.h"
 #include "platform/services/ExplorerService.h"
 #include "platform/services/ShellService.h"
 #include "tests/support/QtPrinters.h"
@@ -61,10 +62,12 @@ protected:
                                                 QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(connection_->registerService("org.freedesktop.FileManager1"));
         // Only the opening of URLs is scripted; the file manager steps are the real ones.
-        old_ = ShellService::SetBackend({.OpenUrl = [this](const QUrl& url) {
+        ShellBackend backend = DesktopServices::Shell();
+        backend.OpenUrl = [this](const QUrl& url) {
             opened_ << url.toString();
             return true;
-        }});
+        };
+        old_ = ShellService::SetBackend(backend);
     }
     void TearDown() override {
         ShellService::SetBackend(old_);

@@ -1,4 +1,4 @@
-#include "platform/framework/ThreadRelay.h"
+#include "platform/services/ThreadRelay.h"
 
 #include <QCoreApplication>
 #include <QEvent>
