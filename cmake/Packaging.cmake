@@ -25,6 +25,8 @@ string(JOIN "\n" CPACK_COMPONENT_TESSELLON-JOIN_DESCRIPTION
 
 set(CPACK_DEBIAN_TESSELLON_PACKAGE_NAME tessellon)
 set(CPACK_DEBIAN_TESSELLON_PACKAGE_DEPENDS "tessellon-join (= ${PROJECT_VERSION})")
+# Qt's Wayland platform, and xdg-open behind "open with the system's player".
+set(CPACK_DEBIAN_TESSELLON_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 string(JOIN "\n" CPACK_COMPONENT_TESSELLON_DESCRIPTION
     "join MP3 files into one without re-encoding them, in a window"
     "Tessellon collects MP3 files into a track list, where they are ordered,"

@@ -1,4 +1,5 @@
 # bash completion for tessellon-join                               -*- shell-script -*-
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 _tessellon_join() {
     local cur prev words cword split

@@ -1,4 +1,5 @@
 # fish completion for tessellon-join
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 complete -c tessellon-join -s o -l output -r -F -d 'the file to write'
 complete -c tessellon-join -s f -l force -d 'replace the output when it exists'
