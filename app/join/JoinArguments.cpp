@@ -45,6 +45,11 @@ const OptionSpec& FindOption(const QString& typed, auto matches) {
     throw Usage("unknown option " + typed);
 }
 
+// --help and --version act where they stand, as in GNU tools: what follows them is not read.
+bool EndsParse(const Token& token) {
+    return token.option && (token.option->name == "help"_L1 || token.option->name == "version"_L1);
+}
+
 // A value given apart from its option is the next argument, whatever it looks like.
 QString NextValue(const QStringList& arguments, qsizetype& i, const QString& typed) {
     if (i + 1 == arguments.size())
@@ -82,13 +87,12 @@ void ShortOptions(const QStringList& arguments, qsizetype& i, QList<Token>& toke
             token.value = j + 1 < argument.size() ? argument.mid(j + 1)
                                                   : NextValue(arguments, i, token.typed);
         tokens.append(std::move(token));
-        if (takesValue)
+        if (takesValue || EndsParse(tokens.last()))
             return;
     }
 }
 
-// In order, up to the end or to the first --help or --version, which stop the parse as in GNU
-// tools: what follows them is not looked at.
+// In order, up to the end or to the first --help or --version.
 QList<Token> Tokens(const QStringList& arguments) {
     QList<Token> tokens;
     bool optionsEnded = false;
@@ -102,10 +106,7 @@ QList<Token> Tokens(const QStringList& arguments) {
             tokens.append(LongOption(arguments, i));
         else
             ShortOptions(arguments, i, tokens);
-        const QLatin1StringView last = tokens.isEmpty() || !tokens.last().option
-                                           ? QLatin1StringView()
-                                           : tokens.last().option->name;
-        if (last == "help"_L1 || last == "version"_L1)
+        if (!tokens.isEmpty() && EndsParse(tokens.last()))
             break;
     }
     return tokens;

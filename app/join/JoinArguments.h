@@ -41,7 +41,7 @@ public:
     static QString HelpText();
     static QString VersionText();
 
-    // Help and Version stop the parse where they stand; nothing else is then set.
+    // --help and --version end the parse where they stand; the rest is then not read or checked.
     bool Help() const { return help_; }
     bool Version() const { return version_; }
     QString Output() const { return output_; }

@@ -158,7 +158,8 @@ TEST(JoinArguments, KeepsTheTimeTextsForMessages) {
 TEST(JoinArguments, HelpAndVersionWhenAsked) {
     for (const QStringList& arguments :
          {QStringList{"--help"}, QStringList{"-h"}, QStringList{"-o", "o", "-h"},
-          QStringList{"-fh"}, QStringList{"--start", "0:0:1", "--help", "--bad", "-o"}}) {
+          QStringList{"-fh"}, QStringList{"-hx"},
+          QStringList{"--start", "0:0:1", "--help", "--bad", "-o"}}) {
         const JoinArguments parsed = JoinArguments::Parse(arguments);
         EXPECT_TRUE(parsed.Help() && !parsed.Version()) << arguments.join(' ').toStdString();
     }
