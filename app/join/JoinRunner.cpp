@@ -134,7 +134,8 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
-    // The tag goes before the frames, in place of the first input's header data.
+    // The tag goes before the frames, in place of the first input's header data; without a tag
+    // nothing does, since that header data is the first input's own tag.
     JoinOptions options;
     options.KeepHeaders = arguments_.KeepHeaders();
     options.ReplaceExisting = arguments_.Force();
@@ -142,9 +143,11 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         if (progress_)
             progress_->Converting(number, count);
     };
-    if (!arguments_.Tag().NoTag)
-        options.HeaderData = OutputTagWriter::RenderHeaderData(
-            tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));
+    options.HeaderData =
+        arguments_.Tag().NoTag
+            ? std::vector<std::uint8_t>()
+            : OutputTagWriter::RenderHeaderData(tracks.front()->FullName(),
+                                                TagFor(*tracks.front(), arguments_.Tag()));
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     const auto stopSeen = [this, &stopped] {

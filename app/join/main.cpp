@@ -63,14 +63,16 @@ int main(int argc, char* argv[]) {
     }
     try {
         const JoinArguments arguments = JoinArguments::Parse(application.arguments().mid(1));
-        if (arguments.Help()) {
+        if (arguments.Help() || arguments.Version()) {
             QFile out;
             out.open(stdout, QIODevice::WriteOnly);
-            out.write(JoinArguments::HelpText().toUtf8());
+            out.write((arguments.Help() ? JoinArguments::HelpText() : JoinArguments::VersionText())
+                          .toUtf8());
             return ExitSuccess;
         }
-        stoppedMessage =
-            QStringLiteral("tessellon-join: stopped; %1 was not written\n").arg(arguments.Output()).toUtf8();
+        stoppedMessage = QStringLiteral("tessellon-join: stopped; %1 was not written\n")
+                             .arg(arguments.Output())
+                             .toUtf8();
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         std::signal(SIGHUP, RequestStop);

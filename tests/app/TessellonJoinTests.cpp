@@ -127,11 +127,13 @@ TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAu
     EXPECT_EQ(joined, audio(Read(a)) + Read(b));
 }
 
-TEST_F(TessellonJoinTest, NoTagLeavesThePureJoin) {
+TEST_F(TessellonJoinTest, NoTagWritesNoTagAtAll) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
+    const QByteArray frames = Read(a);
     OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    ASSERT_NE(Read(a), frames);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("out.mp3"), a, b}).exitCode, 0);
-    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a) + Read(b));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), frames + Read(b));
 }
 
 TEST_F(TessellonJoinTest, QuietPrintsNothing) {
@@ -145,17 +147,20 @@ TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
     // (ends at 1.014 s: 39 frames); --start 1 s keeps frames from the first that ends at or
     // after it (the 39th again: 62 frames).
     const QString a = Track("a.mp3"), b = Track("b.mp3"), c = Track("c.mp3");
-    const Result result =
-        Run({"-o", Path("out.mp3"), "--end", "0:00:01", a, "--start", "0:00:01.000", b, c});
+    const Result result = Run({"-o", Path("out.mp3"), "--end=1", a, "--start", "0:01.000", b, c});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
 }
 
-TEST_F(TessellonJoinTest, HelpGoesToStandardOutput) {
-    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{}}) {
-        const Result result = Run(arguments);
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_TRUE(result.out.startsWith("Usage: tessellon-join -o OUT.mp3"));
+TEST_F(TessellonJoinTest, HelpAndVersionGoToStandardOutput) {
+    for (const char* option : {"--help", "-h", "--version"}) {
+        const Result result = Run({option});
+        EXPECT_EQ(result.exitCode, 0) << option;
+        EXPECT_TRUE(result.out.startsWith(
+            option == QString("--version")
+                ? "tessellon-join (Tessellon) " TESSELLON_VERSION "\n"
+                : "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3"))
+            << result.out.toStdString();
         EXPECT_TRUE(result.err.isEmpty());
     }
 }
@@ -165,6 +170,25 @@ TEST_F(TessellonJoinTest, UsageErrorExitsWithTwoAndAHint) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "tessellon-join: no output file given (-o OUT.mp3)\n"
                           "Try 'tessellon-join --help' for more information.\n");
+}
+
+// Never a join: the output stays unwritten, whatever else the line holds.
+TEST_F(TessellonJoinTest, AMalformedCommandLineGivesOneErrorLineAndNoJoin) {
+    const QString a = Track("a.mp3");
+    const QString out = Path("out.mp3");
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{"-o", out, "--start=", a}, QStringList{a, "-o", out, "-o"},
+          QStringList{"--output", out, "--output", Path("b.mp3"), a}, QStringList{"-o", out, "-"},
+          QStringList{"-o", out, "--no-tag=1", a}}) {
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith("tessellon-join: ")) << result.err.toStdString();
+        EXPECT_EQ(lines[1], "Try 'tessellon-join --help' for more information.");
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"a.mp3"});
+    }
 }
 
 TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
