@@ -49,12 +49,19 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
                           .arg(input.Path, input.StartText, input.EndText));
 }
 
-// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced;
+// a given performer or genre text is cut as a typed one.
 OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
-    return {given.Title.value_or(first.Title()),    given.Artist.value_or(first.Artist()),
-            given.Album.value_or(first.Album()),    given.Year.value_or(first.Year()),
-            given.Track.value_or(first.Track()),    given.Genre.value_or(first.Genre()),
-            given.Comment.value_or(first.Comment())};
+    const auto typed = [](const std::optional<QString>& text, const QStringList& values) {
+        return text ? OutputTag::SplitTyped(*text) : values;
+    };
+    return {.Title = given.Title.value_or(first.Title()),
+            .Performers = typed(given.Artist, first.Performers()),
+            .Album = given.Album.value_or(first.Album()),
+            .Year = given.Year.value_or(first.Year()),
+            .Track = given.Track.value_or(first.Track()),
+            .Genres = typed(given.Genre, first.Genres()),
+            .Comment = given.Comment.value_or(first.Comment())};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/tags/OutputTagWriter.h"
 
-#include "platform/tags/Latin1Text.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
 #include <QFile>
@@ -101,9 +101,9 @@ void DropFirstTrackFrames(Tag& tag) {
 
 void Apply(Tag& tag, const OutputTag& fields) {
     SetText(tag, "TIT2", Single(fields.Title));
-    SetText(tag, "TPE1", fields.Performers());
+    SetText(tag, "TPE1", fields.Performers);
     SetText(tag, "TALB", Single(fields.Album));
-    SetText(tag, "TCON", fields.Genres());
+    SetText(tag, "TCON", fields.Genres);
     SetText(tag, "TDRC", Number(fields.Year));
     SetText(tag, "TRCK", Number(fields.Track));
     SetComment(tag, fields.Comment);
@@ -137,7 +137,8 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
     {
         Mp3FileReader reader(firstTrack);
         const auto header = reader.GetHeaderData();
-        head.write(reinterpret_cast<const char*>(header.data()), static_cast<qint64>(header.size()));
+        head.write(reinterpret_cast<const char*>(header.data()),
+                   static_cast<qint64>(header.size()));
         for (int i = 0; i < Frames; ++i) {
             const auto frame = reader.ReadNextFrame();
             if (!frame)

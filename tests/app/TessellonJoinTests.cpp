@@ -71,29 +71,31 @@ TEST_F(TessellonJoinTest, JoinsTracksInOrderAndReportsEachOne) {
 
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    const OutputTag first{"Première", "Ана,Bo", "Album", 1999, 4, "Rock,Pop", "Old"};
+    // Values with commas in them stay whole; only a typed text is cut.
+    const OutputTag first{
+        "Première", {"Earth, Wind & Fire", "Ана"}, "Album", 1999, 4, {"Funk, Soul"}, "Old"};
     OutputTagWriter::Write(a, first);
-    OutputTagWriter::Write(b, {"Second", "Other", "Other", 2000, 5, "Jazz", "B"});
+    OutputTagWriter::Write(b, {"Second", {"Other"}, "Other", 2000, 5, {"Jazz"}, "B"});
 
     ASSERT_EQ(Run({"-q", "-o", Path("auto.mp3"), a, b}).exitCode, 0);
     EXPECT_EQ(OutputTagReader::Read(Path("auto.mp3")), first);
 
     const Result given = Run({"-q", "-o", Path("given.mp3"), "--title", "Joined <1>", "--artist",
-                              "X,Y", "--year", "2024", "--comment", "", "--track", "0", a, b});
+                              " X , Y,,", "--year", "2024", "--comment", "", "--track", "0", a, b});
     ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
     EXPECT_EQ(OutputTagReader::Read(Path("given.mp3")),
-              (OutputTag{"Joined <1>", "X,Y", "Album", 2024, 0, "Rock,Pop", ""}));
+              (OutputTag{"Joined <1>", {"X", "Y"}, "Album", 2024, 0, {"Funk, Soul"}, ""}));
 }
 
 // A tag too big for the first input's room is written before the frames; the file is the one that
 // writing the tag after a pure join gives.
 TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAudio) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    OutputTagWriter::Write(a, {"Title", {"Artist"}, "", 0, 0, {}, ""});
     const QString comment(4096, QLatin1Char('c'));
     ASSERT_EQ(Run({"-q", "--comment", comment, "-o", Path("out.mp3"), a, b}).exitCode, 0);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("pure.mp3"), a, b}).exitCode, 0);
-    const OutputTag tag{"Title", "Artist", "", 0, 0, "", comment};
+    const OutputTag tag{"Title", {"Artist"}, "", 0, 0, {}, comment};
     OutputTagWriter::Write(Path("pure.mp3"), tag);
     EXPECT_EQ(OutputTagReader::Read(Path("out.mp3")), tag);
     // The bytes after the ID3v2 tag.
@@ -110,7 +112,7 @@ TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAu
 
 TEST_F(TessellonJoinTest, NoTagLeavesThePureJoin) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    OutputTagWriter::Write(a, {"Title", {"Artist"}, "", 0, 0, {}, ""});
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("out.mp3"), a, b}).exitCode, 0);
     EXPECT_EQ(Read(Path("out.mp3")), Read(a) + Read(b));
 }
