@@ -47,6 +47,8 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.force_ = true;
         } else if (argument == "-q") {
             result.quiet_ = true;
+        } else if (argument == "-r") {
+            result.recursive_ = true;
         } else if (argument == "--gapless") {
             result.gapless_ = true;
         } else if (argument == "--no-tag") {
@@ -111,12 +113,13 @@ bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
 
 QString JoinArguments::HelpText() {
     return QStringLiteral(
-        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless] [TAG OPTIONS] [--start TIME]\n"
+        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [-r] [--gapless] [TAG OPTIONS] [--start TIME]\n"
         "                      [--end TIME] IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
         "audio frames without decoding them. Its Xing/Info header is rewritten to count the\n"
-        "frames of the joined file.\n"
+        "frames of the joined file. An input that is a folder stands for its .mp3 files in\n"
+        "natural order of their names (track2 before track10, case ignored).\n"
         "When the inputs differ in bitrate or sample rate, those off the common format (the\n"
         "highest bitrate, at most 160 kbps, at the highest sample rate) are first re-encoded\n"
         "to it with lame; the join fails when lame is missing or cannot convert an input.\n"
@@ -125,6 +128,8 @@ QString JoinArguments::HelpText() {
         "  -o OUT.mp3    the file to write; it must not be one of the inputs\n"
         "  -f            replace OUT.mp3 when it exists (without -f that is an error)\n"
         "  -q            print no progress\n"
+        "  -r            a folder given as input: its subfolders too, after its own files,\n"
+        "                one after the other in natural order\n"
         "  --gapless     leave out the Xing/Info header frames of the inputs after the first,\n"
         "                which players would otherwise play as 26 ms of silence at each join\n"
         "  --start TIME  start the input that follows at TIME\n"

@@ -44,6 +44,7 @@ public:
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
     bool Gapless() const { return gapless_; }
+    bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
 
@@ -57,6 +58,7 @@ private:
     bool force_ = false;
     bool quiet_ = false;
     bool gapless_ = false;
+    bool recursive_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
+#include "platform/framework/FolderFiles.h"
+#include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/tags/OutputTagWriter.h"
@@ -75,6 +77,7 @@ JoinRunner::~JoinRunner() = default;
 
 ExitStatus JoinRunner::Run() {
     try {
+        ExpandFolders();
         CheckOutput();
         return Join(LoadTracks());
     } catch (const std::exception& failure) {
@@ -86,10 +89,34 @@ ExitStatus JoinRunner::Run() {
     }
 }
 
+void JoinRunner::ExpandFolders() {
+    for (const JoinInput& input : arguments_.Inputs()) {
+        if (!QFileInfo(input.Path).isDir()) {
+            inputs_.append(input);
+            continue;
+        }
+        if (input.Start || input.End)
+            throw Failure(QString("%1: --start and --end apply to one file, not to a folder")
+                              .arg(input.Path));
+        const qsizetype before = inputs_.size();
+        for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
+            if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
+                continue;
+            JoinInput found;
+            found.Path = file;
+            inputs_.append(found);
+        }
+        if (inputs_.size() == before)
+            throw Failure(
+                QString("%1: the folder holds no .mp3 file%2")
+                    .arg(input.Path, arguments_.Recursive() ? "" : " (-r for subfolders)"));
+    }
+}
+
 // Up front, so that -f never deletes an input before the engine would refuse it.
 void JoinRunner::CheckOutput() const {
     const QString& output = arguments_.Output();
-    for (const JoinInput& input : arguments_.Inputs()) {
+    for (const JoinInput& input : inputs_) {
         if (SameFile(output, input.Path))
             throw Failure(QString("%1: the output is the input %2; give a new file to -o")
                               .arg(output, input.Path));
@@ -101,7 +128,7 @@ void JoinRunner::CheckOutput() const {
 
 // On every core, in the order given; the first input that fails is the one reported.
 std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
-    const auto& inputs = arguments_.Inputs();
+    const auto& inputs = inputs_;
     QThread* home = QThread::currentThread();
     auto tracks = RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
@@ -119,7 +146,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     for (const auto& track : tracks)
         list.append(track.get());
     QStringList names;
-    for (const JoinInput& input : arguments_.Inputs())
+    for (const JoinInput& input : inputs_)
         names.append(QFileInfo(input.Path).fileName());
     if (!arguments_.Quiet())
         progress_.emplace(

@@ -26,12 +26,14 @@ public:
     ExitStatus Run();
 
 private:
+    void ExpandFolders();
     void CheckOutput() const;
     std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
     ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
     void Say(const QString& message);
 
     const JoinArguments& arguments_;
+    QList<JoinInput> inputs_; // the files of folders in their place
     const std::atomic<bool>& stopRequested_;
     QIODevice& err_;
     bool errIsTerminal_;

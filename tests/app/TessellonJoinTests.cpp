@@ -69,6 +69,32 @@ TEST_F(TessellonJoinTest, JoinsTracksInOrderAndReportsEachOne) {
     EXPECT_TRUE(result.out.isEmpty());
 }
 
+TEST_F(TessellonJoinTest, AFolderJoinsItsMp3FilesInNaturalOrderAndItsSubfoldersWithR) {
+    ASSERT_TRUE(QDir().mkpath(Path("book/CD 2")));
+    ASSERT_TRUE(QDir().mkpath(Path("book/cd 10")));
+    ASSERT_TRUE(QDir().mkpath(Path("empty/sub")));
+    const QString p10 = Track("book/Part10.mp3", 30), p2 = Track("book/part2.MP3", 20);
+    const QString c2 = Track("book/CD 2/a.mp3", 40), c10 = Track("book/cd 10/a.mp3", 50);
+    Write(Path("book/notes.txt"), "not audio");
+    const QString last = Track("last.mp3", 10);
+    Track("empty/sub/x.mp3", 10);
+
+    ASSERT_EQ(Run({"-q", "-o", Path("flat.mp3"), Path("book"), last}).exitCode, 0);
+    EXPECT_EQ(Read(Path("flat.mp3")), Read(p2) + Read(p10) + Read(last));
+    ASSERT_EQ(Run({"-q", "-r", "-o", Path("deep.mp3"), Path("book")}).exitCode, 0);
+    EXPECT_EQ(Read(Path("deep.mp3")), Read(p2) + Read(p10) + Read(c2) + Read(c10));
+
+    const Result empty = Run({"-q", "-o", Path("none.mp3"), Path("empty")});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(empty.err.contains(Path("empty") + ": the folder holds no .mp3 file"))
+        << empty.err.toStdString();
+    const Result trimmed = Run({"-q", "-o", Path("none.mp3"), "--start", "0:0:1", Path("book")});
+    EXPECT_EQ(trimmed.exitCode, 1);
+    EXPECT_TRUE(trimmed.err.contains(Path("book") + ": --start and --end apply to one file"))
+        << trimmed.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("none.mp3")));
+}
+
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
     // Values with commas in them stay whole; only a typed text is cut.
