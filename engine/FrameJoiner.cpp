@@ -54,12 +54,24 @@ FormatTarget FormatOf(const TrackItem& track) {
             .Layer = track.Layer()};
 }
 
-std::optional<FormatTarget> CommonTarget(const QList<TrackItem*>& inputFiles) {
+std::optional<FormatTarget> CommonTarget(const QList<TrackItem*>& inputFiles, int bitRate) {
     std::vector<FormatTarget> formats;
     formats.reserve(inputFiles.size());
     for (const TrackItem* track : inputFiles)
         formats.push_back(FormatOf(*track));
-    return FormatTarget::CommonFormat(formats);
+    return FormatTarget::CommonFormat(formats, bitRate);
+}
+
+void RefuseConversions(const QList<TrackItem*>& inputFiles, const FormatTarget& target) {
+    QStringList lines;
+    for (const TrackItem* track : inputFiles)
+        if (target.Needs(FormatOf(*track)))
+            lines << QStringLiteral("  %1: %2")
+                         .arg(track->FullName(), target.Differences(FormatOf(*track)).join("; "));
+    throw std::runtime_error(QStringLiteral("the tracks cannot be joined without converting "
+                                            "these to %1:\n%2")
+                                 .arg(target.Text(), lines.join('\n'))
+                                 .toStdString());
 }
 
 // A track's file, open for copying, with its frames as a walk found them.
@@ -221,7 +233,8 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
-    const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
+    const bool variableBitRate =
+        OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles, options.ConversionBitRate));
     XingFrameCounter counter;
     FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
@@ -327,12 +340,15 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
 
 bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
-    HarmoniseFormats(inputFiles);
+    if (options.RefuseConversions)
+        if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
+            RefuseConversions(inputFiles, *target);
+    HarmoniseFormats(inputFiles, options.ConversionBitRate);
     bool stopped = false;
     try {
         // Ends before the tracks are released: it kills the encoders still running.
         std::optional<ConversionQueue> conversions;
-        if (const auto target = CommonTarget(inputFiles))
+        if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             conversions.emplace(inputFiles, *target, options.StopRequested);
         stopped = JoinTracks(inputFiles, output, progressCallback, options);
     } catch (const JoinStopped&) {
@@ -347,8 +363,8 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
-void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
-    const std::optional<FormatTarget> target = CommonTarget(inputFiles);
+void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles, int bitRate) {
+    const std::optional<FormatTarget> target = CommonTarget(inputFiles, bitRate);
     if (!target)
         return;
     for (TrackItem* track : inputFiles) {

@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +25,10 @@ struct JoinOptions {
     // Written instead of the first track's header data: the output's own tag, so that writing
     // it after the join never moves the frames.
     std::optional<std::vector<std::uint8_t>> HeaderData;
+    // The bitrate, kbit/s, that conversions target; 0 takes the common format's.
+    int ConversionBitRate = 0;
+    // A join that would need a conversion fails instead, naming each such track and why.
+    bool RefuseConversions = false;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -43,7 +47,8 @@ public:
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
 
     // Gives every track that differs from the tracks' common format a pending conversion.
-    static void HarmoniseFormats(const QList<TrackItem*>& inputFiles);
+    // bitRate as JoinOptions::ConversionBitRate.
+    static void HarmoniseFormats(const QList<TrackItem*>& inputFiles, int bitRate = 0);
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
     // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
     static void ConvertTrack(TrackItem& track, int bitRate, int sampleRate);

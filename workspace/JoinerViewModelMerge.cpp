@@ -80,6 +80,8 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
             options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
+            options.ConversionBitRate =
+                static_cast<int>(Properties::Settings::Default().ConversionBitRate());
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
                 if (cancelled())

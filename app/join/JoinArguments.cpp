@@ -1,5 +1,6 @@
 #include "app/join/JoinArguments.h"
 
+#include "engine/FormatTarget.h"
 #include "platform/framework/TimeFormat.h"
 
 #include <utility>
@@ -13,7 +14,7 @@ const QStringList TagFieldOptions = {"--title", "--artist", "--album",  "--year"
 
 bool IsValueOption(const QString& argument) {
     return argument == "-o" || argument == "--start" || argument == "--end" ||
-           TagFieldOptions.contains(argument);
+           argument == "--bitrate" || TagFieldOptions.contains(argument);
 }
 
 quint32 TagNumber(const QString& option, const QString& text) {
@@ -23,6 +24,18 @@ quint32 TagNumber(const QString& option, const QString& text) {
         throw JoinArguments::UsageError(QString("%1: '%2' is not a number from 0 to 4294967295")
                                             .arg(option, text)
                                             .toStdString());
+    return value;
+}
+
+// MPEG-1 or MPEG-2 layer III has it; the join checks it against the sample rate it converts to.
+int BitRateOption(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || !(FormatTarget::IsBitRate(value, 48000) || FormatTarget::IsBitRate(value, 24000)))
+        throw JoinArguments::UsageError(
+            QString("--bitrate: '%1' is no MP3 bitrate (8 to 320 kbps, e.g. 128)")
+                .arg(text)
+                .toStdString());
     return value;
 }
 
@@ -47,6 +60,8 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.force_ = true;
         } else if (argument == "-q") {
             result.quiet_ = true;
+        } else if (argument == "--no-convert") {
+            result.noConvert_ = true;
         } else if (argument == "-r") {
             result.recursive_ = true;
         } else if (argument == "--gapless") {
@@ -59,7 +74,9 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             const QString& value = arguments[++i];
             if (result.TakeTagField(argument, value))
                 continue;
-            if (argument != "-o")
+            if (argument == "--bitrate")
+                result.bitRate_ = BitRateOption(value);
+            else if (argument != "-o")
                 result.TakeTime(argument, value, pending);
             else if (!result.output_.isEmpty())
                 throw UsageError("-o is given more than once");
@@ -113,8 +130,9 @@ bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
 
 QString JoinArguments::HelpText() {
     return QStringLiteral(
-        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [-r] [--gapless] [TAG OPTIONS] [--start TIME]\n"
-        "                      [--end TIME] IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
+        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [-r] [--gapless] [--bitrate N | --no-convert]\n"
+        "                      [TAG OPTIONS] [--start TIME] [--end TIME] IN.mp3\n"
+        "                      [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
         "audio frames without decoding them. Its Xing/Info header is rewritten to count the\n"
@@ -132,6 +150,9 @@ QString JoinArguments::HelpText() {
         "                one after the other in natural order\n"
         "  --gapless     leave out the Xing/Info header frames of the inputs after the first,\n"
         "                which players would otherwise play as 26 ms of silence at each join\n"
+        "  --bitrate N   convert to N kbps instead of the highest bitrate (N is an MP3\n"
+        "                bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+        "  --no-convert  fail instead of converting, naming each input that would need it\n"
         "  --start TIME  start the input that follows at TIME\n"
         "  --end TIME    end the input that follows at TIME\n"
         "  --            take every later argument as an input file\n"

@@ -44,6 +44,8 @@ public:
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
     bool Gapless() const { return gapless_; }
+    int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
+    bool NoConvert() const { return noConvert_; }
     bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
@@ -59,6 +61,8 @@ private:
     bool quiet_ = false;
     bool gapless_ = false;
     bool recursive_ = false;
+    int bitRate_ = 0;
+    bool noConvert_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

@@ -154,6 +154,8 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     // The tag goes before the frames, in place of the first input's header data.
     JoinOptions options;
     options.Gapless = arguments_.Gapless();
+    options.ConversionBitRate = arguments_.BitRate();
+    options.RefuseConversions = arguments_.NoConvert();
     if (!arguments_.Tag().NoTag)
         options.HeaderData = OutputTagWriter::RenderHeaderData(
             tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));
