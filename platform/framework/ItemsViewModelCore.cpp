@@ -110,7 +110,8 @@ void ItemsViewModelCore::SavePlaylist(const QList<QObject*>& items) {
     const QString text = ExportText(items);
     const QString filter = BuildFileFilter(
         {{tr("M3U playlists"), {QStringLiteral("*.m3u"), QStringLiteral("*.m3u8")}}});
-    const QString path = AskSaveFileName(this, filter, tr("Export the track list"));
+    const QString path =
+        AskSaveFileName(this, filter, tr("Export the track list"), {}, QStringLiteral("m3u"));
     if (!path.isEmpty())
         WriteTextFile(path, text);
 }

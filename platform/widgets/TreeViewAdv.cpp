@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 
@@ -50,10 +51,6 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
         if (columns.at(c).width > 0)
             header_->resizeSection(c, columns.at(c).width);
 
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (QObject* item = ItemOf(index))
-            emit NodeDoubleClick(item);
-    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TreeViewAdv::SelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -137,10 +134,45 @@ void TreeViewAdv::ToggleSelectedChecks() {
         proxy_->setData(index, check ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
+void TreeViewAdv::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    pressTime_ = event->timestamp();
+    pressIndex_ = indexAt(event->position().toPoint());
+    QTreeView::mousePressEvent(event);
+}
+
+// Qt pairs presses before any filter sees them: the second press of a pair whose first this view
+// never took (eaten while a work ran, or taken by another window) comes as a double-click. Only
+// a double-click on the row of the press just before it is one.
+void TreeViewAdv::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool paired =
+        pressed_ && index.isValid() && index == pressIndex_ &&
+        event->timestamp() - pressTime_ <= quint64(QApplication::doubleClickInterval());
+    pressed_ = false;
+    if (!paired || event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
+    if (QObject* item = ItemOf(index))
+        emit NodeDoubleClick(item);
+}
+
 void TreeViewAdv::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
         state() != EditingState) {
         ToggleSelectedChecks();
+        event->accept();
+        return;
+    }
+    // A digit on an editable cell opens its editor and goes into it, as the first of the time.
+    const bool digit = event->text().size() == 1 && event->text().front().isDigit() &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (digit && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable) &&
+        edit(currentIndex(), EditKeyPressed, event)) {
+        if (QWidget* editor = QApplication::focusWidget(); editor && editor != this)
+            QCoreApplication::sendEvent(editor, event);
         event->accept();
         return;
     }

@@ -66,6 +66,8 @@ signals:
     void ListDrop(QDropEvent* event);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -97,6 +99,10 @@ private:
     bool dragAccepted_ = false;
     Qt::DropAction dragAction_ = Qt::IgnoreAction;
     QPersistentModelIndex dropIndex_;
+    // The last press this view took, for pairing it with a double-click.
+    bool pressed_ = false;
+    quint64 pressTime_ = 0;
+    QPersistentModelIndex pressIndex_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -29,9 +29,17 @@ std::optional<QString> WidgetsFileDialogs::ChooseFolder(QObject*, const QString&
         QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), startFolder));
 }
 
+// The dialog adds the suffix itself, so that it asks before replacing the file of that name.
 std::optional<QString> WidgetsFileDialogs::SaveFile(QObject*, const SaveFileRequest& request) {
-    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.Title,
-                                               request.StartFolder, request.Filter));
+    QFileDialog dialog(QApplication::activeWindow(), request.Title, request.StartFolder,
+                       request.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.SuggestedName.isEmpty())
+        dialog.selectFile(request.SuggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Chosen(dialog.selectedFiles().first());
 }
 
 void WidgetsFileDialogs::Install() {

@@ -1,7 +1,8 @@
-#include "platform/framework/FileSizeConverter.h"
 #include "platform/audio/SoundDevice.h"
+#include "platform/framework/FileSizeConverter.h"
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/widgets/TimeSpinBox.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "shell/Properties/Settings.h"
 #include "tests/support/Mp3Builder.h"
@@ -52,9 +53,7 @@ private:
 
 class MainFormTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        TestApplication();
-    }
+    static void SetUpTestSuite() { TestApplication(); }
     void SetUp() override {
         SoundDevice::SetBackend([] { return std::make_unique<HeldOutput>(); });
     }
@@ -234,9 +233,10 @@ TEST_F(MainFormTest, TimeEditorsReachFromZeroToTheRoundedDuration) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->MaximumTime(), rounded);
     EXPECT_TRUE(start->ShowCheckBox());
-    EXPECT_FALSE(start->Checked()) << "no start time set";
-    start->SetChecked(true);
+    EXPECT_TRUE(start->Checked()) << "opened to type a time, though none is set";
     EXPECT_EQ(start->Value(), TimeSpan()) << "a start time begins at zero";
+    EXPECT_EQ(start->SpinBox()->findChild<QLineEdit*>()->selectedText(), "0:00:00.000")
+        << "typing replaces the time shown";
     start->SetValue(rounded + TimeSpan::FromMilliseconds(1000));
     EXPECT_EQ(start->Value(), rounded) << "nothing beyond the track";
     QMetaObject::invokeMethod(
