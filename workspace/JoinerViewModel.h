@@ -187,6 +187,7 @@ private:
     static void ShowLoadFailures(const QList<LoadFailure>& failures);
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
+    void FollowFirstTrack();
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -205,6 +206,7 @@ private:
     bool ConfirmConversions(const QList<TrackItem*>& tracks);
     QString SuggestedOutputName(const TrackItem& first) const;
     void PlaySelectedItem();
+    void StartPlayer(const QString& path);
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);
     void SetPlayingItem(TrackItem* value);
 
@@ -226,6 +228,7 @@ private:
     quint32 track_ = 0;
     QString genre_;
     QString comment_;
+    bool followPending_ = false; // FollowFirstTrack will run
 
     QString totalTime_;
     QString resultTime_;

@@ -3,6 +3,7 @@
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/ObjectListModel.h"
 #include "platform/widgets/TimeSpinBox.h"
+#include "platform/widgets/TreeViewAdv.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,6 +90,30 @@ void TreeCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, spin->value(), Qt::EditRole);
     else
         QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+// The rows of unchecked items are dimmed: they take no part in what the list is for. The marked
+// row is bold, with its mark before the first cell.
+void TreeCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int checkColumn = model_.CheckColumn();
+    if (checkColumn >= 0 &&
+        index.siblingAtColumn(checkColumn).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+            Qt::Unchecked) {
+        const QColor dim = option->palette.color(QPalette::Disabled, QPalette::Text);
+        option->palette.setColor(QPalette::Text, dim);
+        option->palette.setColor(QPalette::WindowText, dim);
+    }
+    const auto* view = qobject_cast<const TreeViewAdv*>(option->widget);
+    if (view == nullptr || view->MarkedItem() == nullptr ||
+        index.data(ObjectListModel::ItemRole).value<QObject*>() != view->MarkedItem())
+        return;
+    option->font.setBold(true);
+    if (index.column() == 0 && !view->MarkIcon().isNull()) {
+        option->icon = view->MarkIcon();
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
 }
 
 QSize TreeCellDelegate::sizeHint(const QStyleOptionViewItem& option,

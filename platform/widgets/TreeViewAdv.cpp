@@ -58,6 +58,12 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(proxy_, signal, this, &TreeViewAdv::UpdateEmptyListControl);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &TreeViewAdv::UpdateEmptyListControl);
+    // Rows moved in the list are moved to be seen: a sort would hide the move.
+    connect(model_, &QAbstractItemModel::rowsMoved, this, [this] {
+        if (header_->sortIndicatorSection() >= 0)
+            sortByColumn(-1, Qt::AscendingOrder);
+    });
+    connect(header_, &QHeaderView::sortIndicatorChanged, this, &TreeViewAdv::ShownOrderChanged);
     connect(&TreeRendering::Current(), &TreeRendering::Changed, this, &TreeViewAdv::RefreshLook);
     RefreshLook();
 }
@@ -276,6 +282,17 @@ void TreeViewAdv::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon) {
+    markedItem_ = item;
+    markIcon_ = icon;
+    viewport()->update();
+}
+
+void TreeViewAdv::WidenColumnsToContents() {
+    for (int c = 0; c < header_->count(); ++c)
+        header_->resizeSection(c, std::max(header_->sectionSize(c), sizeHintForColumn(c)));
+}
+
 void TreeViewAdv::SetHorizontalGridLines(bool on) {
     gridLines_ = on;
     viewport()->update();
@@ -300,6 +317,8 @@ void TreeViewAdv::UpdateEmptyListControl() {
     geometry.moveCenter(area.center());
     emptyListControl_->setGeometry(geometry);
     emptyListControl_->setVisible(RowCount() == 0);
+    // Nothing to scroll to in an empty list, however wide its columns.
+    setHorizontalScrollBarPolicy(RowCount() == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void TreeViewAdv::resizeEvent(QResizeEvent* event) {

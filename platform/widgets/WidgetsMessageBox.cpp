@@ -4,6 +4,7 @@
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/MessageService.h"
+#include "platform/widgets/DialogOwner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,14 +14,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-// Over the topmost modal window (a progress box of a running work, say), so that the message is
-// above it, answers the user and is not blocked by it.
-QWidget* Owner() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
 
 // Ctrl+C copies the box (its title, text and buttons), so that a message can be passed on as
 // it stands; Qt does that on Windows only.
@@ -38,7 +31,8 @@ void AllowCopy(QMessageBox& box) {
 }
 
 void ShowHere(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, Owner());
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    DialogOwner());
     box.setTextFormat(Qt::PlainText);
     AllowCopy(box);
     box.exec();
@@ -47,7 +41,7 @@ void ShowHere(QMessageBox::Icon icon, const QString& text) {
 int ChooseHere(const QString& text, const QStringList& choices, int defaultChoice,
                int cancelChoice) {
     QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
-                    QMessageBox::NoButton, Owner());
+                    QMessageBox::NoButton, DialogOwner());
     box.setTextFormat(Qt::PlainText);
     QList<QPushButton*> buttons;
     for (int i = 0; i < choices.size(); ++i) {

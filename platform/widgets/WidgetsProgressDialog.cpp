@@ -1,5 +1,7 @@
 #include "platform/widgets/WidgetsProgressDialog.h"
 
+#include "platform/widgets/DialogOwner.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -45,7 +47,7 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
 WidgetsProgressDialog::WidgetsProgressDialog(const ProgressRequest& request,
                                              std::function<void()> cancel)
     : dialog_(request.Caption, request.Cancellable ? QObject::tr("Cancel") : QString(), 0,
-              request.Determinate ? 100 : 0, QApplication::activeWindow()) {
+              request.Determinate ? 100 : 0, DialogOwner()) {
     dialog_.setWindowTitle(QApplication::applicationDisplayName());
     dialog_.setWindowModality(Qt::ApplicationModal);
     dialog_.setAutoClose(false);
