@@ -18,11 +18,13 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -43,6 +45,7 @@ namespace {
 constexpr QSize ClientSize(977, 574);
 const QString GeometryKey = QStringLiteral("MainForm/Geometry");
 const QString ColumnWidthsKey = QStringLiteral("MainForm/ColumnWidths");
+constexpr int WindowStep = 32;
 
 // Beside the user's two settings, in the same store.
 QSettings WindowSettings() {
@@ -76,10 +79,17 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     connect(trackList_, &TreeViewAdv::ListDrop, this, &MainForm::OnListDragDrop);
     connect(trackList_, &TreeViewAdv::NodeDoubleClick, this, &MainForm::OnRowDoubleClick);
     connect(trackList_, &TreeViewAdv::EditorShowing, this, &MainForm::OnEditorShowing);
+    connect(trackList_, &TreeViewAdv::ShownOrderChanged, this, [this] {
+        if (JoinerViewModel* viewModel = ViewModel())
+            viewModel->UpdateCommandStates();
+    });
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
+    viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
     trackList_->SetHorizontalGridLines(true);
     RestoreGeometry();
+    connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
+            &MainForm::FitColumns);
 }
 
 MainForm::~MainForm() = default;
@@ -225,11 +235,40 @@ void MainForm::RestoreGeometry() {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    // A window opened beside others goes a step down and right of the one before it, so that
+    // none hides another.
+    if (const int slot = TakeWindowSlot(); slot > 0)
+        move(pos() + QPoint(WindowStep, WindowStep) * slot);
     const QVariantList widths = settings.value(ColumnWidthsKey).toList();
+    columnsFitted_ = !widths.isEmpty();
     QHeaderView* header = trackList_->header();
     for (int c = 0; c < widths.size() && c < header->count(); ++c)
         if (const int width = widths.at(c).toInt(); width > 0)
             header->resizeSection(c, width);
+}
+
+// Each open window of the user's holds one lock of a numbered series: the first free number is
+// this window's place among them.
+int MainForm::TakeWindowSlot() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    for (int slot = 0; slot < 16 && !folder.isEmpty(); ++slot) {
+        auto lock = std::make_unique<QLockFile>(
+            QStringLiteral("%1/tessellon-window-%2.lock").arg(folder).arg(slot));
+        if (lock->tryLock(0)) {
+            windowSlot_ = std::move(lock);
+            return slot;
+        }
+    }
+    return 0;
+}
+
+// Once, when the first tracks come and the user has no widths of their own: no column cuts
+// what its first rows show.
+void MainForm::FitColumns() {
+    if (columnsFitted_ || trackList_->RowCount() == 0)
+        return;
+    columnsFitted_ = true;
+    trackList_->WidenColumnsToContents();
 }
 
 void MainForm::SaveGeometry() const {
@@ -262,6 +301,14 @@ void MainForm::FillGenres() {
 void MainForm::UpdateTagPanel() {
     if (JoinerViewModel* viewModel = ViewModel())
         ribbon_->Item(QStringLiteral("TagPanel"))->SetEnabled(!viewModel->AutoTag());
+}
+
+void MainForm::MarkPlayingRow() {
+    JoinerViewModel* viewModel = ViewModel();
+    trackList_->SetMarkedItem(
+        viewModel ? viewModel->PlayingItem() : nullptr,
+        QIcon::fromTheme(QStringLiteral("media-playback-start"),
+                         QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QDragEnterEvent;
+class QLockFile;
 class QDropEvent;
 class QMenu;
 class QProgressBar;
@@ -44,6 +45,7 @@ public:
     void OnStartTimeEditorShowing(QWidget* editor, QObject* row);
     void OnEndTimeEditorShowing(QWidget* editor, QObject* row);
     void UpdateTagPanel();
+    void MarkPlayingRow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +63,8 @@ private:
     void OnEditorShowing(QWidget* editor, QObject* row, int column);
     void FillGenres();
     void RestoreGeometry();
+    int TakeWindowSlot();
+    void FitColumns();
     void SaveGeometry() const;
 
     Ribbon* ribbon_;
@@ -70,6 +74,8 @@ private:
     QStatusBar* statusStrip_;
     QProgressBar* progressBar_;
     TreeStatusItem* treeStatus_;
+    std::unique_ptr<QLockFile> windowSlot_;
+    bool columnsFitted_ = false;
     // Goes before the widgets it watches.
     std::unique_ptr<RibbonCompanion> ribbonCompanion_;
 };

@@ -225,7 +225,7 @@ QList<TreeColumn> Columns() {
     return {{"Name", "Name", K::Text, "Checked", 150},
             {"Length", "TimeText", K::Text, {}, 80},
             {Tr("Start"), "StartTime", K::TimeSpan, {}, 100, true},
-            {Tr("End"), "EndTime", K::TimeSpan, {}, 100, true},
+            {Tr("End"), "EndTime", K::TimeSpan, {}, 100, true, 0, 100, 1, {}, "RoundedTime"},
             {Tr("Size"), "Length", K::Text, {}, 70, false, 0, 0, 1, size},
             {Tr("Bitrate"), "BitRate", K::Number, {}, 0, false, 0, 100, 1, bitRate},
             {"Title", "Title", K::Text, {}, 100},

@@ -74,11 +74,16 @@ public:
 
     // The filter of every file dialog of the workspace: MP3 files.
     static QString FileFilter();
+    // A file that could not be added, and why.
+    struct LoadFailure {
+        QString path;
+        QString reason;
+    };
     // The track of a path with the MP3 extension (any case); none, silently, for other paths,
     // and none after a message naming the path when the file cannot be loaded.
     std::unique_ptr<TrackItem> AcceptFile(const QString& path);
-    std::unique_ptr<TrackItem> LoadTrack(const QString& path);
-    // Adds the tracks of the paths at the end, one ListChanged each.
+    // Adds the tracks of the paths at the end, one ListChanged each; one message names every
+    // file that could not be added.
     void AddPaths(const QStringList& paths);
     ExList<TrackItem> LoadTracks(const QStringList& paths);
     void StartFolderSearch(const QString& folder, bool includeSubFolders);
@@ -90,6 +95,8 @@ public:
 
     // The merge of the checked tracks, in the shown order, into a chosen file.
     Command* CommandMerge();
+    // The tracks, in join order, that the join re-encodes so that all share one format.
+    static QList<TrackItem*> TracksToConvert(const QList<TrackItem*>& tracks);
 
     // The output tag.
     bool AutoTag() const { return autoTag_; }
@@ -181,8 +188,12 @@ private:
     void AddFolder(bool includeSubFolders);
     void OnFilesFound(const ItemEventArgs<QStringList>& args);
     void OnSearchCompleted(FolderSearch* search);
-    ExList<TrackItem> LoadDropped(const QStringList& paths);
+    std::unique_ptr<TrackItem> AcceptFile(const QString& path, QList<LoadFailure>& failures);
+    void AddPaths(const QStringList& paths, QList<LoadFailure>& failures);
+    static void ShowLoadFailures(const QList<LoadFailure>& failures);
+    ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
+    void FollowFirstTrack();
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -196,7 +207,12 @@ private:
     void Merge();
     JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace);
     void RunAfterMergeSteps(const QString& output);
+    void OfferMergedFile(const QString& output);
+    static void PlayMergedFile(const QString& output);
+    bool ConfirmConversions(const QList<TrackItem*>& tracks);
+    QString SuggestedOutputName(const TrackItem& first) const;
     void PlaySelectedItem();
+    void StartPlayer(const QString& path);
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);
     void SetPlayingItem(TrackItem* value);
 
@@ -207,6 +223,8 @@ private:
     FolderSearch* search_ = nullptr;
     // Every search not yet completed, the running one and those it replaced.
     std::vector<std::unique_ptr<FolderSearch>> searches_;
+    // What the searches could not add, told when one completes.
+    QList<LoadFailure> searchFailures_;
 
     bool autoTag_ = false;
     QString title_;
@@ -218,6 +236,7 @@ private:
     QString genre_;
     QStringList genres_;
     QString comment_;
+    bool followPending_ = false; // FollowFirstTrack will run
 
     QString totalTime_;
     QString resultTime_;

@@ -3,10 +3,29 @@
 #include "platform/tags/OutputTagReader.h"
 #include "workspace/JoinerViewModel.h"
 
+#include <QTimer>
+
 namespace Corvane::Tessellon::Presentation {
 
 void JoinerViewModel::SetAutoTag(bool value) {
-    SetProperty(QStringLiteral("AutoTag"), autoTag_, value);
+    if (SetProperty(QStringLiteral("AutoTag"), autoTag_, value))
+        FollowFirstTrack();
+}
+
+// While the merge takes the first checked track's tag, the fields show it: what will be written.
+// Once per turn of the event loop, however many changes came in it.
+void JoinerViewModel::FollowFirstTrack() {
+    if (!autoTag_ || followPending_)
+        return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        if (!autoTag_)
+            return;
+        const QList<TrackItem*> checked = SortedCheckedItems();
+        if (!checked.isEmpty())
+            CopyTagFrom(*checked.front());
+    });
 }
 
 void JoinerViewModel::SetTitle(const QString& value) {

@@ -91,11 +91,9 @@ void CommandManager::BindCommand(QAction* action, PropertyBinding* property, boo
 }
 
 void CommandManager::BindCommand(QAbstractButton* button, PropertyBinding* property) {
-    Add({button,
-         [button](bool on) { button->setEnabled(on); },
-         [button](bool on) { button->setVisible(on); },
-         {}},
-        property);
+    // Shown and hidden by its owner alone (the hint of an empty list, say): showing it for the
+    // command would put it back over what the owner hid it for.
+    Add({button, [button](bool on) { button->setEnabled(on); }, [](bool) {}, {}}, property);
     connect(button, &QAbstractButton::clicked, bindings_.last(), &Binding::Execute);
 }
 
