@@ -120,11 +120,9 @@ bool HeaderServes(const FrameIndex& index) {
 }
 
 // A trim that keeps no time of the track is a mistake to report, not an empty track to join.
-void RefuseEmptyTrim(const TrackItem& track, bool trimsEnd) {
+[[noreturn]] void FailEmptyTrim(const TrackItem& track, bool trimsEnd) {
     const TimeSpan start = track.StartTime();
     const TimeSpan end = trimsEnd ? track.EffectiveEndTime() : track.Time();
-    if (start < end)
-        return;
     throw std::runtime_error(
         QStringLiteral("start %1, end %2 leaves nothing of %3")
             .arg(TimeFormat::FormatTime(start), TimeFormat::FormatTime(end), track.FullName())
@@ -137,12 +135,43 @@ FrameSelection::Trim TrimOf(const TrackItem& track, const FrameIndex& index, boo
     const bool serves = first && HeaderServes(index);
     // An end at or past the track's duration is no trim.
     const bool trimsEnd = !end.IsZero() && end < track.Time();
-    RefuseEmptyTrim(track, trimsEnd);
+    if (track.StartTime() >= (trimsEnd ? end : track.Time()))
+        FailEmptyTrim(track, trimsEnd);
+    // Trim times count on the audio as it plays, after the encoder's and the decoder's delay.
+    const int delay = index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+    const int rate = index.FirstAudioHeader().SampleRate();
     return {.Start = track.StartTime(),
             .End = end,
             .TrimsEnd = trimsEnd,
             .KeepFirst = serves,
-            .SkipInfoFrame = first ? !serves : !keepHeaders};
+            .SkipInfoFrame = first ? !serves : !keepHeaders,
+            .Lead = rate == 0 ? 0
+                              : (delay + FrameSelection::DecoderDelay) *
+                                    (FrameIndex::UnitsPerSecond / rate)};
+}
+
+std::vector<FrameSelection::Piece> SelectFrames(const TrackItem& track, const FrameIndex& index,
+                                                const FrameSelection::Trim& trim) {
+    auto pieces = FrameSelection::Select(index, trim);
+    if (!FrameSelection::HasAudio(index, pieces))
+        FailEmptyTrim(track, trim.TrimsEnd);
+    return pieces;
+}
+
+// The output's delay and padding, which gapless players skip: the first track's own, or what
+// puts its start on the sample asked; the last track's own, or what ends it on the sample asked.
+int OutputDelay(const FrameIndex& index, const FrameSelection::Trim& trim,
+                std::vector<FrameSelection::Piece>& pieces) {
+    if (trim.Start > TimeSpan::Zero())
+        return FrameSelection::StartDelay(index, trim, pieces);
+    return index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+}
+
+int OutputPadding(const FrameIndex& index, const FrameSelection::Trim& trim,
+                  const std::vector<FrameSelection::Piece>& pieces) {
+    if (trim.TrimsEnd)
+        return FrameSelection::EndPadding(index, trim, pieces);
+    return index.Xing ? index.Xing->Padding().value_or(0) : 0;
 }
 
 // Writes the first frames after a cut with their main data re-laid; the frames it replaced.
@@ -161,13 +190,13 @@ std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece
 
 // Copies the selected frames, and tells the counter where they went and how long they last;
 // true when frames after a cut got another bitrate.
-bool CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
-                XingFrameCounter& counter) {
+bool CopyFrames(TrackSource& source, const std::vector<FrameSelection::Piece>& pieces,
+                FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     FrameLocator locator(index, *source.file);
     const auto& checkpoints = index.Checkpoints();
     bool changedBitRate = false;
-    for (auto piece : FrameSelection::Select(index, trim)) {
+    for (auto piece : pieces) {
         if (piece.First > 0)
             piece.First += WriteRelaid(source, piece, copier, counter, changedBitRate);
         locator.ForEachRange(
@@ -281,18 +310,18 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
+        auto pieces = SelectFrames(track, index, trim);
         if (i == 0) {
             StartOutput(source, options, output, copier, counter);
-            if (index.Xing && trim.Start <= TimeSpan::Zero())
-                encoderDelay = index.Xing->EncoderDelay().value_or(0);
+            encoderDelay = OutputDelay(index, trim, pieces);
         }
-        changedBitRate = CopyFrames(source, trim, copier, counter) || changedBitRate;
+        changedBitRate = CopyFrames(source, pieces, copier, counter) || changedBitRate;
         copier.Flush();
         // A file rewritten in place while it was copied has a new modification time.
         if (!SameFile(FileWindow(source.file->Path()), index))
             source.file->FailChanged();
         if (i == count - 1)
-            padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
+            padding = OutputPadding(index, trim, pieces);
     }
     counter.Describe(variableBitRate || changedBitRate, encoderDelay, padding);
     counter.Update();
