@@ -63,9 +63,9 @@ void ConversionQueue::Work() {
         std::unique_ptr<TemporaryFile> copy;
         std::exception_ptr failure;
         try {
-            copy =
-                FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
-                                                target_.SampleRate, [this] { return Stopping(); });
+            copy = FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
+                                                   target_.SampleRate, target_.Mono,
+                                                   [this] { return Stopping(); });
         } catch (...) {
             failure = std::current_exception();
         }

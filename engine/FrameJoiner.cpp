@@ -7,6 +7,7 @@
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
+#include "engine/StereoCopy.h"
 #include "engine/XingFrameCounter.h"
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
@@ -49,11 +50,18 @@ void RefuseOutputAmongInputs(const QList<TrackItem*>& inputFiles, const QString&
     }
 }
 
+bool IsMono(const FrameIndex& index) {
+    return index.FirstAudioHeader().Channels() == ChannelMode::Mono;
+}
+
 FormatTarget FormatOf(const TrackItem& track) {
+    const FrameIndex& frames = *track.Frames();
     return {.BitRate = track.BitRate(),
             .SampleRate = track.SampleRate(),
             .VariableBitRate = track.IsVariableBitRate(),
-            .Layer = track.Layer()};
+            .Layer = track.Layer(),
+            .Mono = IsMono(frames),
+            .Changing = frames.ChangesFormat()};
 }
 
 std::optional<FormatTarget> CommonTarget(const QList<TrackItem*>& inputFiles) {
@@ -342,6 +350,19 @@ QStringList EncoderArguments(int bitRate, const QString& input, const QString& o
                         QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
 }
 
+// Whether the file's audio is mono; false for what is no MP3 file, which lame then fails on.
+bool IsMonoFile(const QString& path) {
+    try {
+        return IsMono(Mp3FileReader(path).Index());
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+QString ChannelsText(bool mono) {
+    return mono ? QStringLiteral("mono") : QStringLiteral("stereo");
+}
+
 QString FormatText(int bitRate, int sampleRate) {
     return QStringLiteral("%1 kbps, %2 kHz")
         .arg(bitRate)
@@ -350,8 +371,8 @@ QString FormatText(int bitRate, int sampleRate) {
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
 // it under the temporary file's name, which the user has never seen.
-void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate,
-                        int sampleRate) {
+void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate, int sampleRate,
+                        bool mono) {
     const QString target = FormatText(bitRate, sampleRate);
     try {
         const Mp3FileReader reader(copy.FileName());
@@ -364,6 +385,10 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
                     .arg(path, FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()),
                          target)
                     .toStdString());
+        if (IsMono(index) != mono)
+            throw std::runtime_error(QStringLiteral("%1: lame's converted copy is %2, not %3")
+                                         .arg(path, ChannelsText(!mono), ChannelsText(mono))
+                                         .toStdString());
     } catch (const std::runtime_error& error) {
         if (QString::fromStdString(error.what()).startsWith(path))
             throw;
@@ -430,17 +455,17 @@ void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
     for (TrackItem* track : inputFiles) {
         if (target->Needs(FormatOf(*track)))
             track->PendingConversion = [track, target = *target] {
-                ConvertTrack(*track, target.BitRate, target.SampleRate);
+                ConvertTrack(*track, target.BitRate, target.SampleRate, target.Mono);
             };
     }
 }
 
-void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
-    track.SetTempFile(ConvertToTemporary(track.FullName(), bitRate, sampleRate, {}));
+void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate, bool mono) {
+    track.SetTempFile(ConvertToTemporary(track.FullName(), bitRate, sampleRate, mono, {}));
 }
 
 std::unique_ptr<TemporaryFile>
-FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate,
+FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate, bool mono,
                                 const std::function<bool()>& stopRequested) {
     // A track joined as it is would change the stream's format midway: every failure of the
     // encoder is the join's failure.
@@ -451,9 +476,15 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                                 "to %2")
                                      .arg(path, target)
                                      .toStdString());
+    // lame keeps a mono input mono: a stereo one is made of it for lame to encode.
+    std::unique_ptr<TemporaryFile> stereo;
+    if (!mono && IsMonoFile(path))
+        stereo = StereoCopy::Make(lame, path, stopRequested);
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
     const ProcessRun run = RunProcess(
-        lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
+        lame,
+        EncoderArguments(bitRate, stereo ? stereo->FileName() : path, copy->FileName(), sampleRate),
+        stopRequested);
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
@@ -464,7 +495,7 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                               ? QStringLiteral("exit code %1").arg(*run.ExitCode)
                                               : QStringLiteral("it crashed"))
                                      .toStdString());
-    CheckConvertedCopy(path, *copy, bitRate, sampleRate);
+    CheckConvertedCopy(path, *copy, bitRate, sampleRate, mono);
     return copy;
 }
 
