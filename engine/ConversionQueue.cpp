@@ -66,9 +66,9 @@ void ConversionQueue::Work() {
         try {
             // The encoder reads the file by its name: it must be the file that was loaded.
             FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
-            copy =
-                FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
-                                                target_.SampleRate, [this] { return Stopping(); });
+            copy = FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
+                                                   target_.SampleRate, target_.Mono,
+                                                   [this] { return Stopping(); });
             FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
         } catch (...) {
             failure = std::current_exception();

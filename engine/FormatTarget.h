@@ -16,12 +16,18 @@ struct FormatTarget {
     int SampleRate = 0; // Hz
     bool VariableBitRate = false;
     int Layer = 3;
+    // One channel; as the common format, that every track has one.
+    bool Mono = false;
+    // The track's frames change sample rate, layer or channel count partway: no header can
+    // describe them, so it is always converted.
+    bool Changing = false;
 
     // The format that tracks of these formats, in join order, have to share: the highest bitrate
     // (capped) and the highest sample rate. None when their frames can follow each other as they
-    // are: one sample rate, one layer, and one bitrate among those of constant bitrate (a
-    // variable bitrate never asks for a conversion). Tracks of bitrate 0 before the first with a
-    // known bitrate take no part in that decision.
+    // are: one sample rate, one layer, one channel count (a stream that switches it plays in part
+    // in most decoders) and one bitrate among those of constant bitrate (a variable bitrate never
+    // asks for a conversion), and no track that changes format partway. Tracks of bitrate 0 before
+    // the first with a known bitrate take no part in that decision.
     // A bitRate other than 0 is the one that conversions target instead; it fails with a
     // std::runtime_error when MPEG audio at the common sample rate has no such bitrate.
     static std::optional<FormatTarget> CommonFormat(std::span<const FormatTarget> formats,
@@ -31,8 +37,8 @@ struct FormatTarget {
     // Whether a track of format has to be converted to this common format. Layer I and II
     // tracks always do: a stream that changes layer plays in no decoder.
     bool Needs(const FormatTarget& format) const {
-        return format.SampleRate != SampleRate || format.Layer != 3 ||
-               (!format.VariableBitRate && format.BitRate != BitRate);
+        return format.SampleRate != SampleRate || format.Layer != 3 || format.Mono != Mono ||
+               format.Changing || (!format.VariableBitRate && format.BitRate != BitRate);
     }
 
     // What makes Needs true for a track of format, one text per difference.

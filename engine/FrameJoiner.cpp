@@ -8,6 +8,7 @@
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
 #include "engine/JoinTrack.h"
+#include "engine/StereoCopy.h"
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
@@ -50,6 +51,10 @@ void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QSt
                     .arg(output)
                     .toStdString());
     }
+}
+
+bool IsMono(const FrameIndex& index) {
+    return index.FirstAudioHeader().Channels() == ChannelMode::Mono;
 }
 
 std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles, int bitRate) {
@@ -109,11 +114,9 @@ bool HeaderServes(const FrameIndex& index) {
 }
 
 // A trim that keeps no time of the track is a mistake to report, not an empty track to join.
-void RefuseEmptyTrim(const JoinTrack& track, bool trimsEnd) {
+[[noreturn]] void FailEmptyTrim(const JoinTrack& track, bool trimsEnd) {
     const TimeSpan start = track.StartTime;
     const TimeSpan end = trimsEnd ? track.EffectiveEndTime : track.Time;
-    if (start < end)
-        return;
     throw std::runtime_error(
         QStringLiteral("start %1, end %2 leaves nothing of %3")
             .arg(TimeFormat::FormatTime(start), TimeFormat::FormatTime(end), track.FullName)
@@ -126,12 +129,43 @@ FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, boo
     const bool serves = first && HeaderServes(index);
     // An end at or past the track's duration is no trim.
     const bool trimsEnd = !end.IsZero() && end < track.Time;
-    RefuseEmptyTrim(track, trimsEnd);
+    if (track.StartTime >= (trimsEnd ? end : track.Time))
+        FailEmptyTrim(track, trimsEnd);
+    // Trim times count on the audio as it plays, after the encoder's and the decoder's delay.
+    const int delay = index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+    const int rate = index.FirstAudioHeader().SampleRate();
     return {.Start = track.StartTime,
             .End = end,
             .TrimsEnd = trimsEnd,
             .KeepFirst = serves,
-            .SkipInfoFrame = first ? !serves : !keepHeaders};
+            .SkipInfoFrame = first ? !serves : !keepHeaders,
+            .Lead = rate == 0 ? 0
+                              : (delay + FrameSelection::DecoderDelay) *
+                                    (FrameIndex::UnitsPerSecond / rate)};
+}
+
+std::vector<FrameSelection::Piece> SelectFrames(const JoinTrack& track, const FrameIndex& index,
+                                                const FrameSelection::Trim& trim) {
+    auto pieces = FrameSelection::Select(index, trim);
+    if (!FrameSelection::HasAudio(index, pieces))
+        FailEmptyTrim(track, trim.TrimsEnd);
+    return pieces;
+}
+
+// The output's delay and padding, which gapless players skip: the first track's own, or what
+// puts its start on the sample asked; the last track's own, or what ends it on the sample asked.
+int OutputDelay(const FrameIndex& index, const FrameSelection::Trim& trim,
+                std::vector<FrameSelection::Piece>& pieces) {
+    if (trim.Start > TimeSpan::Zero())
+        return FrameSelection::StartDelay(index, trim, pieces);
+    return index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+}
+
+int OutputPadding(const FrameIndex& index, const FrameSelection::Trim& trim,
+                  const std::vector<FrameSelection::Piece>& pieces) {
+    if (trim.TrimsEnd)
+        return FrameSelection::EndPadding(index, trim, pieces);
+    return index.Xing ? index.Xing->Padding().value_or(0) : 0;
 }
 
 // Writes the first frames after a cut with their main data re-laid; the frames it replaced.
@@ -150,13 +184,13 @@ std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece
 
 // Copies the selected frames, and tells the counter where they went and how long they last;
 // true when frames after a cut got another bitrate.
-bool CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
-                XingFrameCounter& counter) {
+bool CopyFrames(TrackSource& source, const std::vector<FrameSelection::Piece>& pieces,
+                FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     FrameLocator locator(index, *source.file);
     const auto& checkpoints = index.Checkpoints();
     bool changedBitRate = false;
-    for (auto piece : FrameSelection::Select(index, trim)) {
+    for (auto piece : pieces) {
         if (piece.First > 0)
             piece.First += WriteRelaid(source, piece, copier, counter, changedBitRate);
         locator.ForEachRange(
@@ -277,17 +311,17 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
+        auto pieces = SelectFrames(track, index, trim);
         if (i == 0) {
             StartOutput(source, options, output, copier, counter);
-            if (index.Xing && trim.Start <= TimeSpan::Zero())
-                encoderDelay = index.Xing->EncoderDelay().value_or(0);
+            encoderDelay = OutputDelay(index, trim, pieces);
         }
-        changedBitRate = CopyFrames(source, trim, copier, counter) || changedBitRate;
+        changedBitRate = CopyFrames(source, pieces, copier, counter) || changedBitRate;
         copier.Flush();
         // A file rewritten in place, or replaced, while it was copied or converted.
         FileStamp::RequireUnchanged(track.FullName, track.Frames->Stamp);
         if (i == count - 1)
-            padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
+            padding = OutputPadding(index, trim, pieces);
     }
     counter.Describe(variableBitRate || changedBitRate, encoderDelay, padding);
     counter.Update();
@@ -306,6 +340,19 @@ QStringList EncoderArguments(int bitRate, const QString& input, const QString& o
     static const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
     return line.Expand({QString::number(bitRate), QFileInfo(input).absoluteFilePath(),
                         QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
+}
+
+// Whether the file's audio is mono; false for what is no MP3 file, which lame then fails on.
+bool IsMonoFile(const QString& path) {
+    try {
+        return IsMono(Mp3FileReader(path).Index());
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+QString ChannelsText(bool mono) {
+    return mono ? QStringLiteral("mono") : QStringLiteral("stereo");
 }
 
 QString FormatText(int bitRate, int sampleRate) {
@@ -331,8 +378,8 @@ QString EncoderFailure(const QString& path, const QString& target, const Process
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
 // it under the temporary file's name, which the user has never seen.
-void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate,
-                        int sampleRate) {
+void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate, int sampleRate,
+                        bool mono) {
     const QString target = FormatText(bitRate, sampleRate);
     try {
         const Mp3FileReader reader(copy.FileName());
@@ -345,6 +392,10 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
                     .arg(path, FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()),
                          target)
                     .toStdString());
+        if (IsMono(index) != mono)
+            throw std::runtime_error(QStringLiteral("%1: lame's converted copy is %2, not %3")
+                                         .arg(path, ChannelsText(!mono), ChannelsText(mono))
+                                         .toStdString());
     } catch (const std::runtime_error& error) {
         if (QString::fromStdString(error.what()).startsWith(path))
             throw;
@@ -415,18 +466,18 @@ void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRa
     for (JoinTrack& track : inputFiles) {
         if (target->Needs(track.Format))
             track.PendingConversion = [&track, target = *target] {
-                ConvertTrack(track, target.BitRate, target.SampleRate);
+                ConvertTrack(track, target.BitRate, target.SampleRate, target.Mono);
             };
     }
 }
 
-void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate) {
+void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate, bool mono) {
     FileStamp::RequireUnchanged(track.FullName, track.Frames->Stamp);
-    track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, {});
+    track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, mono, {});
 }
 
 std::unique_ptr<TemporaryFile>
-FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate,
+FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate, bool mono,
                                 const std::function<bool()>& stopRequested) {
     // A track joined as it is would change the stream's format midway: every failure of the
     // encoder is the join's failure.
@@ -437,18 +488,25 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                                 "to %2")
                                      .arg(path, target)
                                      .toStdString());
+    // lame keeps a mono input mono: a stereo one is made of it for lame to encode.
+    std::unique_ptr<TemporaryFile> stereo;
+    if (!mono && IsMonoFile(path))
+        stereo = StereoCopy::Make(lame, path, stopRequested);
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
+    // The copies are unnamed files, which lame reaches through the handles it inherits.
     std::vector<int> inherited;
-    if (copy->Handle() >= 0)
-        inherited.push_back(copy->Handle());
-    const ProcessRun run =
-        RunProcess(lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate),
-                   stopRequested, inherited);
+    for (const TemporaryFile* file : {copy.get(), stereo.get()})
+        if (file && file->Handle() >= 0)
+            inherited.push_back(file->Handle());
+    const ProcessRun run = RunProcess(
+        lame,
+        EncoderArguments(bitRate, stereo ? stereo->FileName() : path, copy->FileName(), sampleRate),
+        stopRequested, inherited);
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
         throw std::runtime_error(EncoderFailure(path, target, run).toStdString());
-    CheckConvertedCopy(path, *copy, bitRate, sampleRate);
+    CheckConvertedCopy(path, *copy, bitRate, sampleRate, mono);
     return copy;
 }
 

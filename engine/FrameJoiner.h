@@ -61,12 +61,13 @@ public:
     static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRate = 0);
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
     // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
-    static void ConvertTrack(JoinTrack& track, int bitRate, int sampleRate);
-    // Re-encodes the file at path into a new temporary file. Fails, naming path, when the
-    // encoder is missing or fails or its copy is not in the format asked for; throws JoinStopped
-    // once stopRequested returns true, after killing the encoder.
+    static void ConvertTrack(JoinTrack& track, int bitRate, int sampleRate, bool mono = false);
+    // Re-encodes the file at path into a new temporary file, in stereo unless mono (a mono file
+    // becomes stereo). Fails, naming path, when the encoder is missing or fails or its copy is
+    // not in the format asked for; throws JoinStopped once stopRequested returns true, after
+    // killing the encoder.
     static std::unique_ptr<TemporaryFile>
-    ConvertToTemporary(const QString& path, int bitRate, int sampleRate,
+    ConvertToTemporary(const QString& path, int bitRate, int sampleRate, bool mono,
                        const std::function<bool()>& stopRequested);
 };
 

@@ -52,6 +52,14 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         }
         FrameJoiner::Join(JoinTrack::Of({first.get(), second.get()}), out, {});
         ++joined;
+        if (first->Frames()->ChangesFormat()) {
+            // Converted: one format throughout, which the header describes.
+            const Mp3FileReader output(out);
+            EXPECT_FALSE(output.Index().ChangesFormat());
+            ASSERT_TRUE(output.XingHeader());
+            EXPECT_EQ(output.XingHeader()->Frames(), output.Index().AudioFrames());
+            continue;
+        }
 
         auto source = FrameBytes(path);
         auto result = FrameBytes(out);

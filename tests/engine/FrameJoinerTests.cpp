@@ -162,6 +162,8 @@ TEST_F(FrameJoinerTest, OnlyTheFirstTracksHeaderDataIsWritten) {
 }
 
 // A second track of ten 24 ms frames, trimmed, after an untrimmed first track of two frames.
+// Trim times count on the audio as it plays: here, without a LAME tag, from the decoder's delay of
+// 529 samples (11.02 ms) into the first frame on.
 TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     struct Case {
         const char* what;
@@ -170,11 +172,11 @@ TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     };
     const std::vector<Case> cases = {
         {"no trim", 0, 0, Range(0, 9)},
-        {"start on a frame's end keeps that frame", 48, 0, Range(1, 9)},
-        {"start inside a frame keeps that frame", 50, 0, Range(2, 9)},
-        {"end on a frame's end keeps it and the next", 0, 48, Range(0, 2)},
-        {"end inside a frame keeps it", 0, 50, Range(0, 2)},
-        {"both", 48, 120, Range(1, 5)},
+        {"start at 36 ms: 2257 samples, in frame 1", 36, 0, Range(1, 9)},
+        {"start at 48 ms: 2833 samples, in frame 2", 48, 0, Range(2, 9)},
+        {"end at 36 ms keeps the frame that holds it", 0, 36, Range(0, 1)},
+        {"end at 50 ms: 2929 samples, in frame 2", 0, 50, Range(0, 2)},
+        {"both", 36, 120, Range(1, 5)},
         {"negative start keeps from the first frame", -10, 0, Range(0, 9)},
     };
     for (const auto& c : cases) {
@@ -224,7 +226,9 @@ TEST_F(FrameJoinerTest, ATrimThatLeavesNothingIsRefusedNamingTheTrack) {
 
 // Frames of 1152 samples at 44.1 kHz last 26.12 ms: trims are counted in samples, so a cut lands
 // on the frame that holds the time asked for, however far into the track (a count in whole
-// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time.
+// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time. Times count from
+// the decoder's delay of 529 samples on, and the first track keeps the frame before its start as
+// pre-roll.
 TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
     struct Case {
         const char* what;
@@ -233,17 +237,16 @@ TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
         std::uint32_t first, last; // serials kept
     };
     const Case cases[] = {
-        // (k + 1) × 1152 ≥ 180 × 44100 first holds for k = 6890.
+        // 180 × 44100 + 529 lies in frame 6891; 6890 is the pre-roll.
         {"start at 3:00", false, 180000, 0, 6890, 6999},
         {"start at 3:00 after a Xing frame", true, 180000, 0, 6890, 6999},
-        // 2.4 s: 91.875 frames, so the 92nd (serial 91) is the first to reach it.
+        // 2.4 s and 529 samples: 92.33 frames, so frame 92 holds it, after its pre-roll.
         {"start at 2.4 s", false, 2400, 0, 91, 6999},
-        // The first frame to end past 3:00 is the one with serial 6890; it is the last kept.
-        {"end at 3:00", true, 0, 180000, 0, 6890},
-        // 49 frames last exactly 1.28 s: the one that ends there is kept, and at the end so is
-        // the next.
-        {"start on a frame's end", false, 1280, 0, 48, 6999},
-        {"end on a frame's end", false, 0, 1280, 0, 49},
+        // The frame that holds 3:00 and 529 samples is the last kept.
+        {"end at 3:00", true, 0, 180000, 0, 6891},
+        // 49 frames last exactly 1.28 s: with the 529 samples, frame 49 holds it.
+        {"start at 1.28 s", false, 1280, 0, 48, 6999},
+        {"end at 1.28 s", false, 0, 1280, 0, 49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,10 +275,10 @@ TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrame) {
         EXPECT_EQ(Serials(out).size(), 400u);
     }
 
-    // 900 ms is 103.36 frames: the 104th is the first to end past it.
+    // 900 ms and the decoder's 529 samples are 104.74 frames: the 105th holds the end.
     tracks_[1]->SetEndTime(TimeSpan::FromMilliseconds(900));
     FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
-    EXPECT_EQ(Serials(Path("out.mp3")).size(), 304u);
+    EXPECT_EQ(Serials(Path("out.mp3")).size(), 305u);
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
@@ -387,8 +390,8 @@ TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
 }
 
 // The rewritten header tells players about the joined file: Xing once the bitrate varies, the
-// first track's encoder delay and the last one's padding (none where a trim cut them off), and
-// no ReplayGain of the first track alone.
+// first track's encoder delay and the last one's padding (where a trim cut them off, what makes
+// gapless players start and end on the samples asked), and no ReplayGain of the first track alone.
 TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
     const FrameSpec at320{.bitRate = 320000};
     const XingSpec firstInfo{.info = true,
@@ -410,8 +413,12 @@ TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
     const Case cases[] = {
         {"one bitrate", false, true, false, false, "Info", 576, 700},
         {"varying bitrate", true, false, false, false, "Xing", 576, 0},
-        {"first track trimmed at its start", false, true, true, false, "Info", 0, 700},
-        {"last track trimmed at its end", false, true, false, true, "Info", 576, 0},
+        // 100 ms after the delay of 576 + 529 samples is sample 5515, in frame 4; with frame 3 as
+        // pre-roll, 2059 samples precede it, 529 of which the decoder's delay accounts for.
+        {"first track trimmed at its start", false, true, true, false, "Info", 1530, 700},
+        // Sample 5515 again: frame 4, which ends 245 samples later, is the last; the decoder's
+        // delay holds back the end by 529 more.
+        {"last track trimmed at its end", false, true, false, true, "Info", 576, 774},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

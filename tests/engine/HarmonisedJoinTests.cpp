@@ -46,8 +46,8 @@ protected:
         }
     }
 
-    // Two seconds of a stereo tone, encoded at bitRate kbit/s and sampleRate Hz.
-    TrackItem& Track(const QString& name, int bitRate, int sampleRate) {
+    // Two seconds of a tone in stereo (or mono), encoded at bitRate kbit/s and sampleRate Hz.
+    TrackItem& Track(const QString& name, int bitRate, int sampleRate, bool mono = false) {
         const QString raw = dir_.filePath(name + QStringLiteral(".raw"));
         QFile pcm(raw);
         EXPECT_TRUE(pcm.open(QIODevice::WriteOnly));
@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < 2 * sampleRate; ++i) {
             const double phase = 2 * std::numbers::pi * 440 * i / sampleRate;
             const auto value = qToLittleEndian(static_cast<qint16>(8000 * std::sin(phase)));
-            for (int channel = 0; channel < 2; ++channel) {
+            for (int channel = 0; channel < (mono ? 1 : 2); ++channel) {
                 samples.append(reinterpret_cast<const char*>(&value), sizeof value);
             }
         }
@@ -72,6 +72,8 @@ protected:
                                        QStringLiteral("--little-endian"),
                                        QStringLiteral("-s"),
                                        QString::number(sampleRate / 1000.0),
+                                       QStringLiteral("-m"),
+                                       mono ? QStringLiteral("m") : QStringLiteral("j"),
                                        QStringLiteral("-b"),
                                        QString::number(bitRate),
                                        raw,
@@ -174,6 +176,39 @@ TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByT
     EXPECT_THROW(FrameJoiner::Join(Tracks(), refused, {}, {.ConversionBitRate = 144}),
                  std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
+// A mono track among stereo ones becomes stereo, so that the stream keeps one channel count
+// (decoders keep only a part, or mix a part, of one that switches); it plays in both channels.
+TEST_F(HarmonisedJoinTest, AMonoTrackAmongStereoOnesBecomesStereo) {
+    Track(QStringLiteral("stereo"), 128, 44100);
+    TrackItem& mono = Track(QStringLiteral("mono"), 128, 44100, true);
+    ASSERT_EQ(mono.Frames()->FirstAudioHeader().Channels(), ChannelMode::Mono);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    FrameJoiner::Join(Tracks(), output, {});
+
+    Mp3FileReader reader(output);
+    EXPECT_FALSE(reader.Index().ChangesFormat());
+    EXPECT_NE(reader.Index().FirstAudioHeader().Channels(), ChannelMode::Mono);
+    const QString mpg123 = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+    if (mpg123.isEmpty())
+        return;
+    const QString wave = dir_.filePath(QStringLiteral("joined.wav"));
+    ASSERT_TRUE(Output(mpg123, {QStringLiteral("-q"), QStringLiteral("-w"), wave, output}));
+    const QByteArray pcm = ReadAll(wave).mid(44);
+    EXPECT_EQ(qFromLittleEndian<quint16>(ReadAll(wave).constData() + 22), 2u);
+    const qsizetype frames = pcm.size() / 4;
+    EXPECT_NEAR(frames / 44100.0, 4.0, 0.1);
+    // In the second track's half, both channels carry the tone alike.
+    double left = 0, right = 0, apart = 0;
+    for (qsizetype i = frames * 5 / 8; i < frames * 7 / 8; ++i) {
+        const double l = qFromLittleEndian<qint16>(pcm.constData() + 4 * i);
+        const double r = qFromLittleEndian<qint16>(pcm.constData() + 4 * i + 2);
+        left += l * l, right += r * r, apart += (l - r) * (l - r);
+    }
+    EXPECT_GT(left, 0.1 * 8000.0 * 8000.0 * (frames / 4));
+    EXPECT_LT(apart, 0.001 * left);
+    EXPECT_NEAR(right / left, 1.0, 0.01);
 }
 
 } // namespace

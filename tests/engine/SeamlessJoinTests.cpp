@@ -186,6 +186,30 @@ TEST_F(SeamlessJoinTest, AfterAStartCutOnlyTheFirstFrameDiffers) {
     }
 }
 
+// Cut at both ends, a track plays in gapless players from the sample asked to the sample asked,
+// and sounds as the source does there: the delay covers the frame kept before the cut as
+// pre-roll, the padding the rest of the last frame. Before, both cuts landed on frame boundaries
+// 14 to 34 ms early.
+TEST_F(SeamlessJoinTest, ATrimmedTrackPlaysFromTheSampleAskedToTheSampleAsked) {
+    const QString a = Encode(QStringLiteral("a"), 0, 4 * Rate);
+    const Samples reference = Decode(a, true);
+    ASSERT_EQ(reference.size(), 2u * 4 * Rate) << "the source itself plays gapless";
+    TrackItem& track = Track(a);
+    track.SetStartTime(TimeSpan::FromMilliseconds(1500));
+    track.SetEndTime(TimeSpan::FromMilliseconds(3250));
+    const QString out = Path(QStringLiteral("out.mp3"));
+    Join({&track}, out);
+    const Samples output = Decode(out, true);
+    EXPECT_EQ(output.size(), 2u * (3250 - 1500) * Rate / 1000);
+    const std::int64_t start = 1500 * Rate / 1000;
+    EXPECT_EQ(Offset(reference, output, 2000, start), start);
+    const Difference d = Compare(reference, output, start, 0,
+                                 static_cast<std::int64_t>(output.size()) / 2 / Granule);
+    EXPECT_TRUE(d.loud.empty()) << d.loud.size() << " granules differ, the first "
+                                << d.loud.front();
+    EXPECT_TRUE(d.silent.empty());
+}
+
 // Two halves of one signal, encoded apart, join with nothing between them but the first one's
 // padding and the second one's encoder delay: samples that do not fall on frame boundaries. A
 // kept header frame of the second half adds a frame of silence.

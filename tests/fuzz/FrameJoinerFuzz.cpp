@@ -57,15 +57,33 @@ Trailer ReadTrailer(const std::uint8_t* t) {
     return trailer;
 }
 
-// Frames are compared by content: equal bytes, equal id.
+// Frames are compared by content: equal bytes, equal id. A Layer III frame counts by its header
+// and side information but for its bitrate, main_data_begin and CRC, which a join rewrites with
+// the main data after a cut.
 class FrameIds {
 public:
     int Of(std::span<const std::uint8_t> bytes) {
-        return ids_.try_emplace(std::string(bytes.begin(), bytes.end()), int(ids_.size()))
-            .first->second;
+        return ids_.try_emplace(Key(bytes), int(ids_.size())).first->second;
     }
 
 private:
+    static std::string Key(std::span<const std::uint8_t> bytes) {
+        const auto header = bytes.size() >= Mp3FrameHeader::Size
+                                ? Mp3FrameHeader::Parse(bytes.data())
+                                : std::nullopt;
+        if (!header || header->Layer() != 3 || bytes.size() < std::size_t(header->SideInfoEnd()))
+            return std::string(bytes.begin(), bytes.end());
+        std::string key(bytes.begin(), bytes.begin() + header->SideInfoEnd());
+        const int side = Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
+        key[2] = static_cast<char>(key[2] & 0x0F);
+        if (header->HasCrc())
+            key[4] = key[5] = 0;
+        key[side] = 0;
+        if (header->Version() == Presentation::MpegVersion::Mpeg1)
+            key[side + 1] = static_cast<char>(key[side + 1] & 0x7F);
+        return key;
+    }
+
     std::map<std::string, int> ids_;
 };
 
@@ -73,17 +91,12 @@ struct Stream {
     std::vector<std::uint8_t> headerData;
     std::vector<int> frames;
     std::optional<Presentation::XingHeader> xing;
-    bool vbri = false;      // the first frame carries a sound VBRI header
     bool infoFrame = false; // the first frame is a Xing, Info or VBRI frame, sound or not
 };
 
 Stream ReadStream(const QString& path, FrameIds& ids) {
     Mp3FileReader reader(path);
-    Stream stream{reader.GetHeaderData(),
-                  {},
-                  reader.XingHeader(),
-                  reader.VbriHeader().has_value(),
-                  reader.HasInfoFrame()};
+    Stream stream{reader.GetHeaderData(), {}, reader.XingHeader(), reader.HasInfoFrame()};
     while (const auto frame = reader.ReadNextFrame())
         stream.frames.push_back(ids.Of(frame->RawData()));
     return stream;
@@ -95,7 +108,7 @@ Stream ParseOutput(const QByteArray& output, std::size_t headerLength, FrameIds&
                    std::vector<Mp3FrameHeader>& headers) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
     const auto size = static_cast<std::size_t>(output.size());
-    Stream stream{{bytes, bytes + headerLength}, {}, {}, false, false};
+    Stream stream{{bytes, bytes + headerLength}, {}, {}, false};
     for (std::size_t at = headerLength; at < size;) {
         const auto header =
             size - at >= Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(bytes + at) : std::nullopt;
@@ -378,17 +391,17 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     std::vector<const Stream*> streams;
     for (const auto& input : inputs)
         streams.push_back(&input);
-    // The first track's own header frame is kept whatever its trim; a stream of varying bitrate
-    // without one gets a new Xing frame first.
-    const bool kept = inputs[0].xing || inputs[0].vbri;
-    const bool added = !kept && out.xing;
-    if (kept || added) {
-        if (out.xing)
-            CheckXing(out, output.size());
+    // A Layer III output starts with a Xing or Info frame: the first track's own, kept whatever
+    // its trim, or a new one in place of any header frame it has.
+    const std::size_t firstSkipped = inputs[0].infoFrame ? 1 : 0;
+    if (out.xing) {
+        CheckXing(out, output.size());
         const std::vector<int> rest(out.frames.begin() + 1, out.frames.end());
-        CheckFrames(rest, streams, whole, kept ? 1 : 0);
+        CheckFrames(rest, streams, whole, firstSkipped);
     } else {
-        CheckFrames(out.frames, streams, whole, 0);
+        Fuzz::Require(headers.empty() || headers.front().Layer() != 3,
+                      "a Layer III output without a Xing or Info frame");
+        CheckFrames(out.frames, streams, whole, firstSkipped);
     }
 }
 
