@@ -101,7 +101,7 @@ median_of() {
 peak_rss_mb() {
     for ((r = 0; r < runs; r++)); do
         prepare
-        /usr/bin/time -f %M -o "$results/rss.txt" "$@"
+        /usr/bin/time -f %M -o "$results/rss.txt" "$@" >/dev/null
         awk '{ print $1 / 1024 }' "$results/rss.txt"
     done | median
 }

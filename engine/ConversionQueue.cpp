@@ -2,28 +2,29 @@
 
 #include "engine/FrameJoiner.h"
 #include "engine/JoinStopped.h"
-#include "model/TrackItem.h"
+#include "engine/JoinTrack.h"
 #include "platform/framework/TemporaryFile.h"
 
 #include <algorithm>
 
 namespace Corvane::Tessellon::Presentation {
 
-ConversionQueue::ConversionQueue(const QList<TrackItem*>& tracks, const FormatTarget& target,
+ConversionQueue::ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTarget& target,
                                  std::function<bool()> stopRequested)
     : target_(target), stopRequested_(std::move(stopRequested)) {
-    std::vector<TrackItem*> converted;
-    for (TrackItem* track : tracks) {
-        if (track->PendingConversion)
-            converted.push_back(track);
+    std::vector<JoinTrack*> converted;
+    for (JoinTrack& track : tracks) {
+        if (track.PendingConversion)
+            converted.push_back(&track);
     }
     jobs_.resize(converted.size());
     for (std::size_t i = 0; i < converted.size(); ++i) {
-        jobs_[i].path = converted[i]->FullName();
-        TrackItem* track = converted[i];
+        JoinTrack* track = converted[i];
+        jobs_[i].path = track->FullName;
+        jobs_[i].stamp = track->Frames->Stamp;
         track->PendingConversion = [this, track, i] {
-            if (!track->TempFile())
-                track->SetTempFile(Await(i));
+            if (!track->TempFile)
+                track->TempFile = Await(i);
         };
     }
     const auto threads =
@@ -63,9 +64,12 @@ void ConversionQueue::Work() {
         std::unique_ptr<TemporaryFile> copy;
         std::exception_ptr failure;
         try {
+            // The encoder reads the file by its name: it must be the file that was loaded.
+            FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
             copy =
                 FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
                                                 target_.SampleRate, [this] { return Stopping(); });
+            FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/FormatTarget.h"
+#include "platform/framework/FileStamp.h"
 
-#include <QList>
 #include <QString>
 #include <condition_variable>
 #include <exception>
@@ -15,7 +15,7 @@
 namespace Corvane::Tessellon::Presentation {
 
 class TemporaryFile;
-class TrackItem;
+struct JoinTrack;
 
 // Runs a join's conversions ahead of it, in list order, as many at a time as there are cores,
 // each into its own temporary file. A track's pending conversion then only waits for its own.
@@ -25,7 +25,7 @@ class ConversionQueue {
 public:
     // Takes over the pending conversion of every track that target converts; stopRequested may
     // be asked from any thread.
-    ConversionQueue(const QList<TrackItem*>& tracks, const FormatTarget& target,
+    ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTarget& target,
                     std::function<bool()> stopRequested);
     ~ConversionQueue();
     ConversionQueue(const ConversionQueue&) = delete;
@@ -34,6 +34,7 @@ public:
 private:
     struct Job {
         QString path;
+        FileStamp stamp; // as the track was loaded
         std::unique_ptr<TemporaryFile> copy;
         std::exception_ptr failure;
         bool done = false;

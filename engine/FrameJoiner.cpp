@@ -1,18 +1,21 @@
 #include "engine/FrameJoiner.h"
 
 #include "engine/ConversionQueue.h"
+#include "engine/CutRelayer.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
+#include "engine/JoinTrack.h"
 #include "engine/XingFrameCounter.h"
-#include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
+#include "platform/framework/TimeFormat.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
@@ -20,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -34,10 +39,10 @@ std::filesystem::path FileSystemPath(const QString& path) {
 }
 
 // Replacing the output must never delete one of the tracks, however its path is spelt.
-void RefuseOutputAmongInputs(const QList<TrackItem*>& inputFiles, const QString& output) {
-    for (const TrackItem* track : inputFiles) {
+void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QString& output) {
+    for (const JoinTrack& track : inputFiles) {
         std::error_code error;
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track->FullName()),
+        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track.FullName),
                                         error))
             throw std::runtime_error(
                 QStringLiteral("%1: the output file is one of the tracks to join; choose another "
@@ -47,18 +52,11 @@ void RefuseOutputAmongInputs(const QList<TrackItem*>& inputFiles, const QString&
     }
 }
 
-FormatTarget FormatOf(const TrackItem& track) {
-    return {.BitRate = track.BitRate(),
-            .SampleRate = track.SampleRate(),
-            .VariableBitRate = track.IsVariableBitRate(),
-            .Layer = track.Layer()};
-}
-
-std::optional<FormatTarget> CommonTarget(const QList<TrackItem*>& inputFiles) {
+std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles) {
     std::vector<FormatTarget> formats;
     formats.reserve(inputFiles.size());
-    for (const TrackItem* track : inputFiles)
-        formats.push_back(FormatOf(*track));
+    for (const JoinTrack& track : inputFiles)
+        formats.push_back(track.Format);
     return FormatTarget::CommonFormat(formats);
 }
 
@@ -68,61 +66,87 @@ struct TrackSource {
     std::shared_ptr<const FrameIndex> index;
 };
 
-bool SameFile(const FileWindow& file, const FrameIndex& index) {
-    return file.Size() == index.FileSize && file.ModifiedNs() == index.ModifiedNs;
-}
-
-// The walk made when the track was loaded serves while its file is unchanged; a changed file,
-// and a converted copy, are walked now.
-TrackSource OpenSource(const TrackItem& track, const QString& path) {
+// A track is joined as it was loaded: its walk then serves, and its figures in the list hold.
+// A converted copy is walked now.
+TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     TrackSource source{std::make_unique<FileWindow>(path), nullptr};
-    const bool ownFile = path == track.FullName();
-    if (ownFile && track.Frames() && SameFile(*source.file, *track.Frames())) {
-        source.index = track.Frames();
+    if (path == track.FullName) {
+        if (source.file->Stamp() != track.Frames->Stamp)
+            FileStamp::FailChanged(path);
+        source.index = track.Frames;
         return source;
     }
-    // Walked again, a file cut short would join silently short of what its track shows.
-    if (ownFile && track.Frames() && source.file->Size() < track.Frames()->FileSize)
-        throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
-                                                "shorter now; add it again")
-                                     .arg(path)
-                                     .toStdString());
-    try {
-        const Mp3FileReader reader(path);
-        reader.RequireAudio();
-        source.index = reader.SharedIndex();
-    } catch (const std::runtime_error& error) {
-        if (!ownFile)
-            throw;
-        throw std::runtime_error(
-            QStringLiteral("%1: the file has changed since it was added and is "
-                           "no longer an MP3 file (%2)")
-                .arg(path, QString::fromStdString(error.what()))
-                .toStdString());
-    }
-    if (!SameFile(*source.file, *source.index))
+    const Mp3FileReader reader(path);
+    reader.RequireAudio();
+    source.index = reader.SharedIndex();
+    if (source.file->Stamp() != source.index->Stamp)
         source.file->FailChanged();
     return source;
 }
 
-FrameSelection::Trim TrimOf(const TrackItem& track, const FrameIndex& index, bool first,
-                            bool gapless) {
-    const TimeSpan end = track.EffectiveEndTime();
-    // An end at or past the track's duration is no trim.
-    return {.Start = track.StartTime(),
-            .End = end,
-            .TrimsEnd = !end.IsZero() && end < track.Time(),
-            .KeepFirst = first && (index.Xing || index.Vbri),
-            .SkipInfoFrame = gapless && !first};
+// The first track's Xing or Info header serves for the output when it can count the frames and
+// its frame has the format of the audio frames; a VBRI header, whose count readers take each in
+// their own way, never does. Any other header frame of the first track gives way to a new one.
+bool HeaderServes(const FrameIndex& index) {
+    if (!index.Xing || !index.Xing->Frames())
+        return false;
+    const Mp3FrameHeader frame = index.Xing->Mp3Frame().Header();
+    const Mp3FrameHeader& audio = index.FirstAudioHeader();
+    return frame.Agrees(audio) &&
+           (frame.Channels() == ChannelMode::Mono) == (audio.Channels() == ChannelMode::Mono);
 }
 
-// Copies the selected frames, and tells the counter where they went and how long they last.
-void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
+// A trim that keeps no time of the track is a mistake to report, not an empty track to join.
+void RefuseEmptyTrim(const JoinTrack& track, bool trimsEnd) {
+    const TimeSpan start = track.StartTime;
+    const TimeSpan end = trimsEnd ? track.EffectiveEndTime : track.Time;
+    if (start < end)
+        return;
+    throw std::runtime_error(
+        QStringLiteral("start %1, end %2 leaves nothing of %3")
+            .arg(TimeFormat::FormatTime(start), TimeFormat::FormatTime(end), track.FullName)
+            .toStdString());
+}
+
+FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, bool first,
+                            bool keepHeaders) {
+    const TimeSpan end = track.EffectiveEndTime;
+    const bool serves = first && HeaderServes(index);
+    // An end at or past the track's duration is no trim.
+    const bool trimsEnd = !end.IsZero() && end < track.Time;
+    RefuseEmptyTrim(track, trimsEnd);
+    return {.Start = track.StartTime,
+            .End = end,
+            .TrimsEnd = trimsEnd,
+            .KeepFirst = serves,
+            .SkipInfoFrame = first ? !serves : !keepHeaders};
+}
+
+// Writes the first frames after a cut with their main data re-laid; the frames it replaced.
+std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece,
+                         FrameCopier& copier, XingFrameCounter& counter, bool& changedBitRate) {
+    const auto relaid = CutRelayer::Relay(*source.file, *source.index, piece.First, piece.End);
+    const auto& frames = relaid.Frames;
+    if (frames.Frames == 0)
+        return 0;
+    counter.CountFrames(copier.Position(), static_cast<std::int64_t>(frames.Bytes.size()),
+                        frames.Frames, relaid.UnitsPerFrame);
+    copier.Write(frames.Bytes);
+    changedBitRate = changedBitRate || frames.ChangedBitRate;
+    return frames.Frames;
+}
+
+// Copies the selected frames, and tells the counter where they went and how long they last;
+// true when frames after a cut got another bitrate.
+bool CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
                 XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     FrameLocator locator(index, *source.file);
     const auto& checkpoints = index.Checkpoints();
-    for (const auto& piece : FrameSelection::Select(index, trim)) {
+    bool changedBitRate = false;
+    for (auto piece : FrameSelection::Select(index, trim)) {
+        if (piece.First > 0)
+            piece.First += WriteRelaid(source, piece, copier, counter, changedBitRate);
         locator.ForEachRange(
             piece.First, piece.End,
             [&](const FrameRun& run, std::int64_t first, std::int64_t end, std::int64_t offset,
@@ -148,18 +172,19 @@ void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopi
                 }
             });
     }
+    return changedBitRate;
 }
 
 // Whether the output's audio frames will vary in bitrate: tracks to be converted become
 // constant at the common bitrate.
-bool OutputVariesInBitRate(const QList<TrackItem*>& inputFiles,
+bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
                            const std::optional<FormatTarget>& target) {
     std::optional<int> bitRate;
-    for (const TrackItem* track : inputFiles) {
-        const bool converted = target && target->Needs(FormatOf(*track));
-        if (!converted && track->IsVariableBitRate())
+    for (const JoinTrack& track : inputFiles) {
+        const bool converted = target && target->Needs(track.Format);
+        if (!converted && track.Format.VariableBitRate)
             return true;
-        const int rate = converted ? target->BitRate : track->BitRate();
+        const int rate = converted ? target->BitRate : track.Format.BitRate;
         if (bitRate.value_or(rate) != rate)
             return true;
         bitRate = rate;
@@ -167,8 +192,6 @@ bool OutputVariesInBitRate(const QList<TrackItem*>& inputFiles,
     return false;
 }
 
-// The first track's header data, and its Xing or VBRI frame, or a new Xing frame where it has
-// none and the frames vary in bitrate, so that players know the length and can seek.
 // The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
 // output that size would fit and swallow the first frames, so it is made to end where the
 // tag's bytes end.
@@ -195,20 +218,20 @@ void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
     copier.Copy(*source.file, 0, length);
 }
 
-void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& options,
-                 QIODevice& output, FrameCopier& copier, XingFrameCounter& counter) {
+// The first track's header data, then its Xing or Info frame or a new one.
+void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& output,
+                 FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     if (options.HeaderData)
         copier.Write(*options.HeaderData);
     else
         CopyHeaderData(source, copier);
     copier.Flush();
-    if (index.Xing || index.Vbri || !variableBitRate) {
+    if (HeaderServes(index)) {
         counter.AddInput(index.Xing, 0, output);
-        if (!index.Xing)
-            counter.AddVbriHeader(index.Vbri);
         return;
     }
+    // Players need a header to know the length, to seek and to find the delay and padding.
     const auto xing = XingHeader::Create(index.FirstAudioHeader());
     counter.AddInput(xing, 0, output);
     if (xing) {
@@ -219,42 +242,48 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
 }
 
 // Joins every track; true when the callback asked to stop before a track.
-bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
+bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
     const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
     XingFrameCounter counter;
     FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
+    bool changedBitRate = false;
     const auto count = static_cast<int>(inputFiles.size());
+    const auto converted = static_cast<int>(
+        std::count_if(inputFiles.begin(), inputFiles.end(),
+                      [](const JoinTrack& t) { return bool(t.PendingConversion); }));
+    int conversion = 0;
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
-        TrackItem& track = *inputFiles[i];
+        JoinTrack& track = inputFiles[static_cast<std::size_t>(i)];
+        if (track.PendingConversion && options.Converting)
+            options.Converting(track.FullName, ++conversion, converted);
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
-        const auto trim = TrimOf(track, index, i == 0, options.Gapless);
+        const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
         if (i == 0) {
-            StartOutput(source, variableBitRate, options, output, copier, counter);
+            StartOutput(source, options, output, copier, counter);
             if (index.Xing && trim.Start <= TimeSpan::Zero())
                 encoderDelay = index.Xing->EncoderDelay().value_or(0);
         }
-        CopyFrames(source, trim, copier, counter);
+        changedBitRate = CopyFrames(source, trim, copier, counter) || changedBitRate;
         copier.Flush();
-        // A file rewritten in place while it was copied has a new modification time.
-        if (!SameFile(FileWindow(source.file->Path()), index))
-            source.file->FailChanged();
+        // A file rewritten in place, or replaced, while it was copied or converted.
+        FileStamp::RequireUnchanged(track.FullName, track.Frames->Stamp);
         if (i == count - 1)
             padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
     }
-    counter.Describe(variableBitRate, encoderDelay, padding);
+    counter.Describe(variableBitRate || changedBitRate, encoderDelay, padding);
     counter.Update();
     return false;
 }
 
-void ReleaseTempFiles(const QList<TrackItem*>& inputFiles) {
-    for (TrackItem* track : inputFiles)
-        track->ReleaseTempFile();
+void ReleaseTempFiles(std::vector<JoinTrack>& inputFiles) {
+    for (JoinTrack& track : inputFiles)
+        track.ReleaseTempFile();
 }
 
 // An absolute path starts with '/', so a file name that begins with a dash never reads as an
@@ -270,6 +299,21 @@ QString FormatText(int bitRate, int sampleRate) {
     return QStringLiteral("%1 kbps, %2 kHz")
         .arg(bitRate)
         .arg(QLocale::c().toString(sampleRate / 1000.0));
+}
+
+// What the user can act on: lame's own words, and a full temporary folder, which lame only
+// reports as a failed write.
+QString EncoderFailure(const QString& path, const QString& target, const ProcessRun& run) {
+    QString why = !run.Started   ? QStringLiteral("it did not start")
+                  : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
+                                 : QStringLiteral("it crashed");
+    if (TemporaryFile::FolderIsFull())
+        why += QStringLiteral("; ") + TemporaryFile::WriteFailure(ENOSPC);
+    QString message =
+        QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
+    if (!run.ErrorOutput.isEmpty())
+        message += QStringLiteral("; lame said:\n") + run.ErrorOutput;
+    return message;
 }
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
@@ -299,7 +343,7 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
 
 } // namespace
 
-void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& output,
+void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
     RefuseOutputAmongInputs(inputFiles, output);
     const QFileInfo existing(output);
@@ -308,24 +352,25 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
                                                 "socket); choose another output file")
                                      .arg(output)
                                      .toStdString());
-    // The old file is replaced by a rename of the new one: that needs a folder we may change.
-    if (existing.exists() &&
-        (existing.isDir() || !QFileInfo(existing.absolutePath()).isWritable())) {
-        MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
-                                        "another program, or you may not have permission to "
-                                        "change it.")
-                             .arg(output));
-        return;
+    if (existing.exists() && !options.ReplaceExisting)
+        throw std::runtime_error(
+            QStringLiteral("%1: already exists; it was left as it was").arg(output).toStdString());
+    if (existing.exists()) {
+        if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty()) {
+            MessageBox::Show(
+                QStringLiteral("The file %1 could not be replaced: %2.").arg(output, reason));
+            return;
+        }
     }
-    // Written beside the output and renamed over it once complete, so that an old file
-    // survives a join that fails or is stopped.
-    OutputFile file(output);
+    // Written beside the output and named once complete, so that an old file survives a join
+    // that fails or is stopped.
+    OutputFile file(output, options.ReplaceExisting);
     file.Open();
-    if (Join(inputFiles, file.Device(), progressCallback, options))
+    if (Join(std::move(inputFiles), file.Device(), progressCallback, options))
         file.Commit();
 }
 
-bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
+bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
     HarmoniseFormats(inputFiles);
     bool stopped = false;
@@ -347,20 +392,21 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
-void FrameJoiner::HarmoniseFormats(const QList<TrackItem*>& inputFiles) {
+void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles) {
     const std::optional<FormatTarget> target = CommonTarget(inputFiles);
     if (!target)
         return;
-    for (TrackItem* track : inputFiles) {
-        if (target->Needs(FormatOf(*track)))
-            track->PendingConversion = [track, target = *target] {
-                ConvertTrack(*track, target.BitRate, target.SampleRate);
+    for (JoinTrack& track : inputFiles) {
+        if (target->Needs(track.Format))
+            track.PendingConversion = [&track, target = *target] {
+                ConvertTrack(track, target.BitRate, target.SampleRate);
             };
     }
 }
 
-void FrameJoiner::ConvertTrack(TrackItem& track, int bitRate, int sampleRate) {
-    track.SetTempFile(ConvertToTemporary(track.FullName(), bitRate, sampleRate, {}));
+void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate) {
+    FileStamp::RequireUnchanged(track.FullName, track.Frames->Stamp);
+    track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, {});
 }
 
 std::unique_ptr<TemporaryFile>
@@ -376,18 +422,16 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                      .arg(path, target)
                                      .toStdString());
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
-    const ProcessRun run = RunProcess(
-        lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
+    std::vector<int> inherited;
+    if (copy->Handle() >= 0)
+        inherited.push_back(copy->Handle());
+    const ProcessRun run =
+        RunProcess(lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate),
+                   stopRequested, inherited);
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
-        throw std::runtime_error(QStringLiteral("%1: lame could not convert it to %2 (%3)")
-                                     .arg(path, target,
-                                          !run.Started ? QStringLiteral("it did not start")
-                                          : run.ExitCode
-                                              ? QStringLiteral("exit code %1").arg(*run.ExitCode)
-                                              : QStringLiteral("it crashed"))
-                                     .toStdString());
+        throw std::runtime_error(EncoderFailure(path, target, run).toStdString());
     CheckConvertedCopy(path, *copy, bitRate, sampleRate);
     return copy;
 }

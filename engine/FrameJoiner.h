@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QList>
+#include "engine/JoinTrack.h"
+
 #include <QString>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,18 +14,24 @@ class QIODevice;
 namespace Corvane::Tessellon::Presentation {
 
 class TemporaryFile;
-class TrackItem;
 
 struct JoinOptions {
-    // Leaves out the Xing, Info and VBRI frames of every track but the first, which decoders
-    // would otherwise play as a frame of silence at each join.
-    bool Gapless = false;
+    // Keeps the Xing, Info and VBRI frames of every track but the first, which decoders play as a
+    // frame of silence at each join; by default they are left out.
+    bool KeepHeaders = false;
     // Asked while a track is copied or converted, from any thread: true stops the join there
     // as a stop at a progress report would.
     std::function<bool()> StopRequested;
     // Written instead of the first track's header data: the output's own tag, so that writing
     // it after the join never moves the frames.
     std::optional<std::vector<std::uint8_t>> HeaderData;
+    // Told, on the join's thread, when the join comes to a track that the encoder converts:
+    // the track's path, its number among the converted tracks (from 1) and their count. The
+    // join may wait for the encoder from then on.
+    std::function<void(const QString& path, int number, int count)> Converting;
+    // Whether the join into a path may replace a file there. Without it, an existing file is
+    // refused at the start, and one that appears during the join is kept and fails the join.
+    bool ReplaceExisting = true;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -35,18 +42,21 @@ public:
 
     FrameJoiner() = delete;
 
-    // Joins into the file at output, replacing an existing one. A stop leaves no output file.
-    static void Join(const QList<TrackItem*>& inputFiles, const QString& output,
+    // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
+    // them and ends them however it ends.
+    // Joins into the file at output, replacing an existing one as options allow. A stop leaves
+    // no output file.
+    static void Join(std::vector<JoinTrack> inputFiles, const QString& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.
-    static bool Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
+    static bool Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
 
     // Gives every track that differs from the tracks' common format a pending conversion.
-    static void HarmoniseFormats(const QList<TrackItem*>& inputFiles);
+    static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles);
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
     // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
-    static void ConvertTrack(TrackItem& track, int bitRate, int sampleRate);
+    static void ConvertTrack(JoinTrack& track, int bitRate, int sampleRate);
     // Re-encodes the file at path into a new temporary file. Fails, naming path, when the
     // encoder is missing or fails or its copy is not in the format asked for; throws JoinStopped
     // once stopRequested returns true, after killing the encoder.

@@ -5,13 +5,17 @@
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
 #include "platform/tags/Latin1Text.h"
+#include "platform/tags/ReadOnlyTagFile.h"
 #include "platform/tags/TagText.h"
 #include "shell/Properties/Resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <taglib/fileref.h>
 #include <taglib/tpropertymap.h>
 
@@ -48,15 +52,19 @@ void TrackItem::ReadFileEntry(const QString& path) {
     FileEntry = QFileInfo(path);
     name_ = FileEntry.fileName();
     fullName_ = FileEntry.absoluteFilePath();
-    if (!FileEntry.exists())
-        Fail(path, QStringLiteral("the file does not exist"));
+    // The system's own reason: a name too long, a folder that may not be read, ...
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullName_).constData(), &status) != 0)
+        Fail(path, errno == ENOENT ? QStringLiteral("the file does not exist")
+                                   : QString::fromLocal8Bit(std::strerror(errno)));
     if (!FileEntry.isFile())
         Fail(path, QStringLiteral("not a file"));
     length_ = FileEntry.size();
 }
 
 void TrackItem::ReadTag() {
-    const TagLib::FileRef file(QFile::encodeName(fullName_).constData());
+    const ReadOnlyTagFile opened(fullName_);
+    const TagLib::FileRef& file = opened.Ref();
     if (file.isNull() || !file.audioProperties())
         Fail(fullName_, QStringLiteral("not an audio file whose tag can be read"));
     const TagLib::Tag& tag = *file.tag();
@@ -193,17 +201,6 @@ TimeSpan TrackItem::EffectiveEndTime() const {
 
 TimeSpan TrackItem::TrimmedTime() const {
     return (endTime_.IsZero() ? time_ : endTime_) - startTime_;
-}
-
-QString TrackItem::SourcePath() const {
-    if (PendingConversion)
-        PendingConversion();
-    return tempFile_ ? tempFile_->FileName() : fullName_;
-}
-
-void TrackItem::ReleaseTempFile() {
-    PendingConversion = nullptr;
-    tempFile_.reset();
 }
 
 } // namespace Corvane::Tessellon::Presentation

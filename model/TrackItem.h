@@ -3,7 +3,6 @@
 #include "platform/framework/ICheckableItem.h"
 #include "platform/framework/ISearchableItem.h"
 #include "platform/framework/ObservableObject.h"
-#include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/mp3/FrameIndex.h"
 
@@ -11,13 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <functional>
 #include <memory>
 
 namespace Corvane::Tessellon::Presentation {
 
 // One MP3 file of the track list: facts read once from the file, the user's choices (whether it
-// takes part, the trim times) and the hooks through which a join reads a converted copy.
+// takes part, the trim times). A join reads a snapshot of it taken on its thread, never the item.
 class TrackItem final : public ObservableObject, public ICheckableItem, public ISearchableItem {
     Q_OBJECT
     Q_PROPERTY(int BitRate READ BitRate WRITE SetBitRate)
@@ -42,7 +40,6 @@ class TrackItem final : public ObservableObject, public ICheckableItem, public I
     Q_PROPERTY(TimeSpan RoundedTime READ RoundedTime)
     Q_PROPERTY(TimeSpan EffectiveEndTime READ EffectiveEndTime)
     Q_PROPERTY(TimeSpan TrimmedTime READ TrimmedTime)
-    Q_PROPERTY(QString SourcePath READ SourcePath)
     Q_PROPERTY(QStringList AspectsToSearch READ AspectsToSearch)
 
 public:
@@ -107,22 +104,12 @@ public:
     bool Checked() const override { return checked_; }
     void SetChecked(bool value) override;
 
-    // Attached by the format harmonisation for one join; run whenever SourcePath is read.
-    std::function<void()> PendingConversion;
-    // The converted copy, or null.
-    TemporaryFile* TempFile() const { return tempFile_.get(); }
-    void SetTempFile(std::unique_ptr<TemporaryFile> value) { tempFile_ = std::move(value); }
-
     // Time at the precision of the time texts.
     TimeSpan RoundedTime() const;
     // Where the join stops reading: Time when EndTime is zero or RoundedTime.
     TimeSpan EffectiveEndTime() const;
     // The kept length: EndTime (or Time when zero) minus StartTime; negative when reversed.
     TimeSpan TrimmedTime() const;
-    // The converted copy if there is one, else FullName; runs PendingConversion first.
-    QString SourcePath() const;
-    // Ends the conversion state of a join; removes the converted copy.
-    void ReleaseTempFile();
     QStringList AspectsToSearch() const override { return {name_}; }
 
 private:
@@ -151,7 +138,6 @@ private:
     QString endTimeText_;
     TimeSpan endTime_;
     bool checked_ = true;
-    std::unique_ptr<TemporaryFile> tempFile_;
     std::shared_ptr<const FrameIndex> frames_;
 };
 

@@ -188,7 +188,7 @@ private:
         Stopped,
     };
     void Merge();
-    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output);
+    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace);
     void RunAfterMergeSteps(const QString& output);
     void PlaySelectedItem();
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);

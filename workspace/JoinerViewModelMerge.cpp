@@ -37,11 +37,14 @@ void JoinerViewModel::Merge() {
     const QString output = AskSaveFileName(this, FileFilter(), tr("Save the Merged File"));
     if (output.isEmpty())
         return;
+    // The save dialog asked before it let an existing file be chosen; a new name was never
+    // confirmed for replacing, not even a file that appears under it during the merge.
+    const bool replaceConfirmed = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
     JoinOutcome outcome;
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
-        outcome = RunJoin(tracks, output);
+        outcome = RunJoin(tracks, output, replaceConfirmed);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -64,9 +67,11 @@ void JoinerViewModel::Merge() {
 // The output tag goes before the frames as the join's header data, so that no tag is written
 // into the joined file afterwards and the frames never move.
 JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
-                                                      const QString& output) {
+                                                      const QString& output, bool replace) {
+    // Taken here, on the window's thread: the join then runs on its own whatever the list does.
+    std::vector<JoinTrack> inputs = JoinTrack::Of(tracks);
     const OutputTag tag = CurrentOutputTag();
-    const QString firstTrack = tracks.front()->FullName();
+    const QString firstTrack = inputs.front().FullName;
     std::atomic<bool> stopped = false;
     bool reported = false;
     // The window goes on handling events while the join runs: a second click on Merge waits.
@@ -80,6 +85,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
             options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
+            options.ReplaceExisting = replace;
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
                 if (cancelled())
@@ -87,7 +93,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
                 return stopped.load();
             };
             FrameJoiner::Join(
-                tracks, output,
+                std::move(inputs), output,
                 [&](int percent) {
                     reported = true;
                     if (report(percent))

@@ -2,6 +2,7 @@
 #include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
 #include "platform/tags/Latin1Text.h"
+#include "platform/tags/ReadOnlyTagFile.h"
 #include "platform/tags/TagText.h"
 #include "workspace/JoinerViewModel.h"
 
@@ -102,7 +103,8 @@ void JoinerViewModel::CopyTagFromFile() {
     if (path.isEmpty())
         return;
     InstallLatin1Handlers();
-    const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
+    const ReadOnlyTagFile opened(path, false);
+    const TagLib::FileRef& file = opened.Ref();
     if (file.isNull() || !file.tag())
         Fail(path, tr("the file has no tag that can be read"));
     const TagLib::Tag& tag = *file.tag();

@@ -26,7 +26,7 @@ _tessellon_join() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet --gapless --start= --end=
+        COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet --gapless --keep-headers --start= --end=
             --title= --artist= --album= --year= --track= --genre= --comment= --no-tag -h --help
             --version --' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

@@ -18,12 +18,12 @@ struct OptionSpec {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr OptionSpec Options[] = {
-    {"output"_L1, 'o', true}, {"force"_L1, 'f', false}, {"quiet"_L1, 'q', false},
-    {"gapless"_L1, 0, false}, {"start"_L1, 0, true},    {"end"_L1, 0, true},
-    {"title"_L1, 0, true},    {"artist"_L1, 0, true},   {"album"_L1, 0, true},
-    {"year"_L1, 0, true},     {"track"_L1, 0, true},    {"genre"_L1, 0, true},
-    {"comment"_L1, 0, true},  {"no-tag"_L1, 0, false},  {"help"_L1, 'h', false},
-    {"version"_L1, 0, false},
+    {"output"_L1, 'o', true}, {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
+    {"gapless"_L1, 0, false}, {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
+    {"end"_L1, 0, true},      {"title"_L1, 0, true},         {"artist"_L1, 0, true},
+    {"album"_L1, 0, true},    {"year"_L1, 0, true},          {"track"_L1, 0, true},
+    {"genre"_L1, 0, true},    {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
+    {"help"_L1, 'h', false},  {"version"_L1, 0, false},
 };
 
 // One option with its value, or an input (no option).
@@ -154,8 +154,9 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         force_ = true;
     } else if (name == "quiet"_L1) {
         quiet_ = true;
-    } else if (name == "gapless"_L1) {
-        gapless_ = true;
+    } else if (name == "gapless"_L1 || name == "keep-headers"_L1) {
+        // --gapless names the default; the later of the two wins.
+        keepHeaders_ = name == "keep-headers"_L1;
     } else if (name == "no-tag"_L1) {
         tag_.NoTag = true;
     } else if (name == "start"_L1 || name == "end"_L1) {
@@ -215,9 +216,9 @@ QString JoinArguments::HelpText() {
     return QStringLiteral(
         "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
         "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-        "audio frames without decoding them. The Xing/Info header is rewritten to count the\n"
-        "frames of the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
-        "follows it.\n"
+        "audio frames without decoding them, under a Xing/Info header that counts the frames\n"
+        "of the joined file. TRIM is --start TIME or --end TIME, for the input that follows\n"
+        "it.\n"
         "\n"
         "When the inputs differ in bitrate or sample rate, those off the common format (the\n"
         "highest bitrate, at most 160 kbps, at the highest sample rate) are first re-encoded\n"
@@ -232,9 +233,11 @@ QString JoinArguments::HelpText() {
         "  -o, --output=FILE  the file to write; it must not be one of the inputs\n"
         "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
         "  -q, --quiet        print no progress\n"
-        "      --gapless      leave out the Xing/Info header frames of the inputs after the\n"
-        "                     first, which players would otherwise play as 26 ms of silence\n"
-        "                     at each join\n"
+        "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
+        "                     the first, which players would play as 26 ms of silence at\n"
+        "                     each join (the default)\n"
+        "      --keep-headers\n"
+        "                     keep those header frames, copied as they are\n"
         "      --start=TIME   start the input that follows at TIME\n"
         "      --end=TIME     end the input that follows at TIME\n"
         "      --             take every later argument as an input file\n"
@@ -264,7 +267,7 @@ QString JoinArguments::HelpText() {
         "\n"
         "Exit status:\n"
         "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
-        "  argument), 130 stopped by Ctrl-C.\n");
+        "  argument), 128 and the signal's number when stopped by one (130 for Ctrl-C).\n");
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -47,7 +47,8 @@ public:
     QString Output() const { return output_; }
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
-    bool Gapless() const { return gapless_; }
+    // Whether the inputs after the first keep their Xing/Info/VBRI frames (--keep-headers).
+    bool KeepHeaders() const { return keepHeaders_; }
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
 
@@ -63,7 +64,7 @@ private:
     QString output_;
     bool force_ = false;
     bool quiet_ = false;
-    bool gapless_ = false;
+    bool keepHeaders_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

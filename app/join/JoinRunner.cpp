@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <filesystem>
@@ -47,6 +48,11 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
     if (input.Start && input.End && *input.Start > *input.End)
         throw Failure(QString("%1: --start %2 lies after --end %3")
                           .arg(input.Path, input.StartText, input.EndText));
+    if (input.Start && input.End && *input.Start == *input.End)
+        throw Failure(QString("--start %1 --end %2 leaves nothing of %3")
+                          .arg(input.StartText, input.EndText, input.Path));
+    if (input.Start && !input.End && *input.Start >= track.Time())
+        throw Failure(QString("--start %1 leaves nothing of %2").arg(input.StartText, input.Path));
 }
 
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
@@ -60,16 +66,19 @@ OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
 } // namespace
 
 JoinRunner::JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
-                       QIODevice& err, bool errIsTerminal)
+                       QIODevice& err, bool errIsTerminal, std::atomic<bool>* stopEndsAtOnce)
     : arguments_(arguments), stopRequested_(stopRequested), err_(err),
-      errIsTerminal_(errIsTerminal) {}
+      errIsTerminal_(errIsTerminal), stopEndsAtOnce_(stopEndsAtOnce) {}
 
 JoinRunner::~JoinRunner() = default;
 
 ExitStatus JoinRunner::Run() {
     try {
         CheckOutput();
-        return Join(LoadTracks());
+        const auto tracks = LoadTracks();
+        if (stopRequested_)
+            return Stopped();
+        return Join(tracks);
     } catch (const std::exception& failure) {
         if (progress_)
             progress_->Close();
@@ -95,6 +104,14 @@ void JoinRunner::CheckOutput() const {
 // On every core, in the order given; the first input that fails is the one reported.
 std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
     const auto& inputs = arguments_.Inputs();
+    if (stopEndsAtOnce_)
+        *stopEndsAtOnce_ = true;
+    const auto loaded = qScopeGuard([this] {
+        if (stopEndsAtOnce_)
+            *stopEndsAtOnce_ = false;
+    });
+    if (stopRequested_)
+        return {};
     QThread* home = QThread::currentThread();
     auto tracks = RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
@@ -120,7 +137,12 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     // The tag goes before the frames, in place of the first input's header data; without a tag
     // nothing does, since that header data is the first input's own tag.
     JoinOptions options;
-    options.Gapless = arguments_.Gapless();
+    options.KeepHeaders = arguments_.KeepHeaders();
+    options.ReplaceExisting = arguments_.Force();
+    options.Converting = [this](const QString&, int number, int count) {
+        if (progress_)
+            progress_->Converting(number, count);
+    };
     options.HeaderData =
         arguments_.Tag().NoTag
             ? std::vector<std::uint8_t>()
@@ -135,7 +157,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     };
     options.StopRequested = stopSeen;
     FrameJoiner::Join(
-        list, arguments_.Output(),
+        JoinTrack::Of(list), arguments_.Output(),
         [&](int percent) {
             joinStarted_ = true;
             if (progress_)
@@ -145,12 +167,15 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         options);
     if (progress_)
         progress_->Close();
-    if (stopped) {
-        Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
-        return ExitStopped;
-    }
+    if (stopped)
+        return Stopped();
     // A join that never reported could not replace the old file; the engine has said why.
     return joinStarted_ ? ExitSuccess : ExitFailure;
+}
+
+ExitStatus JoinRunner::Stopped() {
+    Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
+    return ExitStopped;
 }
 
 void JoinRunner::Say(const QString& message) {

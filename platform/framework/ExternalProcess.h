@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -14,6 +15,8 @@ struct ProcessRun {
     std::optional<int> ExitCode;
     // Set when the program was killed because a stop was asked for.
     bool Stopped = false;
+    // The end of what the program wrote to its error output (RunProcess with stopRequested).
+    QString ErrorOutput;
 };
 
 // Starts program with arguments, each passed to it as given: no shell, no splitting. Its input
@@ -21,9 +24,13 @@ struct ProcessRun {
 // With wait, returns once the program has exited, however long that takes; without, the program
 // runs on detached.
 ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait);
-// Runs program like RunProcess with wait, and kills it as soon as stopRequested, which is asked
-// a few times a second, returns true.
+// Runs program like RunProcess with wait, in a process group of its own, and keeps the end of its
+// error output. As soon as stopRequested, which is asked a few times a second, returns true, the
+// whole group is killed, children of the program included; the program is killed as well when
+// the thread that started it ends. inheritedHandles stay open in the program under their
+// numbers.
 ProcessRun RunProcess(const QString& program, const QStringList& arguments,
-                      const std::function<bool()>& stopRequested);
+                      const std::function<bool()>& stopRequested,
+                      const std::vector<int>& inheritedHandles = {});
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/mp3/Mp3FrameHeader.h"
 #include "platform/mp3/VbriHeader.h"
@@ -35,8 +36,7 @@ public:
     void Append(std::int64_t offset, const Mp3FrameHeader& header, bool info);
 
     // The file's identity when it was walked.
-    std::int64_t FileSize = 0;
-    std::int64_t ModifiedNs = 0;
+    FileStamp Stamp;
     std::int64_t HeaderDataLength = 0; // bytes before the first frame
     // The sound header of the first frame, if it carries one.
     std::optional<XingHeader> Xing;

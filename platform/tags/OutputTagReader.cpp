@@ -2,6 +2,7 @@
 
 #include "platform/framework/TextJoin.h"
 #include "platform/tags/Latin1Text.h"
+#include "platform/tags/ReadOnlyTagFile.h"
 #include "platform/tags/TagText.h"
 
 #include <QFile>
@@ -24,7 +25,8 @@ QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
 
 OutputTag OutputTagReader::Read(const QString& path) {
     InstallLatin1Handlers();
-    const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
+    const ReadOnlyTagFile opened(path, false);
+    const TagLib::FileRef& file = opened.Ref();
     if (file.isNull() || !file.tag())
         throw std::runtime_error(
             QStringLiteral("%1: no tag can be read from this file").arg(path).toStdString());

@@ -35,7 +35,9 @@ TEST_P(JoinArgumentsGood, Parses) {
     EXPECT_EQ(parsed.Output(), c.output);
     EXPECT_EQ(parsed.Force(), c.force);
     EXPECT_EQ(parsed.Quiet(), c.quiet);
-    EXPECT_EQ(parsed.Gapless(), c.arguments.contains("--gapless"));
+    // The later of --gapless and --keep-headers wins.
+    EXPECT_EQ(parsed.KeepHeaders(),
+              c.arguments.indexOf("--keep-headers") > c.arguments.indexOf("--gapless"));
     ASSERT_EQ(parsed.Inputs().size(), c.inputs.size());
     for (qsizetype i = 0; i < c.inputs.size(); ++i) {
         EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
@@ -54,6 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  true,
                  {{"a.mp3"}, {"b.mp3"}}},
+        GoodCase{"KeepHeaders",
+                 {"--keep-headers", "-o", "out.mp3", "a.mp3"},
+                 "out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}}},
+        GoodCase{"TheLaterOfGaplessAndKeepHeadersWins",
+                 {"--keep-headers", "--gapless", "-o", "out.mp3", "a.mp3"},
+                 "out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}}},
         GoodCase{"OptionsAfterInputs",
                  {"a.mp3", "b.mp3", "-o", "out.mp3", "-f"},
                  "out.mp3",

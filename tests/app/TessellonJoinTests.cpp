@@ -1,3 +1,4 @@
+#include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/OutputTag.h"
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
@@ -42,6 +43,23 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // An output's bytes without the Info frame that it carries before the first input's frames,
+    // after the header data of the file at path.
+    static QByteArray WithoutInfoFrame(const QString& path) {
+        QByteArray file = Read(path);
+        const auto offset = static_cast<qsizetype>(Mp3FileReader(path).HeaderDataLength());
+        const auto header =
+            file.size() >= offset + Mp3FrameHeader::Size
+                ? Mp3FrameHeader::Parse(reinterpret_cast<const std::uint8_t*>(file.constData()) +
+                                        offset)
+                : std::nullopt;
+        if (!header || !file.mid(offset, header->FrameLength()).contains("Info")) {
+            ADD_FAILURE() << "no Info frame in " << path.toStdString();
+            return file;
+        }
+        return file.remove(offset, header->FrameLength());
+    }
+
     static void Write(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -64,7 +82,8 @@ TEST_F(TessellonJoinTest, JoinsTracksInOrderAndReportsEachOne) {
     const QString a = Track("a.mp3"), b = Track("b.mp3", 50);
     const Result result = Run({"-o", Path("out.mp3"), a, b});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a) + Read(b)) << "frames copied byte for byte";
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a) + Read(b))
+        << "frames copied byte for byte";
     EXPECT_EQ(result.err, "  0% 1/2 a.mp3\n 50% 2/2 b.mp3\n100% done\n");
     EXPECT_TRUE(result.out.isEmpty());
 }
@@ -103,8 +122,8 @@ TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAu
             size = size + (qsizetype(file[i] & 0x7F) << (7 * (9 - i)));
         return file.mid(size);
     };
-    const QByteArray joined = audio(Read(Path("out.mp3")));
-    EXPECT_EQ(joined, audio(Read(Path("pure.mp3"))));
+    const QByteArray joined = audio(WithoutInfoFrame(Path("out.mp3")));
+    EXPECT_EQ(joined, audio(WithoutInfoFrame(Path("pure.mp3"))));
     EXPECT_EQ(joined, audio(Read(a)) + Read(b));
 }
 
@@ -114,7 +133,7 @@ TEST_F(TessellonJoinTest, NoTagWritesNoTagAtAll) {
     OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
     ASSERT_NE(Read(a), frames);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("out.mp3"), a, b}).exitCode, 0);
-    EXPECT_EQ(Read(Path("out.mp3")), frames + Read(b));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), frames + Read(b));
 }
 
 TEST_F(TessellonJoinTest, QuietPrintsNothing) {
@@ -130,16 +149,17 @@ TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
     const QString a = Track("a.mp3"), b = Track("b.mp3"), c = Track("c.mp3");
     const Result result = Run({"-o", Path("out.mp3"), "--end=1", a, "--start", "0:01.000", b, c});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
 }
 
 TEST_F(TessellonJoinTest, HelpAndVersionGoToStandardOutput) {
     for (const char* option : {"--help", "-h", "--version"}) {
         const Result result = Run({option});
         EXPECT_EQ(result.exitCode, 0) << option;
-        EXPECT_TRUE(result.out.startsWith(option == QString("--version")
-                                              ? "tessellon-join (Tessellon) " TESSELLON_VERSION "\n"
-                                              : "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3"))
+        EXPECT_TRUE(result.out.startsWith(
+            option == QString("--version")
+                ? "tessellon-join (Tessellon) " TESSELLON_VERSION "\n"
+                : "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3"))
             << result.out.toStdString();
         EXPECT_TRUE(result.err.isEmpty());
     }
@@ -172,7 +192,7 @@ TEST_F(TessellonJoinTest, AMalformedCommandLineGivesOneErrorLineAndNoJoin) {
 }
 
 TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
-    const QString a = Track("a.mp3");
+    const QString a = Track("a.mp3"), b = Track("b.mp3", 5);
     Write(Path("notes.mp3"), "not audio at all\n");
     struct Case {
         QStringList arguments;
@@ -184,6 +204,10 @@ TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
         {{"--start", "0:00:03", a}, "a.mp3: --start 0:00:03"},
         {{"--end", "-0:00:01", a}, "a.mp3: --end -0:00:01"},
         {{"--start", "0:00:02", "--end", "0:00:01", a}, "a.mp3: --start 0:00:02 lies after"},
+        {{"--start", "0:00:01", "--end", "0:00:01", a},
+         "--start 0:00:01 --end 0:00:01 leaves nothing of " + a},
+        // 5 frames last 130.6 ms, and their printed length is 0.131.
+        {{"--start", "0:0:0.131", b}, "--start 0:0:0.131 leaves nothing of " + b},
     };
     for (const Case& c : cases) {
         const Result result = Run(QStringList{"-f", "-o", Path("out.mp3")} + c.arguments);
@@ -198,7 +222,7 @@ TEST_F(TessellonJoinTest, AnEndTimeOfThePrintedLengthIsAccepted) {
     const QString a = Track("a.mp3", 5);
     const Result result = Run({"-o", Path("out.mp3"), "--end", "0:0:0.131", a});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
     EXPECT_EQ(Run({"-f", "-o", Path("out.mp3"), "--end", "0:0:0.132", a}).exitCode, 1);
 }
 
@@ -232,7 +256,7 @@ TEST_F(TessellonJoinTest, ExistingOutputIsReplacedOnlyWithForce) {
 
     const Result replaced = Run({"-f", "-o", Path("out.mp3"), a});
     EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
 }
 
 TEST_F(TessellonJoinTest, AnOutputThatCannotBeReplacedFails) {
@@ -293,7 +317,8 @@ TEST_P(TessellonJoinInterrupt, StopsTheJoinAndLeavesNoOutput) {
     ::close(pipeEnds[0]);
     ASSERT_TRUE(process.waitForFinished(60'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 130);
+    // The shell's convention: 130 for Ctrl-C, 143 for SIGTERM, 129 for SIGHUP.
+    EXPECT_EQ(process.exitCode(), 128 + GetParam());
     EXPECT_TRUE(err.endsWith("stopped; " + Path("out.mp3").toUtf8() + " was not written\n"));
     EXPECT_FALSE(err.contains("100% done"));
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));

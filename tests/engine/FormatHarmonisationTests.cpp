@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
@@ -109,20 +110,13 @@ protected:
         return track;
     }
 
-    QList<TrackItem*> Tracks() const {
-        QList<TrackItem*> list;
+    // The join's snapshot of the tracks as they are now.
+    std::vector<JoinTrack> Tracks() const {
+        std::vector<JoinTrack> list;
         for (const auto& track : tracks_) {
-            list.append(track.get());
+            list.push_back(JoinTrack::Of(*track));
         }
         return list;
-    }
-
-    // Every track is as before any join: no conversion hooks left.
-    void ExpectTracksReleased() const {
-        for (const auto& track : tracks_) {
-            EXPECT_FALSE(track->PendingConversion) << track->Name().toStdString();
-            EXPECT_EQ(track->TempFile(), nullptr) << track->Name().toStdString();
-        }
     }
 
     QTemporaryDir work_;
@@ -166,13 +160,14 @@ TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonF
         for (const Format& format : c.tracks) {
             Track(format.bitRate, format.sampleRate, format.layer);
         }
-        FrameJoiner::HarmoniseFormats(Tracks());
+        std::vector<JoinTrack> tracks = Tracks();
+        FrameJoiner::HarmoniseFormats(tracks);
 
         std::vector<int> pending;
-        for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
-            if (tracks_[i]->PendingConversion) {
+        for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
+            if (tracks[i].PendingConversion) {
                 pending.push_back(i);
-                EXPECT_THROW(tracks_[i]->PendingConversion(), std::runtime_error);
+                EXPECT_THROW(tracks[i].PendingConversion(), std::runtime_error);
             }
         }
         EXPECT_EQ(pending, c.converted);
@@ -200,7 +195,9 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
     };
     const Case cases[] = {
         {"succeeds", "good", nullptr},
-        {"fails", "exit 2", "lame could not convert it to 160 kbps, 48 kHz (exit code 2)"},
+        {"fails", "echo 'cannot read it, says lame' >&2; exit 2",
+         "lame could not convert it to 160 kbps, 48 kHz (exit code 2); lame said:\n"
+         "cannot read it, says lame"},
         {"crashes", "kill -KILL $$", "(it crashed)"},
         {"missing", nullptr, "lame was not found; it is needed to convert"},
         {"another format", "cp \"$in\" \"$out\"",
@@ -216,29 +213,34 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
             InstallGoodEncoder();
         else if (c.encoder != nullptr)
             InstallEncoder(c.encoder);
-        TrackItem& track = Track(128, 44100);
-        const QByteArray before = ReadAll(track.FullName());
+        JoinTrack track = JoinTrack::Of(Track(128, 44100));
+        const QByteArray before = ReadAll(track.FullName);
         try {
             FrameJoiner::ConvertTrack(track, 160, 48000);
             EXPECT_EQ(c.failure, nullptr) << "no failure";
         } catch (const std::runtime_error& error) {
             ASSERT_NE(c.failure, nullptr) << error.what();
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(track.FullName())) << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(track.FullName)) << error.what();
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(c.failure)) << error.what();
         }
 
         EXPECT_EQ(EncoderCalls().size(), c.encoder != nullptr ? 1u : 0u);
         if (c.failure == nullptr) {
-            ASSERT_NE(track.TempFile(), nullptr);
-            const QString copy = track.TempFile()->FileName();
-            EXPECT_EQ(QFileInfo(copy).absolutePath(), TempFolder());
-            EXPECT_EQ(QFileInfo(copy).suffix(), QStringLiteral("mp3"));
+            ASSERT_NE(track.TempFile, nullptr);
+            const QString copy = track.TempFile->FileName();
+            // In the temporary folder without a name there: nothing is left however we end.
+            struct stat copyStatus {
+            }, folderStatus{};
+            ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &copyStatus), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(TempFolder()).constData(), &folderStatus), 0);
+            EXPECT_EQ(copyStatus.st_dev, folderStatus.st_dev);
+            EXPECT_EQ(Leftovers(), QStringList());
             EXPECT_EQ(track.SourcePath(), copy);
             track.ReleaseTempFile();
         } else {
-            EXPECT_EQ(track.TempFile(), nullptr);
+            EXPECT_EQ(track.TempFile, nullptr);
         }
-        EXPECT_EQ(ReadAll(track.FullName()), before);
+        EXPECT_EQ(ReadAll(track.FullName), before);
         EXPECT_EQ(Leftovers(), QStringList());
     }
 }
@@ -256,7 +258,6 @@ TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
             << error.what();
     }
     EXPECT_EQ(EncoderCalls().size(), 2u) << "conversions run ahead of the join";
-    ExpectTracksReleased();
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
@@ -274,7 +275,6 @@ TEST_F(FormatHarmonisationTest, AStopEndsAHangingEncoder) {
     EXPECT_LT(clock.elapsed(), 10'000);
     EXPECT_EQ(ReadAll(tracks_[0]->FullName()), first);
     EXPECT_FALSE(QFile::exists(output));
-    ExpectTracksReleased();
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
@@ -287,10 +287,11 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         bool fails;
         int conversions; // encoder runs expected: all start with the join
     };
+    // A file gone since it was added is never given to the encoder.
     const Case cases[] = {
         {"succeeds", nullptr, -1, false, false, 3},
         {"is stopped", nullptr, 66, false, false, 3},
-        {"fails on a later track", nullptr, -1, true, true, 3},
+        {"fails on a later track", nullptr, -1, true, true, 2},
         {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 3},
     };
     for (const Case& c : cases) {
@@ -316,7 +317,6 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         }
 
         EXPECT_EQ(EncoderCalls().size(), static_cast<std::size_t>(c.conversions));
-        ExpectTracksReleased();
         EXPECT_EQ(Leftovers(), QStringList());
     }
 }

@@ -81,10 +81,10 @@ protected:
         return *tracks_.back();
     }
 
-    QList<TrackItem*> Tracks() const {
-        QList<TrackItem*> list;
+    std::vector<JoinTrack> Tracks() const {
+        std::vector<JoinTrack> list;
         for (const auto& track : tracks_) {
-            list.append(track.get());
+            list.push_back(JoinTrack::Of(*track));
         }
         return list;
     }
@@ -112,6 +112,8 @@ TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
     FrameJoiner::Join(Tracks(), output, {});
 
     Mp3FileReader reader(output);
+    ASSERT_TRUE(reader.HasInfoFrame());
+    reader.ReadNextFrame(); // the header frame, at the lowest bitrate that holds it
     int frames = 0;
     while (const auto frame = reader.ReadNextFrame()) {
         ASSERT_EQ(frame->BitRate(), 160000) << "frame " << frames;

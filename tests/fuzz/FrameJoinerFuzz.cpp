@@ -3,7 +3,7 @@
 // The input is the file bytes followed by a trailer, so that a plain MP3 file is a good seed:
 //   flags (1 byte): bit 0 two tracks, bit 1 join into a file by path rather than into a buffer,
 //     bits 2 to 5 whether the start and end of the first and second track are trimmed, bit 6 a
-//     gapless join;
+//     join that keeps the later header frames;
 //   four 16-bit trim values: where in each track's time (plus a little) a trim lies;
 //   a 32-bit split: where the first file ends when there are two.
 
@@ -25,6 +25,7 @@
 
 using namespace Corvane::Tessellon;
 using Presentation::FrameJoiner;
+using Presentation::JoinTrack;
 using Presentation::Mp3FileReader;
 using Presentation::Mp3FrameHeader;
 using Presentation::TimeSpan;
@@ -37,7 +38,7 @@ constexpr std::size_t TrailerSize = 1 + 4 * 2 + 4;
 struct Trailer {
     bool twoTracks;
     bool toPath;
-    bool gapless;
+    bool keepHeaders;
     bool trimmed[2][2]; // [track][start, end]
     std::uint16_t trims[2][2];
     std::uint32_t split;
@@ -47,7 +48,7 @@ Trailer ReadTrailer(const std::uint8_t* t) {
     Trailer trailer{};
     trailer.twoTracks = t[0] & 1;
     trailer.toPath = t[0] & 2;
-    trailer.gapless = t[0] & 64;
+    trailer.keepHeaders = t[0] & 64;
     for (int i = 0; i < 4; ++i) {
         trailer.trimmed[i / 2][i % 2] = t[0] & (4 << i);
         trailer.trims[i / 2][i % 2] = static_cast<std::uint16_t>(t[1 + 2 * i] | t[2 + 2 * i] << 8);
@@ -269,7 +270,7 @@ void CheckXing(const Stream& out, std::int64_t outputSize) {
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
 }
 
-QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath, bool gapless) {
+QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool keepHeaders) {
     int lastPercent = -1;
     const FrameJoiner::ProgressCallback progress = [&lastPercent](int percent) {
         Fuzz::Require(percent >= lastPercent && percent <= 100, "progress goes back or past 100");
@@ -280,15 +281,16 @@ QByteArray JoinToBytes(const QList<TrackItem*>& tracks, bool toPath, bool gaples
     if (toPath) {
         const QString out = Fuzz::ScratchPath(QStringLiteral("out.mp3"));
         QFile::remove(out);
-        FrameJoiner::Join(tracks, out, progress, {.Gapless = gapless});
+        FrameJoiner::Join(std::move(tracks), out, progress, {.KeepHeaders = keepHeaders});
         QFile file(out);
         Fuzz::Require(file.open(QIODevice::ReadOnly), "a completed join left no output file");
         bytes = file.readAll();
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Fuzz::Require(FrameJoiner::Join(tracks, buffer, progress, {.Gapless = gapless}),
-                      "a join stopped unasked");
+        Fuzz::Require(
+            FrameJoiner::Join(std::move(tracks), buffer, progress, {.KeepHeaders = keepHeaders}),
+            "a join stopped unasked");
     }
     Fuzz::Require(lastPercent == 100, "progress did not reach 100");
     return bytes;
@@ -313,7 +315,7 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     } catch (const std::runtime_error&) {
         return; // Not a track; the TrackItem target covers these.
     }
-    QList<TrackItem*> tracks;
+    std::vector<JoinTrack> tracks;
     FrameIds ids;
     std::vector<Stream> inputs;
     std::vector<bool> whole;
@@ -322,20 +324,20 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
         // One format throughout, so that the join copies frames and never calls the encoder.
         if (track.Layer() != items[0]->Layer())
             return;
-        track.SetBitRate(items[0]->BitRate());
-        track.SetSampleRate(items[0]->SampleRate());
         Trim(track, trailer, static_cast<int>(i));
         whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
-        tracks << &track;
+        tracks.push_back(JoinTrack::Of(track));
+        tracks.back().Format.BitRate = items[0]->BitRate();
+        tracks.back().Format.SampleRate = items[0]->SampleRate();
         inputs.push_back(ReadStream(track.FullName(), ids));
-        // A gapless join leaves out the header frames of the later tracks.
-        if (i > 0 && trailer.gapless && inputs.back().infoFrame)
+        // A join leaves out the header frames of the later tracks unless it keeps them.
+        if (i > 0 && !trailer.keepHeaders && inputs.back().infoFrame)
             inputs.back().frames.erase(inputs.back().frames.begin());
     }
 
     QByteArray output;
     try {
-        output = JoinToBytes(tracks, trailer.toPath, trailer.gapless);
+        output = JoinToBytes(std::move(tracks), trailer.toPath, trailer.keepHeaders);
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromStdString(error.what());
         bool namesFile = message.contains(Fuzz::ScratchPath(QStringLiteral("out.mp3")));

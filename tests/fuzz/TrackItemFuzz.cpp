@@ -28,8 +28,6 @@ void ReadFacts(const TrackItem& track, const Fuzz::FuzzFile& input, std::size_t 
                   "a new item is trimmed");
     Fuzz::Require(track.EffectiveEndTime() == track.Time(), "a new item ends before its time");
     Fuzz::Require(track.TrimmedTime() >= TimeSpan::Zero(), "a new item keeps a negative time");
-    Fuzz::Require(track.SourcePath() == track.FullName() && track.TempFile() == nullptr,
-                  "a new item reads another file than its own");
     Fuzz::Require(track.AspectsToSearch() == QStringList{track.Name()}, "searched aspects");
 }
 

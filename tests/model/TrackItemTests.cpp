@@ -71,8 +71,6 @@ TEST_F(TrackItemTest, NewItemHoldsTheFileFactsAndDefaultChoices) {
     EXPECT_TRUE(item->Artist().isEmpty());
     EXPECT_EQ(item->Year(), 0u);
     EXPECT_EQ(item->Track(), 0u);
-    EXPECT_FALSE(item->PendingConversion);
-    EXPECT_EQ(item->TempFile(), nullptr);
     EXPECT_EQ(item->AspectsToSearch(), QStringList{QStringLiteral("plain.mp3")});
 }
 
@@ -138,7 +136,6 @@ TEST_F(TrackItemTest, SettersNotifyTheirOwnNameOnlyOnChange) {
     item->SetStartTime(TimeSpan::FromSeconds(0));
     item->SetEndTime(TimeSpan::Zero());
     item->SetTitle(QStringLiteral("New"));
-    item->SetTempFile(TemporaryFile::Create(QStringLiteral("mp3")));
     EXPECT_EQ(notified_, QStringList({"Checked", "EndTime", "Title"}));
 }
 
@@ -218,41 +215,6 @@ TEST_F(TrackItemTest, TrimTextInsideTheTrackIsStoredInCanonicalForm) {
         EXPECT_TRUE(((*item).*form.text)().isEmpty()) << form.name;
     }
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
-}
-
-TEST_F(TrackItemTest, SourcePathRunsThePendingConversionOnEveryRead) {
-    const auto item = Load(WriteMp3(QStringLiteral("track.mp3"), 10));
-    EXPECT_EQ(item->SourcePath(), item->FullName());
-
-    int runs = 0;
-    item->PendingConversion = [&] { ++runs; };
-    EXPECT_EQ(item->SourcePath(), item->FullName());
-    EXPECT_EQ(item->SourcePath(), item->FullName());
-    EXPECT_EQ(runs, 2);
-
-    TrackItem* target = item.get();
-    item->PendingConversion = [target] {
-        target->SetTempFile(TemporaryFile::Create(QStringLiteral("mp3")));
-    };
-    const QString converted = item->SourcePath();
-    ASSERT_NE(item->TempFile(), nullptr);
-    EXPECT_EQ(converted, item->TempFile()->FileName());
-    EXPECT_TRUE(QFileInfo::exists(converted));
-
-    item->ReleaseTempFile();
-    EXPECT_FALSE(item->PendingConversion);
-    EXPECT_EQ(item->TempFile(), nullptr);
-    EXPECT_FALSE(QFileInfo::exists(converted));
-    EXPECT_EQ(item->SourcePath(), item->FullName());
-}
-
-TEST_F(TrackItemTest, ReleaseWithoutTempFileOnlyClearsThePendingConversion) {
-    const auto item = Load(WriteMp3(QStringLiteral("track.mp3"), 10));
-    item->PendingConversion = [] {};
-    item->ReleaseTempFile();
-    EXPECT_FALSE(item->PendingConversion);
-    EXPECT_EQ(item->TempFile(), nullptr);
-    EXPECT_TRUE(QFileInfo::exists(item->FullName()));
 }
 
 TEST_F(TrackItemTest, FilesThatAreNoMp3FailNamingThePath) {

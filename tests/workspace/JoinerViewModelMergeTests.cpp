@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,11 +93,13 @@ protected:
                 return std::make_unique<CancellingDisplay>(shown, std::move(cancel), percent);
             });
     }
+    // The serials of the audio frames; the output's header frame carries none.
     static std::vector<std::uint32_t> Serials(const QString& path) {
         std::vector<std::uint32_t> serials;
         Mp3FileReader reader(path);
         while (const auto frame = reader.ReadNextFrame())
-            serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+            if (const auto serial = FrameSerial(frame->RawData()))
+                serials.push_back(*serial);
         return serials;
     }
     static std::vector<std::uint32_t> Runs(std::initializer_list<std::uint32_t> lengths) {
@@ -317,6 +321,62 @@ TEST_F(JoinerViewModelMergeTest, MergeCannotStartAgainWhileItsJoinRuns) {
     EXPECT_TRUE(model.CommandMerge()->CanExecute());
 }
 
+// The join works on the tracks as they were when Merge was pressed. While it waits for the
+// conversion of its second track, the user removes every row (the items are deleted) and a folder
+// search adds others: the merged file is still the two tracks of the start.
+TEST_F(JoinerViewModelMergeTest, RowsRemovedAndTracksAddedWhileTheJoinRunsChangeNothingOfIt) {
+    const FrameSpec common{.bitRate = 160000, .sampleRate = 48000};
+    Add({Track("a.mp3", 10, {}, common), Track("b.mp3", 20, {}, {.sampleRate = 48000})});
+    QDir().mkpath(Path("found"));
+    Track("found/c.mp3", 5);
+    Track("found/d.mp3", 6);
+    // A stand-in lame, the only one on PATH: waits until the test lets it go, then gives a copy of
+    // 8 frames in the common format.
+    QDir().mkpath(Path("tools"));
+    Mp3Builder().Frames(8, common).WriteTo(Path("tools/converted.mp3"));
+    const QString go = Path("tools/go");
+    {
+        QFile lame(Path("tools/lame"));
+        ASSERT_TRUE(lame.open(QIODevice::WriteOnly));
+        lame.write("#!/bin/sh\nPATH=/usr/bin:/bin\nfor a; do out=$a; done\ndir=$(dirname \"$0\")\n"
+                   "i=0; while [ ! -f \"$dir/go\" ] && [ $i -lt 1000 ]; do sleep 0.01; "
+                   "i=$((i+1)); done\ncp \"$dir/converted.mp3\" \"$out\"\n");
+        lame.close();
+        lame.setPermissions(lame.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Path("tools")));
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", savedPath); });
+
+    // The search's end lets the encoder go.
+    QObject::connect(&model, &ObservableObject::PropertyChanged, [&](const QString& name) {
+        if (name == QStringLiteral("IsSearching") && !model.IsSearching())
+            QFile(go).open(QIODevice::WriteOnly);
+    });
+    bool changed = false;
+    oldProgress_ = ProgressRunner::SetBackend([&](const ProgressRequest&, std::function<void()>) {
+        return std::make_unique<ClickingDisplay>([&] {
+            if (std::exchange(changed, true))
+                return;
+            while (model.Items().Count() > 0)
+                model.Items().Remove(At(0));
+            model.StartFolderSearch(Path("found"), false);
+        });
+    });
+    const QString out = Path("out.mp3");
+    services.dialogs->saveAnswers = {out};
+    model.CommandMerge()->Execute();
+
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(QFile::exists(go)) << "the search ended while the join ran";
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+    EXPECT_EQ(Serials(out), Runs({10, 8}));
+    ASSERT_EQ(model.Items().Count(), 2);
+    QStringList names{At(0)->Name(), At(1)->Name()};
+    names.sort();
+    EXPECT_EQ(names, QStringList({"c.mp3", "d.mp3"}));
+}
+
 // The first track is converted by lame for minutes of audio: a Cancel shown after the first
 // report kills the encoder, and the join reports nothing more.
 TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
@@ -329,7 +389,6 @@ TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
     EXPECT_TRUE(services.Infos().last().startsWith("The merge was stopped"));
-    EXPECT_EQ(At(0)->TempFile(), nullptr);
 }
 
 } // namespace
