@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <span>
 
@@ -21,13 +22,23 @@ struct FormatTarget {
     // are: one sample rate, one layer, and one bitrate among those of constant bitrate (a
     // variable bitrate never asks for a conversion). Tracks of bitrate 0 before the first with a
     // known bitrate take no part in that decision.
-    static std::optional<FormatTarget> CommonFormat(std::span<const FormatTarget> formats);
+    // A bitRate other than 0 is the one that conversions target instead; it fails with a
+    // std::runtime_error when MPEG audio at the common sample rate has no such bitrate.
+    static std::optional<FormatTarget> CommonFormat(std::span<const FormatTarget> formats,
+                                                    int bitRate = 0);
+    // Whether layer III frames at sampleRate (Hz) can have bitRate (kbit/s).
+    static bool IsBitRate(int bitRate, int sampleRate);
     // Whether a track of format has to be converted to this common format. Layer I and II
     // tracks always do: a stream that changes layer plays in no decoder.
     bool Needs(const FormatTarget& format) const {
         return format.SampleRate != SampleRate || format.Layer != 3 ||
                (!format.VariableBitRate && format.BitRate != BitRate);
     }
+
+    // What makes Needs true for a track of format, one text per difference.
+    QStringList Differences(const FormatTarget& format) const;
+    // "128 kbps, 44.1 kHz"
+    QString Text() const;
 
     bool operator==(const FormatTarget&) const = default;
 };

@@ -52,12 +52,24 @@ void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QSt
     }
 }
 
-std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles) {
+std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles, int bitRate) {
     std::vector<FormatTarget> formats;
     formats.reserve(inputFiles.size());
     for (const JoinTrack& track : inputFiles)
         formats.push_back(track.Format);
-    return FormatTarget::CommonFormat(formats);
+    return FormatTarget::CommonFormat(formats, bitRate);
+}
+
+void RefuseConversions(const std::vector<JoinTrack>& inputFiles, const FormatTarget& target) {
+    QStringList lines;
+    for (const JoinTrack& track : inputFiles)
+        if (target.Needs(track.Format))
+            lines << QStringLiteral("  %1: %2")
+                         .arg(track.FullName, target.Differences(track.Format).join("; "));
+    throw std::runtime_error(QStringLiteral("the tracks cannot be joined without converting "
+                                            "these to %1:\n%2")
+                                 .arg(target.Text(), lines.join('\n'))
+                                 .toStdString());
 }
 
 // A track's file, open for copying, with its frames as a walk found them.
@@ -244,7 +256,8 @@ void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& out
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
-    const bool variableBitRate = OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles));
+    const bool variableBitRate =
+        OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles, options.ConversionBitRate));
     XingFrameCounter counter;
     FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
@@ -372,12 +385,15 @@ void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
 
 bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
-    HarmoniseFormats(inputFiles);
+    if (options.RefuseConversions)
+        if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
+            RefuseConversions(inputFiles, *target);
+    HarmoniseFormats(inputFiles, options.ConversionBitRate);
     bool stopped = false;
     try {
         // Ends before the tracks are released: it kills the encoders still running.
         std::optional<ConversionQueue> conversions;
-        if (const auto target = CommonTarget(inputFiles))
+        if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             conversions.emplace(inputFiles, *target, options.StopRequested);
         stopped = JoinTracks(inputFiles, output, progressCallback, options);
     } catch (const JoinStopped&) {
@@ -392,8 +408,8 @@ bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
-void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles) {
-    const std::optional<FormatTarget> target = CommonTarget(inputFiles);
+void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRate) {
+    const std::optional<FormatTarget> target = CommonTarget(inputFiles, bitRate);
     if (!target)
         return;
     for (JoinTrack& track : inputFiles) {

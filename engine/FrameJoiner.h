@@ -32,6 +32,10 @@ struct JoinOptions {
     // Whether the join into a path may replace a file there. Without it, an existing file is
     // refused at the start, and one that appears during the join is kept and fails the join.
     bool ReplaceExisting = true;
+    // The bitrate, kbit/s, that conversions target; 0 takes the common format's.
+    int ConversionBitRate = 0;
+    // A join that would need a conversion fails instead, naming each such track and why.
+    bool RefuseConversions = false;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -53,7 +57,8 @@ public:
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
 
     // Gives every track that differs from the tracks' common format a pending conversion.
-    static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles);
+    // bitRate as JoinOptions::ConversionBitRate.
+    static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRate = 0);
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the
     // encoder succeeds. Fails, naming the track, when the encoder's copy is no MP3 file.
     static void ConvertTrack(JoinTrack& track, int bitRate, int sampleRate);

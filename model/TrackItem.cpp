@@ -5,6 +5,7 @@
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
 #include "platform/tags/Latin1Text.h"
+#include "platform/tags/OutputTag.h"
 #include "platform/tags/ReadOnlyTagFile.h"
 #include "platform/tags/TagText.h"
 #include "shell/Properties/Resources.h"
@@ -26,13 +27,6 @@ namespace {
 [[noreturn]] void Fail(const QString& path, const QString& what) {
     throw std::runtime_error(
         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
-}
-
-QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
-    QStringList texts;
-    for (const TagLib::String& text : properties[key])
-        texts << ToQString(text);
-    return Join(ListSeparator, texts);
 }
 
 } // namespace
@@ -70,11 +64,13 @@ void TrackItem::ReadTag() {
     const TagLib::Tag& tag = *file.tag();
     const TagLib::PropertyMap properties = file.file()->properties();
     title_ = ToQString(tag.title());
-    artist_ = JoinedList(properties, "ARTIST");
+    performers_ = TagValues(properties, "ARTIST");
+    artist_ = Join(ListSeparator, performers_);
     album_ = ToQString(tag.album());
     year_ = tag.year();
     track_ = tag.track();
-    genre_ = JoinedList(properties, "GENRE");
+    genres_ = TagValues(properties, "GENRE");
+    genre_ = Join(ListSeparator, genres_);
     comment_ = ToQString(tag.comment());
 }
 
@@ -105,6 +101,8 @@ void TrackItem::SetTrack(quint32 value) {
 }
 
 void TrackItem::SetArtist(const QString& value) {
+    if (value != artist_)
+        performers_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Artist"), artist_, value);
 }
 
@@ -117,6 +115,8 @@ void TrackItem::SetYear(quint32 value) {
 }
 
 void TrackItem::SetGenre(const QString& value) {
+    if (value != genre_)
+        genres_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Genre"), genre_, value);
 }
 

@@ -185,6 +185,13 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                                    Tr("After a merge, show the new file in the file manager")),
                              Check("PlayAfterMerge", Tr("Play the new file"),
                                    Tr("After a merge, play the new file in the system's player"))}};
+    const RibbonGroup joined{
+        "JoinedFile",
+        Tr("Merged file"),
+        {Field("ConversionBitRate", Tr("Bitrate"),
+               Tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
+                  "highest of the tracks, at most 160"),
+               50, 50)}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -201,7 +208,7 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                  Entry("CheckInvert", Tr("Invert checks"))}),
          Button("Properties", t.properties, Tr("Show the selected track's file properties"),
                 Icon("Document_Properties_16", "Document_Properties_32", "document-properties"))}};
-    return {"OptionsTab", Tr("Options"), {after, tools}};
+    return {"OptionsTab", Tr("Options"), {after, joined, tools}};
 }
 
 QList<TreeColumn> Columns() {
@@ -305,7 +312,8 @@ QList<ValueBindingRecord> Values() {
             {"Comment", "Comment"},
             {"Track", "Track"},
             {"ShowAfterMerge", "ShowAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings}};
+            {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"ConversionBitRate", "ConversionBitRate", V::Text, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {

@@ -96,6 +96,8 @@ public:
     void SetAutoTag(bool value);
     QString Title() const { return title_; }
     void SetTitle(const QString& value);
+    // Several performers as one text; a typed text is cut at commas, a copied tag's values stay
+    // whole.
     QString Artist() const { return artist_; }
     void SetArtist(const QString& value);
     QString Album() const { return album_; }
@@ -115,6 +117,8 @@ public:
     void CopyTagFrom(const TrackItem& track);
     // The seven fields as the merge writes them.
     OutputTag CurrentOutputTag() const;
+    // Fills the fields with a tag's values, performers and genres kept whole.
+    void SetOutputTag(const OutputTag& tag);
 
     // The summary of the checked tracks; none until the list first changes.
     QString TotalTime() const { return totalTime_; }
@@ -166,6 +170,8 @@ private:
         void Add(const Contribution& c, int sign);
     };
 
+    void SetPerformers(const QStringList& values);
+    void SetGenres(const QStringList& values);
     void OnItemsListChanged(const ListChangedEventArgs& args);
     void Account(TrackItem* item);
     void Unaccount(const QObject* item);
@@ -205,10 +211,12 @@ private:
     bool autoTag_ = false;
     QString title_;
     QString artist_;
+    QStringList performers_;
     QString album_;
     quint32 year_ = 0;
     quint32 track_ = 0;
     QString genre_;
+    QStringList genres_;
     QString comment_;
 
     QString totalTime_;

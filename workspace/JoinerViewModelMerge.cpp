@@ -86,6 +86,8 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
             JoinOptions options;
             options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
             options.ReplaceExisting = replace;
+            options.ConversionBitRate =
+                static_cast<int>(Properties::Settings::Default().ConversionBitRate());
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
                 if (cancelled())

@@ -19,14 +19,15 @@ _tessellon_join() {
             _filedir mp3
             return
             ;;
-        --start | --end | --title | --artist | --album | --year | --track | --genre | --comment)
+        --start | --end | --bitrate | --title | --artist | --album | --year | --track | --genre | --comment)
             return
             ;;
     esac
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet --gapless --keep-headers --start= --end=
+        COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet --gapless --keep-headers
+            -r --recursive --bitrate= --no-convert --start= --end=
             --title= --artist= --album= --year= --track= --genre= --comment= --no-tag -h --help
             --version --' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

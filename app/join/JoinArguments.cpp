@@ -2,6 +2,7 @@
 
 #include "app/ProgramVersion.h"
 #include "app/join/CommandLineTime.h"
+#include "engine/FormatTarget.h"
 
 #include <utility>
 
@@ -23,7 +24,8 @@ constexpr OptionSpec Options[] = {
     {"end"_L1, 0, true},      {"title"_L1, 0, true},         {"artist"_L1, 0, true},
     {"album"_L1, 0, true},    {"year"_L1, 0, true},          {"track"_L1, 0, true},
     {"genre"_L1, 0, true},    {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
-    {"help"_L1, 'h', false},  {"version"_L1, 0, false},
+    {"help"_L1, 'h', false},  {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
+    {"bitrate"_L1, 0, true},  {"no-convert"_L1, 0, false},
 };
 
 // One option with its value, or an input (no option).
@@ -120,6 +122,18 @@ quint32 TagNumber(const QString& typed, const QString& text) {
     return value;
 }
 
+// MPEG-1 or MPEG-2 layer III has it; the join checks it against the sample rate it converts to.
+int BitRateOption(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || !(FormatTarget::IsBitRate(value, 48000) || FormatTarget::IsBitRate(value, 24000)))
+        throw JoinArguments::UsageError(
+            QString("--bitrate: '%1' is no MP3 bitrate (8 to 320 kbps, e.g. 128)")
+                .arg(text)
+                .toStdString());
+    return value;
+}
+
 } // namespace
 
 JoinArguments JoinArguments::Parse(const QStringList& arguments) {
@@ -159,6 +173,12 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         keepHeaders_ = name == "keep-headers"_L1;
     } else if (name == "no-tag"_L1) {
         tag_.NoTag = true;
+    } else if (name == "recursive"_L1) {
+        recursive_ = true;
+    } else if (name == "no-convert"_L1) {
+        noConvert_ = true;
+    } else if (name == "bitrate"_L1) {
+        bitRate_ = BitRateOption(value);
     } else if (name == "start"_L1 || name == "end"_L1) {
         TakeTime(typed, name == "start"_L1, value, pending);
     } else if (name == "output"_L1) {
@@ -216,9 +236,10 @@ QString JoinArguments::HelpText() {
     return QStringLiteral(
         "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
         "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-        "audio frames without decoding them, under a Xing/Info header that counts the frames\n"
-        "of the joined file. TRIM is --start TIME or --end TIME, for the input that follows\n"
-        "it.\n"
+        "audio frames without decoding them. The Xing/Info header is rewritten to count the\n"
+        "frames of the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
+        "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
+        "their names (track2 before track10, case ignored).\n"
         "\n"
         "When the inputs differ in bitrate or sample rate, those off the common format (the\n"
         "highest bitrate, at most 160 kbps, at the highest sample rate) are first re-encoded\n"
@@ -234,10 +255,18 @@ QString JoinArguments::HelpText() {
         "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
         "  -q, --quiet        print no progress\n"
         "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
-        "                     the first, which players would play as 26 ms of silence at\n"
-        "                     each join (the default)\n"
+        "                     the first, which players would otherwise play as 26 ms of\n"
+        "                     silence at each join (the default)\n"
+        // Two blanks at least between an option and its text, or help2man takes both as the
+        // option.
         "      --keep-headers\n"
         "                     keep those header frames, copied as they are\n"
+        "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
+        "                     files, one after the other in natural order\n"
+        "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
+        "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+        "      --no-convert   fail instead of converting, naming each input that would need\n"
+        "                     it\n"
         "      --start=TIME   start the input that follows at TIME\n"
         "      --end=TIME     end the input that follows at TIME\n"
         "      --             take every later argument as an input file\n"
@@ -254,7 +283,9 @@ QString JoinArguments::HelpText() {
         "  but not its length, ReplayGain or chapters, which held for the first input alone.\n"
         "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
         "                     replace that field; an empty TEXT removes it. Artist and\n"
-        "                     genre are cut at every comma into several performers or genres\n"
+        "                     genre are cut at every comma into several performers or genres,\n"
+        "                     the blanks around each dropped; the first input's own values\n"
+        "                     stay whole\n"
         "      --year=N, --track=N\n"
         "                     replace that number; 0 removes it\n"
         "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"
@@ -267,7 +298,7 @@ QString JoinArguments::HelpText() {
         "\n"
         "Exit status:\n"
         "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
-        "  argument), 128 and the signal's number when stopped by one (130 for Ctrl-C).\n");
+        "  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n");
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -49,6 +49,9 @@ public:
     bool Quiet() const { return quiet_; }
     // Whether the inputs after the first keep their Xing/Info/VBRI frames (--keep-headers).
     bool KeepHeaders() const { return keepHeaders_; }
+    int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
+    bool NoConvert() const { return noConvert_; }
+    bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
 
@@ -65,6 +68,9 @@ private:
     bool force_ = false;
     bool quiet_ = false;
     bool keepHeaders_ = false;
+    bool recursive_ = false;
+    int bitRate_ = 0;
+    bool noConvert_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
+#include "platform/framework/FolderFiles.h"
+#include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/tags/OutputTagWriter.h"
@@ -55,12 +57,19 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
         throw Failure(QString("--start %1 leaves nothing of %2").arg(input.StartText, input.Path));
 }
 
-// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced;
+// a given performer or genre text is cut as a typed one.
 OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
-    return {given.Title.value_or(first.Title()),    given.Artist.value_or(first.Artist()),
-            given.Album.value_or(first.Album()),    given.Year.value_or(first.Year()),
-            given.Track.value_or(first.Track()),    given.Genre.value_or(first.Genre()),
-            given.Comment.value_or(first.Comment())};
+    const auto typed = [](const std::optional<QString>& text, const QStringList& values) {
+        return text ? OutputTag::SplitTyped(*text) : values;
+    };
+    return {.Title = given.Title.value_or(first.Title()),
+            .Performers = typed(given.Artist, first.Performers()),
+            .Album = given.Album.value_or(first.Album()),
+            .Year = given.Year.value_or(first.Year()),
+            .Track = given.Track.value_or(first.Track()),
+            .Genres = typed(given.Genre, first.Genres()),
+            .Comment = given.Comment.value_or(first.Comment())};
 }
 
 } // namespace
@@ -74,6 +83,7 @@ JoinRunner::~JoinRunner() = default;
 
 ExitStatus JoinRunner::Run() {
     try {
+        ExpandFolders();
         CheckOutput();
         const auto tracks = LoadTracks();
         if (stopRequested_)
@@ -88,10 +98,34 @@ ExitStatus JoinRunner::Run() {
     }
 }
 
+void JoinRunner::ExpandFolders() {
+    for (const JoinInput& input : arguments_.Inputs()) {
+        if (!QFileInfo(input.Path).isDir()) {
+            inputs_.append(input);
+            continue;
+        }
+        if (input.Start || input.End)
+            throw Failure(QString("%1: --start and --end apply to one file, not to a folder")
+                              .arg(input.Path));
+        const qsizetype before = inputs_.size();
+        for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
+            if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
+                continue;
+            JoinInput found;
+            found.Path = file;
+            inputs_.append(found);
+        }
+        if (inputs_.size() == before)
+            throw Failure(
+                QString("%1: the folder holds no .mp3 file%2")
+                    .arg(input.Path, arguments_.Recursive() ? "" : " (-r for subfolders)"));
+    }
+}
+
 // Up front, so that -f never deletes an input before the engine would refuse it.
 void JoinRunner::CheckOutput() const {
     const QString& output = arguments_.Output();
-    for (const JoinInput& input : arguments_.Inputs()) {
+    for (const JoinInput& input : inputs_) {
         if (SameFile(output, input.Path))
             throw Failure(QString("%1: the output is the input %2; give a new file to -o")
                               .arg(output, input.Path));
@@ -103,7 +137,7 @@ void JoinRunner::CheckOutput() const {
 
 // On every core, in the order given; the first input that fails is the one reported.
 std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
-    const auto& inputs = arguments_.Inputs();
+    const auto& inputs = inputs_;
     if (stopEndsAtOnce_)
         *stopEndsAtOnce_ = true;
     const auto loaded = qScopeGuard([this] {
@@ -129,7 +163,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     for (const auto& track : tracks)
         list.append(track.get());
     QStringList names;
-    for (const JoinInput& input : arguments_.Inputs())
+    for (const JoinInput& input : inputs_)
         names.append(QFileInfo(input.Path).fileName());
     if (!arguments_.Quiet())
         progress_.emplace(
@@ -139,6 +173,8 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     JoinOptions options;
     options.KeepHeaders = arguments_.KeepHeaders();
     options.ReplaceExisting = arguments_.Force();
+    options.ConversionBitRate = arguments_.BitRate();
+    options.RefuseConversions = arguments_.NoConvert();
     options.Converting = [this](const QString&, int number, int count) {
         if (progress_)
             progress_->Converting(number, count);

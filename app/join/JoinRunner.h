@@ -27,6 +27,7 @@ public:
     ExitStatus Run();
 
 private:
+    void ExpandFolders();
     void CheckOutput() const;
     std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
     ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
@@ -34,6 +35,7 @@ private:
     void Say(const QString& message);
 
     const JoinArguments& arguments_;
+    QList<JoinInput> inputs_; // the files of folders in their place
     const std::atomic<bool>& stopRequested_;
     QIODevice& err_;
     bool errIsTerminal_;

@@ -1,6 +1,5 @@
 #include "platform/tags/OutputTagReader.h"
 
-#include "platform/framework/TextJoin.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/ReadOnlyTagFile.h"
 #include "platform/tags/TagText.h"
@@ -8,20 +7,8 @@
 #include <QFile>
 #include <stdexcept>
 #include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
 
 namespace Corvane::Tessellon::Presentation {
-
-namespace {
-
-QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
-    QStringList texts;
-    for (const TagLib::String& text : properties[key])
-        texts << ToQString(text);
-    return Join(ListSeparator, texts);
-}
-
-} // namespace
 
 OutputTag OutputTagReader::Read(const QString& path) {
     InstallLatin1Handlers();
@@ -33,11 +20,11 @@ OutputTag OutputTagReader::Read(const QString& path) {
     const TagLib::Tag& tag = *file.tag();
     const TagLib::PropertyMap properties = file.file()->properties();
     return {.Title = ToQString(tag.title()),
-            .Artist = JoinedList(properties, "ARTIST"),
+            .Performers = TagValues(properties, "ARTIST"),
             .Album = ToQString(tag.album()),
             .Year = tag.year(),
             .Track = tag.track(),
-            .Genre = JoinedList(properties, "GENRE"),
+            .Genres = TagValues(properties, "GENRE"),
             .Comment = ToQString(tag.comment())};
 }
 

@@ -6,8 +6,7 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// Reads a file's tag into the output tag's fields, performers and genres joined with the list
-// separator, as a track item reads them.
+// Reads a file's tag into the output tag's fields, performers and genres value by value.
 class OutputTagReader {
 public:
     OutputTagReader() = delete;

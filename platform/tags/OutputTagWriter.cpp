@@ -1,8 +1,8 @@
 #include "platform/tags/OutputTagWriter.h"
 
-#include "platform/tags/Latin1Text.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
 #include <QDir>
@@ -33,10 +33,9 @@ using TagLib::ID3v2::Tag;
                                ? TemporaryFile::WriteFailure(ENOSPC)
                                : QStringLiteral("in the temporary folder %1: %2")
                                      .arg(QDir::toNativeSeparators(QDir::tempPath()), why);
-    throw std::runtime_error(
-        QStringLiteral("%1: the output tag cannot be made from its tag; %2")
-            .arg(firstTrack, reason)
-            .toStdString());
+    throw std::runtime_error(QStringLiteral("%1: the output tag cannot be made from its tag; %2")
+                                 .arg(firstTrack, reason)
+                                 .toStdString());
 }
 
 std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
@@ -116,9 +115,9 @@ void DropFirstTrackFrames(Tag& tag) {
 
 void Apply(Tag& tag, const OutputTag& fields) {
     SetText(tag, "TIT2", Single(fields.Title));
-    SetText(tag, "TPE1", fields.Performers());
+    SetText(tag, "TPE1", fields.Performers);
     SetText(tag, "TALB", Single(fields.Album));
-    SetText(tag, "TCON", fields.Genres());
+    SetText(tag, "TCON", fields.Genres);
     SetText(tag, "TDRC", Number(fields.Year));
     SetText(tag, "TRCK", Number(fields.Track));
     SetComment(tag, fields.Comment);
@@ -149,9 +148,9 @@ void WriteHead(const QString& firstTrack, const QString& head) {
     bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Mp3FileReader reader(firstTrack);
     const auto write = [&](std::span<const std::uint8_t> bytes) {
-        written = written && out.write(reinterpret_cast<const char*>(bytes.data()),
-                                       static_cast<qint64>(bytes.size())) ==
-                                 static_cast<qint64>(bytes.size());
+        written = written &&
+                  out.write(reinterpret_cast<const char*>(bytes.data()),
+                            static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
     };
     write(reader.GetHeaderData());
     for (int i = 0; i < Frames; ++i) {

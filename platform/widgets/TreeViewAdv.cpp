@@ -1,5 +1,6 @@
 #include "platform/widgets/TreeViewAdv.h"
 
+#include "platform/widgets/NaturalSortProxy.h"
 #include "platform/widgets/TreeCellDelegate.h"
 #include "platform/widgets/TreeHeaderView.h"
 #include "platform/widgets/TreeRendering.h"
@@ -21,7 +22,7 @@ constexpr int EmptyListMargin = 24;
 
 TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
     : QTreeView(parent), model_(new ObjectListModel(columns, this)),
-      proxy_(new QSortFilterProxyModel(this)), header_(new TreeHeaderView(*model_, this)) {
+      proxy_(new NaturalSortProxy(this)), header_(new TreeHeaderView(*model_, this)) {
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(ObjectListModel::SortRole);
     setHeader(header_);

@@ -38,6 +38,9 @@ TEST_P(JoinArgumentsGood, Parses) {
     // The later of --gapless and --keep-headers wins.
     EXPECT_EQ(parsed.KeepHeaders(),
               c.arguments.indexOf("--keep-headers") > c.arguments.indexOf("--gapless"));
+    EXPECT_EQ(parsed.Recursive(), c.arguments.contains("-r"));
+    EXPECT_EQ(parsed.NoConvert(), c.arguments.contains("--no-convert"));
+    EXPECT_EQ(parsed.BitRate(), c.arguments.contains("--bitrate") ? 96 : 0);
     ASSERT_EQ(parsed.Inputs().size(), c.inputs.size());
     for (qsizetype i = 0; i < c.inputs.size(); ++i) {
         EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodCase{"OneInput", {"-o", "out.mp3", "a.mp3"}, "out.mp3", false, false, {{"a.mp3"}}},
         GoodCase{"Flags",
-                 {"-f", "-q", "--gapless", "-o", "out.mp3", "a.mp3", "b.mp3"},
+                 {"-f", "-q", "--gapless", "-r", "--no-convert", "--bitrate", "96", "-o", "out.mp3",
+                  "a.mp3", "b.mp3"},
                  "out.mp3",
                  true,
                  true,
@@ -231,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--start is given twice"},
         UsageCase{"YearNoNumber", {"-o", "o", "--year", "1999a", "a.mp3"}, "--year: '1999a'"},
         UsageCase{"TrackNegative", {"-o", "o", "--track", "-1", "a.mp3"}, "--track: '-1'"},
-        UsageCase{"TagFieldWithoutValue", {"-o", "o", "a.mp3", "--title"}, "--title needs"}),
+        UsageCase{"TagFieldWithoutValue", {"-o", "o", "a.mp3", "--title"}, "--title needs"},
+        UsageCase{"NoMp3BitRate", {"-o", "o", "--bitrate", "150", "a.mp3"}, "--bitrate: '150'"},
+        UsageCase{"BitRateNoNumber", {"-o", "o", "--bitrate", "high", "a.mp3"}, "'high' is no"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -88,31 +88,59 @@ TEST_F(TessellonJoinTest, JoinsTracksInOrderAndReportsEachOne) {
     EXPECT_TRUE(result.out.isEmpty());
 }
 
+TEST_F(TessellonJoinTest, AFolderJoinsItsMp3FilesInNaturalOrderAndItsSubfoldersWithR) {
+    ASSERT_TRUE(QDir().mkpath(Path("book/CD 2")));
+    ASSERT_TRUE(QDir().mkpath(Path("book/cd 10")));
+    ASSERT_TRUE(QDir().mkpath(Path("empty/sub")));
+    const QString p10 = Track("book/Part10.mp3", 30), p2 = Track("book/part2.MP3", 20);
+    const QString c2 = Track("book/CD 2/a.mp3", 40), c10 = Track("book/cd 10/a.mp3", 50);
+    Write(Path("book/notes.txt"), "not audio");
+    const QString last = Track("last.mp3", 10);
+    Track("empty/sub/x.mp3", 10);
+
+    ASSERT_EQ(Run({"-q", "-o", Path("flat.mp3"), Path("book"), last}).exitCode, 0);
+    EXPECT_EQ(WithoutInfoFrame(Path("flat.mp3")), Read(p2) + Read(p10) + Read(last));
+    ASSERT_EQ(Run({"-q", "-r", "-o", Path("deep.mp3"), Path("book")}).exitCode, 0);
+    EXPECT_EQ(WithoutInfoFrame(Path("deep.mp3")), Read(p2) + Read(p10) + Read(c2) + Read(c10));
+
+    const Result empty = Run({"-q", "-o", Path("none.mp3"), Path("empty")});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(empty.err.contains(Path("empty") + ": the folder holds no .mp3 file"))
+        << empty.err.toStdString();
+    const Result trimmed = Run({"-q", "-o", Path("none.mp3"), "--start", "0:0:1", Path("book")});
+    EXPECT_EQ(trimmed.exitCode, 1);
+    EXPECT_TRUE(trimmed.err.contains(Path("book") + ": --start and --end apply to one file"))
+        << trimmed.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("none.mp3")));
+}
+
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    const OutputTag first{"Première", "Ана,Bo", "Album", 1999, 4, "Rock,Pop", "Old"};
+    // Values with commas in them stay whole; only a typed text is cut.
+    const OutputTag first{
+        "Première", {"Earth, Wind & Fire", "Ана"}, "Album", 1999, 4, {"Funk, Soul"}, "Old"};
     OutputTagWriter::Write(a, first);
-    OutputTagWriter::Write(b, {"Second", "Other", "Other", 2000, 5, "Jazz", "B"});
+    OutputTagWriter::Write(b, {"Second", {"Other"}, "Other", 2000, 5, {"Jazz"}, "B"});
 
     ASSERT_EQ(Run({"-q", "-o", Path("auto.mp3"), a, b}).exitCode, 0);
     EXPECT_EQ(OutputTagReader::Read(Path("auto.mp3")), first);
 
     const Result given = Run({"-q", "-o", Path("given.mp3"), "--title", "Joined <1>", "--artist",
-                              "X,Y", "--year", "2024", "--comment", "", "--track", "0", a, b});
+                              " X , Y,,", "--year", "2024", "--comment", "", "--track", "0", a, b});
     ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
     EXPECT_EQ(OutputTagReader::Read(Path("given.mp3")),
-              (OutputTag{"Joined <1>", "X,Y", "Album", 2024, 0, "Rock,Pop", ""}));
+              (OutputTag{"Joined <1>", {"X", "Y"}, "Album", 2024, 0, {"Funk, Soul"}, ""}));
 }
 
 // A tag too big for the first input's room is written before the frames; the file is the one that
 // writing the tag after a pure join gives.
 TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAudio) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    OutputTagWriter::Write(a, {"Title", {"Artist"}, "", 0, 0, {}, ""});
     const QString comment(4096, QLatin1Char('c'));
     ASSERT_EQ(Run({"-q", "--comment", comment, "-o", Path("out.mp3"), a, b}).exitCode, 0);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("pure.mp3"), a, b}).exitCode, 0);
-    const OutputTag tag{"Title", "Artist", "", 0, 0, "", comment};
+    const OutputTag tag{"Title", {"Artist"}, "", 0, 0, {}, comment};
     OutputTagWriter::Write(Path("pure.mp3"), tag);
     EXPECT_EQ(OutputTagReader::Read(Path("out.mp3")), tag);
     // The bytes after the ID3v2 tag.
@@ -130,7 +158,7 @@ TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAu
 TEST_F(TessellonJoinTest, NoTagWritesNoTagAtAll) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
     const QByteArray frames = Read(a);
-    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    OutputTagWriter::Write(a, {"Title", {"Artist"}, "", 0, 0, {}, ""});
     ASSERT_NE(Read(a), frames);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("out.mp3"), a, b}).exitCode, 0);
     EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), frames + Read(b));

@@ -145,5 +145,36 @@ TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
     }
 }
 
+TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByTrack) {
+    const TrackItem& low = Track(QStringLiteral("low"), 128, 44100);
+    const TrackItem& high = Track(QStringLiteral("high"), 192, 48000);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    FrameJoiner::Join(Tracks(), output, {}, {.ConversionBitRate = 96});
+    Mp3FileReader reader(output);
+    int frames = 0;
+    while (const auto frame = reader.ReadNextFrame()) {
+        ASSERT_EQ(frame->BitRate(), 96000) << "frame " << frames;
+        ASSERT_EQ(frame->SampleRate(), 48000) << "frame " << frames;
+        ++frames;
+    }
+    EXPECT_GT(frames, 2 * 2 * 48000 / 1152);
+
+    const QString refused = dir_.filePath(QStringLiteral("refused.mp3"));
+    try {
+        FrameJoiner::Join(Tracks(), refused, {}, {.RefuseConversions = true});
+        ADD_FAILURE() << "joined";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "the tracks cannot be joined without converting these to 160 kbps, 48 kHz:\n  " +
+                      low.FullName() + ": sample rate 44.1 kHz, not 48 kHz; bitrate 128 kbps, " +
+                      "not 160 kbps\n  " + high.FullName() + ": bitrate 192 kbps, not 160 kbps");
+    }
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    // MPEG-1 has no 144 kbps.
+    EXPECT_THROW(FrameJoiner::Join(Tracks(), refused, {}, {.ConversionBitRate = 144}),
+                 std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
 } // namespace
 } // namespace Corvane::Tessellon::Presentation

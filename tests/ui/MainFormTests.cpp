@@ -1,5 +1,5 @@
-#include "platform/framework/FileSizeConverter.h"
 #include "platform/audio/SoundDevice.h"
+#include "platform/framework/FileSizeConverter.h"
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/TreeViewAdv.h"
@@ -52,9 +52,7 @@ private:
 
 class MainFormTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        TestApplication();
-    }
+    static void SetUpTestSuite() { TestApplication(); }
     void SetUp() override {
         SoundDevice::SetBackend([] { return std::make_unique<HeldOutput>(); });
     }
@@ -201,6 +199,19 @@ TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
 
     settings.SetShowAfterMerge(show);
     settings.SetPlayAfterMerge(play);
+
+    // The conversions' bitrate: empty for the common format's.
+    QLineEdit& bitRate = Box("ConversionBitRate");
+    EXPECT_EQ(bitRate.text(), settings.ConversionBitRate()
+                                  ? QString::number(settings.ConversionBitRate())
+                                  : QString());
+    bitRate.clear();
+    Type(bitRate, "96");
+    EXPECT_EQ(settings.ConversionBitRate(), 96u);
+    bitRate.selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&bitRate, &erase);
+    EXPECT_EQ(settings.ConversionBitRate(), 0u);
 }
 
 TEST_F(MainFormTest, TheHintOverTheEmptyListAddsFiles) {
