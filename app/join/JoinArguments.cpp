@@ -257,12 +257,16 @@ QString JoinArguments::HelpText() {
         "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
         "                     the first, which players would otherwise play as 26 ms of\n"
         "                     silence at each join (the default)\n"
-        "      --keep-headers keep those header frames, copied as they are\n"
+        // Two blanks at least between an option and its text, or help2man takes both as the
+        // option.
+        "      --keep-headers\n"
+        "                     keep those header frames, copied as they are\n"
         "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
         "                     files, one after the other in natural order\n"
         "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
         "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
-        "      --no-convert   fail instead of converting, naming each input that would need it\n"
+        "      --no-convert   fail instead of converting, naming each input that would need\n"
+        "                     it\n"
         "      --start=TIME   start the input that follows at TIME\n"
         "      --end=TIME     end the input that follows at TIME\n"
         "      --             take every later argument as an input file\n"
