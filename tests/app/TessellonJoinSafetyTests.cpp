@@ -227,14 +227,17 @@ TEST_F(TessellonJoinSafetyTest, BadInputLeavesEveryFileAsItWas) {
 TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
     for (const int signal : {SIGKILL, SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
-        QFile::remove(Tools() + "/pids");
-        InstallLame(QString("ls -A \"$TMPDIR\" > '%1/listing'; sleep 30 & "
-                            "echo $$ $! > '%1/pids.part'; mv '%1/pids.part' '%1/pids'; wait")
-                        .arg(Tools()));
+        // Files of each round's own: an encoder of an earlier round, killed while its mv ran,
+        // may still rename its file into place after this round began.
+        const QString pidsFile = Tools() + "/pids." + QString::number(signal);
+        const QString listingFile = Tools() + "/listing." + QString::number(signal);
+        InstallLame(QString("ls -A \"$TMPDIR\" > '%2'; sleep 30 & "
+                            "echo $$ $! > '%1.part.$$'; mv '%1.part.$$' '%1'; wait")
+                        .arg(pidsFile, listingFile));
         const QString a = Track("a.mp3"), other = Track("c.mp3", 50, Other);
         QProcess process;
         Start(process, {"-q", "-o", Input("out.mp3"), a, other});
-        const QList<QByteArray> pids = Await(Tools() + "/pids").split(' ');
+        const QList<QByteArray> pids = Await(pidsFile).split(' ');
         ASSERT_EQ(pids.size(), 2);
         const auto lame = static_cast<pid_t>(pids[0].toInt());
         const auto child = static_cast<pid_t>(pids[1].toInt());
@@ -247,7 +250,7 @@ TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
             EXPECT_TRUE(EndsSoon(child)) << "lame's child outlived the stop";
         }
         ::kill(child, SIGKILL);
-        EXPECT_EQ(Await(Tools() + "/listing"), QByteArray());
+        EXPECT_EQ(Await(listingFile), QByteArray());
         EXPECT_EQ(Entries(Temp()), QStringList());
         EXPECT_EQ(Entries(Inputs()), (QStringList{"a.mp3", "c.mp3"}));
     }
