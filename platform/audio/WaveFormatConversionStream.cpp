@@ -2,32 +2,37 @@
 
 #include "platform/mp3/Mp3FileReader.h"
 
+#include <algorithm>
 #include <mpg123.h>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
-std::unique_ptr<WaveFormatConversionStream>
-WaveFormatConversionStream::CreatePcmStream(Mp3FileReader& reader) {
-    return std::unique_ptr<WaveFormatConversionStream>(new WaveFormatConversionStream(reader));
+namespace {
+
+// Frames decoded and dropped before a range's start: a frame may take its data from the ones
+// before it (the bit reservoir), so the first frames after a skip can decode wrong.
+constexpr int PrerollFrames = 2;
+// An overview decodes at a quarter of the rate (MPG123_DOWN_SAMPLE 2 is 4:1).
+constexpr int OverviewDownSample = 2;
+constexpr int OverviewRateDivisor = 4;
+
+std::int64_t SamplesAt(TimeSpan time, int sampleRate) {
+    return time.Ticks() * sampleRate / TimeSpan::TicksPerSecond;
 }
 
-WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader) : reader_(reader) {
-    int error = MPG123_OK;
-    decoder_ = mpg123_new(nullptr, &error);
-    if (!decoder_)
-        Fail(mpg123_plain_strerror(error));
-    mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-    mpg123_param(decoder_, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
-    // Every rate the decoder knows, always as 16-bit samples.
-    mpg123_format_none(decoder_);
-    const long* rates = nullptr;
-    size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i)
-        mpg123_format(decoder_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(decoder_) != MPG123_OK)
-        Fail(mpg123_strerror(decoder_));
+} // namespace
+
+std::unique_ptr<WaveFormatConversionStream>
+WaveFormatConversionStream::CreatePcmStream(Mp3FileReader& reader, const PcmRange& range) {
+    return std::unique_ptr<WaveFormatConversionStream>(
+        new WaveFormatConversionStream(reader, range));
+}
+
+WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader, const PcmRange& range)
+    : reader_(reader) {
+    SetUpDecoder(range.Overview);
+    const std::int64_t lead = range.From > TimeSpan() ? SkipBefore(range.From) : 0;
     long rate = 0;
     int channels = 0;
     int encoding = 0;
@@ -41,13 +46,70 @@ WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader) : 
             Fail("no frame that the decoder accepts");
     }
     format_ = {static_cast<int>(rate), channels};
+    if (lead > 0)
+        discardBytes_ =
+            lead * rate / reader_.Index().FirstAudioHeader().SampleRate() * format_.BlockAlign();
+    if (range.To)
+        remainingBytes_ = std::max<std::int64_t>(0, SamplesAt(*range.To - range.From, rate)) *
+                          format_.BlockAlign();
 }
 
 WaveFormatConversionStream::~WaveFormatConversionStream() {
     mpg123_delete(decoder_);
 }
 
+void WaveFormatConversionStream::SetUpDecoder(bool overview) {
+    int error = MPG123_OK;
+    decoder_ = mpg123_new(nullptr, &error);
+    if (!decoder_)
+        Fail(mpg123_plain_strerror(error));
+    mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_param(decoder_, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
+    if (overview) {
+        mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_MONO_MIX, 0);
+        mpg123_param(decoder_, MPG123_DOWN_SAMPLE, OverviewDownSample, 0);
+    }
+    // Every rate the decoder knows, always as 16-bit samples.
+    mpg123_format_none(decoder_);
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i) {
+        const long rate = overview ? rates[i] / OverviewRateDivisor : rates[i];
+        mpg123_format(decoder_, rate, overview ? MPG123_MONO : MPG123_MONO | MPG123_STEREO,
+                      MPG123_ENC_SIGNED_16);
+    }
+    if (mpg123_open_feed(decoder_) != MPG123_OK)
+        Fail(mpg123_strerror(decoder_));
+}
+
+std::int64_t WaveFormatConversionStream::SkipBefore(TimeSpan from) {
+    const FrameIndex& index = reader_.Index();
+    const int samplesPerFrame = index.FirstAudioHeader().SampleCount();
+    const std::int64_t start = SamplesAt(from, index.FirstAudioHeader().SampleRate());
+    if (samplesPerFrame <= 0)
+        return 0;
+    const std::int64_t first = start / samplesPerFrame;
+    const std::int64_t skipped = std::max<std::int64_t>(0, first - PrerollFrames);
+    // The info frame carries no audio; the reader gives it first.
+    for (std::int64_t frame = index.HasInfoFrame() ? -1 : 0; frame < skipped; ++frame)
+        if (!reader_.ReadNextFrame())
+            break;
+    return start - skipped * samplesPerFrame;
+}
+
 std::int64_t WaveFormatConversionStream::Read(char* buffer, std::int64_t count) {
+    if (!Discard())
+        return 0;
+    if (remainingBytes_)
+        count = std::min(count, *remainingBytes_ / format_.BlockAlign() * format_.BlockAlign());
+    const std::int64_t done = count > 0 ? Decode(buffer, count) : 0;
+    if (remainingBytes_)
+        *remainingBytes_ -= done;
+    return done;
+}
+
+std::int64_t WaveFormatConversionStream::Decode(char* buffer, std::int64_t count) {
     for (;;) {
         size_t done = 0;
         const int result = mpg123_read(decoder_, buffer, static_cast<size_t>(count), &done);
@@ -57,10 +119,24 @@ std::int64_t WaveFormatConversionStream::Read(char* buffer, std::int64_t count) 
             if (!FeedFrame())
                 return 0;
         } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
-            // A stream broken past its start ends the preview there.
+            // A stream broken past its start ends there.
+            failure_ = QStringLiteral("%1: cannot be decoded past this point: %2")
+                           .arg(reader_.FileName(), QString::fromUtf8(mpg123_strerror(decoder_)));
             return 0;
         }
     }
+}
+
+bool WaveFormatConversionStream::Discard() {
+    char scrap[8192];
+    const std::int64_t wholeBlocks = sizeof scrap / format_.BlockAlign() * format_.BlockAlign();
+    while (discardBytes_ > 0) {
+        const std::int64_t got = Decode(scrap, std::min(discardBytes_, wholeBlocks));
+        if (got == 0)
+            return false;
+        discardBytes_ -= got;
+    }
+    return true;
 }
 
 bool WaveFormatConversionStream::FeedFrame() {
