@@ -37,9 +37,8 @@ long ResidentKb() {
 std::unique_ptr<WaveformPeaks> NewPeaks(const Mp3FileReader& reader) {
     const FrameIndex& index = reader.Index();
     const auto& header = index.FirstAudioHeader();
-    return std::make_unique<WaveformPeaks>(
-        index.AudioTime(),
-        TimeSpan(TimeSpan::TicksPerSecond * header.SampleCount() / header.SampleRate()));
+    return std::make_unique<WaveformPeaks>(index.AudioTime(), header.SampleCount(),
+                                           header.SampleRate());
 }
 
 double PeaksOnce(const QString& path) {

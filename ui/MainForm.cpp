@@ -7,6 +7,7 @@
 #include "platform/widgets/RibbonCompanion.h"
 #include "platform/widgets/TreeStatusItem.h"
 #include "platform/widgets/TreeViewAdv.h"
+#include "platform/widgets/WaveformStrip.h"
 #include "shell/Properties/Resources.h"
 #include "shell/Properties/Settings.h"
 #include "ui/MainFormLayout.h"
@@ -23,8 +24,10 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 #include <taglib/id3v1genres.h>
 
@@ -68,7 +71,8 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     : ViewModelForm<JoinerViewModel>(parent), ribbon_(new Ribbon(this)),
       trackList_(new TreeViewAdv(layout.columns, this)), hintButton_(new QToolButton(trackList_)),
       contextMenu_(new QMenu(this)), statusStrip_(new QStatusBar(this)),
-      progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)) {
+      progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)),
+      waveform_(new WaveformStrip(this)), waveformPanel_(nullptr) {
     BuildLayout(layout);
     RibbonTheme::EnsureInstalled();
     ribbonCompanion_ = std::make_unique<RibbonCompanion>(ribbon_, true);
@@ -76,6 +80,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     connect(trackList_, &TreeViewAdv::ListDrop, this, &MainForm::OnListDragDrop);
     connect(trackList_, &TreeViewAdv::NodeDoubleClick, this, &MainForm::OnRowDoubleClick);
     connect(trackList_, &TreeViewAdv::EditorShowing, this, &MainForm::OnEditorShowing);
+    connect(waveform_, &WaveformStrip::PositionClicked, this, &MainForm::OnWaveformClicked);
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
     trackList_->SetHorizontalGridLines(true);
@@ -96,6 +101,7 @@ void MainForm::BuildLayout(const MainFormLayout& layout) {
     BindCommands(layout);
     BindValues(layout);
     BindShortcuts(layout);
+    waveformPanel_ = BuildWaveform(layout);
     SetUpWindow(layout);
     commandManager.EndInit();
     viewModelBindingSource.EndInit();
@@ -207,9 +213,49 @@ void MainForm::BindShortcuts(const MainFormLayout& layout) {
     }
 }
 
+QWidget* MainForm::BuildWaveform(const MainFormLayout& layout) {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("WaveformPanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 4, 4, 4);
+    waveform_->setObjectName(QStringLiteral("Waveform"));
+    waveform_->setParent(panel);
+    row->addWidget(waveform_, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    for (const StripCommandRecord& record : layout.waveform.commands) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(record.name);
+        button->setText(record.caption);
+        button->setToolTip(record.toolTip);
+        button->setAccessibleName(record.caption);
+        button->setIcon(record.image);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        commandManager.BindCommand(button,
+                                   new PropertyBinding(viewModelBindingSource, record.command));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    for (const StripValueRecord& record : layout.waveform.values)
+        ControlBinding::BindQtProperty(
+            *waveform_, record.stripProperty,
+            new PropertyBinding(viewModelBindingSource, record.property));
+    return panel;
+}
+
 void MainForm::SetUpWindow(const MainFormLayout& layout) {
     setMenuWidget(ribbon_);
-    setCentralWidget(trackList_);
+    // The list takes what the strip below it leaves; the user may move the line between them.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(trackList_);
+    splitter->addWidget(waveformPanel_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
     setStatusBar(statusStrip_);
     setWindowTitle(layout.title);
     static const bool registered = (InitWindowImages(), true);
@@ -262,6 +308,11 @@ void MainForm::FillGenres() {
 void MainForm::UpdateTagPanel() {
     if (JoinerViewModel* viewModel = ViewModel())
         ribbon_->Item(QStringLiteral("TagPanel"))->SetEnabled(!viewModel->AutoTag());
+}
+
+void MainForm::OnWaveformClicked(TimeSpan at) {
+    if (JoinerViewModel* viewModel = ViewModel())
+        viewModel->PlayFrom(at);
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -18,6 +18,7 @@ class Ribbon;
 class RibbonCompanion;
 class TreeStatusItem;
 class TreeViewAdv;
+class WaveformStrip;
 struct MainFormLayout;
 
 // The program's window: the ribbon, the track list, the hint over the empty list and the status
@@ -37,6 +38,7 @@ public:
     QMenu& ContextMenu() const { return *contextMenu_; }
     QStatusBar& StatusStrip() const { return *statusStrip_; }
     QProgressBar& ProgressBar() const { return *progressBar_; }
+    WaveformStrip& Waveform() const { return *waveform_; }
 
     void OnListDragEnter(QDragEnterEvent* event);
     void OnListDragDrop(QDropEvent* event);
@@ -44,6 +46,7 @@ public:
     void OnStartTimeEditorShowing(QWidget* editor, QObject* row);
     void OnEndTimeEditorShowing(QWidget* editor, QObject* row);
     void UpdateTagPanel();
+    void OnWaveformClicked(TimeSpan at);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +60,7 @@ private:
     void BindCommands(const MainFormLayout& layout);
     void BindValues(const MainFormLayout& layout);
     void BindShortcuts(const MainFormLayout& layout);
+    QWidget* BuildWaveform(const MainFormLayout& layout);
     void SetUpWindow(const MainFormLayout& layout);
     void OnEditorShowing(QWidget* editor, QObject* row, int column);
     void FillGenres();
@@ -70,6 +74,8 @@ private:
     QStatusBar* statusStrip_;
     QProgressBar* progressBar_;
     TreeStatusItem* treeStatus_;
+    WaveformStrip* waveform_;
+    QWidget* waveformPanel_;
     // Goes before the widgets it watches.
     std::unique_ptr<RibbonCompanion> ribbonCompanion_;
 };

@@ -13,9 +13,11 @@ namespace {
 // Frames decoded and dropped before a range's start: a frame may take its data from the ones
 // before it (the bit reservoir), so the first frames after a skip can decode wrong.
 constexpr int PrerollFrames = 2;
-// An overview decodes at a quarter of the rate (MPG123_DOWN_SAMPLE 2 is 4:1).
-constexpr int OverviewDownSample = 2;
-constexpr int OverviewRateDivisor = 4;
+// An overview decodes at a quarter of the rate (MPG123_DOWN_SAMPLE 2 is 4:1), or half of it for
+// the lower rates: the decoder gives only the standard rates, the lowest 8 kHz.
+int OverviewDownSample(int sampleRate) {
+    return sampleRate >= 32000 ? 2 : sampleRate >= 16000 ? 1 : 0;
+}
 
 std::int64_t SamplesAt(TimeSpan time, int sampleRate) {
     return time.Ticks() * sampleRate / TimeSpan::TicksPerSecond;
@@ -67,18 +69,17 @@ void WaveFormatConversionStream::SetUpDecoder(bool overview) {
     mpg123_param(decoder_, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
     if (overview) {
         mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_MONO_MIX, 0);
-        mpg123_param(decoder_, MPG123_DOWN_SAMPLE, OverviewDownSample, 0);
+        mpg123_param(decoder_, MPG123_DOWN_SAMPLE,
+                     OverviewDownSample(reader_.Index().FirstAudioHeader().SampleRate()), 0);
     }
     // Every rate the decoder knows, always as 16-bit samples.
     mpg123_format_none(decoder_);
     const long* rates = nullptr;
     size_t rateCount = 0;
     mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i) {
-        const long rate = overview ? rates[i] / OverviewRateDivisor : rates[i];
-        mpg123_format(decoder_, rate, overview ? MPG123_MONO : MPG123_MONO | MPG123_STEREO,
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(decoder_, rates[i], overview ? MPG123_MONO : MPG123_MONO | MPG123_STEREO,
                       MPG123_ENC_SIGNED_16);
-    }
     if (mpg123_open_feed(decoder_) != MPG123_OK)
         Fail(mpg123_strerror(decoder_));
 }

@@ -4,9 +4,25 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-WaveformPeaks::WaveformPeaks(TimeSpan duration, TimeSpan frameTime, int points)
-    : duration_(duration), frameTime_(frameTime), points_(std::max(1, points)),
-      peaks_(std::make_unique<Peak[]>(points_)) {}
+WaveformPeaks::WaveformPeaks(TimeSpan duration, int samplesPerFrame, int sampleRate, int points)
+    : duration_(duration), samplesPerFrame_(samplesPerFrame), sampleRate_(sampleRate),
+      points_(std::max(1, points)), peaks_(std::make_unique<Peak[]>(points_)) {}
+
+TimeSpan WaveformPeaks::FrameTime() const {
+    if (sampleRate_ <= 0)
+        return {};
+    return TimeSpan(TimeSpan::TicksPerSecond * samplesPerFrame_ / sampleRate_);
+}
+
+TimeSpan WaveformPeaks::SnapToFrame(TimeSpan time) const {
+    if (sampleRate_ <= 0 || samplesPerFrame_ <= 0)
+        return time;
+    const __int128 frameTicks = static_cast<__int128>(TimeSpan::TicksPerSecond) * samplesPerFrame_;
+    const __int128 scaled = static_cast<__int128>(time.Ticks()) * sampleRate_;
+    const __int128 frames = (scaled + frameTicks / 2) / frameTicks;
+    return TimeSpan(
+        static_cast<std::int64_t>((frames * frameTicks + sampleRate_ / 2) / sampleRate_));
+}
 
 std::optional<TimeSpan> WaveformPeaks::FailedAt() const {
     if (CurrentState() != State::Failed)

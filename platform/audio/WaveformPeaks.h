@@ -2,6 +2,7 @@
 
 #include "platform/framework/TimeSpan.h"
 
+#include <QMetaType>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -23,12 +24,17 @@ public:
     enum class State { Decoding, Done, Failed, Stopped };
     static constexpr int DefaultPoints = 4096;
 
-    // duration is what the slices span; frameTime the length of one frame, for snapping.
-    WaveformPeaks(TimeSpan duration, TimeSpan frameTime, int points = DefaultPoints);
+    // duration is what the slices span; the frames' length in samples and their rate are for
+    // snapping times to frame boundaries.
+    WaveformPeaks(TimeSpan duration, int samplesPerFrame, int sampleRate,
+                  int points = DefaultPoints);
 
     int Points() const { return points_; }
     TimeSpan Duration() const { return duration_; }
-    TimeSpan FrameTime() const { return frameTime_; }
+    // The length of one frame, rounded to the tick; zero when unknown.
+    TimeSpan FrameTime() const;
+    // The frame boundary nearest to time, counted exactly in samples from the first frame.
+    TimeSpan SnapToFrame(TimeSpan time) const;
     // The slices from the first that hold their final value; any thread.
     int Ready() const { return ready_.load(std::memory_order_acquire); }
     // Valid below Ready().
@@ -55,7 +61,8 @@ private:
     std::int64_t SliceEnd(int point, int rate) const;
 
     const TimeSpan duration_;
-    const TimeSpan frameTime_;
+    const int samplesPerFrame_;
+    const int sampleRate_;
     const int points_;
     std::unique_ptr<Peak[]> peaks_;
     std::atomic<int> ready_ = 0;
@@ -71,3 +78,10 @@ private:
 };
 
 } // namespace Corvane::Tessellon::Presentation
+
+namespace Corvane::Tessellon::Presentation {
+// How the window's objects hand peaks around: shared with the decode that fills them.
+using WaveformPeaksPtr = std::shared_ptr<const WaveformPeaks>;
+} // namespace Corvane::Tessellon::Presentation
+
+Q_DECLARE_METATYPE(Corvane::Tessellon::Presentation::WaveformPeaksPtr)
