@@ -34,7 +34,7 @@ WaveFormatConversionStream::CreatePcmStream(Mp3FileReader& reader, const PcmRang
 WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader, const PcmRange& range)
     : reader_(reader) {
     SetUpDecoder(range.Overview);
-    const std::int64_t lead = range.From > TimeSpan() ? SkipBefore(range.From) : 0;
+    const Lead lead = range.From > TimeSpan() ? SkipBefore(range.From) : Lead();
     long rate = 0;
     int channels = 0;
     int encoding = 0;
@@ -48,9 +48,8 @@ WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader, co
             Fail("no frame that the decoder accepts");
     }
     format_ = {static_cast<int>(rate), channels};
-    if (lead > 0)
-        discardBytes_ =
-            lead * rate / reader_.Index().FirstAudioHeader().SampleRate() * format_.BlockAlign();
+    if (lead.samples > 0 && lead.sampleRate > 0)
+        discardBytes_ = lead.samples * rate / lead.sampleRate * format_.BlockAlign();
     if (range.To)
         remainingBytes_ = std::max<std::int64_t>(0, SamplesAt(*range.To - range.From, rate)) *
                           format_.BlockAlign();
@@ -84,19 +83,27 @@ void WaveFormatConversionStream::SetUpDecoder(bool overview) {
         Fail(mpg123_strerror(decoder_));
 }
 
-std::int64_t WaveFormatConversionStream::SkipBefore(TimeSpan from) {
-    const FrameIndex& index = reader_.Index();
-    const int samplesPerFrame = index.FirstAudioHeader().SampleCount();
-    const std::int64_t start = SamplesAt(from, index.FirstAudioHeader().SampleRate());
-    if (samplesPerFrame <= 0)
-        return 0;
-    const std::int64_t first = start / samplesPerFrame;
-    const std::int64_t skipped = std::max<std::int64_t>(0, first - PrerollFrames);
-    // The info frame carries no audio; the reader gives it first.
-    for (std::int64_t frame = index.HasInfoFrame() ? -1 : 0; frame < skipped; ++frame)
-        if (!reader_.ReadNextFrame())
-            break;
-    return start - skipped * samplesPerFrame;
+WaveFormatConversionStream::Lead WaveFormatConversionStream::SkipBefore(TimeSpan from) {
+    // Frame by frame, without the file's index: the window's thread starts previews this way.
+    std::int64_t position = 0; // samples before the frame in hand
+    bool first = true;
+    while (const std::optional<Mp3Frame> frame = reader_.ReadNextFrame()) {
+        const bool info = first && reader_.HasInfoFrame();
+        first = false;
+        if (info || frame->RawData().empty())
+            continue;
+        const int samples = frame->SampleCount();
+        const std::int64_t start = SamplesAt(from, frame->SampleRate());
+        if (position + (PrerollFrames + 1) * samples <= start) {
+            position += samples;
+            continue;
+        }
+        const auto data = frame->RawData();
+        if (mpg123_feed(decoder_, data.data(), data.size()) != MPG123_OK)
+            Fail(mpg123_strerror(decoder_));
+        return {start - position, frame->SampleRate()};
+    }
+    return {};
 }
 
 std::int64_t WaveFormatConversionStream::Read(char* buffer, std::int64_t count) {

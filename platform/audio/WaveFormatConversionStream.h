@@ -53,9 +53,14 @@ public:
 private:
     WaveFormatConversionStream(Mp3FileReader& reader, const PcmRange& range);
     void SetUpDecoder(bool overview);
-    // Passes over the frames that end before from, but for a few the decoder needs first; gives
-    // the samples, at the file's rate, that the decoder will produce before from.
-    std::int64_t SkipBefore(TimeSpan from);
+    // Samples the decoder gives before a range's start, at the rate of the file's frames.
+    struct Lead {
+        std::int64_t samples = 0;
+        int sampleRate = 0;
+    };
+    // Passes over the frames that end before from, but for a few the decoder needs first, and
+    // feeds the first one kept.
+    Lead SkipBefore(TimeSpan from);
     // Hands the decoder the next frame; false at the reader's end.
     bool FeedFrame();
     // Up to count bytes from the decoder, feeding it as it asks; 0 at the end or where it fails.
