@@ -323,14 +323,22 @@ void WaveformStrip::PaintMarks(QPainter& painter, const RibbonColorScheme& schem
     const QRect area = WaveArea();
     const int start = XOf(HandleTime(Handle::Start));
     const int end = XOf(HandleTime(Handle::End));
-    // What the merge leaves out, dimmed; hatched in high contrast, where a tint would not show.
-    const QBrush outside = scheme.highContrast
-                               ? QBrush(scheme.text, Qt::BDiagPattern)
-                               : QBrush(QColor(scheme.panel.red(), scheme.panel.green(),
-                                               scheme.panel.blue(), scheme.dark ? 190 : 200));
-    painter.fillRect(QRect(QPoint(0, area.top()), QPoint(start - 1, area.bottom())), outside);
-    painter.fillRect(QRect(QPoint(end + 1, area.top()), QPoint(width() - 1, area.bottom())),
-                     outside);
+    // What the merge leaves out: the wave washed toward the background, the part tinted so that
+    // it shows where there is no wave; hatched in high contrast, where a tint would not show.
+    const auto dim = [&](const QRect& part) {
+        if (scheme.highContrast) {
+            painter.fillRect(part, QBrush(scheme.text, Qt::BDiagPattern));
+            return;
+        }
+        QColor wash = scheme.fieldBase;
+        wash.setAlpha(150);
+        QColor tint = scheme.border;
+        tint.setAlpha(scheme.dark ? 110 : 90);
+        painter.fillRect(part, wash);
+        painter.fillRect(part, tint);
+    };
+    dim(QRect(QPoint(0, area.top()), QPoint(start - 1, area.bottom())));
+    dim(QRect(QPoint(end + 1, area.top()), QPoint(width() - 2, area.bottom())));
 
     if (const auto failed = peaks_ ? peaks_->FailedAt() : std::nullopt) {
         const int x = XOf(*failed);
