@@ -107,8 +107,9 @@ void JoinerViewModel::PlayRange(TimeSpan from, std::optional<TimeSpan> to) {
     SetPlayPosition(from);
 }
 
+// The line follows the preview while it plays the track the strip shows.
 void JoinerViewModel::FollowPlayPosition() {
-    if (!rangePlayer_ || rangePlayer_.data() != player_.get()) {
+    if (!rangePlayer_ || rangePlayer_.data() != player_.get() || playingItem_ != waveformTrack_) {
         positionTimer_->stop();
         return;
     }

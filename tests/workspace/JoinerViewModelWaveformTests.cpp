@@ -99,6 +99,19 @@ TEST_F(JoinerViewModelWaveformTest, ThePlaysFromTheMarksPlayTheirPartOnly) {
     }
 }
 
+TEST_F(JoinerViewModelWaveformTest, ThePlayPositionMovesWhileTheShownTrackPlays) {
+    device.Record->Reset(true); // the preview goes on until it is stopped
+    model.PlayFrom(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(model.PlayPosition(), TimeSpan::FromSeconds(2));
+    EXPECT_TRUE(WaitUntil([&] { return model.PlayPosition() > TimeSpan::FromSeconds(2); }, 2000));
+
+    model.SetSelectedItems({model.Items().At(1)});
+    EXPECT_EQ(model.PlayPosition(), TimeSpan(-1)) << "another track, no line";
+    WaitUntil([] { return false; }, 150);
+    EXPECT_EQ(model.PlayPosition(), TimeSpan(-1)) << "nor one that follows the other preview";
+    model.CommandStop()->Execute();
+}
+
 TEST_F(JoinerViewModelWaveformTest, WithoutASoundOutputAClickSaysSoOnceAndStillSetsThePosition) {
     ScriptedServices recorded;
     SoundDevice::SetBackend([]() -> std::unique_ptr<SoundOutput> {
