@@ -71,8 +71,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     : ViewModelForm<JoinerViewModel>(parent), ribbon_(new Ribbon(this)),
       trackList_(new TreeViewAdv(layout.columns, this)), hintButton_(new QToolButton(trackList_)),
       contextMenu_(new QMenu(this)), statusStrip_(new QStatusBar(this)),
-      progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)),
-      waveform_(new WaveformStrip(this)), waveformPanel_(nullptr) {
+      progressBar_(new QProgressBar(statusStrip_)), treeStatus_(new TreeStatusItem(statusStrip_)) {
     BuildLayout(layout);
     RibbonTheme::EnsureInstalled();
     ribbonCompanion_ = std::make_unique<RibbonCompanion>(ribbon_, true);
@@ -218,8 +217,8 @@ QWidget* MainForm::BuildWaveform(const MainFormLayout& layout) {
     panel->setObjectName(QStringLiteral("WaveformPanel"));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 4, 4, 4);
+    waveform_ = new WaveformStrip(panel);
     waveform_->setObjectName(QStringLiteral("Waveform"));
-    waveform_->setParent(panel);
     row->addWidget(waveform_, 1);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);

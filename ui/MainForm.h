@@ -74,8 +74,9 @@ private:
     QStatusBar* statusStrip_;
     QProgressBar* progressBar_;
     TreeStatusItem* treeStatus_;
-    WaveformStrip* waveform_;
-    QWidget* waveformPanel_;
+    // Made by BuildWaveform.
+    WaveformStrip* waveform_ = nullptr;
+    QWidget* waveformPanel_ = nullptr;
     // Goes before the widgets it watches.
     std::unique_ptr<RibbonCompanion> ribbonCompanion_;
 };
