@@ -7,6 +7,7 @@
 #include "platform/widgets/RibbonCompanion.h"
 #include "platform/widgets/TreeStatusItem.h"
 #include "platform/widgets/TreeViewAdv.h"
+#include "platform/widgets/WaveformStrip.h"
 #include "shell/Properties/Resources.h"
 #include "shell/Properties/Settings.h"
 #include "ui/MainFormLayout.h"
@@ -24,9 +25,11 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 #include <taglib/id3v1genres.h>
 
@@ -83,6 +86,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
         if (JoinerViewModel* viewModel = ViewModel())
             viewModel->UpdateCommandStates();
     });
+    connect(waveform_, &WaveformStrip::PositionClicked, this, &MainForm::OnWaveformClicked);
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
@@ -106,6 +110,7 @@ void MainForm::BuildLayout(const MainFormLayout& layout) {
     BindCommands(layout);
     BindValues(layout);
     BindShortcuts(layout);
+    waveformPanel_ = BuildWaveform(layout);
     SetUpWindow(layout);
     commandManager.EndInit();
     viewModelBindingSource.EndInit();
@@ -217,9 +222,49 @@ void MainForm::BindShortcuts(const MainFormLayout& layout) {
     }
 }
 
+QWidget* MainForm::BuildWaveform(const MainFormLayout& layout) {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("WaveformPanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 4, 4, 4);
+    waveform_ = new WaveformStrip(panel);
+    waveform_->setObjectName(QStringLiteral("Waveform"));
+    row->addWidget(waveform_, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    for (const StripCommandRecord& record : layout.waveform.commands) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(record.name);
+        button->setText(record.caption);
+        button->setToolTip(record.toolTip);
+        button->setAccessibleName(record.caption);
+        button->setIcon(record.image);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        commandManager.BindCommand(button,
+                                   new PropertyBinding(viewModelBindingSource, record.command));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    for (const StripValueRecord& record : layout.waveform.values)
+        ControlBinding::BindQtProperty(
+            *waveform_, record.stripProperty,
+            new PropertyBinding(viewModelBindingSource, record.property));
+    return panel;
+}
+
 void MainForm::SetUpWindow(const MainFormLayout& layout) {
     setMenuWidget(ribbon_);
-    setCentralWidget(trackList_);
+    // The list takes what the strip below it leaves; the user may move the line between them.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(trackList_);
+    splitter->addWidget(waveformPanel_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
     setStatusBar(statusStrip_);
     setWindowTitle(layout.title);
     static const bool registered = (InitWindowImages(), true);
@@ -309,6 +354,11 @@ void MainForm::MarkPlayingRow() {
         viewModel ? viewModel->PlayingItem() : nullptr,
         QIcon::fromTheme(QStringLiteral("media-playback-start"),
                          QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
+}
+
+void MainForm::OnWaveformClicked(TimeSpan at) {
+    if (JoinerViewModel* viewModel = ViewModel())
+        viewModel->PlayFrom(at);
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

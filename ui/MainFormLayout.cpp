@@ -326,6 +326,27 @@ QList<ShortcutRecord> Shortcuts() {
             {Qt::CTRL | Qt::Key_M, "CommandMerge", false}};
 }
 
+WaveformLayout Waveform() {
+    return {
+        {{"PlayFromStartMark", Tr("Play from start mark"),
+          Tr("Play the selected track from its start time"),
+          Icon("ControlPlay16", {}, "media-playback-start"), "CommandPlayFromStartMark"},
+         {"PlayEnd", Tr("Play the end"),
+          Tr("Play the last five seconds before the selected track's end time"),
+          Icon("ControlPlay16", {}, "media-skip-forward"), "CommandPlayEnd"},
+         {"SetStartHere",
+          Tr("Set start here"),
+          Tr("Start the track where the preview is, or where the waveform was clicked"),
+          {},
+          "CommandSetStartHere"},
+         {"SetEndHere",
+          Tr("Set end here"),
+          Tr("End the track where the preview is, or where the waveform was clicked"),
+          {},
+          "CommandSetEndHere"}},
+        {{"Track", "WaveformTrack"}, {"Peaks", "SelectedPeaks"}, {"PlayPosition", "PlayPosition"}}};
+}
+
 MainFormLayout Build() {
     const SharedTexts texts;
     return {{{}, {}, {ListTab(texts), TagTab(), OptionsTab(texts)}},
@@ -337,7 +358,8 @@ MainFormLayout Build() {
             Values(),
             Shortcuts(),
             Tr("Add MP3 files"),
-            Tr("Tessellon MP3 Joiner")};
+            Tr("Tessellon MP3 Joiner"),
+            Waveform()};
 }
 
 } // namespace

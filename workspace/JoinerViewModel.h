@@ -1,20 +1,26 @@
 #pragma once
 
 #include "model/TrackItem.h"
+#include "platform/audio/WaveformPeaks.h"
 #include "platform/framework/CheckableItemsViewModelBase.h"
 #include "platform/framework/ExList.h"
 #include "platform/framework/FolderSearch.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/tags/OutputTag.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class QTimer;
 
 namespace Corvane::Tessellon::Presentation {
 
+class PeakCache;
 class PreviewPlayer;
 
 // The workspace: the track list and how tracks enter it, the merge, the output tag, the summary
@@ -54,6 +60,13 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandExit READ CommandExit CONSTANT)
     Q_PROPERTY(Command* CommandPlay READ CommandPlay CONSTANT)
     Q_PROPERTY(Command* CommandStop READ CommandStop CONSTANT)
+    Q_PROPERTY(QObject* WaveformTrack READ WaveformTrack)
+    Q_PROPERTY(Corvane::Tessellon::Presentation::WaveformPeaksPtr SelectedPeaks READ SelectedPeaks)
+    Q_PROPERTY(TimeSpan PlayPosition READ PlayPosition WRITE SetPlayPosition)
+    Q_PROPERTY(Command* CommandPlayFromStartMark READ CommandPlayFromStartMark CONSTANT)
+    Q_PROPERTY(Command* CommandPlayEnd READ CommandPlayEnd CONSTANT)
+    Q_PROPERTY(Command* CommandSetStartHere READ CommandSetStartHere CONSTANT)
+    Q_PROPERTY(Command* CommandSetEndHere READ CommandSetEndHere CONSTANT)
 
 public:
     explicit JoinerViewModel(QObject* parent = nullptr);
@@ -156,6 +169,23 @@ public:
     void StopPlayback();
     void UpdatePlayStopVisibility();
 
+    // The waveform of the first selected track, and playback from its marks.
+    static constexpr TimeSpan EndPreviewLength = TimeSpan::FromSeconds(5);
+    TrackItem* WaveformTrack() const { return waveformTrack_; }
+    // Filling in while they are decoded; none without a track.
+    WaveformPeaksPtr SelectedPeaks() const { return selectedPeaks_; }
+    // Where the preview of the waveform's track is, or was last clicked; negative for none.
+    TimeSpan PlayPosition() const { return playPosition_; }
+    void SetPlayPosition(TimeSpan value);
+    // Plays the waveform's track from a time to its end. Failures are reported here; without a
+    // sound output the message is shown once, and the position is still set.
+    void PlayFrom(TimeSpan from);
+    Command* CommandPlayFromStartMark();
+    Command* CommandPlayEnd();
+    Command* CommandSetStartHere();
+    Command* CommandSetEndHere();
+    PeakCache& Peaks() const { return *peakCache_; }
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
@@ -215,6 +245,13 @@ private:
     void StartPlayer(const QString& path);
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);
     void SetPlayingItem(TrackItem* value);
+    void SetUpWaveform();
+    void OnWaveformListChanged(const ListChangedEventArgs& args);
+    void UpdateWaveformTrack();
+    void PlayRange(TimeSpan from, std::optional<TimeSpan> to);
+    void FollowPlayPosition();
+    void SetTrimHere(bool start);
+    bool HasWaveformTrack_CanExecute() const { return waveformTrack_ != nullptr; }
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -253,6 +290,18 @@ private:
     bool previewing_ = false;
     std::unique_ptr<PreviewPlayer> player_;
 
+    std::unique_ptr<PeakCache> peakCache_;
+    QPointer<TrackItem> waveformTrack_;
+    WaveformPeaksPtr selectedPeaks_;
+    TimeSpan playPosition_ = TimeSpan(-1);
+    // The range preview whose position PlayPosition follows, while it plays.
+    QPointer<PreviewPlayer> rangePlayer_;
+    QTimer* positionTimer_ = nullptr;
+    QElapsedTimer playClock_;
+    TimeSpan playFrom_;
+    TimeSpan playTo_;
+    bool soundFailureShown_ = false;
+
     Command* commandAddFiles_ = nullptr;
     Command* commandAddFolder_ = nullptr;
     Command* commandAddFolderWithoutSubFolders_ = nullptr;
@@ -267,6 +316,10 @@ private:
     Command* commandExit_ = nullptr;
     Command* commandPlay_ = nullptr;
     Command* commandStop_ = nullptr;
+    Command* commandPlayFromStartMark_ = nullptr;
+    Command* commandPlayEnd_ = nullptr;
+    Command* commandSetStartHere_ = nullptr;
+    Command* commandSetEndHere_ = nullptr;
 };
 
 } // namespace Corvane::Tessellon::Presentation
