@@ -81,6 +81,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
+    viewer.WatchProperty(QStringLiteral("ConversionTarget"), [this] { MarkConvertedTracks(); });
     trackList_->SetHorizontalGridLines(true);
     RestoreGeometry();
     connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
@@ -304,6 +305,23 @@ void MainForm::MarkPlayingRow() {
         QIcon::fromTheme(QStringLiteral("media-playback-start"),
                          QPixmap::fromImage(Resources::GetResourceManager().GetImage(
                              QStringLiteral("ControlPlay16"), Resources::Culture))));
+}
+
+// The bitrate cell of a track that a merge would re-encode carries a mark, and says to what.
+void MainForm::MarkConvertedTracks() {
+    QHash<const QObject*, QString> notes;
+    if (const JoinerViewModel* viewModel = ViewModel()) {
+        const QString note = tr("Re-encoded to %1 when merged: it differs in format from the "
+                                "other checked tracks")
+                                 .arg(viewModel->ConversionTarget());
+        for (const TrackItem* track : viewModel->ConvertedTracks())
+            notes.insert(track, note);
+    }
+    trackList_->SetNotes(
+        MainFormColumn::BitRate, notes,
+        QIcon::fromTheme(QStringLiteral("view-refresh"),
+                         QPixmap::fromImage(Resources::GetResourceManager().GetImage(
+                             QStringLiteral("Merge_16"), Resources::Culture))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -46,6 +46,7 @@ public:
     void OnEndTimeEditorShowing(QWidget* editor, QObject* row);
     void UpdateTagPanel();
     void MarkPlayingRow();
+    void MarkConvertedTracks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
