@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -245,8 +246,11 @@ void MainForm::RestoreGeometry() {
 // Each open window of the user's holds one lock of a numbered series: the first free number is
 // this window's place among them.
 int MainForm::TakeWindowSlot() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    for (int slot = 0; slot < 16 && !folder.isEmpty(); ++slot) {
+    // The user's cache: there on every desktop, unlike a runtime folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return 0;
+    for (int slot = 0; slot < 16; ++slot) {
         auto lock = std::make_unique<QLockFile>(
             QStringLiteral("%1/tessellon-window-%2.lock").arg(folder).arg(slot));
         if (lock->tryLock(0)) {

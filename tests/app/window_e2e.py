@@ -444,10 +444,13 @@ def closes_when_idle(r):
 
 
 def closes_after_a_merge(r):
+    """And 5: a name typed without its extension gets it."""
     r.start(r.files.good1())
     r.wait_rows(1)
-    r.merge_to(r.path("out.mp3"))
-    r.message()
+    r.merge_to(r.path("out"))
+    _, text = r.message()
+    check("merged into %s.\n" % r.path("out.mp3") in text, text)
+    check(os.path.exists(r.path("out.mp3")) and not os.path.exists(r.path("out")), "out.mp3")
     r.answer()
     r.d.wait_active(MAIN)
     r.main.close()
@@ -475,12 +478,56 @@ def closes_with_a_message_open(r):
         r.close_main()
 
 
+def closes_during_a_merge(r):
+    """The running merge blocks the window's closing; closing its progress box stops it, and
+    the old output stays."""
+    r.start(r.files.good1(), r.files.long_other())
+    r.wait_rows(2)
+    output = r.path("out.mp3")
+    with open(output, "w") as f:
+        f.write("the old output")
+    r.d.key("ctrl+m")
+    r.message()
+    r.answer()  # Merge, re-encoding
+    r.save_as(output)
+    if r.d.wait_active("|".join((SAVE, BOX))).name() == SAVE:
+        r.d.key("alt+y")
+    wait_for("lame at work", lambda: "lame" in r.d.children())
+    progress = r.d.wait_active(BOX)
+    r.main.close()
+    r.d.wait_active(BOX)
+    check(r.d.app.poll() is None, "the program ended with the merge running")
+    progress.activate()
+    r.d.key("alt+F4")
+    _, text = r.message()
+    check("The merge was stopped" in text, text)
+    r.answer()
+    with open(output) as f:
+        check(f.read() == "the old output", "the old output was kept")
+    r.main.close()
+    check(r.d.exited() == 0, "ended with a failure")
+
+
+def a_second_window_steps_aside(r):
+    """14: a second window does not open on top of the first."""
+    first = r.start()
+    r.d.start()
+    second = wait_for("the second window", lambda: next(
+        (Window(r.d, w) for w in r.d.windows() if Window(r.d, w).name() == MAIN), None))
+    check(first.geometry()[:2] != second.geometry()[:2], "both at %r" % (first.geometry(),))
+    r.d.key("alt+F4")
+    check(r.d.exited() == 0, "the second ended with a failure")
+    r.d.app = r.d.processes[0]
+    r.close_main()
+
+
 SCENARIOS = {f.__name__: f for f in (
     bad_files_do_not_lock_the_window, a_trim_is_typed, the_hint_stays_off_a_full_list,
     input_goes_on_after_a_merge_and_a_failed_preview, a_single_click_only_selects,
     ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
-    closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open)}
+    closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
+    closes_during_a_merge, a_second_window_steps_aside)}
 WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 
