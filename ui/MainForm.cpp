@@ -208,7 +208,9 @@ void MainForm::BindShortcuts(const MainFormLayout& layout) {
         QWidget* scope = record.listOnly ? static_cast<QWidget*>(trackList_) : this;
         auto* action = new QAction(scope);
         action->setShortcut(record.keys);
-        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        // Keys of the whole window work also while one of its ribbon menus is open (a menu is a
+        // window of its own); a modal dialog still blocks them.
+        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::ApplicationShortcut);
         scope->addAction(action);
         commandManager.BindCommand(action,
                                    new PropertyBinding(viewModelBindingSource, record.command));

@@ -29,6 +29,7 @@ SAVE = "Save the Merged File"
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
 EXPORT_BUTTON = (195, 55)
+CHECKS_BUTTON = (251, 60)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
 BITRATE_HEADER = (610, 126)
@@ -349,6 +350,14 @@ def ctrl_m_merges_from_anywhere(r):
     r.main.click(*TAG_TAB)
     r.main.click(*AUTO_TAG)
     r.main.click(*YEAR_BOX)
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Escape")
+    r.d.wait_active(MAIN)
+    # With a ribbon button's menu open, which has the keyboard.
+    r.main.click(*OPTIONS_TAB)
+    r.main.click(*CHECKS_BUTTON)
+    r.d.window(BOX)  # the menu
     r.d.key("ctrl+m")
     r.d.wait_active(SAVE)
     r.d.key("Escape")
