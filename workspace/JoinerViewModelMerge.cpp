@@ -28,8 +28,8 @@ const QString NoTrackMessage = QStringLiteral("Check the tracks to merge first."
 const QString MergedMessage = QStringLiteral("The tracks were merged into {0}.");
 const QString StoppedMessage = QStringLiteral("The merge was stopped: {0} was not written.");
 const QString ConversionMessage =
-    QStringLiteral("These tracks differ in format from the others and will be re-encoded to {0} "
-                   "before they are joined, which takes time and costs some quality:\n\n{1}");
+    QStringLiteral("So that all the checked tracks share one format, these will be re-encoded to "
+                   "{0} before they are joined, which takes time and costs some quality:\n\n{1}");
 
 FormatTarget FormatOf(const TrackItem& track) {
     return {.BitRate = track.BitRate(),

@@ -131,9 +131,8 @@ class Run:
         self.d.wait_active(MAIN + "|" + BOX)
         return self.main
 
-    def wait_rows(self, count):
-        """Waits for the files given to be loaded: no box left, the main window in focus; the
-        count is checked where the rows are used."""
+    def wait_loaded(self):
+        """Waits for the files given to be loaded: no box left, the main window in focus."""
         self.d.no_window(BOX)
         self.d.wait_active(MAIN)
 
@@ -149,7 +148,8 @@ class Run:
         """Nothing comes up: no box, no dialog, for a moment that a window would need."""
         end = time.monotonic() + settle
         while time.monotonic() < end:
-            names = [Window(self.d, w).name() for w in self.d.windows()]
+            # Tool tips and menus have no title.
+            names = [n for n in (Window(self.d, w).name() for w in self.d.windows()) if n]
             check(names == [MAIN], "a window came up: %r" % names)
             time.sleep(0.05)
 
@@ -195,7 +195,7 @@ def bad_files_do_not_lock_the_window(r):
     check(r.path("notmp3.mp3") + ": " in text and r.path("empty.mp3") + ": " in text, text)
     check(text.count("\n---") == 3 and "\nOK\n" in text, "one OK button: " + text)
     r.answer()
-    r.wait_rows(2)
+    r.wait_loaded()
     # Merged under the name the dialog suggests, the first track's album, in the folder shown.
     r.d.key("ctrl+m")
     dialog = r.d.wait_active(SAVE)
@@ -223,7 +223,7 @@ def a_trim_is_typed(r):
     """2: F2 or a digit edits at once, Enter takes, Escape leaves, a refused time says why."""
     one, two = r.files.good1(), r.files.good2()
     r.start(one, two)
-    r.wait_rows(2)
+    r.wait_loaded()
     r.main.click(*row(0))
     r.d.key("Right", "Right", "F2")  # to the Start cell
     r.d.point(0, 0)
@@ -264,7 +264,7 @@ def a_trim_is_typed(r):
 def the_hint_stays_off_a_full_list(r):
     """3: no click on the list or under a dialog brings the hint back over the rows."""
     r.start(r.files.good1(), r.files.good2())
-    r.wait_rows(2)
+    r.wait_loaded()
     r.main.click(*row(1))
     r.main.click(*LIST_MIDDLE)  # where the hint stands while the list is empty
     r.no_new_window()
@@ -288,7 +288,7 @@ def the_hint_stays_off_a_full_list(r):
 def input_goes_on_after_a_merge_and_a_failed_preview(r):
     """4, 6, 13: after both, the ribbon's tabs switch, keys work and the window closes."""
     r.start(r.files.good1(), r.files.good2())
-    r.wait_rows(2)
+    r.wait_loaded()
     r.merge_to(r.path("out.mp3"))
     r.message()
     r.answer()
@@ -324,7 +324,7 @@ def a_single_click_only_selects(r):
     """10: one click on any cell selects; a double-click previews (here: says it cannot)."""
     r.start(r.files.good1(), r.files.good2())
     r.main.click(*row(0))  # while the files load
-    r.wait_rows(2)
+    r.wait_loaded()
     for x in (NAME, LENGTH, START, TITLE, ARTIST):
         r.main.click(*row(1, x))
         time.sleep(0.5)  # apart by more than a double-click's interval
@@ -340,7 +340,7 @@ def a_single_click_only_selects(r):
 def ctrl_m_merges_from_anywhere(r):
     """8: Ctrl+M with the focus on a ribbon button and in a ribbon field."""
     r.start(r.files.good1(), r.files.good2())
-    r.wait_rows(2)
+    r.wait_loaded()
     r.main.click(*row(0))
     r.d.key("shift+Tab")  # onto the ribbon
     r.d.key("ctrl+m")
@@ -368,7 +368,7 @@ def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     """9 and a Cancel while lame converts: the old output stays, no encoder is left."""
     one = r.files.good1()
     r.start(one, r.files.long_other())
-    r.wait_rows(2)
+    r.wait_loaded()
     # The track to re-encode is marked in the list, and its mark says to what.
     r.main.hover(*row(1, BITRATE))
     wait_for("the conversion's note", r.d.tooltip)
@@ -409,7 +409,7 @@ def moves_follow_the_order_shown(r):
     """12: sorted by bitrate, Move down acts on the row shown at the top."""
     one, other = r.files.good1(), r.files.other()
     r.start(one, other)
-    r.wait_rows(2)
+    r.wait_loaded()
     r.main.click(*BITRATE_HEADER)  # other (64 kbit/s) first
     r.main.click(*row(0))
     r.d.key("ctrl+Up")  # nothing above it
@@ -430,7 +430,7 @@ def moves_follow_the_order_shown(r):
 def the_year_box_writes_what_it_shows(r):
     """11: a key that makes no number is refused; the merge writes the digits shown."""
     r.start(r.files.good1(), r.files.good2())
-    r.wait_rows(2)
+    r.wait_loaded()
     r.main.click(*TAG_TAB)
     r.main.click(*AUTO_TAG)  # edit the tag
     r.main.click(*YEAR_BOX)
@@ -455,7 +455,7 @@ def closes_when_idle(r):
 def closes_after_a_merge(r):
     """And 5: a name typed without its extension gets it."""
     r.start(r.files.good1())
-    r.wait_rows(1)
+    r.wait_loaded()
     r.merge_to(r.path("out"))
     _, text = r.message()
     check("merged into %s.\n" % r.path("out.mp3") in text, text)
@@ -468,7 +468,7 @@ def closes_after_a_merge(r):
 
 def closes_during_a_preview(r):
     r.start(r.files.long_other())
-    r.wait_rows(1)
+    r.wait_loaded()
     r.main.click(*row(0), repeat=2)
     r.no_new_window()  # it plays: no message
     r.shot("preview-playing", r.main)
@@ -491,7 +491,7 @@ def closes_during_a_merge(r):
     """The running merge blocks the window's closing; closing its progress box stops it, and
     the old output stays."""
     r.start(r.files.good1(), r.files.long_other())
-    r.wait_rows(2)
+    r.wait_loaded()
     output = r.path("out.mp3")
     with open(output, "w") as f:
         f.write("the old output")
