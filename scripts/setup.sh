@@ -10,6 +10,7 @@ packages=(
     lame mp3val mpg123 ffmpeg hyperfine time pulseaudio dbus-daemon mpgtx python3-mutagen
     desktop-file-utils xvfb xauth
     help2man appstream lintian dpkg-dev bash-completion zsh fish
+    openbox xdotool x11-utils xclip pulseaudio-utils
     "$@"
 )
 

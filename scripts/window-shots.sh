@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves screenshots of the program's window under Xvfb with three tracks loaded: each ribbon tab at
 # 100 % and 200 %, in the light palette, a dark one and a high-contrast one; the waveform strip of a
-# trimmed track in each palette; and the empty list with its hint.
+# trimmed track in each palette; and the empty list with its hint. Then, from the end-to-end
+# scenarios that take them: the summary of refused files, a trim being typed and one refused, the
+# mark and the warning of a re-encoding, the merge's progress, a refused year and a preview playing.
 # Usage: scripts/window-shots.sh [OUTPUT DIR] (default build/window-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,3 +78,8 @@ for scale in 1 2; do
     QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 2200x1400x24" "$shot" --save "$file"
     echo "$file"
 done
+
+python3 tests/app/window_e2e.py --program build/app/tessellon --shots "$out" \
+    bad_files_do_not_lock_the_window a_trim_is_typed \
+    mixed_formats_are_announced_and_a_conversion_can_be_cancelled \
+    the_year_box_writes_what_it_shows closes_during_a_preview | grep -v '^PASS'

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -90,6 +91,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
+    viewer.WatchProperty(QStringLiteral("ConversionTarget"), [this] { MarkConvertedTracks(); });
     trackList_->SetHorizontalGridLines(true);
     RestoreGeometry();
     connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
@@ -215,7 +217,9 @@ void MainForm::BindShortcuts(const MainFormLayout& layout) {
         QWidget* scope = record.listOnly ? static_cast<QWidget*>(trackList_) : this;
         auto* action = new QAction(scope);
         action->setShortcut(record.keys);
-        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        // Keys of the whole window work also while one of its ribbon menus is open (a menu is a
+        // window of its own); a modal dialog still blocks them.
+        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::ApplicationShortcut);
         scope->addAction(action);
         commandManager.BindCommand(action,
                                    new PropertyBinding(viewModelBindingSource, record.command));
@@ -295,8 +299,11 @@ void MainForm::RestoreGeometry() {
 // Each open window of the user's holds one lock of a numbered series: the first free number is
 // this window's place among them.
 int MainForm::TakeWindowSlot() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    for (int slot = 0; slot < 16 && !folder.isEmpty(); ++slot) {
+    // The user's cache: there on every desktop, unlike a runtime folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return 0;
+    for (int slot = 0; slot < 16; ++slot) {
         auto lock = std::make_unique<QLockFile>(
             QStringLiteral("%1/tessellon-window-%2.lock").arg(folder).arg(slot));
         if (lock->tryLock(0)) {
@@ -359,6 +366,22 @@ void MainForm::MarkPlayingRow() {
 void MainForm::OnWaveformClicked(TimeSpan at) {
     if (JoinerViewModel* viewModel = ViewModel())
         viewModel->PlayFrom(at);
+}
+
+// The bitrate cell of a track that a merge would re-encode carries a mark, and says to what.
+void MainForm::MarkConvertedTracks() {
+    QHash<const QObject*, QString> notes;
+    if (const JoinerViewModel* viewModel = ViewModel()) {
+        const QString note = tr("Re-encoded to %1 when merged: it differs in format from the "
+                                "other checked tracks")
+                                 .arg(viewModel->ConversionTarget());
+        for (const TrackItem* track : viewModel->ConvertedTracks())
+            notes.insert(track, note);
+    }
+    trackList_->SetNotes(
+        MainFormColumn::BitRate, notes,
+        QIcon::fromTheme(QStringLiteral("view-refresh"),
+                         QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -49,6 +49,7 @@ public:
     void UpdateTagPanel();
     void MarkPlayingRow();
     void OnWaveformClicked(TimeSpan at);
+    void MarkConvertedTracks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

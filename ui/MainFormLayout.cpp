@@ -224,10 +224,11 @@ QList<TreeColumn> Columns() {
     using K = TreeCellKind;
     return {{"Name", "Name", K::Text, "Checked", 150},
             {"Length", "TimeText", K::Text, {}, 80},
-            {Tr("Start"), "StartTime", K::TimeSpan, {}, 100, true},
-            {Tr("End"), "EndTime", K::TimeSpan, {}, 100, true, 0, 100, 1, {}, "RoundedTime"},
+            // As wide as their editors, which show a whole time beside a check box.
+            {Tr("Start"), "StartTime", K::TimeSpan, {}, 128, true},
+            {Tr("End"), "EndTime", K::TimeSpan, {}, 128, true, 0, 100, 1, {}, "RoundedTime"},
             {Tr("Size"), "Length", K::Text, {}, 70, false, 0, 0, 1, size},
-            {Tr("Bitrate"), "BitRate", K::Number, {}, 0, false, 0, 100, 1, bitRate},
+            {Tr("Bitrate"), "BitRate", K::Number, {}, 110, false, 0, 100, 1, bitRate},
             {"Title", "Title", K::Text, {}, 100},
             {"Artist", "Artist", K::Text, {}, 100},
             {"Album", "Album", K::Text, {}, 100},

@@ -97,6 +97,7 @@ MainFormLayout DeclaredMainFormLayout();
 namespace MainFormColumn {
 constexpr int StartTime = 2;
 constexpr int EndTime = 3;
+constexpr int BitRate = 5;
 } // namespace MainFormColumn
 
 } // namespace Corvane::Tessellon::Presentation

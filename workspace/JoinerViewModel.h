@@ -45,6 +45,7 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(QString ItemCountText READ ItemCountText WRITE SetItemCountText)
     Q_PROPERTY(QString CheckedItemCountText READ CheckedItemCountText WRITE SetCheckedItemCountText)
     Q_PROPERTY(Corvane::Tessellon::Presentation::TrackItem* PlayingItem READ PlayingItem)
+    Q_PROPERTY(QString ConversionTarget READ ConversionTarget)
     Q_PROPERTY(Command* CommandAddFiles READ CommandAddFiles CONSTANT)
     Q_PROPERTY(Command* CommandAddFolder READ CommandAddFolder CONSTANT)
     Q_PROPERTY(
@@ -110,6 +111,11 @@ public:
     Command* CommandMerge();
     // The tracks, in join order, that the join re-encodes so that all share one format.
     static QList<TrackItem*> TracksToConvert(const QList<TrackItem*>& tracks);
+    // What a merge of the checked tracks would re-encode, and to which format ("128 kbit/s,
+    // 44100 Hz"; empty when nothing). Follows the list, once per turn of the event loop; each
+    // change notifies ConversionTarget.
+    QString ConversionTarget() const { return conversionTarget_; }
+    const QList<TrackItem*>& ConvertedTracks() const { return convertedTracks_; }
 
     // The output tag.
     bool AutoTag() const { return autoTag_; }
@@ -224,6 +230,8 @@ private:
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
     void FollowFirstTrack();
+    void ScheduleConversionCheck();
+    void CheckConversions();
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -240,6 +248,7 @@ private:
     void OfferMergedFile(const QString& output);
     static void PlayMergedFile(const QString& output);
     bool ConfirmConversions(const QList<TrackItem*>& tracks);
+    static QString TargetText(const QList<TrackItem*>& tracks);
     QString SuggestedOutputName(const TrackItem& first) const;
     void PlaySelectedItem();
     void StartPlayer(const QString& path);
@@ -274,6 +283,9 @@ private:
     QStringList genres_;
     QString comment_;
     bool followPending_ = false; // FollowFirstTrack will run
+    bool conversionCheckPending_ = false;
+    QString conversionTarget_;
+    QList<TrackItem*> convertedTracks_;
 
     QString totalTime_;
     QString resultTime_;

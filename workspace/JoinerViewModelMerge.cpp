@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTimer>
+#include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -26,9 +28,8 @@ const QString NoTrackMessage = QStringLiteral("Check the tracks to merge first."
 const QString MergedMessage = QStringLiteral("The tracks were merged into {0}.");
 const QString StoppedMessage = QStringLiteral("The merge was stopped: {0} was not written.");
 const QString ConversionMessage =
-    QStringLiteral("These tracks differ in format from the others and will be re-encoded to {0} "
-                   "kbit/s, {1} Hz before they are joined, which takes time and costs some "
-                   "quality:\n\n{2}");
+    QStringLiteral("So that all the checked tracks share one format, these will be re-encoded to "
+                   "{0} before they are joined, which takes time and costs some quality:\n\n{1}");
 
 FormatTarget FormatOf(const TrackItem& track) {
     return {.BitRate = track.BitRate(),
@@ -59,35 +60,59 @@ QList<TrackItem*> JoinerViewModel::TracksToConvert(const QList<TrackItem*>& trac
     return converted;
 }
 
+QString JoinerViewModel::TargetText(const QList<TrackItem*>& tracks) {
+    std::vector<FormatTarget> formats;
+    for (const TrackItem* track : tracks)
+        formats.push_back(FormatOf(*track));
+    const std::optional<FormatTarget> target = FormatTarget::CommonFormat(formats);
+    return target ? tr("%1 kbit/s, %2 Hz").arg(target->BitRate).arg(target->SampleRate) : QString();
+}
+
+void JoinerViewModel::ScheduleConversionCheck() {
+    if (std::exchange(conversionCheckPending_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        conversionCheckPending_ = false;
+        CheckConversions();
+    });
+}
+
+void JoinerViewModel::CheckConversions() {
+    const QList<TrackItem*> checked = SortedCheckedItems();
+    QList<TrackItem*> converted = TracksToConvert(checked);
+    const QString target = converted.isEmpty() ? QString() : TargetText(checked);
+    if (converted == convertedTracks_ && target == conversionTarget_)
+        return;
+    convertedTracks_ = std::move(converted);
+    conversionTarget_ = target;
+    NotifyPropertyChanged(QStringLiteral("ConversionTarget"));
+}
+
 // True when the user goes on with a merge whose tracks have to be re-encoded, or none has to.
 bool JoinerViewModel::ConfirmConversions(const QList<TrackItem*>& tracks) {
     const QList<TrackItem*> converted = TracksToConvert(tracks);
     if (converted.isEmpty())
         return true;
-    std::vector<FormatTarget> formats;
-    for (const TrackItem* track : tracks)
-        formats.push_back(FormatOf(*track));
-    const FormatTarget target = *FormatTarget::CommonFormat(formats);
     QStringList lines;
     for (const TrackItem* track : converted)
         lines << tr("%1 (%2 kbit/s, %3 Hz)")
                      .arg(track->Name())
                      .arg(track->BitRate())
                      .arg(track->SampleRate());
-    const QString text = Filled(ConversionMessage, QString::number(target.BitRate))
-                             .replace(QStringLiteral("{1}"), QString::number(target.SampleRate))
-                             .replace(QStringLiteral("{2}"), lines.join(QLatin1Char('\n')));
+    const QString text = Filled(ConversionMessage, TargetText(tracks))
+                             .replace(QStringLiteral("{1}"), lines.join(QLatin1Char('\n')));
     return MessageService::Choose(text, {tr("Merge"), tr("Cancel")}, 0, 1) == 0;
 }
 
-// The output tag's album or title, else the name of the first track's folder.
+// In the first track's folder: the output tag's album or title, else the folder's name.
 QString JoinerViewModel::SuggestedOutputName(const TrackItem& first) const {
+    const QDir folder = first.FileEntry.absoluteDir();
     const QString album = AutoTag() ? first.Album() : Album();
     const QString title = AutoTag() ? first.Title() : Title();
     for (const QString& name : {FileNameOf(album), FileNameOf(title)})
         if (!name.isEmpty())
-            return name + Mp3Extension;
-    return FileNameOf(first.FileEntry.absoluteDir().dirName()) + Mp3Extension;
+            return folder.filePath(name + Mp3Extension);
+    return folder.filePath(FileNameOf(folder.dirName()) + Mp3Extension);
 }
 
 void JoinerViewModel::Merge() {

@@ -100,6 +100,7 @@ void JoinerViewModel::Unaccount(const QObject* item) {
 
 void JoinerViewModel::PublishSummary() {
     FollowFirstTrack();
+    ScheduleConversionCheck();
     SetTotalSize(FileSizeConverter::FormatSize(totals_.size));
     SetTotalTime(TimeFormat::FormatTime(totals_.time));
     SetResultTime(TimeFormat::FormatTime(totals_.trimmed));

@@ -82,10 +82,15 @@ QString AskSaveFileName(QObject* owner, const QString& filter, const QString& ti
     const auto backend = Current().Get();
     if (!backend)
         return {};
+    // A folder the user went to last time wins over the suggestion's.
+    const QString start = StartFolder();
+    const QString suggested = start.isEmpty() || suggestedName.isEmpty()
+                                  ? suggestedName
+                                  : QFileInfo(suggestedName).fileName();
     const auto chosen = backend->SaveFile(owner, {.Title = title,
                                                   .Filter = filter,
-                                                  .StartFolder = StartFolder(),
-                                                  .SuggestedName = suggestedName,
+                                                  .StartFolder = start,
+                                                  .SuggestedName = suggested,
                                                   .DefaultSuffix = defaultSuffix});
     if (!chosen || chosen->isEmpty())
         return {};

@@ -93,7 +93,7 @@ void TreeCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 // The rows of unchecked items are dimmed: they take no part in what the list is for. The marked
-// row is bold, with its mark before the first cell.
+// row has its mark before the first cell, a noted item its note's icon in the note column.
 void TreeCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                        const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -106,12 +106,16 @@ void TreeCellDelegate::initStyleOption(QStyleOptionViewItem* option,
         option->palette.setColor(QPalette::WindowText, dim);
     }
     const auto* view = qobject_cast<const TreeViewAdv*>(option->widget);
-    if (view == nullptr || view->MarkedItem() == nullptr ||
-        index.data(ObjectListModel::ItemRole).value<QObject*>() != view->MarkedItem())
+    if (view == nullptr)
         return;
-    option->font.setBold(true);
-    if (index.column() == 0 && !view->MarkIcon().isNull()) {
-        option->icon = view->MarkIcon();
+    const QObject* item = index.data(ObjectListModel::ItemRole).value<QObject*>();
+    QIcon icon;
+    if (index.column() == 0 && item == view->MarkedItem())
+        icon = view->MarkIcon();
+    else if (index.column() == view->NoteColumn() && !view->NoteOf(item).isEmpty())
+        icon = view->NoteIcon();
+    if (!icon.isNull()) {
+        option->icon = icon;
         option->features |= QStyleOptionViewItem::HasDecoration;
     }
 }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSortFilterProxyModel>
+#include <QToolTip>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -292,6 +293,27 @@ void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon) {
 void TreeViewAdv::WidenColumnsToContents() {
     for (int c = 0; c < header_->count(); ++c)
         header_->resizeSection(c, std::max(header_->sectionSize(c), sizeHintForColumn(c)));
+}
+
+void TreeViewAdv::SetNotes(int column, const QHash<const QObject*, QString>& notes,
+                           const QIcon& icon) {
+    noteColumn_ = column;
+    notes_ = notes;
+    noteIcon_ = icon;
+    viewport()->update();
+}
+
+bool TreeViewAdv::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (const QString note = NoteOf(ItemOf(index));
+            index.column() == noteColumn_ && !note.isEmpty()) {
+            QToolTip::showText(help->globalPos(), note, viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
 }
 
 void TreeViewAdv::SetHorizontalGridLines(bool on) {

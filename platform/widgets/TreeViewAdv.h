@@ -3,6 +3,7 @@
 #include "platform/widgets/ObjectListModel.h"
 #include "platform/widgets/TreeRenderer.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QPointer>
 #include <QTreeView>
@@ -55,9 +56,14 @@ public:
     void SetHorizontalGridLines(bool on);
     // Columns narrower than what their rows show grow to it.
     void WidenColumnsToContents();
-    // The row of item is drawn in bold with icon before its first cell (the track that plays,
-    // say); none marks no row.
+    // The row of item has icon before its first cell (the track that plays, say); none marks no
+    // row.
     void SetMarkedItem(QObject* item, const QIcon& icon = {});
+    // The items' cells of column show icon, and their note as the tool tip.
+    void SetNotes(int column, const QHash<const QObject*, QString>& notes, const QIcon& icon);
+    int NoteColumn() const { return noteColumn_; }
+    QString NoteOf(const QObject* item) const { return notes_.value(item); }
+    const QIcon& NoteIcon() const { return noteIcon_; }
     QObject* MarkedItem() const { return markedItem_; }
     const QIcon& MarkIcon() const { return markIcon_; }
     const TreeLook& Look() const { return look_; }
@@ -90,6 +96,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void RefreshLook();
@@ -105,6 +112,9 @@ private:
     QPointer<QWidget> emptyListControl_;
     QPointer<QObject> markedItem_;
     QIcon markIcon_;
+    int noteColumn_ = -1;
+    QHash<const QObject*, QString> notes_;
+    QIcon noteIcon_;
     TreeLook look_;
     bool gridLines_ = false;
     bool dragOver_ = false;

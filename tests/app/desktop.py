@@ -55,21 +55,28 @@ class Window:
     def click(self, x, y, button=1, repeat=1):
         """Clicks at (x, y) of the client area, as the user's pointer does."""
         gx, gy, _, _ = self.geometry()
-        self.desktop.x("xdotool", "mousemove", "--sync", str(gx + x), str(gy + y))
+        self.desktop.point(gx + x, gy + y)
         self.desktop.x("xdotool", "click", "--repeat", str(repeat), "--delay", "80",
                        str(button))
 
+    def hover(self, x, y):
+        """The pointer comes to rest at (x, y) of the client area."""
+        gx, gy, _, _ = self.geometry()
+        self.desktop.point(gx + x, gy + y - 4)
+        self.desktop.point(gx + x, gy + y)
+
     def close(self):
-        """The title bar's close button: the window manager asks the window to close."""
-        self.desktop.x("wmctrl", "-ic", self.wid) if shutil.which("wmctrl") else \
-            self.desktop.x("xdotool", "windowclose", self.wid)
+        """A click on the title bar's close button, at the frame's top right corner."""
+        x, y, w, _ = self.geometry()
+        self.desktop.point(x + w - 10, y - 11)
+        self.desktop.x("xdotool", "click", "1")
 
     def __repr__(self):
         return "Window(%s %r)" % (self.wid, self.name())
 
 
 class Desktop:
-    def __init__(self, program, size="1280x900"):
+    def __init__(self, program, size="1280x900", sound=False):
         self.program = program
         self.home = tempfile.mkdtemp(prefix="tessellon-e2e-")
         self.env = dict(os.environ)
@@ -87,6 +94,7 @@ class Desktop:
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
         self.processes = []
         self.app = None
+        self.sound = None
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp",
@@ -103,6 +111,15 @@ class Desktop:
         wait_for("the window manager",
                  lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x(
                      "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+        if sound:
+            # A sound server whose one output plays into nothing, as fast as real time.
+            self.sound = subprocess.Popen(
+                ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm",
+                 "--load=module-null-sink sink_name=nowhere",
+                 "--load=module-native-protocol-unix"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("the sound server", lambda: subprocess.run(
+                ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
 
     # X tools on this desktop.
     def x(self, *args, check=True):
@@ -154,6 +171,12 @@ class Desktop:
             return window if window and re.search(name, window.name()) else None
         return wait_for("the focus on a window named " + name, probe, timeout)
 
+    def point(self, x, y):
+        """Moves the pointer to (x, y) of the screen and waits until it is there."""
+        self.x("xdotool", "mousemove", str(x), str(y))
+        wait_for("the pointer", lambda: "x:%d y:%d " % (x, y) in self.x(
+            "xdotool", "getmouselocation"))
+
     def key(self, *keys):
         self.x("xdotool", "key", "--delay", "40", *keys)
 
@@ -173,6 +196,19 @@ class Desktop:
         window.activate()
         self.key("ctrl+c")
         return wait_for("the message's text on the clipboard", self.clipboard)
+
+    def children(self):
+        """The commands of the program's child processes (the encoder, say)."""
+        out = subprocess.run(["ps", "-o", "comm=", "--ppid", str(self.app.pid)],
+                             capture_output=True, text=True).stdout
+        return out.split()
+
+    def tooltip(self):
+        """Whether a tool tip of the program's is shown."""
+        for wid in self.windows():
+            if "_NET_WM_WINDOW_TYPE_TOOLTIP" in Window(self, wid).prop("_NET_WM_WINDOW_TYPE"):
+                return True
+        return False
 
     def screenshot(self, path, window=None):
         args = ["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab"]
@@ -202,7 +238,9 @@ class Desktop:
                 process.kill()
                 process.wait()
             process.log.close()
-        for process in (self.wm, self.xvfb):
+        for process in (self.sound, self.wm, self.xvfb):
+            if process is None:
+                continue
             process.terminate()
             try:
                 process.wait(5)

@@ -190,6 +190,25 @@ TEST_F(MainFormTest, NumberBoxesRefuseTextThatIsNoNumber) {
     EXPECT_EQ(Box("Track").text(), "7");
 }
 
+// Sorted by name backwards, the top row shown is the last in the list: Move up is off for it, and
+// Move down moves it below the row shown next, the list taking the shown order, sort cleared.
+TEST_F(MainFormTest, MovesGoByTheOrderShownAndClearTheSort) {
+    AddTracks({"a.mp3", "b.mp3", "c.mp3"});
+    List().sortByColumn(0, Qt::DescendingOrder);
+    ASSERT_EQ(RowNames(), QStringList({"c.mp3", "b.mp3", "a.mp3"}));
+    SelectRow(0);
+    EXPECT_FALSE(ViewModel().CommandMoveUp()->CanExecute());
+    EXPECT_TRUE(ViewModel().CommandMoveDown()->CanExecute());
+    ViewModel().CommandMoveDown()->Execute();
+    EXPECT_EQ(RowNames(), QStringList({"b.mp3", "c.mp3", "a.mp3"}));
+    EXPECT_EQ(List().header()->sortIndicatorSection(), -1);
+    QStringList listed;
+    for (TrackItem* track : ViewModel().Items().Items())
+        listed << track->Name();
+    EXPECT_EQ(listed, RowNames());
+    EXPECT_EQ(List().SelectedItems(), QList<QObject*>{ViewModel().Items().At(1)});
+}
+
 TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
     Settings& settings = Settings::Default();
     const bool show = settings.ShowAfterMerge(), play = settings.PlayAfterMerge();

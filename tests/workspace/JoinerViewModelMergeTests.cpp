@@ -1,6 +1,7 @@
 #include "platform/framework/IView.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/ProgressRunner.h"
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ using Testing::FrameSpec;
 using Testing::Mp3Builder;
 using Testing::ScriptedServices;
 using Testing::TestApplication;
+using Testing::WaitUntil;
 
 struct ShownRows final : IView {
     void CloseView() override {}
@@ -394,6 +397,113 @@ TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
     EXPECT_TRUE(services.Infos().last().startsWith("The merge was stopped"));
+}
+
+// Answers each question with the choice queued, and records what it was asked.
+struct ScriptedChoices {
+    ScriptedChoices() {
+        old = MessageService::SetChoiceBackend(
+            [this](const QString& text, const QStringList& choices, int defaultChoice, int) {
+                asked << text;
+                offered = choices;
+                defaults << defaultChoice;
+                return answers.isEmpty() ? defaultChoice : answers.takeFirst();
+            });
+    }
+    ~ScriptedChoices() { MessageService::SetChoiceBackend(old); }
+    QList<int> answers;
+    QStringList asked;
+    QStringList offered;
+    QList<int> defaults;
+    MessageService::ChoiceBackend old;
+};
+
+TEST_F(JoinerViewModelMergeTest, TracksToReencodeAreToldBeforeTheMergeWhichACancelEnds) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10, {}, {.bitRate = 64000, .sampleRate = 32000}),
+         Track("c.mp3", 10)});
+    EXPECT_EQ(JoinerViewModel::TracksToConvert(model.Items().Items()), QList<TrackItem*>{At(1)});
+    ASSERT_TRUE(WaitUntil([&] { return !model.ConversionTarget().isEmpty(); }));
+    EXPECT_EQ(model.ConversionTarget(), "128 kbit/s, 44100 Hz");
+    EXPECT_EQ(model.ConvertedTracks(), QList<TrackItem*>{At(1)});
+
+    ScriptedChoices choices;
+    choices.answers = {1};
+    model.CommandMerge()->Execute();
+    ASSERT_EQ(choices.asked.size(), 1);
+    EXPECT_TRUE(choices.asked[0].contains("re-encoded to 128 kbit/s, 44100 Hz"));
+    EXPECT_TRUE(choices.asked[0].contains("b.mp3 (64 kbit/s, 32000 Hz)"));
+    EXPECT_FALSE(choices.asked[0].contains("a.mp3"));
+    EXPECT_EQ(choices.offered, QStringList({"Merge", "Cancel"}));
+    EXPECT_TRUE(services.dialogs->saveRequests.isEmpty()) << "cancelled before the save dialog";
+
+    At(1)->SetChecked(false); // the rest share one format: no question, no mark
+    ASSERT_TRUE(WaitUntil([&] { return model.ConversionTarget().isEmpty(); }));
+    EXPECT_TRUE(model.ConvertedTracks().isEmpty());
+    services.dialogs->saveAnswers = {std::nullopt};
+    model.CommandMerge()->Execute();
+    EXPECT_EQ(choices.asked.size(), 1);
+    EXPECT_EQ(services.dialogs->saveRequests.size(), 1);
+}
+
+TEST_F(JoinerViewModelMergeTest, TheSaveDialogSuggestsANameAndANameGetsItsExtension) {
+    struct Case {
+        const char* name;
+        bool autoTag;
+        OutputTag fields;
+        QString suggested;
+    };
+    const OutputTag tag{.Title = "Song", .Album = "Live/Tour"};
+    Add({Track("a.mp3", 10, tag)});
+    const QString folder = QFileInfo(dir.path()).fileName();
+    const Case cases[] = {
+        {"the first track's album", true, {}, "Live-Tour.mp3"},
+        {"the fields' title", false, {.Title = "Mine"}, "Mine.mp3"},
+        {"the folder's name", false, {}, folder + ".mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServices recorded;
+        ScriptedChoices choices;
+        model.SetAutoTag(c.autoTag);
+        if (!c.autoTag) {
+            model.SetTitle(c.fields.Title);
+            model.SetAlbum(c.fields.Album);
+        }
+        recorded.dialogs->saveAnswers = {Path("merged")};
+        model.CommandMerge()->Execute();
+        ASSERT_EQ(recorded.dialogs->saveRequests.size(), 1);
+        EXPECT_EQ(QFileInfo(recorded.dialogs->saveRequests[0].SuggestedName).fileName(),
+                  c.suggested);
+        EXPECT_EQ(recorded.dialogs->saveRequests[0].DefaultSuffix, "mp3");
+        EXPECT_TRUE(QFile::exists(Path("merged.mp3")));
+        EXPECT_FALSE(QFile::exists(Path("merged")));
+        QFile::remove(Path("merged.mp3"));
+    }
+}
+
+// The steps the settings ask for come before the message, so that answering it starts only what
+// the user picks; Close is the default.
+TEST_F(JoinerViewModelMergeTest, TheCompletionMessageOffersTheNewFileAndClosesByDefault) {
+    Add({Track("a.mp3", 10)});
+    const QString out = Path("out.mp3");
+    struct Case {
+        int answer;
+        bool shown, opened;
+    };
+    for (const Case& c : {Case{2, false, false}, Case{0, true, false}, Case{1, false, true}}) {
+        SCOPED_TRACE(c.answer);
+        ScriptedServices recorded;
+        ScriptedChoices choices;
+        choices.answers = {c.answer};
+        recorded.dialogs->saveAnswers = {out};
+        model.CommandMerge()->Execute();
+        ASSERT_EQ(choices.asked.size(), 1);
+        EXPECT_TRUE(choices.asked[0].startsWith("The tracks were merged into "));
+        EXPECT_EQ(choices.offered, QStringList({"Open folder", "Play", "Close"}));
+        EXPECT_EQ(choices.defaults, QList<int>{2});
+        EXPECT_EQ(recorded.shown.contains(out), c.shown);
+        EXPECT_EQ(recorded.opened.contains(out), c.opened);
+    }
 }
 
 } // namespace

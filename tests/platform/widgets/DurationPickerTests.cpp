@@ -87,6 +87,23 @@ TEST_F(DurationPickerTest, TextThatIsNoTimeInRangeShowsWhyAndIsNotTaken) {
     }
 }
 
+// Opened to type, the box is ticked and the time selected; cleared, it shows what no time means
+// (an end's default, the track's length) and gives zero.
+TEST_F(DurationPickerTest, BeginEditTicksAndSelectsAndAClearedBoxShowsTheDefault) {
+    picker.SetShowCheckBox(true);
+    picker.SetDefaultTime(Seconds(600));
+    picker.SetValue(TimeSpan::Zero());
+    EXPECT_FALSE(picker.Checked());
+    picker.BeginEdit();
+    EXPECT_TRUE(picker.Checked());
+    EXPECT_TRUE(Spin().isEnabled());
+    EXPECT_EQ(Edit().selectedText(), "0:10:00.000");
+    picker.SetValue(Seconds(75));
+    picker.SetChecked(false);
+    EXPECT_EQ(picker.Value(), TimeSpan::Zero());
+    EXPECT_EQ(Edit().text(), "0:10:00.000");
+}
+
 TEST_F(DurationPickerTest, ValuesAreKeptBetweenZeroAndTheMaximum) {
     picker.SetValue(Seconds(900));
     EXPECT_EQ(picker.Value(), Seconds(600));
