@@ -115,11 +115,12 @@ TrackSource OpenSource(const TrackItem& track, const QString& path) {
     return source;
 }
 
-// The first track's Xing or Info header serves for the output when it can count the frames and
-// its frame has the format of the audio frames; a VBRI header, whose count readers take each in
-// their own way, never does. Any other header frame of the first track gives way to a new one.
+// The first track's Xing or Info header serves for the output when it can count the frames,
+// carries a LAME tag for the delay and padding, and its frame has the format of the audio frames;
+// a VBRI header, whose count readers take each in their own way, never does. Any other header
+// frame of the first track gives way to a new one.
 bool HeaderServes(const FrameIndex& index) {
-    if (!index.Xing || !index.Xing->Frames())
+    if (!index.Xing || !index.Xing->Frames() || !index.Xing->HasLameTag())
         return false;
     const Mp3FrameHeader frame = index.Xing->Mp3Frame().Header();
     const Mp3FrameHeader& audio = index.FirstAudioHeader();
