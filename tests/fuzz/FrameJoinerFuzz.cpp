@@ -333,7 +333,11 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     for (std::size_t i = 0; i < items.size(); ++i) {
         TrackItem& track = *items[i];
         // One format throughout, so that the join copies frames and never calls the encoder.
-        if (track.Layer() != items[0]->Layer())
+        const auto mono = [](const TrackItem& t) {
+            return t.Frames()->FirstAudioHeader().Channels() == Presentation::ChannelMode::Mono;
+        };
+        if (track.Layer() != items[0]->Layer() || mono(track) != mono(*items[0]) ||
+            track.Frames()->ChangesFormat())
             return;
         track.SetBitRate(items[0]->BitRate());
         track.SetSampleRate(items[0]->SampleRate());
