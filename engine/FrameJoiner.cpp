@@ -351,10 +351,13 @@ QStringList EncoderArguments(int bitRate, const QString& input, const QString& o
                         QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
 }
 
-// Whether the file's audio is mono; false for what is no MP3 file, which lame then fails on.
+// Whether the file's first frame is mono, as lame takes the whole file to be; false for what is
+// no MP3 file, which lame then fails on.
 bool IsMonoFile(const QString& path) {
     try {
-        return IsMono(Mp3FileReader(path).Index());
+        Mp3FileReader reader(path);
+        const auto frame = reader.ReadNextFrame();
+        return frame && frame->Header().Channels() == ChannelMode::Mono;
     } catch (const std::runtime_error&) {
         return false;
     }

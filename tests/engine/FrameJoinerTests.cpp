@@ -335,9 +335,9 @@ TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
     ASSERT_EQ(serials.size(), 1u + (500 - 416));
     EXPECT_EQ(serials[0], ~0u);
     EXPECT_EQ(serials[1], 416u);
-    const auto& header = Mp3FileReader(out).XingHeader();
-    EXPECT_EQ(header->Quality(), 42u) << "the track's own";
-    EXPECT_EQ(header->Frames(), serials.size() - 1);
+    const Mp3FileReader reader(out);
+    EXPECT_EQ(reader.XingHeader()->Quality(), 42u) << "the track's own";
+    EXPECT_EQ(reader.XingHeader()->Frames(), serials.size() - 1);
 }
 
 // Without a header of its own, a constant stream gets an Info frame with a LAME tag, which the
