@@ -101,11 +101,12 @@ TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     return source;
 }
 
-// The first track's Xing or Info header serves for the output when it can count the frames and
-// its frame has the format of the audio frames; a VBRI header, whose count readers take each in
-// their own way, never does. Any other header frame of the first track gives way to a new one.
+// The first track's Xing or Info header serves for the output when it can count the frames,
+// carries a LAME tag for the delay and padding, and its frame has the format of the audio frames;
+// a VBRI header, whose count readers take each in their own way, never does. Any other header
+// frame of the first track gives way to a new one.
 bool HeaderServes(const FrameIndex& index) {
-    if (!index.Xing || !index.Xing->Frames())
+    if (!index.Xing || !index.Xing->Frames() || !index.Xing->HasLameTag())
         return false;
     const Mp3FrameHeader frame = index.Xing->Mp3Frame().Header();
     const Mp3FrameHeader& audio = index.FirstAudioHeader();
@@ -342,10 +343,13 @@ QStringList EncoderArguments(int bitRate, const QString& input, const QString& o
                         QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
 }
 
-// Whether the file's audio is mono; false for what is no MP3 file, which lame then fails on.
+// Whether the file's first frame is mono, as lame takes the whole file to be; false for what is
+// no MP3 file, which lame then fails on.
 bool IsMonoFile(const QString& path) {
     try {
-        return IsMono(Mp3FileReader(path).Index());
+        Mp3FileReader reader(path);
+        const auto frame = reader.ReadNextFrame();
+        return frame && frame->Header().Channels() == ChannelMode::Mono;
     } catch (const std::runtime_error&) {
         return false;
     }

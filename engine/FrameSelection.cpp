@@ -35,20 +35,18 @@ bool IsAudio(const FrameIndex& index, std::int64_t frame) {
     return frame >= 0 && frame < index.Frames() && !(frame == 0 && index.HasInfoFrame());
 }
 
-// The first and last selected frames that carry audio.
-std::pair<std::int64_t, std::int64_t> AudioEnds(const FrameIndex& index,
-                                                const std::vector<FrameSelection::Piece>& pieces) {
-    std::int64_t first = -1, last = -1;
+// The first selected frame that carries audio, or -1; a piece may start on the info frame.
+std::int64_t FirstAudio(const FrameIndex& index, const std::vector<FrameSelection::Piece>& pieces) {
     for (const auto& piece : pieces)
-        for (std::int64_t frame : {piece.First, piece.First + 1})
-            if (frame < piece.End && IsAudio(index, frame)) {
-                if (first < 0)
-                    first = frame;
-                break;
-            }
-    if (!pieces.empty() && IsAudio(index, pieces.back().End - 1))
-        last = pieces.back().End - 1;
-    return {first, last};
+        for (const std::int64_t frame : {piece.First, piece.First + 1})
+            if (frame < piece.End && IsAudio(index, frame))
+                return frame;
+    return -1;
+}
+
+// The last selected frame that carries audio, or -1.
+std::int64_t LastAudio(const FrameIndex& index, const std::vector<FrameSelection::Piece>& pieces) {
+    return !pieces.empty() && IsAudio(index, pieces.back().End - 1) ? pieces.back().End - 1 : -1;
 }
 
 // The first frame from `from` on whose end lies at or past (strictly: past) the scaled time.
@@ -113,12 +111,12 @@ std::vector<FrameSelection::Piece> FrameSelection::Select(const FrameIndex& inde
 }
 
 bool FrameSelection::HasAudio(const FrameIndex& index, const std::vector<Piece>& pieces) {
-    return AudioEnds(index, pieces).first >= 0;
+    return FirstAudio(index, pieces) >= 0;
 }
 
 int FrameSelection::StartDelay(const FrameIndex& index, const Trim& trim,
                                std::vector<Piece>& pieces) {
-    auto first = AudioEnds(index, pieces).first;
+    auto first = FirstAudio(index, pieces);
     if (first < 0)
         return 0;
     // A frame after a cut decodes without the overlap of the one before it: the frame before
@@ -142,7 +140,7 @@ int FrameSelection::StartDelay(const FrameIndex& index, const Trim& trim,
 
 int FrameSelection::EndPadding(const FrameIndex& index, const Trim& trim,
                                const std::vector<Piece>& pieces) {
-    const auto last = AudioEnds(index, pieces).second;
+    const auto last = LastAudio(index, pieces);
     if (last < 0)
         return 0;
     const auto [end, unitsPerSample] = FrameStart(index, last + 1);

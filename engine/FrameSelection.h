@@ -29,7 +29,8 @@ public:
     };
 
     // The frames from the first whose end reaches Start up to and including the first whose end
-    // lies past End, and the kept first frame; in file order, at most two pieces.
+    // lies past End, both counted from Lead on, and the kept first frame; in file order, at most
+    // two pieces.
     static std::vector<Piece> Select(const FrameIndex& index, const Trim& trim);
 
     // The delay, in samples, that makes a gapless player start the selected frames on the sample

@@ -9,9 +9,10 @@ namespace Corvane::Tessellon::Presentation {
 // Re-lays the main data of the Layer III frames after a cut, so that the first frames carry the
 // bit-reservoir bytes they need instead of pointing into frames that were not copied. The audio
 // is never decoded: the main data move between frames as bytes, each frame's main_data_begin
-// (and CRC) is rewritten, and a frame without room for its data gets a higher bitrate. Re-laying
-// ends at the first frame whose reservoir then holds the same bytes as in the source, so that
-// every frame from there on is copied as it is.
+// (and CRC) is rewritten, and a frame gets a higher bitrate where it has no room for its data, or
+// where that gives it room for the reservoir the next frame reaches back into. Re-laying ends at
+// the first frame whose reservoir then holds the same bytes as in the source, so that every frame
+// from there on is copied as it is: mostly the second.
 class MainDataRelayer {
 public:
     // Frames re-laid at most; a cut whose frames do not settle within them stays as it is.
@@ -20,9 +21,9 @@ public:
     static constexpr int FramesBefore = 16;
 
     struct Result {
-        std::vector<std::uint8_t>
-            Bytes;      // frames that replace the first Frames frames after the cut
-        int Frames = 0; // 0: copy the frames as they are
+        // Frames that replace the first Frames frames after the cut; none: copy them as they are.
+        std::vector<std::uint8_t> Bytes;
+        int Frames = 0;
         bool ChangedBitRate = false;
     };
 

@@ -316,7 +316,7 @@ TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
 // The seek table starts at the header frame, which lasts no time, and rises evenly over a
 // constant bitrate: here 5 frames after the Xing frame, each a sixth of the bytes.
 TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
-    Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true}).Frames(5));
+    Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true, .lameTag = true}).Frames(5));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
     const Mp3FileReader reader(out);
@@ -327,17 +327,20 @@ TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
-    Track("a.mp3", Mp3Builder().XingFrame({.frames = 1}, At48k).Frames(500, At48k));
+    const auto xing = XingSpec{.frames = 1, .quality = 42, .lameTag = true, .delay = 0};
+    Track("a.mp3", Mp3Builder().XingFrame(xing, At48k).Frames(500, At48k));
     tracks_[0]->SetStartTime(TimeSpan::FromSeconds(10));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
     const auto serials = Serials(out);
-    // The Xing frame, which carries no serial and no time, then the frames whose end reaches
-    // 10 s: frame k ends at 24 ms * (k + 1), so the first kept is k = 416.
+    // The Xing frame, which carries no serial and no time, then the frames from the one that
+    // holds 10 s and the decoder's 529 samples (frame 417) on, after it frame 416 as pre-roll.
     ASSERT_EQ(serials.size(), 1u + (500 - 416));
     EXPECT_EQ(serials[0], ~0u);
     EXPECT_EQ(serials[1], 416u);
-    EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), serials.size() - 1);
+    const Mp3FileReader reader(out);
+    EXPECT_EQ(reader.XingHeader()->Quality(), 42u) << "the track's own";
+    EXPECT_EQ(reader.XingHeader()->Frames(), serials.size() - 1);
 }
 
 // Without a header of its own, a constant stream gets an Info frame with a LAME tag, which the
@@ -359,18 +362,23 @@ TEST_F(FrameJoinerTest, AFirstTrackWithoutAHeaderGetsAnInfoFrame) {
     EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 2}));
 }
 
-// A header frame in another format than the frames, or without a frame count, is replaced.
+// A header frame in another format than the frames, or without a frame count or a LAME tag, is
+// replaced.
 TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
     const struct {
         const char* what;
         Mp3Builder file;
     } cases[] = {
-        {"another sample rate", Mp3Builder().XingFrame({.frames = 3}).Frames(3, At48k)},
+        {"another sample rate",
+         Mp3Builder().XingFrame({.frames = 3, .lameTag = true}).Frames(3, At48k)},
         {"stereo before mono",
          Mp3Builder()
-             .XingFrame({.frames = 3}, At48k)
+             .XingFrame({.frames = 3, .lameTag = true}, At48k)
              .Frames(3, FrameSpec{.sampleRate = 48000, .channels = ChannelMode::Mono})},
-        {"no frame count", Mp3Builder().XingFrame({.bytes = 5}, At48k).Frames(3, At48k)},
+        {"no frame count",
+         Mp3Builder().XingFrame({.bytes = 5, .lameTag = true}, At48k).Frames(3, At48k)},
+        {"no LAME tag for the delay and padding",
+         Mp3Builder().XingFrame({.frames = 3}, At48k).Frames(3, At48k)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

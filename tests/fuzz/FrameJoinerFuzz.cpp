@@ -335,7 +335,11 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     for (std::size_t i = 0; i < items.size(); ++i) {
         TrackItem& track = *items[i];
         // One format throughout, so that the join copies frames and never calls the encoder.
-        if (track.Layer() != items[0]->Layer())
+        const auto mono = [](const TrackItem& t) {
+            return t.Frames()->FirstAudioHeader().Channels() == Presentation::ChannelMode::Mono;
+        };
+        if (track.Layer() != items[0]->Layer() || mono(track) != mono(*items[0]) ||
+            track.Frames()->ChangesFormat())
             return;
         Trim(track, trailer, static_cast<int>(i));
         whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
