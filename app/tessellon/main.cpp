@@ -1,6 +1,7 @@
 // The window program: starts the framework, the application context and the main window, and
 // adds the files and folders given on its command line, as a file manager's "Open with" does.
 #include "platform/widgets/FrameworkApplication.h"
+#include "platform/widgets/StopSignals.h"
 #include "platform/widgets/WidgetsFileDialogs.h"
 #include "platform/widgets/WidgetsMessageBox.h"
 #include "platform/widgets/WidgetsProgressDialog.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     MainForm window;
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
     window.show();
+    const StopSignals stopSignals(window);
     // Every argument is a file or folder; what is no MP3 file is passed over as in a drop.
     const QStringList paths = QCoreApplication::arguments().mid(1);
     if (!paths.isEmpty())
