@@ -188,7 +188,8 @@ private:
         Stopped,
     };
     void Merge();
-    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace);
+    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace,
+                        QStringList& leftOut);
     void RunAfterMergeSteps(const QString& output);
     void PlaySelectedItem();
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);

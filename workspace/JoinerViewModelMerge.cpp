@@ -23,6 +23,9 @@ namespace {
 const QString NoTrackMessage = QStringLiteral("Check the tracks to merge first.");
 const QString MergedMessage = QStringLiteral("The tracks were merged into {0}.");
 const QString StoppedMessage = QStringLiteral("The merge was stopped: {0} was not written.");
+const QString LeftOutMessage =
+    QStringLiteral("The first track's tag was too large to copy whole; the merged file's tag "
+                   "leaves out {0}.");
 
 } // namespace
 
@@ -41,10 +44,11 @@ void JoinerViewModel::Merge() {
     // confirmed for replacing, not even a file that appears under it during the merge.
     const bool replaceConfirmed = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
     JoinOutcome outcome;
+    QStringList leftOut;
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
-        outcome = RunJoin(tracks, output, replaceConfirmed);
+        outcome = RunJoin(tracks, output, replaceConfirmed, leftOut);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -58,7 +62,9 @@ void JoinerViewModel::Merge() {
         MessageService::Info(Filled(StoppedMessage, QDir::toNativeSeparators(output)));
         return;
     case JoinOutcome::Joined:
-        MessageService::Info(Filled(MergedMessage, QDir::toNativeSeparators(output)));
+        MessageService::Info(
+            Filled(MergedMessage, QDir::toNativeSeparators(output)) +
+            (leftOut.isEmpty() ? QString() : "\n\n" + Filled(LeftOutMessage, leftOut.join(", "))));
         RunAfterMergeSteps(output);
         return;
     }
@@ -67,7 +73,8 @@ void JoinerViewModel::Merge() {
 // The output tag goes before the frames as the join's header data, so that no tag is written
 // into the joined file afterwards and the frames never move.
 JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
-                                                      const QString& output, bool replace) {
+                                                      const QString& output, bool replace,
+                                                      QStringList& leftOut) {
     const OutputTag tag = CurrentOutputTag();
     const QString firstTrack = tracks.front()->FullName();
     std::atomic<bool> stopped = false;
@@ -82,7 +89,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
-            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
+            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag, &leftOut);
             options.ReplaceExisting = replace;
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
