@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -266,11 +267,22 @@ TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
         SCOPED_TRACE(signal);
         QProcess process;
         Start(process, {"-o", Input("out.mp3"), Track("a.mp3"), huge});
-        QThread::msleep(300);
-        ASSERT_EQ(process.state(), QProcess::Running);
+        // Loading has begun once the program holds the huge input open.
+        const auto pid = static_cast<pid_t>(process.processId());
+        const auto reading = [&] {
+            const QString fds = QString("/proc/%1/fd").arg(pid);
+            for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System))
+                if (QFile::symLinkTarget(fds + '/' + fd) == huge)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 3000 && !reading(); ++i)
+            QThread::msleep(5);
+        ASSERT_TRUE(reading());
+        QThread::msleep(100);
         QElapsedTimer clock;
         clock.start();
-        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ::kill(pid, signal);
         ASSERT_TRUE(process.waitForFinished(10'000));
         EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_EQ(process.exitCode(), 128 + signal);
@@ -330,6 +342,9 @@ TEST_F(TessellonJoinSafetyTest, FailuresGiveTheTrueReason) {
 // A first input whose tag holds a picture of 150 MB: the output's tag leaves the picture out and
 // says so, and memory stays under twice the tag's size and 32 MB.
 TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory hides the program's";
+#endif
     constexpr qint64 PictureSize = qint64(150) << 20;
     // Written piece by piece: a child's peak memory counts what this process held when it
     // started the child.
