@@ -243,9 +243,10 @@ private:
         Stopped,
     };
     void Merge();
-    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace);
+    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace,
+                        QStringList& leftOut);
     void RunAfterMergeSteps(const QString& output);
-    void OfferMergedFile(const QString& output);
+    void OfferMergedFile(const QString& output, const QStringList& leftOut);
     static void PlayMergedFile(const QString& output);
     bool ConfirmConversions(const QList<TrackItem*>& tracks);
     static QString TargetText(const QList<TrackItem*>& tracks);

@@ -44,6 +44,10 @@ QString FileNameOf(QString text) {
     return text.trimmed();
 }
 
+const QString LeftOutMessage =
+    QStringLiteral("The first track's tag was too large to copy whole; the merged file's tag "
+                   "leaves out {0}.");
+
 } // namespace
 
 QList<TrackItem*> JoinerViewModel::TracksToConvert(const QList<TrackItem*>& tracks) {
@@ -134,10 +138,11 @@ void JoinerViewModel::Merge() {
     // confirmed for replacing, not even a file that appears under it during the merge.
     const bool replaceConfirmed = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
     JoinOutcome outcome;
+    QStringList leftOut;
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
-        outcome = RunJoin(tracks, output, replaceConfirmed);
+        outcome = RunJoin(tracks, output, replaceConfirmed, leftOut);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -152,7 +157,7 @@ void JoinerViewModel::Merge() {
         return;
     case JoinOutcome::Joined:
         RunAfterMergeSteps(output);
-        OfferMergedFile(output);
+        OfferMergedFile(output, leftOut);
         return;
     }
 }
@@ -160,7 +165,8 @@ void JoinerViewModel::Merge() {
 // The output tag goes before the frames as the join's header data, so that no tag is written
 // into the joined file afterwards and the frames never move.
 JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
-                                                      const QString& output, bool replace) {
+                                                      const QString& output, bool replace,
+                                                      QStringList& leftOut) {
     // Taken here, on the window's thread: the join then runs on its own whatever the list does.
     std::vector<JoinTrack> inputs = JoinTrack::Of(tracks);
     const OutputTag tag = CurrentOutputTag();
@@ -177,7 +183,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
-            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
+            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag, &leftOut);
             options.ReplaceExisting = replace;
             options.ConversionBitRate =
                 static_cast<int>(Properties::Settings::Default().ConversionBitRate());
@@ -224,12 +230,15 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
         PlayMergedFile(output);
 }
 
-// Close is the default: Enter only ends the message.
-void JoinerViewModel::OfferMergedFile(const QString& output) {
+// Close is the default: Enter only ends the message. It also names what of the first track's
+// tag had no room in the merged file's.
+void JoinerViewModel::OfferMergedFile(const QString& output, const QStringList& leftOut) {
     enum Choice { OpenFolder, Play, Close };
+    const QString text =
+        Filled(MergedMessage, QDir::toNativeSeparators(output)) +
+        (leftOut.isEmpty() ? QString() : "\n\n" + Filled(LeftOutMessage, leftOut.join(", ")));
     const int chosen =
-        MessageService::Choose(Filled(MergedMessage, QDir::toNativeSeparators(output)),
-                               {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
+        MessageService::Choose(text, {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
     if (chosen == OpenFolder)
         ExplorerService::SelectFile(output);
     else if (chosen == Play)

@@ -179,11 +179,16 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         if (progress_)
             progress_->Converting(number, count);
     };
-    options.HeaderData =
-        arguments_.Tag().NoTag
-            ? std::vector<std::uint8_t>()
-            : OutputTagWriter::RenderHeaderData(tracks.front()->FullName(),
-                                                TagFor(*tracks.front(), arguments_.Tag()));
+    if (arguments_.Tag().NoTag) {
+        options.HeaderData = std::vector<std::uint8_t>();
+    } else {
+        QStringList leftOut;
+        options.HeaderData = OutputTagWriter::RenderHeaderData(
+            tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()), &leftOut);
+        if (!leftOut.isEmpty())
+            Say(QString("%1: its tag is too large to copy whole; the output's tag leaves out %2")
+                    .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
+    }
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     const auto stopSeen = [this, &stopped] {

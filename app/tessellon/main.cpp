@@ -3,6 +3,7 @@
 #include "app/tessellon/WindowCommandLine.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/widgets/FrameworkApplication.h"
+#include "platform/widgets/StopSignals.h"
 #include "platform/widgets/WidgetsFileDialogs.h"
 #include "platform/widgets/WidgetsMessageBox.h"
 #include "platform/widgets/WidgetsProgressDialog.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     MainForm window;
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
     window.show();
+    const StopSignals stopSignals(window);
     // Every argument is a file or folder; what is no MP3 file is passed over as in a drop.
     QStringList paths = QCoreApplication::arguments().mid(1);
     paths.removeOne(QStringLiteral("--"));

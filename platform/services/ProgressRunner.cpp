@@ -4,9 +4,11 @@
 #include "platform/services/ThreadRelay.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -23,9 +25,17 @@ struct RunState {
     std::exception_ptr failure;
 };
 
+// The runs in progress, nested ones included; touched on the window's thread only.
+std::vector<RunState*>& Running() {
+    static std::vector<RunState*> running;
+    return running;
+}
+
 void RunOnWorker(const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
                  const ProgressRequest& request, QEventLoop::ProcessEventsFlags flags) {
     RunState state;
+    Running().push_back(&state);
+    const auto ended = qScopeGuard([&state] { std::erase(Running(), &state); });
     const ProgressDisplayFactory factory = Current().Get();
     std::unique_ptr<IProgressDisplay> display =
         factory ? factory(request, [&state] { state.cancelled = true; }) : nullptr;
@@ -76,6 +86,15 @@ void ProgressRunner::RunWithProgress(
     const QString& caption, int delayMs, bool cancellable) {
     RunOnWorker(work, {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs},
                 QEventLoop::AllEvents);
+}
+
+void ProgressRunner::CancelAll() {
+    for (RunState* state : Running())
+        state->cancelled = true;
+}
+
+bool ProgressRunner::IsRunning() {
+    return !Running().empty();
 }
 
 ProgressDisplayFactory ProgressRunner::SetBackend(ProgressDisplayFactory factory) {

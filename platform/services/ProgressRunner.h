@@ -51,6 +51,10 @@ public:
     static void
     RunWithProgress(const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
                     const QString& caption, int delayMs, bool cancellable);
+    // Asks every work that runs now to stop, as its Cancel would; on the window's thread.
+    static void CancelAll();
+    // Whether a work runs now; on the window's thread.
+    static bool IsRunning();
     // Installs factory (empty: no display) and gives back the one it replaces.
     static ProgressDisplayFactory SetBackend(ProgressDisplayFactory factory);
 };

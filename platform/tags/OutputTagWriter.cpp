@@ -1,5 +1,6 @@
 #include "platform/tags/OutputTagWriter.h"
 
+#include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/Latin1Text.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
@@ -124,6 +126,31 @@ void Apply(Tag& tag, const OutputTag& fields) {
     DropFirstTrackFrames(tag);
 }
 
+QString Described(const Frame& frame) {
+    const QString size = FileSizeConverter::FormatSize(frame.size());
+    if (frame.frameID() == "APIC")
+        return QStringLiteral("a picture of %1").arg(size);
+    return QStringLiteral("a %1 frame of %2")
+        .arg(QString::fromLatin1(frame.frameID().data(), int(frame.frameID().size())), size);
+}
+
+void LeaveOutOversizedFrames(Tag& tag, QStringList* leftOut) {
+    std::vector<Frame*> frames(tag.frameList().begin(), tag.frameList().end());
+    std::uint64_t total = 0;
+    for (const Frame* frame : frames)
+        total += frame->size() + Frame::headerSize(4);
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const Frame* a, const Frame* b) { return a->size() > b->size(); });
+    for (Frame* frame : frames) {
+        if (total <= OutputTagWriter::MaxTagSize)
+            return;
+        total -= frame->size() + Frame::headerSize(4);
+        if (leftOut)
+            leftOut->append(Described(*frame));
+        tag.removeFrame(frame);
+    }
+}
+
 void Save(TagLib::MPEG::File& file, const QString& path) {
     if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
                    TagLib::File::DoNotDuplicate))
@@ -132,10 +159,11 @@ void Save(TagLib::MPEG::File& file, const QString& path) {
 
 } // namespace
 
-void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
+void OutputTagWriter::Write(const QString& path, const OutputTag& tag, QStringList* leftOut) {
     InstallLatin1Handlers();
     const auto file = Open(path);
     Apply(*file->ID3v2Tag(true), tag);
+    LeaveOutOversizedFrames(*file->ID3v2Tag(), leftOut);
     Save(*file, path);
 }
 
@@ -170,11 +198,12 @@ void WriteHead(const QString& firstTrack, const QString& head) {
 // one's room would make TagLib rewrite the whole joined file. The small file has no name the
 // user knows: failures name the first track.
 std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& firstTrack,
-                                                            const OutputTag& tag) {
+                                                            const OutputTag& tag,
+                                                            QStringList* leftOut) {
     const auto head = TemporaryFile::Create(QStringLiteral("mp3"));
     WriteHead(firstTrack, head->FileName());
     try {
-        Write(head->FileName(), tag);
+        Write(head->FileName(), tag, leftOut);
         return Mp3FileReader(head->FileName()).GetHeaderData();
     } catch (const std::runtime_error&) {
         FailTemporary(firstTrack, QStringLiteral("TagLib could not write it"));

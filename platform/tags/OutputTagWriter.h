@@ -3,6 +3,7 @@
 #include "platform/tags/OutputTag.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -19,11 +20,16 @@ public:
     // the first track go: its length (TLEN and a player's gapless note, COMM:iTunSMPB), its
     // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC). Fails with
     // a std::runtime_error naming the file.
-    static void Write(const QString& path, const OutputTag& tag);
+    // TagLib holds a tag two or three times over while it writes it: frames that would make the
+    // tag larger than MaxTagSize are left out, the largest first, and described in leftOut.
+    static void Write(const QString& path, const OutputTag& tag, QStringList* leftOut = nullptr);
     // The header data of a joined file whose first track is firstTrack, with its tag as Write
     // leaves it; the join writes these bytes before the frames. Fails as Write does.
     static std::vector<std::uint8_t> RenderHeaderData(const QString& firstTrack,
-                                                      const OutputTag& tag);
+                                                      const OutputTag& tag,
+                                                      QStringList* leftOut = nullptr);
+
+    static constexpr unsigned MaxTagSize = 16 << 20;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <map>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -268,11 +270,22 @@ TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
         SCOPED_TRACE(signal);
         QProcess process;
         Start(process, {"-o", Input("out.mp3"), Track("a.mp3"), huge});
-        QThread::msleep(300);
-        ASSERT_EQ(process.state(), QProcess::Running);
+        // Loading has begun once the program holds the huge input open.
+        const auto pid = static_cast<pid_t>(process.processId());
+        const auto reading = [&] {
+            const QString fds = QString("/proc/%1/fd").arg(pid);
+            for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System))
+                if (QFile::symLinkTarget(fds + '/' + fd) == huge)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 3000 && !reading(); ++i)
+            QThread::msleep(5);
+        ASSERT_TRUE(reading());
+        QThread::msleep(100);
         QElapsedTimer clock;
         clock.start();
-        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ::kill(pid, signal);
         ASSERT_TRUE(process.waitForFinished(10'000));
         EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_EQ(process.exitCode(), 128 + signal);
@@ -327,6 +340,53 @@ TEST_F(TessellonJoinSafetyTest, FailuresGiveTheTrueReason) {
     EXPECT_EQ(readOnly.err, "tessellon-join: The file " + mounted +
                                 "/old.mp3 could not be replaced: its folder cannot be changed "
                                 "(Read-only file system).\n");
+}
+
+// A first input whose tag holds a picture of 150 MB: the output's tag leaves the picture out and
+// says so, and memory stays under twice the tag's size and 32 MB.
+TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory hides the program's";
+#endif
+    constexpr qint64 PictureSize = qint64(150) << 20;
+    // Written piece by piece: a child's peak memory counts what this process held when it
+    // started the child.
+    const auto frameHeader = [](const char* id, qint64 size) {
+        QByteArray bytes(id);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((size >> shift) & 0xFF));
+        return bytes + QByteArray(2, '\0');
+    };
+    const QByteArray title = QByteArray(1, '\0') + "Huge";
+    const QByteArray pictureHead("\0image/jpeg\0\3\0", 14);
+    const qint64 frames = 2 * 10 + title.size() + pictureHead.size() + PictureSize;
+    const QString a = Input("a.mp3");
+    {
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray tag("ID3\3\0\0", 6);
+        for (int shift = 21; shift >= 0; shift -= 7)
+            tag.append(char((frames >> shift) & 0x7F));
+        file.write(tag + frameHeader("TIT2", title.size()) + title +
+                   frameHeader("APIC", pictureHead.size() + PictureSize) + pictureHead);
+        const QByteArray chunk(1 << 20, 'p');
+        for (qint64 written = 0; written < PictureSize; written += chunk.size())
+            file.write(chunk);
+        const auto audio = Mp3Builder().Frames(100).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "tessellon-join: " + a +
+                              ": its tag is too large to copy whole; the output's tag leaves out a "
+                              "picture of 150.00 MiB\n");
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(qint64(usage.ru_maxrss) << 10, 2 * PictureSize + (qint64(32) << 20));
+    QFile out(Input("out.mp3"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_LT(out.size(), qint64(1) << 20);
+    EXPECT_TRUE(out.read(4096).contains("Huge"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "model/TrackItem.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/services/MessageBox.h"
+#include "platform/tags/OutputTagReader.h"
+#include "platform/tags/OutputTagWriter.h"
 #include "platform/tags/TagText.h"
 #include "tests/support/Mp3Builder.h"
 
@@ -8,8 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/inotify.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
+#include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -246,6 +250,32 @@ TEST_F(TrackItemTest, FilesThatAreNoMp3FailNamingThePath) {
         }
     }
     EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Indexers and sync clients take a file closed after writing as changed: loading a track, or
+// reading its tag for the output, never opens it for writing.
+TEST_F(TrackItemTest, LoadingAndReadingTheTagNeverOpenTheFileForWriting) {
+    const QString path = WriteMp3("tagged.mp3", 20);
+    OutputTagWriter::Write(path, {.Title = "Title", .Performers = {"Artist"}});
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(path).constData(),
+                                IN_CLOSE_WRITE | IN_MODIFY | IN_CLOSE_NOWRITE),
+              0);
+    EXPECT_EQ(Load(path)->Title(), "Title");
+    EXPECT_EQ(OutputTagReader::Read(path).Performers, QStringList{"Artist"});
+    int closedAfterWriting = 0, closedAfterReading = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            closedAfterWriting += (event->mask & (IN_CLOSE_WRITE | IN_MODIFY)) != 0;
+            closedAfterReading += (event->mask & IN_CLOSE_NOWRITE) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(closedAfterWriting, 0);
+    EXPECT_GT(closedAfterReading, 0) << "the watch saw nothing at all";
 }
 
 } // namespace

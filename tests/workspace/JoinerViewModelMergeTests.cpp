@@ -506,5 +506,35 @@ TEST_F(JoinerViewModelMergeTest, TheCompletionMessageOffersTheNewFileAndClosesBy
     }
 }
 
+// The window's merge fails by name, and keeps every file as it was, when a track changed since
+// it was added, or when a file appeared under a new output name that no replace was confirmed
+// for.
+TEST_F(JoinerViewModelMergeTest, AChangedTrackOrAFileThatAppearedFailsTheMerge) {
+    const QString a = Track("a.mp3", 10), b = Track("b.mp3", 10);
+    Add({a, b});
+    Track("b.mp3", 12); // rewritten since it was added
+    const QString out = Path("out.mp3");
+    MergeInto(out);
+    EXPECT_EQ(services.Errors(), QStringList{b + " changed since it was added; add it again"});
+    EXPECT_FALSE(QFile::exists(out));
+    ExpectNothingAfterTheJoin();
+
+    model.Items().Clear();
+    Add({a});
+    // Appears once the dialog has answered, before the join begins.
+    oldProgress_ = ProgressRunner::SetBackend(
+        [out](const ProgressRequest&, std::function<void()>) -> std::unique_ptr<IProgressDisplay> {
+            Mp3Builder().Frames(3).WriteTo(out);
+            return nullptr;
+        });
+    MergeInto(out);
+    ASSERT_EQ(services.Errors().size(), 2);
+    EXPECT_TRUE(services.Errors()[1].startsWith(out + ": already exists"))
+        << services.Errors()[1].toStdString();
+    EXPECT_EQ(Serials(out).size(), 3u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.mp3", "b.mp3", "out.mp3"}));
+}
+
 } // namespace
 } // namespace Corvane::Tessellon::Presentation
