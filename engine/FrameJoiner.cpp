@@ -14,6 +14,7 @@
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
+#include "platform/framework/WriteBytes.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
 
@@ -230,9 +231,53 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
     }
 }
 
+TimeSpan TimeOf(std::int64_t units) {
+    constexpr std::int64_t PerSecond = FrameIndex::UnitsPerSecond;
+    return TimeSpan::FromTicks(units / PerSecond * TimeSpan::TicksPerSecond +
+                               units % PerSecond * TimeSpan::TicksPerSecond / PerSecond);
+}
+
+// Where the frames of each track begin, on the timeline that players show once they have
+// skipped the delay the LAME tag states.
+struct LayoutRecorder {
+    std::vector<std::int64_t> startUnits;
+    JoinLayout layout;
+
+    void TrackStarts(const FrameCopier& copier, const XingFrameCounter& counter) {
+        startUnits.push_back(counter.Units());
+        layout.TrackStarts.push_back({TimeSpan::Zero(), copier.Position()});
+    }
+    void Finish(const FrameCopier& copier, const XingFrameCounter& counter, int sampleRate) {
+        const std::int64_t delay = FrameIndex::UnitsPerFrame(counter.EncoderDelay(), sampleRate);
+        const std::int64_t padding = FrameIndex::UnitsPerFrame(counter.Padding(), sampleRate);
+        for (std::size_t i = 0; i < startUnits.size(); ++i)
+            layout.TrackStarts[i].Time = TimeOf(std::max<std::int64_t>(0, startUnits[i] - delay));
+        layout.End = {TimeOf(std::max<std::int64_t>(0, counter.Units() - delay - padding)),
+                      copier.Position()};
+    }
+};
+
+// The header data, written first at headerPosition, again with what the layout asks for.
+void RewriteHeaderData(QIODevice& output, std::int64_t headerPosition, const JoinLayout& layout,
+                       const JoinOptions& options) {
+    if (!options.FinalHeaderData)
+        return;
+    const std::vector<std::uint8_t> bytes = options.FinalHeaderData(layout);
+    if (!options.HeaderData || bytes.size() != options.HeaderData->size())
+        throw std::logic_error("join: the final header data must replace header data as long");
+    const std::int64_t end = output.pos();
+    SeekStream(output, headerPosition);
+    WriteBytes(output, bytes);
+    SeekStream(output, end);
+}
+
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
-                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
+                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
+                JoinLayout* layout) {
+    const std::int64_t headerPosition = output.pos();
+    LayoutRecorder recorder;
+    int sampleRate = 0;
     const bool variableBitRate =
         OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles, options.ConversionBitRate));
     XingFrameCounter counter;
@@ -251,7 +296,9 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
             StartOutput(source, variableBitRate, options, output, copier, counter);
             if (index.Xing && trim.Start <= TimeSpan::Zero())
                 encoderDelay = index.Xing->EncoderDelay().value_or(0);
+            sampleRate = index.FirstAudioHeader().SampleRate();
         }
+        recorder.TrackStarts(copier, counter);
         CopyFrames(source, trim, copier, counter);
         copier.Flush();
         // A file rewritten in place while it was copied has a new modification time.
@@ -262,6 +309,10 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     }
     counter.Describe(variableBitRate, encoderDelay, padding);
     counter.Update();
+    recorder.Finish(copier, counter, sampleRate);
+    RewriteHeaderData(output, headerPosition, recorder.layout, options);
+    if (layout)
+        *layout = std::move(recorder.layout);
     return false;
 }
 
@@ -312,8 +363,10 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
 
 } // namespace
 
-void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& output,
-                       const ProgressCallback& progressCallback, const JoinOptions& options) {
+std::optional<JoinLayout> FrameJoiner::Join(const QList<TrackItem*>& inputFiles,
+                                            const QString& output,
+                                            const ProgressCallback& progressCallback,
+                                            const JoinOptions& options) {
     RefuseOutputAmongInputs(inputFiles, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
@@ -328,18 +381,22 @@ void FrameJoiner::Join(const QList<TrackItem*>& inputFiles, const QString& outpu
                                         "another program, or you may not have permission to "
                                         "change it.")
                              .arg(output));
-        return;
+        return std::nullopt;
     }
     // Written beside the output and renamed over it once complete, so that an old file
     // survives a join that fails or is stopped.
     OutputFile file(output);
     file.Open();
-    if (Join(inputFiles, file.Device(), progressCallback, options))
-        file.Commit();
+    JoinLayout layout;
+    if (!Join(inputFiles, file.Device(), progressCallback, options, &layout))
+        return std::nullopt;
+    file.Commit();
+    return layout;
 }
 
 bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
-                       const ProgressCallback& progressCallback, const JoinOptions& options) {
+                       const ProgressCallback& progressCallback, const JoinOptions& options,
+                       JoinLayout* layout) {
     if (options.RefuseConversions)
         if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             RefuseConversions(inputFiles, *target);
@@ -350,7 +407,7 @@ bool FrameJoiner::Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
         std::optional<ConversionQueue> conversions;
         if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             conversions.emplace(inputFiles, *target, options.StopRequested);
-        stopped = JoinTracks(inputFiles, output, progressCallback, options);
+        stopped = JoinTracks(inputFiles, output, progressCallback, options, layout);
     } catch (const JoinStopped&) {
         stopped = true;
     } catch (...) {

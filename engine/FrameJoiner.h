@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/JoinLayout.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -29,6 +31,10 @@ struct JoinOptions {
     int ConversionBitRate = 0;
     // A join that would need a conversion fails instead, naming each such track and why.
     bool RefuseConversions = false;
+    // Called once every frame is written, before the output is complete, with where the tracks
+    // went; its bytes replace HeaderData, which must be given, and must be as long (a tag whose
+    // chapters point there).
+    std::function<std::vector<std::uint8_t>(const JoinLayout&)> FinalHeaderData;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -39,12 +45,17 @@ public:
 
     FrameJoiner() = delete;
 
-    // Joins into the file at output, replacing an existing one. A stop leaves no output file.
-    static void Join(const QList<TrackItem*>& inputFiles, const QString& output,
-                     const ProgressCallback& progressCallback, const JoinOptions& options = {});
+    // Joins into the file at output, replacing an existing one; where the tracks went once the
+    // output is in place. A stop leaves no output file, and none is given then.
+    static std::optional<JoinLayout> Join(const QList<TrackItem*>& inputFiles,
+                                          const QString& output,
+                                          const ProgressCallback& progressCallback,
+                                          const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.
+    // layout, when given, learns where the tracks went.
     static bool Join(const QList<TrackItem*>& inputFiles, QIODevice& output,
-                     const ProgressCallback& progressCallback, const JoinOptions& options = {});
+                     const ProgressCallback& progressCallback, const JoinOptions& options = {},
+                     JoinLayout* layout = nullptr);
 
     // Gives every track that differs from the tracks' common format a pending conversion.
     // bitRate as JoinOptions::ConversionBitRate.

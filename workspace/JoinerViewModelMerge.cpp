@@ -1,4 +1,7 @@
+#include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
+#include "engine/TaggedJoin.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/TextTemplate.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/ExplorerService.h"
@@ -7,7 +10,6 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/ProgressRunner.h"
 #include "platform/services/ShellService.h"
-#include "platform/tags/OutputTagWriter.h"
 #include "shell/Properties/Settings.h"
 #include "workspace/JoinerViewModel.h"
 
@@ -65,8 +67,18 @@ void JoinerViewModel::Merge() {
 // into the joined file afterwards and the frames never move.
 JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
                                                       const QString& output) {
+    const Properties::Settings& settings = Properties::Settings::Default();
     const OutputTag tag = CurrentOutputTag();
     const QString firstTrack = tracks.front()->FullName();
+    const bool chapters = settings.WriteChapters(), cueSheet = settings.WriteCueSheet();
+    if (cueSheet && tracks.size() > CueSheet::MaxTracks)
+        Fail(CueSheet::PathFor(output), tr("a cue sheet holds at most %1 tracks, not %2")
+                                            .arg(CueSheet::MaxTracks)
+                                            .arg(tracks.size()));
+    std::vector<TrackMark> marks;
+    for (const TrackItem* track : tracks)
+        marks.push_back(TrackMark::Of(*track));
+    std::optional<JoinLayout> layout;
     std::atomic<bool> stopped = false;
     bool reported = false;
     // The window goes on handling events while the join runs: a second click on Merge waits.
@@ -79,16 +91,16 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
-            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
-            options.ConversionBitRate =
-                static_cast<int>(Properties::Settings::Default().ConversionBitRate());
+            TagTheJoin(options, firstTrack, tag, std::nullopt,
+                       chapters ? marks : std::vector<TrackMark>());
+            options.ConversionBitRate = static_cast<int>(settings.ConversionBitRate());
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
                 if (cancelled())
                     stopped = true;
                 return stopped.load();
             };
-            FrameJoiner::Join(
+            layout = FrameJoiner::Join(
                 tracks, output,
                 [&](int percent) {
                     reported = true;
@@ -102,7 +114,11 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     if (stopped)
         return JoinOutcome::Stopped;
     // A join that never reported refused to replace the old file before it began.
-    return reported ? JoinOutcome::Joined : JoinOutcome::Refused;
+    if (!reported)
+        return JoinOutcome::Refused;
+    if (cueSheet && layout)
+        CueSheet::Write(output, tag, marks, *layout);
+    return JoinOutcome::Joined;
 }
 
 // Outside the merge's failure handling: a failure here is reported and ends nothing.

@@ -1,9 +1,9 @@
 #include "workspace/PreviewPlayer.h"
 
 #include "platform/audio/BlockAlignReductionStream.h"
-#include "platform/mp3/Mp3FileReader.h"
 #include "platform/audio/WaveFormatConversionStream.h"
 #include "platform/audio/WaveOut.h"
+#include "platform/mp3/Mp3FileReader.h"
 
 #include <stdexcept>
 

@@ -60,6 +60,10 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.force_ = true;
         } else if (argument == "-q") {
             result.quiet_ = true;
+        } else if (argument == "--chapters") {
+            result.chapters_ = true;
+        } else if (argument == "--cue") {
+            result.cueSheet_ = true;
         } else if (argument == "--no-convert") {
             result.noConvert_ = true;
         } else if (argument == "-r") {
@@ -94,6 +98,8 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         throw UsageError("--start and --end must be followed by the input they apply to");
     if (result.output_.isEmpty())
         throw UsageError("no output file given (-o OUT.mp3)");
+    if (result.chapters_ && result.tag_.NoTag)
+        throw UsageError("--chapters go into the tag, which --no-tag leaves out");
     if (result.inputs_.isEmpty())
         throw UsageError("no input file given");
     return result;
@@ -131,8 +137,8 @@ bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
 QString JoinArguments::HelpText() {
     return QStringLiteral(
         "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [-r] [--gapless] [--bitrate N | --no-convert]\n"
-        "                      [TAG OPTIONS] [--start TIME] [--end TIME] IN.mp3\n"
-        "                      [[--start TIME] [--end TIME] IN.mp3]...\n"
+        "                      [--chapters] [--cue] [TAG OPTIONS] [--start TIME] [--end TIME]\n"
+        "                      IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
         "audio frames without decoding them. Its Xing/Info header is rewritten to count the\n"
@@ -153,6 +159,9 @@ QString JoinArguments::HelpText() {
         "  --bitrate N   convert to N kbps instead of the highest bitrate (N is an MP3\n"
         "                bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
         "  --no-convert  fail instead of converting, naming each input that would need it\n"
+        "  --chapters    one chapter per input in the tag (ID3v2 CHAP and CTOC), named by its\n"
+        "                title, or by its file name when it has none\n"
+        "  --cue         write OUT.cue beside OUT.mp3, a cue sheet with a track per input\n"
         "  --start TIME  start the input that follows at TIME\n"
         "  --end TIME    end the input that follows at TIME\n"
         "  --            take every later argument as an input file\n"

@@ -46,6 +46,8 @@ public:
     bool Gapless() const { return gapless_; }
     int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
     bool NoConvert() const { return noConvert_; }
+    bool Chapters() const { return chapters_; }
+    bool CueSheet() const { return cueSheet_; }
     bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
@@ -63,6 +65,8 @@ private:
     bool recursive_ = false;
     int bitRate_ = 0;
     bool noConvert_ = false;
+    bool chapters_ = false;
+    bool cueSheet_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

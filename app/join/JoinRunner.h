@@ -28,6 +28,7 @@ public:
 private:
     void ExpandFolders();
     void CheckOutput() const;
+    void CheckReplaceable(const QString& path) const;
     std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
     ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
     void Say(const QString& message);

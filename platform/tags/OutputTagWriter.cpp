@@ -8,9 +8,11 @@
 #include <QTemporaryFile>
 #include <memory>
 #include <stdexcept>
+#include <taglib/chapterframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tableofcontentsframe.h>
 #include <taglib/textidentificationframe.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -99,7 +101,45 @@ void DropFirstTrackFrames(Tag& tag) {
             tag.removeFrame(frame);
 }
 
-void Apply(Tag& tag, const OutputTag& fields) {
+// Players and ffmpeg misread an embedded frame of more than 127 bytes in an ID3v2.4 tag and drop
+// its chapter; a longer title is cut to fit, at a character, and ends in an ellipsis.
+TagLib::String ChapterTitle(const QString& title) {
+    constexpr qsizetype MaxBytes = 126; // and the encoding byte
+    if (title.toUtf8().size() <= MaxBytes)
+        return ToTagString(title);
+    const QString ellipsis(QChar(0x2026));
+    QString cut = title;
+    while (!cut.isEmpty() && (cut + ellipsis).toUtf8().size() > MaxBytes)
+        cut.chop(cut.size() >= 2 && cut.at(cut.size() - 1).isLowSurrogate() ? 2 : 1);
+    return ToTagString(cut + ellipsis);
+}
+
+TagLib::ByteVector ChapterId(qsizetype index) {
+    return TagLib::ByteVector(QByteArray("chp").append(QByteArray::number(index)).constData());
+}
+
+// A chapter per track and one ordered top-level table of them, as players look for it.
+void AddChapters(Tag& tag, const QList<JoinedAudioTag::Chapter>& chapters) {
+    if (chapters.isEmpty())
+        return;
+    TagLib::ByteVectorList children;
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const JoinedAudioTag::Chapter& c = chapters[i];
+        auto* title = new TagLib::ID3v2::TextIdentificationFrame("TIT2", TagLib::String::UTF8);
+        title->setText(ChapterTitle(c.Title));
+        TagLib::ID3v2::FrameList embedded;
+        embedded.append(title);
+        tag.addFrame(new TagLib::ID3v2::ChapterFrame(ChapterId(i), c.StartMs, c.EndMs,
+                                                     c.StartOffset, c.EndOffset, embedded));
+        children.append(ChapterId(i));
+    }
+    auto* contents = new TagLib::ID3v2::TableOfContentsFrame("toc", children);
+    contents->setIsTopLevel(true);
+    contents->setIsOrdered(true);
+    tag.addFrame(contents);
+}
+
+void Apply(Tag& tag, const OutputTag& fields, const JoinedAudioTag& audio) {
     SetText(tag, "TIT2", Single(fields.Title));
     SetText(tag, "TPE1", fields.Performers);
     SetText(tag, "TALB", Single(fields.Album));
@@ -108,6 +148,7 @@ void Apply(Tag& tag, const OutputTag& fields) {
     SetText(tag, "TRCK", Number(fields.Track));
     SetComment(tag, fields.Comment);
     DropFirstTrackFrames(tag);
+    AddChapters(tag, audio.Chapters);
 }
 
 void Save(TagLib::MPEG::File& file, const QString& path) {
@@ -118,10 +159,11 @@ void Save(TagLib::MPEG::File& file, const QString& path) {
 
 } // namespace
 
-void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
+void OutputTagWriter::Write(const QString& path, const OutputTag& tag,
+                            const JoinedAudioTag& audio) {
     InstallLatin1Handlers();
     const auto file = Open(path);
-    Apply(*file->ID3v2Tag(true), tag);
+    Apply(*file->ID3v2Tag(true), tag, audio);
     Save(*file, path);
 }
 
@@ -129,7 +171,8 @@ void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
 // that the join can put it before the frames: written after them, a tag that outgrows the old
 // one's room would make TagLib rewrite the whole joined file.
 std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& firstTrack,
-                                                            const OutputTag& tag) {
+                                                            const OutputTag& tag,
+                                                            const JoinedAudioTag& audio) {
     constexpr int Frames = 3; // enough for TagLib to find the audio
     QTemporaryFile head;
     if (!head.open())
@@ -149,7 +192,7 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
         if (!head.flush())
             Fail(firstTrack, "cannot make a temporary file to write the tag");
     }
-    Write(head.fileName(), tag);
+    Write(head.fileName(), tag, audio);
     return Mp3FileReader(head.fileName()).GetHeaderData();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tags/JoinedAudioTag.h"
 #include "platform/tags/OutputTag.h"
 
 #include <QString>
@@ -17,13 +18,16 @@ public:
     // with UTF-8 text, so that no character is lost. Empty fields and 0 remove their frames; a
     // picture and the other frames that the fields do not touch stay. Frames that held only for
     // the first track go: its length (TLEN and a player's gapless note, COMM:iTunSMPB), its
-    // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC). Fails with
-    // a std::runtime_error naming the file.
-    static void Write(const QString& path, const OutputTag& tag);
+    // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC); the
+    // joined file's own chapters and loudness take their place when audio gives them. Fails
+    // with a std::runtime_error naming the file.
+    static void Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio = {});
     // The header data of a joined file whose first track is firstTrack, with its tag as Write
-    // leaves it; the join writes these bytes before the frames. Fails as Write does.
+    // leaves it; the join writes these bytes before the frames. Audio that differs only in the
+    // chapters' numbers gives header data of the same size. Fails as Write does.
     static std::vector<std::uint8_t> RenderHeaderData(const QString& firstTrack,
-                                                      const OutputTag& tag);
+                                                      const OutputTag& tag,
+                                                      const JoinedAudioTag& audio = {});
 };
 
 } // namespace Corvane::Tessellon::Presentation

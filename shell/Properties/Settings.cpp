@@ -7,6 +7,8 @@ namespace {
 const QString ShowAfterMergeName = QStringLiteral("ShowAfterMerge");
 const QString PlayAfterMergeName = QStringLiteral("PlayAfterMerge");
 const QString ConversionBitRateName = QStringLiteral("ConversionBitRate");
+const QString WriteChaptersName = QStringLiteral("WriteChapters");
+const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
 
 } // namespace
 
@@ -14,6 +16,8 @@ Settings::Settings() {
     Declare(ShowAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("True"));
     Declare(PlayAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(ConversionBitRateName, QMetaType::fromType<quint32>(), QStringLiteral("0"));
+    Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
 }
 
 Settings& Settings::Default() {
@@ -43,6 +47,22 @@ quint32 Settings::ConversionBitRate() const {
 
 void Settings::SetConversionBitRate(quint32 value) {
     SetValue(ConversionBitRateName, value);
+}
+
+bool Settings::WriteChapters() const {
+    return GetValue(WriteChaptersName).toBool();
+}
+
+void Settings::SetWriteChapters(bool value) {
+    SetValue(WriteChaptersName, value);
+}
+
+bool Settings::WriteCueSheet() const {
+    return GetValue(WriteCueSheetName).toBool();
+}
+
+void Settings::SetWriteCueSheet(bool value) {
+    SetValue(WriteCueSheetName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties
