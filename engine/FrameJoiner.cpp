@@ -5,6 +5,7 @@
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
+#include "engine/JoinLoudness.h"
 #include "engine/JoinStopped.h"
 #include "engine/XingFrameCounter.h"
 #include "model/TrackItem.h"
@@ -19,6 +20,7 @@
 #include "platform/services/MessageBox.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstring>
@@ -257,12 +259,36 @@ struct LayoutRecorder {
     }
 };
 
-// The header data, written first at headerPosition, again with what the layout asks for.
+// The joined frames' loudness, read back from the file they went into.
+std::optional<JoinedAudioTag::Loudness> MeasureLoudness(const QList<TrackItem*>& inputFiles,
+                                                        QIODevice& output, const JoinLayout& layout,
+                                                        int channels, const JoinOptions& options) {
+    if (!options.MeasureLoudness)
+        return std::nullopt;
+    auto* file = qobject_cast<QFileDevice*>(&output);
+    if (!file)
+        throw std::logic_error("join: loudness is measured in a file only");
+    if (!file->flush())
+        throw std::runtime_error(QStringLiteral("%1: cannot be written (%2)")
+                                     .arg(file->fileName(), file->errorString())
+                                     .toStdString());
+    QStringList names;
+    for (const TrackItem* track : inputFiles)
+        names << track->FullName();
+    auto loudness =
+        JoinLoudness::Measure(file->fileName(), layout, channels, names, options.StopRequested);
+    if (!loudness)
+        throw JoinStopped();
+    return loudness;
+}
+
+// The header data, written first at headerPosition, again with what the join found.
 void RewriteHeaderData(QIODevice& output, std::int64_t headerPosition, const JoinLayout& layout,
+                       const std::optional<JoinedAudioTag::Loudness>& loudness,
                        const JoinOptions& options) {
     if (!options.FinalHeaderData)
         return;
-    const std::vector<std::uint8_t> bytes = options.FinalHeaderData(layout);
+    const std::vector<std::uint8_t> bytes = options.FinalHeaderData(layout, loudness);
     if (!options.HeaderData || bytes.size() != options.HeaderData->size())
         throw std::logic_error("join: the final header data must replace header data as long");
     const std::int64_t end = output.pos();
@@ -278,6 +304,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     const std::int64_t headerPosition = output.pos();
     LayoutRecorder recorder;
     int sampleRate = 0;
+    int channels = 2;
     const bool variableBitRate =
         OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles, options.ConversionBitRate));
     XingFrameCounter counter;
@@ -297,6 +324,7 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
             if (index.Xing && trim.Start <= TimeSpan::Zero())
                 encoderDelay = index.Xing->EncoderDelay().value_or(0);
             sampleRate = index.FirstAudioHeader().SampleRate();
+            channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
         recorder.TrackStarts(copier, counter);
         CopyFrames(source, trim, copier, counter);
@@ -310,7 +338,8 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     counter.Describe(variableBitRate, encoderDelay, padding);
     counter.Update();
     recorder.Finish(copier, counter, sampleRate);
-    RewriteHeaderData(output, headerPosition, recorder.layout, options);
+    const auto loudness = MeasureLoudness(inputFiles, output, recorder.layout, channels, options);
+    RewriteHeaderData(output, headerPosition, recorder.layout, loudness, options);
     if (layout)
         *layout = std::move(recorder.layout);
     return false;

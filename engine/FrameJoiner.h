@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/JoinLayout.h"
+#include "platform/tags/JoinedAudioTag.h"
 
 #include <QList>
 #include <QString>
@@ -31,10 +32,15 @@ struct JoinOptions {
     int ConversionBitRate = 0;
     // A join that would need a conversion fails instead, naming each such track and why.
     bool RefuseConversions = false;
+    // Decodes the frames written on every core and measures their loudness for FinalHeaderData;
+    // the output must then be a file.
+    bool MeasureLoudness = false;
     // Called once every frame is written, before the output is complete, with where the tracks
-    // went; its bytes replace HeaderData, which must be given, and must be as long (a tag whose
-    // chapters point there).
-    std::function<std::vector<std::uint8_t>(const JoinLayout&)> FinalHeaderData;
+    // went and, when measured, their loudness; its bytes replace HeaderData, which must be given,
+    // and must be as long (a tag whose chapters point there).
+    std::function<std::vector<std::uint8_t>(const JoinLayout&,
+                                            const std::optional<JoinedAudioTag::Loudness>&)>
+        FinalHeaderData;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.

@@ -5,16 +5,22 @@
 namespace Corvane::Tessellon::Presentation {
 
 void TagTheJoin(JoinOptions& options, const QString& firstTrack, const OutputTag& tag,
-                const std::optional<JoinedAudioTag::Loudness>& gain,
-                const std::vector<TrackMark>& chapterMarks) {
-    const JoinedAudioTag audio{.Chapters = ChaptersOf(chapterMarks, {}), .Gain = gain};
+                bool replayGain, const std::vector<TrackMark>& chapterMarks) {
+    JoinedAudioTag audio;
+    audio.Chapters = ChaptersOf(chapterMarks, {});
+    if (replayGain)
+        audio.Gain = JoinedAudioTag::Loudness{};
     options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag, audio);
-    if (chapterMarks.empty())
+    if (chapterMarks.empty() && !replayGain)
         return;
-    options.FinalHeaderData = [firstTrack, tag, audio, chapterMarks](const JoinLayout& layout) {
-        JoinedAudioTag placed = audio;
-        placed.Chapters = ChaptersOf(chapterMarks, layout);
-        return OutputTagWriter::RenderHeaderData(firstTrack, tag, placed);
+    options.MeasureLoudness = replayGain;
+    options.FinalHeaderData = [firstTrack, tag, audio, chapterMarks](
+                                  const JoinLayout& layout,
+                                  const std::optional<JoinedAudioTag::Loudness>& loudness) {
+        JoinedAudioTag found = audio;
+        found.Chapters = ChaptersOf(chapterMarks, layout);
+        found.Gain = loudness;
+        return OutputTagWriter::RenderHeaderData(firstTrack, tag, found);
     };
 }
 

@@ -10,11 +10,10 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// Has the join write the output tag before the frames, with the loudness given and, for marks
-// given, one chapter per track that points where the join put it. The chapters are written
-// with every place 0 first and rewritten in the same room once the frames are in.
+// Has the join write the output tag before the frames, with the joined audio's ReplayGain when
+// asked and, for marks given, one chapter per track that points where the join put it. Those
+// are written with every number 0 first and rewritten in the same room once the frames are in.
 void TagTheJoin(JoinOptions& options, const QString& firstTrack, const OutputTag& tag,
-                const std::optional<JoinedAudioTag::Loudness>& gain,
-                const std::vector<TrackMark>& chapterMarks);
+                bool replayGain, const std::vector<TrackMark>& chapterMarks);
 
 } // namespace Corvane::Tessellon::Presentation

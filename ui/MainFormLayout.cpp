@@ -195,7 +195,9 @@ RibbonTab OptionsTab(const SharedTexts& t) {
          Check("WriteChapters", Tr("One chapter per track"),
                Tr("Mark where each track begins as a chapter in the merged file's tag")),
          Check("WriteCueSheet", Tr("Cue sheet"),
-               Tr("Write a cue sheet with a track per merged track beside the merged file"))}};
+               Tr("Write a cue sheet with a track per merged track beside the merged file")),
+         Check("WriteReplayGain", Tr("Loudness (ReplayGain)"),
+               Tr("Measure the merged file's loudness and write its ReplayGain into its tag"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -319,7 +321,8 @@ QList<ValueBindingRecord> Values() {
             {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
             {"ConversionBitRate", "ConversionBitRate", V::Text, D::TwoWay, BoundObject::Settings},
             {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings}};
+            {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {

@@ -75,6 +75,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         Fail(CueSheet::PathFor(output), tr("a cue sheet holds at most %1 tracks, not %2")
                                             .arg(CueSheet::MaxTracks)
                                             .arg(tracks.size()));
+    const bool replayGain = settings.WriteReplayGain();
     std::vector<TrackMark> marks;
     for (const TrackItem* track : tracks)
         marks.push_back(TrackMark::Of(*track));
@@ -91,7 +92,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
-            TagTheJoin(options, firstTrack, tag, std::nullopt,
+            TagTheJoin(options, firstTrack, tag, replayGain,
                        chapters ? marks : std::vector<TrackMark>());
             options.ConversionBitRate = static_cast<int>(settings.ConversionBitRate());
             // Asked while a track is copied or converted: a Cancel stops the join within it.

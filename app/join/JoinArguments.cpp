@@ -62,6 +62,8 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.quiet_ = true;
         } else if (argument == "--chapters") {
             result.chapters_ = true;
+        } else if (argument == "--replaygain") {
+            result.replayGain_ = true;
         } else if (argument == "--cue") {
             result.cueSheet_ = true;
         } else if (argument == "--no-convert") {
@@ -98,8 +100,10 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         throw UsageError("--start and --end must be followed by the input they apply to");
     if (result.output_.isEmpty())
         throw UsageError("no output file given (-o OUT.mp3)");
-    if (result.chapters_ && result.tag_.NoTag)
-        throw UsageError("--chapters go into the tag, which --no-tag leaves out");
+    if ((result.chapters_ || result.replayGain_) && result.tag_.NoTag)
+        throw UsageError(QString("%1 go into the tag, which --no-tag leaves out")
+                             .arg(result.chapters_ ? "--chapters" : "--replaygain")
+                             .toStdString());
     if (result.inputs_.isEmpty())
         throw UsageError("no input file given");
     return result;
@@ -137,7 +141,8 @@ bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
 QString JoinArguments::HelpText() {
     return QStringLiteral(
         "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [-r] [--gapless] [--bitrate N | --no-convert]\n"
-        "                      [--chapters] [--cue] [TAG OPTIONS] [--start TIME] [--end TIME]\n"
+        "                      [--chapters] [--cue] [--replaygain] [TAG OPTIONS]\n"
+        "                      [--start TIME] [--end TIME]\n"
         "                      IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
         "\n"
         "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
@@ -162,6 +167,8 @@ QString JoinArguments::HelpText() {
         "  --chapters    one chapter per input in the tag (ID3v2 CHAP and CTOC), named by its\n"
         "                title, or by its file name when it has none\n"
         "  --cue         write OUT.cue beside OUT.mp3, a cue sheet with a track per input\n"
+        "  --replaygain  measure the joined audio (EBU R128, every input decoded on every core)\n"
+        "                and write its ReplayGain 2.0 track gain, to -18 LUFS, and peak\n"
         "  --start TIME  start the input that follows at TIME\n"
         "  --end TIME    end the input that follows at TIME\n"
         "  --            take every later argument as an input file\n"

@@ -48,6 +48,7 @@ public:
     bool NoConvert() const { return noConvert_; }
     bool Chapters() const { return chapters_; }
     bool CueSheet() const { return cueSheet_; }
+    bool ReplayGain() const { return replayGain_; }
     bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
@@ -67,6 +68,7 @@ private:
     bool noConvert_ = false;
     bool chapters_ = false;
     bool cueSheet_ = false;
+    bool replayGain_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

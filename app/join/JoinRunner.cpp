@@ -182,7 +182,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     for (const auto& track : tracks)
         marks.push_back(TrackMark::Of(*track));
     if (!arguments_.Tag().NoTag)
-        TagTheJoin(options, tracks.front()->FullName(), tag, std::nullopt,
+        TagTheJoin(options, tracks.front()->FullName(), tag, arguments_.ReplayGain(),
                    arguments_.Chapters() ? marks : std::vector<TrackMark>());
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
@@ -203,16 +203,21 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         options);
     if (progress_)
         progress_->Close();
-    if (stopped) {
-        Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
-        return ExitStopped;
-    }
+    if (stopped)
+        return Stopped();
     // A join that never reported could not replace the old file; the engine has said why.
     if (!joinStarted_)
         return ExitFailure;
     if (arguments_.CueSheet() && layout)
         CueSheet::Write(arguments_.Output(), tag, marks, *layout);
     return ExitSuccess;
+}
+
+ExitStatus JoinRunner::Stopped() {
+    if (progress_)
+        progress_->Close();
+    Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
+    return ExitStopped;
 }
 
 void JoinRunner::Say(const QString& message) {

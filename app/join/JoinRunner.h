@@ -31,6 +31,7 @@ private:
     void CheckReplaceable(const QString& path) const;
     std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
     ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
+    ExitStatus Stopped();
     void Say(const QString& message);
 
     const JoinArguments& arguments_;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <taglib/chapterframe.h>
@@ -139,6 +140,24 @@ void AddChapters(Tag& tag, const QList<JoinedAudioTag::Chapter>& chapters) {
     tag.addFrame(contents);
 }
 
+void AddUserText(Tag& tag, const char* description, const QString& text) {
+    auto* frame = new TagLib::ID3v2::UserTextIdentificationFrame(TagLib::String::UTF8);
+    frame->setDescription(description);
+    frame->setText(ToTagString(text));
+    tag.addFrame(frame);
+}
+
+// ReplayGain 2.0 as players read it from ID3v2, in texts of one width whatever the numbers, so
+// that a tag written before the loudness is known keeps its size.
+void AddLoudness(Tag& tag, const std::optional<JoinedAudioTag::Loudness>& gain) {
+    if (!gain)
+        return;
+    AddUserText(tag, "REPLAYGAIN_TRACK_GAIN",
+                QString::asprintf("%+06.2f dB", std::clamp(gain->GainDb, -99.99, 99.99)));
+    AddUserText(tag, "REPLAYGAIN_TRACK_PEAK",
+                QString::asprintf("%.6f", std::clamp(gain->Peak, 0.0, 9.999999)));
+}
+
 void Apply(Tag& tag, const OutputTag& fields, const JoinedAudioTag& audio) {
     SetText(tag, "TIT2", Single(fields.Title));
     SetText(tag, "TPE1", fields.Performers);
@@ -149,6 +168,7 @@ void Apply(Tag& tag, const OutputTag& fields, const JoinedAudioTag& audio) {
     SetComment(tag, fields.Comment);
     DropFirstTrackFrames(tag);
     AddChapters(tag, audio.Chapters);
+    AddLoudness(tag, audio.Gain);
 }
 
 void Save(TagLib::MPEG::File& file, const QString& path) {

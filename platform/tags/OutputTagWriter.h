@@ -24,7 +24,7 @@ public:
     static void Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio = {});
     // The header data of a joined file whose first track is firstTrack, with its tag as Write
     // leaves it; the join writes these bytes before the frames. Audio that differs only in the
-    // chapters' numbers gives header data of the same size. Fails as Write does.
+    // numbers of its chapters and loudness gives header data of the same size. Fails as Write does.
     static std::vector<std::uint8_t> RenderHeaderData(const QString& firstTrack,
                                                       const OutputTag& tag,
                                                       const JoinedAudioTag& audio = {});

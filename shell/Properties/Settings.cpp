@@ -9,6 +9,7 @@ const QString PlayAfterMergeName = QStringLiteral("PlayAfterMerge");
 const QString ConversionBitRateName = QStringLiteral("ConversionBitRate");
 const QString WriteChaptersName = QStringLiteral("WriteChapters");
 const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
+const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
 
 } // namespace
 
@@ -18,6 +19,7 @@ Settings::Settings() {
     Declare(ConversionBitRateName, QMetaType::fromType<quint32>(), QStringLiteral("0"));
     Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
 }
 
 Settings& Settings::Default() {
@@ -63,6 +65,14 @@ bool Settings::WriteCueSheet() const {
 
 void Settings::SetWriteCueSheet(bool value) {
     SetValue(WriteCueSheetName, value);
+}
+
+bool Settings::WriteReplayGain() const {
+    return GetValue(WriteReplayGainName).toBool();
+}
+
+void Settings::SetWriteReplayGain(bool value) {
+    SetValue(WriteReplayGainName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

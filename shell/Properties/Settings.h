@@ -14,6 +14,7 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_PROPERTY(quint32 ConversionBitRate READ ConversionBitRate WRITE SetConversionBitRate)
     Q_PROPERTY(bool WriteChapters READ WriteChapters WRITE SetWriteChapters)
     Q_PROPERTY(bool WriteCueSheet READ WriteCueSheet WRITE SetWriteCueSheet)
+    Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
 
 public:
     // The one instance, made on first use; safe from any thread.
@@ -34,6 +35,9 @@ public:
     // A merge writes a cue sheet beside the output.
     bool WriteCueSheet() const;
     void SetWriteCueSheet(bool value);
+    // A merge measures the output's loudness and writes its ReplayGain into the tag.
+    bool WriteReplayGain() const;
+    void SetWriteReplayGain(bool value);
 
 private:
     Settings();

@@ -171,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ChaptersWithoutTag",
                   {"-o", "o", "--chapters", "--no-tag", "a.mp3"},
                   "--chapters go into the tag"},
+        UsageCase{"ReplayGainWithoutTag",
+                  {"-o", "o", "--no-tag", "--replaygain", "a.mp3"},
+                  "--replaygain go into the tag"},
         UsageCase{"BitRateNoNumber", {"-o", "o", "--bitrate", "high", "a.mp3"}, "'high' is no"}),
     [](const auto& info) { return std::string(info.param.name); });
 

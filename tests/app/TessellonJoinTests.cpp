@@ -17,6 +17,7 @@
 #include <taglib/chapterframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -156,6 +157,18 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(Path("out.cue") + ": already exists"))
         << refused.err.toStdString();
+}
+
+// Silent frames: no loudness to bring up, so no gain; the texts keep one width.
+TEST_F(TessellonJoinTest, ReplayGainGoesIntoTheTagBesideTheChapters) {
+    const QString a = Track("a.mp3", 40), b = Track("b.mp3", 60);
+    const Result result = Run({"-q", "--replaygain", "--chapters", "-o", Path("out.mp3"), a, b});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    TagLib::MPEG::File file(QFile::encodeName(Path("out.mp3")).constData());
+    const TagLib::PropertyMap properties = file.properties();
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_GAIN"], TagLib::StringList("+00.00 dB"));
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_PEAK"], TagLib::StringList("0.000000"));
+    EXPECT_EQ(file.ID3v2Tag()->frameList("CHAP").size(), 2u);
 }
 
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {

@@ -388,7 +388,8 @@ TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
     std::vector<JoinLayout> seen;
     JoinOptions options;
     options.HeaderData = placeholder;
-    options.FinalHeaderData = [&](const JoinLayout& layout) {
+    options.FinalHeaderData = [&](const JoinLayout& layout, const auto& loudness) {
+        EXPECT_FALSE(loudness) << "not asked for";
         seen.push_back(layout);
         return final;
     };
@@ -417,7 +418,9 @@ TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
         << "the second track's first frame";
 
     // Header data of another size would move the frames the layout points at.
-    options.FinalHeaderData = [](const JoinLayout&) { return std::vector<std::uint8_t>(99); };
+    options.FinalHeaderData = [](const JoinLayout&, const auto&) {
+        return std::vector<std::uint8_t>(99);
+    };
     EXPECT_THROW(FrameJoiner::Join(Tracks(), Path("other.mp3"), {}, options), std::logic_error);
     EXPECT_FALSE(QFile::exists(Path("other.mp3")));
 }

@@ -199,7 +199,7 @@ TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
 
     settings.SetShowAfterMerge(show);
     settings.SetPlayAfterMerge(play);
-    for (const char* name : {"WriteChapters", "WriteCueSheet"}) {
+    for (const char* name : {"WriteChapters", "WriteCueSheet", "WriteReplayGain"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Item(name).Checked()) << "off by default";
         Button(name).click();
