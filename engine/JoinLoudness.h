@@ -11,12 +11,14 @@
 namespace Corvane::Tessellon::Presentation {
 
 // The ReplayGain 2.0 of a joined file: its frames decoded on every core, track by track and in
-// pieces of a few megabytes, measured with EBU R128, the pieces combined into the whole's
+// pieces of a megabyte, measured with EBU R128, the pieces combined into the whole's
 // loudness, and the gain to -18 LUFS.
 class JoinLoudness {
 public:
     static constexpr double ReferenceLoudness = -18; // LUFS
-    static constexpr std::int64_t PieceBytes = 4 << 20;
+    // Small enough for every core to have work however few the tracks; each piece loses less
+    // than a gating block at its end, a second of an hour.
+    static constexpr std::int64_t PieceBytes = 1 << 20;
 
     JoinLoudness() = delete;
 

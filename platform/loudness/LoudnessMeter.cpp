@@ -1,6 +1,7 @@
 #include "platform/loudness/LoudnessMeter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ebur128.h>
 #include <limits>
 #include <stdexcept>
@@ -18,11 +19,12 @@ struct LoudnessMeter::State {
     ebur128_state* state;
 };
 
-// The histogram keeps memory fixed however long the audio.
+// The histogram keeps memory fixed however long the audio. The peak is taken here: the
+// library's costs a tenth of its time.
 LoudnessMeter::LoudnessMeter(int channels, int sampleRate)
-    : state_(std::make_unique<State>(
-          ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(sampleRate),
-                       EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | EBUR128_MODE_HISTOGRAM))),
+    : state_(std::make_unique<State>(ebur128_init(static_cast<unsigned>(channels),
+                                                  static_cast<unsigned long>(sampleRate),
+                                                  EBUR128_MODE_I | EBUR128_MODE_HISTOGRAM))),
       channels_(channels) {
     if (!state_->state)
         throw std::runtime_error("the loudness meter cannot be made for this format");
@@ -34,20 +36,17 @@ LoudnessMeter& LoudnessMeter::operator=(LoudnessMeter&&) noexcept = default;
 
 void LoudnessMeter::Add(std::span<const float> samples) {
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels_);
+    float peak = peak_;
+    for (const float sample : samples)
+        peak = std::max(peak, std::fabs(sample));
+    peak_ = peak;
     if (frames > 0 &&
         ebur128_add_frames_float(state_->state, samples.data(), frames) != EBUR128_SUCCESS)
         throw std::runtime_error("the loudness meter is out of memory");
 }
 
 double LoudnessMeter::Peak() const {
-    double peak = 0;
-    for (int c = 0; c < channels_; ++c) {
-        double channel = 0;
-        if (ebur128_sample_peak(state_->state, static_cast<unsigned>(c), &channel) ==
-            EBUR128_SUCCESS)
-            peak = std::max(peak, channel);
-    }
-    return peak;
+    return peak_;
 }
 
 double LoudnessMeter::IntegratedLoudness(const std::vector<const LoudnessMeter*>& meters) {

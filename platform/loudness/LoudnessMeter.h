@@ -27,6 +27,7 @@ private:
     struct State; // libebur128's, which has no name to declare
     std::unique_ptr<State> state_;
     int channels_;
+    float peak_ = 0;
 };
 
 } // namespace Corvane::Tessellon::Presentation
