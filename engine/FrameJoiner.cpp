@@ -1,12 +1,13 @@
 #include "engine/FrameJoiner.h"
 
 #include "engine/ConversionQueue.h"
+#include "engine/FinishJoin.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
-#include "engine/JoinLoudness.h"
 #include "engine/JoinStopped.h"
+#include "engine/LayoutRecorder.h"
 #include "engine/XingFrameCounter.h"
 #include "model/TrackItem.h"
 #include "platform/framework/ArgumentTemplate.h"
@@ -15,12 +16,10 @@
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
-#include "platform/framework/WriteBytes.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/services/MessageBox.h"
 
 #include <QFile>
-#include <QFileDevice>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstring>
@@ -233,76 +232,13 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
     }
 }
 
-TimeSpan TimeOf(std::int64_t units) {
-    constexpr std::int64_t PerSecond = FrameIndex::UnitsPerSecond;
-    return TimeSpan::FromTicks(units / PerSecond * TimeSpan::TicksPerSecond +
-                               units % PerSecond * TimeSpan::TicksPerSecond / PerSecond);
-}
-
-// Where the frames of each track begin, on the timeline that players show once they have
-// skipped the delay the LAME tag states.
-struct LayoutRecorder {
-    std::vector<std::int64_t> startUnits;
-    JoinLayout layout;
-
-    void TrackStarts(const FrameCopier& copier, const XingFrameCounter& counter) {
-        startUnits.push_back(counter.Units());
-        layout.TrackStarts.push_back({TimeSpan::Zero(), copier.Position()});
-    }
-    void Finish(const FrameCopier& copier, const XingFrameCounter& counter, int sampleRate) {
-        const std::int64_t delay = FrameIndex::UnitsPerFrame(counter.EncoderDelay(), sampleRate);
-        const std::int64_t padding = FrameIndex::UnitsPerFrame(counter.Padding(), sampleRate);
-        for (std::size_t i = 0; i < startUnits.size(); ++i)
-            layout.TrackStarts[i].Time = TimeOf(std::max<std::int64_t>(0, startUnits[i] - delay));
-        layout.End = {TimeOf(std::max<std::int64_t>(0, counter.Units() - delay - padding)),
-                      copier.Position()};
-    }
-};
-
-// The joined frames' loudness, read back from the file they went into.
-std::optional<JoinedAudioTag::Loudness> MeasureLoudness(const QList<TrackItem*>& inputFiles,
-                                                        QIODevice& output, const JoinLayout& layout,
-                                                        int channels, const JoinOptions& options) {
-    if (!options.MeasureLoudness)
-        return std::nullopt;
-    auto* file = qobject_cast<QFileDevice*>(&output);
-    if (!file)
-        throw std::logic_error("join: loudness is measured in a file only");
-    if (!file->flush())
-        throw std::runtime_error(QStringLiteral("%1: cannot be written (%2)")
-                                     .arg(file->fileName(), file->errorString())
-                                     .toStdString());
-    QStringList names;
-    for (const TrackItem* track : inputFiles)
-        names << track->FullName();
-    auto loudness =
-        JoinLoudness::Measure(file->fileName(), layout, channels, names, options.StopRequested);
-    if (!loudness)
-        throw JoinStopped();
-    return loudness;
-}
-
-// The header data, written first at headerPosition, again with what the join found.
-void RewriteHeaderData(QIODevice& output, std::int64_t headerPosition, const JoinLayout& layout,
-                       const std::optional<JoinedAudioTag::Loudness>& loudness,
-                       const JoinOptions& options) {
-    if (!options.FinalHeaderData)
-        return;
-    const std::vector<std::uint8_t> bytes = options.FinalHeaderData(layout, loudness);
-    if (!options.HeaderData || bytes.size() != options.HeaderData->size())
-        throw std::logic_error("join: the final header data must replace header data as long");
-    const std::int64_t end = output.pos();
-    SeekStream(output, headerPosition);
-    WriteBytes(output, bytes);
-    SeekStream(output, end);
-}
-
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
                 JoinLayout* layout) {
     const std::int64_t headerPosition = output.pos();
     LayoutRecorder recorder;
+    QStringList names;
     int sampleRate = 0;
     int channels = 2;
     const bool variableBitRate =
@@ -326,7 +262,8 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
             sampleRate = index.FirstAudioHeader().SampleRate();
             channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
-        recorder.TrackStarts(copier, counter);
+        recorder.TrackStarts(copier.Position(), counter.Units());
+        names << track.FullName();
         CopyFrames(source, trim, copier, counter);
         copier.Flush();
         // A file rewritten in place while it was copied has a new modification time.
@@ -337,11 +274,11 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     }
     counter.Describe(variableBitRate, encoderDelay, padding);
     counter.Update();
-    recorder.Finish(copier, counter, sampleRate);
-    const auto loudness = MeasureLoudness(inputFiles, output, recorder.layout, channels, options);
-    RewriteHeaderData(output, headerPosition, recorder.layout, loudness, options);
+    const JoinLayout placed = recorder.Finish(
+        copier.Position(), counter.Units(), counter.EncoderDelay(), counter.Padding(), sampleRate);
+    FinishJoin(output, headerPosition, placed, channels, names, options);
     if (layout)
-        *layout = std::move(recorder.layout);
+        *layout = placed;
     return false;
 }
 
