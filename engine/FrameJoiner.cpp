@@ -2,12 +2,14 @@
 
 #include "engine/ConversionQueue.h"
 #include "engine/CutRelayer.h"
+#include "engine/FinishJoin.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
 #include "engine/JoinTrack.h"
+#include "engine/LayoutRecorder.h"
 #include "engine/StereoCopy.h"
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
@@ -290,7 +292,13 @@ void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& out
 
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
-                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
+                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
+                JoinLayout* layout) {
+    const std::int64_t headerPosition = output.pos();
+    LayoutRecorder recorder;
+    QStringList names;
+    int sampleRate = 0;
+    int channels = 2;
     const bool variableBitRate =
         OutputVariesInBitRate(inputFiles, CommonTarget(inputFiles, options.ConversionBitRate));
     XingFrameCounter counter;
@@ -316,7 +324,11 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         if (i == 0) {
             StartOutput(source, options, output, copier, counter);
             encoderDelay = OutputDelay(index, trim, pieces);
+            sampleRate = index.FirstAudioHeader().SampleRate();
+            channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
+        recorder.TrackStarts(copier.Position(), counter.Units());
+        names << track.FullName;
         changedBitRate = CopyFrames(source, pieces, copier, counter) || changedBitRate;
         copier.Flush();
         // A file rewritten in place, or replaced, while it was copied or converted.
@@ -326,6 +338,11 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     }
     counter.Describe(variableBitRate || changedBitRate, encoderDelay, padding);
     counter.Update();
+    const JoinLayout placed = recorder.Finish(
+        copier.Position(), counter.Units(), counter.EncoderDelay(), counter.Padding(), sampleRate);
+    FinishJoin(output, headerPosition, placed, channels, names, options);
+    if (layout)
+        *layout = placed;
     return false;
 }
 
@@ -411,8 +428,10 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
 
 } // namespace
 
-void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
-                       const ProgressCallback& progressCallback, const JoinOptions& options) {
+std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
+                                            const QString& output,
+                                            const ProgressCallback& progressCallback,
+                                            const JoinOptions& options) {
     RefuseOutputAmongInputs(inputFiles, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
@@ -427,19 +446,23 @@ void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
         if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty()) {
             MessageBox::Show(
                 QStringLiteral("The file %1 could not be replaced: %2.").arg(output, reason));
-            return;
+            return std::nullopt;
         }
     }
     // Written beside the output and named once complete, so that an old file survives a join
     // that fails or is stopped.
     OutputFile file(output, options.ReplaceExisting);
     file.Open();
-    if (Join(std::move(inputFiles), file.Device(), progressCallback, options))
-        file.Commit();
+    JoinLayout layout;
+    if (!Join(std::move(inputFiles), file.Device(), progressCallback, options, &layout))
+        return std::nullopt;
+    file.Commit();
+    return layout;
 }
 
 bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
-                       const ProgressCallback& progressCallback, const JoinOptions& options) {
+                       const ProgressCallback& progressCallback, const JoinOptions& options,
+                       JoinLayout* layout) {
     if (options.RefuseConversions)
         if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             RefuseConversions(inputFiles, *target);
@@ -450,7 +473,7 @@ bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
         std::optional<ConversionQueue> conversions;
         if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             conversions.emplace(inputFiles, *target, options.StopRequested);
-        stopped = JoinTracks(inputFiles, output, progressCallback, options);
+        stopped = JoinTracks(inputFiles, output, progressCallback, options, layout);
     } catch (const JoinStopped&) {
         stopped = true;
     } catch (...) {

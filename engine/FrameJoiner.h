@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/JoinLayout.h"
 #include "engine/JoinTrack.h"
+#include "platform/tags/JoinedAudioTag.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -36,6 +39,15 @@ struct JoinOptions {
     int ConversionBitRate = 0;
     // A join that would need a conversion fails instead, naming each such track and why.
     bool RefuseConversions = false;
+    // Decodes the frames written on every core and measures their loudness for FinalHeaderData;
+    // the output must then be a file.
+    bool MeasureLoudness = false;
+    // Called once every frame is written, before the output is complete, with where the tracks
+    // went and, when measured, their loudness; its bytes replace HeaderData, which must be given,
+    // and must be as long (a tag whose chapters point there).
+    std::function<std::vector<std::uint8_t>(const JoinLayout&,
+                                            const std::optional<JoinedAudioTag::Loudness>&)>
+        FinalHeaderData;
 };
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
@@ -48,13 +60,17 @@ public:
 
     // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
     // them and ends them however it ends.
-    // Joins into the file at output, replacing an existing one as options allow. A stop leaves
-    // no output file.
-    static void Join(std::vector<JoinTrack> inputFiles, const QString& output,
-                     const ProgressCallback& progressCallback, const JoinOptions& options = {});
+    // Joins into the file at output, replacing an existing one as options allow; where the
+    // tracks went once the output is in place. A stop leaves no output file, and none is given
+    // then.
+    static std::optional<JoinLayout> Join(std::vector<JoinTrack> inputFiles, const QString& output,
+                                          const ProgressCallback& progressCallback,
+                                          const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.
+    // layout, when given, learns where the tracks went.
     static bool Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
-                     const ProgressCallback& progressCallback, const JoinOptions& options = {});
+                     const ProgressCallback& progressCallback, const JoinOptions& options = {},
+                     JoinLayout* layout = nullptr);
 
     // Gives every track that differs from the tracks' common format a pending conversion.
     // bitRate as JoinOptions::ConversionBitRate.

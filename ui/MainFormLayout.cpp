@@ -191,7 +191,13 @@ RibbonTab OptionsTab(const SharedTexts& t) {
         {Field("ConversionBitRate", Tr("Bitrate"),
                Tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
                   "highest of the tracks, at most 160"),
-               50, 50)}};
+               50, 50),
+         Check("WriteChapters", Tr("One chapter per track"),
+               Tr("Mark where each track begins as a chapter in the merged file's tag")),
+         Check("WriteCueSheet", Tr("Cue sheet"),
+               Tr("Write a cue sheet with a track per merged track beside the merged file")),
+         Check("WriteReplayGain", Tr("Loudness (ReplayGain)"),
+               Tr("Measure the merged file's loudness and write its ReplayGain into its tag"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -314,7 +320,10 @@ QList<ValueBindingRecord> Values() {
             {"Track", "Track"},
             {"ShowAfterMerge", "ShowAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
             {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"ConversionBitRate", "ConversionBitRate", V::Text, D::TwoWay, BoundObject::Settings}};
+            {"ConversionBitRate", "ConversionBitRate", V::Text, D::TwoWay, BoundObject::Settings},
+            {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {

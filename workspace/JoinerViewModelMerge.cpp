@@ -1,5 +1,8 @@
+#include "engine/CueSheet.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameJoiner.h"
+#include "engine/TaggedJoin.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TextTemplate.h"
 #include "platform/services/ErrorReporter.h"
@@ -9,7 +12,6 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/ProgressRunner.h"
 #include "platform/services/ShellService.h"
-#include "platform/tags/OutputTagWriter.h"
 #include "shell/Properties/Settings.h"
 #include "workspace/JoinerViewModel.h"
 
@@ -169,8 +171,19 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
                                                       QStringList& leftOut) {
     // Taken here, on the window's thread: the join then runs on its own whatever the list does.
     std::vector<JoinTrack> inputs = JoinTrack::Of(tracks);
+    const Properties::Settings& settings = Properties::Settings::Default();
     const OutputTag tag = CurrentOutputTag();
     const QString firstTrack = inputs.front().FullName;
+    const bool chapters = settings.WriteChapters(), cueSheet = settings.WriteCueSheet();
+    if (cueSheet && tracks.size() > CueSheet::MaxTracks)
+        Fail(CueSheet::PathFor(output), tr("a cue sheet holds at most %1 tracks, not %2")
+                                            .arg(CueSheet::MaxTracks)
+                                            .arg(tracks.size()));
+    const bool replayGain = settings.WriteReplayGain();
+    std::vector<TrackMark> marks;
+    for (const TrackItem* track : tracks)
+        marks.push_back(TrackMark::Of(*track));
+    std::optional<JoinLayout> layout;
     std::atomic<bool> stopped = false;
     bool reported = false;
     // The window goes on handling events while the join runs: a second click on Merge waits.
@@ -183,17 +196,17 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
-            options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag, &leftOut);
+            TagTheJoin(options, firstTrack, tag, replayGain,
+                       chapters ? marks : std::vector<TrackMark>(), &leftOut);
             options.ReplaceExisting = replace;
-            options.ConversionBitRate =
-                static_cast<int>(Properties::Settings::Default().ConversionBitRate());
+            options.ConversionBitRate = static_cast<int>(settings.ConversionBitRate());
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
                 if (cancelled())
                     stopped = true;
                 return stopped.load();
             };
-            FrameJoiner::Join(
+            layout = FrameJoiner::Join(
                 std::move(inputs), output,
                 [&](int percent) {
                     reported = true;
@@ -207,7 +220,11 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     if (stopped)
         return JoinOutcome::Stopped;
     // A join that never reported refused to replace the old file before it began.
-    return reported ? JoinOutcome::Joined : JoinOutcome::Refused;
+    if (!reported)
+        return JoinOutcome::Refused;
+    if (cueSheet && layout)
+        CueSheet::Write(output, tag, marks, *layout, replace);
+    return JoinOutcome::Joined;
 }
 
 void JoinerViewModel::PlayMergedFile(const QString& output) {

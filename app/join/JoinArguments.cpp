@@ -25,7 +25,8 @@ constexpr OptionSpec Options[] = {
     {"album"_L1, 0, true},    {"year"_L1, 0, true},          {"track"_L1, 0, true},
     {"genre"_L1, 0, true},    {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
     {"help"_L1, 'h', false},  {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
-    {"bitrate"_L1, 0, true},  {"no-convert"_L1, 0, false},
+    {"bitrate"_L1, 0, true},  {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
+    {"cue"_L1, 0, false},     {"replaygain"_L1, 0, false},
 };
 
 // One option with its value, or an input (no option).
@@ -153,6 +154,9 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         throw Usage("--start and --end must be followed by the input they apply to");
     if (result.output_.isEmpty())
         throw Usage("no output file given (-o OUT.mp3)");
+    if ((result.chapters_ || result.replayGain_) && result.tag_.NoTag)
+        throw Usage(QString("%1 go into the tag, which --no-tag leaves out")
+                        .arg(result.chapters_ ? "--chapters" : "--replaygain"));
     if (result.inputs_.isEmpty())
         throw Usage("no input file given");
     return result;
@@ -177,6 +181,12 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         recursive_ = true;
     } else if (name == "no-convert"_L1) {
         noConvert_ = true;
+    } else if (name == "chapters"_L1) {
+        chapters_ = true;
+    } else if (name == "cue"_L1) {
+        cueSheet_ = true;
+    } else if (name == "replaygain"_L1) {
+        replayGain_ = true;
     } else if (name == "bitrate"_L1) {
         bitRate_ = BitRateOption(value);
     } else if (name == "start"_L1 || name == "end"_L1) {

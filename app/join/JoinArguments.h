@@ -51,6 +51,9 @@ public:
     bool KeepHeaders() const { return keepHeaders_; }
     int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
     bool NoConvert() const { return noConvert_; }
+    bool Chapters() const { return chapters_; }
+    bool CueSheet() const { return cueSheet_; }
+    bool ReplayGain() const { return replayGain_; }
     bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
@@ -71,6 +74,9 @@ private:
     bool recursive_ = false;
     int bitRate_ = 0;
     bool noConvert_ = false;
+    bool chapters_ = false;
+    bool cueSheet_ = false;
+    bool replayGain_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

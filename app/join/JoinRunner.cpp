@@ -1,12 +1,13 @@
 #include "app/join/JoinRunner.h"
 
+#include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
+#include "engine/TaggedJoin.h"
 #include "model/TrackItem.h"
 #include "platform/framework/FolderFiles.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
-#include "platform/tags/OutputTagWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,15 +125,35 @@ void JoinRunner::ExpandFolders() {
 
 // Up front, so that -f never deletes an input before the engine would refuse it.
 void JoinRunner::CheckOutput() const {
-    const QString& output = arguments_.Output();
-    for (const JoinInput& input : inputs_) {
-        if (SameFile(output, input.Path))
-            throw Failure(QString("%1: the output is the input %2; give a new file to -o")
-                              .arg(output, input.Path));
+    if (arguments_.CueSheet()) {
+        if (inputs_.size() > CueSheet::MaxTracks)
+            throw Failure(QString("%1: a cue sheet holds at most %2 tracks, not %3")
+                              .arg(CueSheet::PathFor(arguments_.Output()))
+                              .arg(CueSheet::MaxTracks)
+                              .arg(inputs_.size()));
+        CheckReplaceable(CueSheet::PathFor(arguments_.Output()));
     }
-    const QFileInfo existing(output);
+    const QString& output = arguments_.Output();
+    QStringList written{output};
+    if (arguments_.CueSheet())
+        written << CueSheet::PathFor(output);
+    if (written.size() > 1 &&
+        QFileInfo(written[0]).absoluteFilePath() == QFileInfo(written[1]).absoluteFilePath())
+        throw Failure(QString("%1: the cue sheet would replace the output; give -o a name "
+                              "ending in .mp3")
+                          .arg(output));
+    for (const QString& path : written)
+        for (const JoinInput& input : inputs_)
+            if (SameFile(path, input.Path))
+                throw Failure(QString("%1: the output is the input %2; give a new file to -o")
+                                  .arg(path, input.Path));
+    CheckReplaceable(output);
+}
+
+void JoinRunner::CheckReplaceable(const QString& path) const {
+    const QFileInfo existing(path);
     if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
-        throw Failure(QString("%1: already exists; give -f to replace it").arg(output));
+        throw Failure(QString("%1: already exists; give -f to replace it").arg(path));
 }
 
 // On every core, in the order given; the first input that fails is the one reported.
@@ -179,12 +200,16 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         if (progress_)
             progress_->Converting(number, count);
     };
+    const OutputTag tag = TagFor(*tracks.front(), arguments_.Tag());
+    std::vector<TrackMark> marks;
+    for (const auto& track : tracks)
+        marks.push_back(TrackMark::Of(*track));
     if (arguments_.Tag().NoTag) {
         options.HeaderData = std::vector<std::uint8_t>();
     } else {
         QStringList leftOut;
-        options.HeaderData = OutputTagWriter::RenderHeaderData(
-            tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()), &leftOut);
+        TagTheJoin(options, tracks.front()->FullName(), tag, arguments_.ReplayGain(),
+                   arguments_.Chapters() ? marks : std::vector<TrackMark>(), &leftOut);
         if (!leftOut.isEmpty())
             Say(QString("%1: its tag is too large to copy whole; the output's tag leaves out %2")
                     .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
@@ -197,7 +222,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         return stopped.load();
     };
     options.StopRequested = stopSeen;
-    FrameJoiner::Join(
+    const std::optional<JoinLayout> layout = FrameJoiner::Join(
         JoinTrack::Of(list), arguments_.Output(),
         [&](int percent) {
             joinStarted_ = true;
@@ -211,10 +236,16 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     if (stopped)
         return Stopped();
     // A join that never reported could not replace the old file; the engine has said why.
-    return joinStarted_ ? ExitSuccess : ExitFailure;
+    if (!joinStarted_)
+        return ExitFailure;
+    if (arguments_.CueSheet() && layout)
+        CueSheet::Write(arguments_.Output(), tag, marks, *layout, arguments_.Force());
+    return ExitSuccess;
 }
 
 ExitStatus JoinRunner::Stopped() {
+    if (progress_)
+        progress_->Close();
     Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
     return ExitStopped;
 }

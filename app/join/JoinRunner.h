@@ -29,6 +29,7 @@ public:
 private:
     void ExpandFolders();
     void CheckOutput() const;
+    void CheckReplaceable(const QString& path) const;
     std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
     ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
     ExitStatus Stopped();

@@ -12,9 +12,11 @@
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <taglib/chapterframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tableofcontentsframe.h>
 #include <taglib/textidentificationframe.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -115,7 +117,63 @@ void DropFirstTrackFrames(Tag& tag) {
             tag.removeFrame(frame);
 }
 
-void Apply(Tag& tag, const OutputTag& fields) {
+// Players and ffmpeg misread an embedded frame of more than 127 bytes in an ID3v2.4 tag and drop
+// its chapter; a longer title is cut to fit, at a character, and ends in an ellipsis.
+TagLib::String ChapterTitle(const QString& title) {
+    constexpr qsizetype MaxBytes = 126; // and the encoding byte
+    if (title.toUtf8().size() <= MaxBytes)
+        return ToTagString(title);
+    const QString ellipsis(QChar(0x2026));
+    QString cut = title;
+    while (!cut.isEmpty() && (cut + ellipsis).toUtf8().size() > MaxBytes)
+        cut.chop(cut.size() >= 2 && cut.at(cut.size() - 1).isLowSurrogate() ? 2 : 1);
+    return ToTagString(cut + ellipsis);
+}
+
+TagLib::ByteVector ChapterId(qsizetype index) {
+    return TagLib::ByteVector(QByteArray("chp").append(QByteArray::number(index)).constData());
+}
+
+// A chapter per track and one ordered top-level table of them, as players look for it.
+void AddChapters(Tag& tag, const QList<JoinedAudioTag::Chapter>& chapters) {
+    if (chapters.isEmpty())
+        return;
+    TagLib::ByteVectorList children;
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const JoinedAudioTag::Chapter& c = chapters[i];
+        auto* title = new TagLib::ID3v2::TextIdentificationFrame("TIT2", TagLib::String::UTF8);
+        title->setText(ChapterTitle(c.Title));
+        TagLib::ID3v2::FrameList embedded;
+        embedded.append(title);
+        tag.addFrame(new TagLib::ID3v2::ChapterFrame(ChapterId(i), c.StartMs, c.EndMs,
+                                                     c.StartOffset, c.EndOffset, embedded));
+        children.append(ChapterId(i));
+    }
+    auto* contents = new TagLib::ID3v2::TableOfContentsFrame("toc", children);
+    contents->setIsTopLevel(true);
+    contents->setIsOrdered(true);
+    tag.addFrame(contents);
+}
+
+void AddUserText(Tag& tag, const char* description, const QString& text) {
+    auto* frame = new TagLib::ID3v2::UserTextIdentificationFrame(TagLib::String::UTF8);
+    frame->setDescription(description);
+    frame->setText(ToTagString(text));
+    tag.addFrame(frame);
+}
+
+// ReplayGain 2.0 as players read it from ID3v2, in texts of one width whatever the numbers, so
+// that a tag written before the loudness is known keeps its size.
+void AddLoudness(Tag& tag, const std::optional<JoinedAudioTag::Loudness>& gain) {
+    if (!gain)
+        return;
+    AddUserText(tag, "REPLAYGAIN_TRACK_GAIN",
+                QString::asprintf("%+06.2f dB", std::clamp(gain->GainDb, -99.99, 99.99)));
+    AddUserText(tag, "REPLAYGAIN_TRACK_PEAK",
+                QString::asprintf("%.6f", std::clamp(gain->Peak, 0.0, 9.999999)));
+}
+
+void Apply(Tag& tag, const OutputTag& fields, const JoinedAudioTag& audio) {
     SetText(tag, "TIT2", Single(fields.Title));
     SetText(tag, "TPE1", fields.Performers);
     SetText(tag, "TALB", Single(fields.Album));
@@ -124,6 +182,8 @@ void Apply(Tag& tag, const OutputTag& fields) {
     SetText(tag, "TRCK", Number(fields.Track));
     SetComment(tag, fields.Comment);
     DropFirstTrackFrames(tag);
+    AddChapters(tag, audio.Chapters);
+    AddLoudness(tag, audio.Gain);
 }
 
 QString Described(const Frame& frame) {
@@ -159,10 +219,11 @@ void Save(TagLib::MPEG::File& file, const QString& path) {
 
 } // namespace
 
-void OutputTagWriter::Write(const QString& path, const OutputTag& tag, QStringList* leftOut) {
+void OutputTagWriter::Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio,
+                            QStringList* leftOut) {
     InstallLatin1Handlers();
     const auto file = Open(path);
-    Apply(*file->ID3v2Tag(true), tag);
+    Apply(*file->ID3v2Tag(true), tag, audio);
     LeaveOutOversizedFrames(*file->ID3v2Tag(), leftOut);
     Save(*file, path);
 }
@@ -199,11 +260,12 @@ void WriteHead(const QString& firstTrack, const QString& head) {
 // user knows: failures name the first track.
 std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& firstTrack,
                                                             const OutputTag& tag,
+                                                            const JoinedAudioTag& audio,
                                                             QStringList* leftOut) {
     const auto head = TemporaryFile::Create(QStringLiteral("mp3"));
     WriteHead(firstTrack, head->FileName());
     try {
-        Write(head->FileName(), tag, leftOut);
+        Write(head->FileName(), tag, audio, leftOut);
         return Mp3FileReader(head->FileName()).GetHeaderData();
     } catch (const std::runtime_error&) {
         FailTemporary(firstTrack, QStringLiteral("TagLib could not write it"));

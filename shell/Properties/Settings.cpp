@@ -7,6 +7,9 @@ namespace {
 const QString ShowAfterMergeName = QStringLiteral("ShowAfterMerge");
 const QString PlayAfterMergeName = QStringLiteral("PlayAfterMerge");
 const QString ConversionBitRateName = QStringLiteral("ConversionBitRate");
+const QString WriteChaptersName = QStringLiteral("WriteChapters");
+const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
+const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
 
 } // namespace
 
@@ -14,6 +17,9 @@ Settings::Settings() {
     Declare(ShowAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("True"));
     Declare(PlayAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(ConversionBitRateName, QMetaType::fromType<quint32>(), QStringLiteral("0"));
+    Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
 }
 
 Settings& Settings::Default() {
@@ -43,6 +49,30 @@ quint32 Settings::ConversionBitRate() const {
 
 void Settings::SetConversionBitRate(quint32 value) {
     SetValue(ConversionBitRateName, value);
+}
+
+bool Settings::WriteChapters() const {
+    return GetValue(WriteChaptersName).toBool();
+}
+
+void Settings::SetWriteChapters(bool value) {
+    SetValue(WriteChaptersName, value);
+}
+
+bool Settings::WriteCueSheet() const {
+    return GetValue(WriteCueSheetName).toBool();
+}
+
+void Settings::SetWriteCueSheet(bool value) {
+    SetValue(WriteCueSheetName, value);
+}
+
+bool Settings::WriteReplayGain() const {
+    return GetValue(WriteReplayGainName).toBool();
+}
+
+void Settings::SetWriteReplayGain(bool value) {
+    SetValue(WriteReplayGainName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

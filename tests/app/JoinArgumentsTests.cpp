@@ -237,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TrackNegative", {"-o", "o", "--track", "-1", "a.mp3"}, "--track: '-1'"},
         UsageCase{"TagFieldWithoutValue", {"-o", "o", "a.mp3", "--title"}, "--title needs"},
         UsageCase{"NoMp3BitRate", {"-o", "o", "--bitrate", "150", "a.mp3"}, "--bitrate: '150'"},
+        UsageCase{"ChaptersWithoutTag",
+                  {"-o", "o", "--chapters", "--no-tag", "a.mp3"},
+                  "--chapters go into the tag"},
+        UsageCase{"ReplayGainWithoutTag",
+                  {"-o", "o", "--no-tag", "--replaygain", "a.mp3"},
+                  "--replaygain go into the tag"},
         UsageCase{"BitRateNoNumber", {"-o", "o", "--bitrate", "high", "a.mp3"}, "'high' is no"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,17 +2,23 @@
 #include "platform/tags/OutputTag.h"
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
+#include "platform/tags/TagText.h"
 #include "tests/support/Mp3Builder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <taglib/chapterframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -112,6 +118,76 @@ TEST_F(TessellonJoinTest, AFolderJoinsItsMp3FilesInNaturalOrderAndItsSubfoldersW
     EXPECT_TRUE(trimmed.err.contains(Path("book") + ": --start and --end apply to one file"))
         << trimmed.err.toStdString();
     EXPECT_FALSE(QFile::exists(Path("none.mp3")));
+}
+
+// Each input gets a chapter and a cue track at the byte and time where its first frame went;
+// a long or empty title, or one with quotes and any script, still gets both.
+TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
+    const QString a = Track("a.mp3", 40), b = Track("b.mp3", 60), c = Track("c.mp3", 20);
+    const QString longTitle = QStringLiteral("日本語 ") + QString(300, QLatin1Char('x'));
+    OutputTagWriter::Write(a, {.Title = "Say \"hi\"", .Performers = {"Earth, Wind & Fire"}});
+    OutputTagWriter::Write(c, {.Title = longTitle});
+    const Result result = Run({"-q", "--chapters", "--cue", "-o", Path("out.mp3"), a, b, c});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    TagLib::MPEG::File file(QFile::encodeName(Path("out.mp3")).constData());
+    const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
+    ASSERT_EQ(chapters.size(), 3u);
+    const QByteArray out = Read(Path("out.mp3"));
+    const qint64 head = out.indexOf(Read(b).left(4)); // where a's first frame went: b has no tag
+    const qint64 frame = FrameLength(FrameSpec{});
+    struct Expected {
+        QString title;
+        std::uint32_t frames; // before the chapter
+    };
+    const Expected expected[] = {{"Say \"hi\"", 0}, {"b", 40}, {longTitle.left(117) + "…", 100}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto* chapter = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[i]);
+        ASSERT_TRUE(chapter);
+        EXPECT_EQ(chapter->startTime(), expected[i].frames * 1152 * 1000 / 44100);
+        EXPECT_EQ(chapter->startOffset(), head + expected[i].frames * frame);
+        const auto& titles = chapter->embeddedFrameListMap()["TIT2"];
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_EQ(ToQString(titles.front()->toString()), expected[i].title);
+    }
+    const auto* last = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[2]);
+    EXPECT_EQ(last->endOffset(), out.size());
+    EXPECT_EQ(file.ID3v2Tag()->frameList("CTOC").size(), 1u);
+    EXPECT_EQ(QString::fromUtf8(Read(Path("out.cue"))),
+              "PERFORMER \"Earth, Wind & Fire\"\nTITLE \"Say \\\"hi\\\"\"\n"
+              "FILE \"out.mp3\" MP3\n"
+              "  TRACK 01 AUDIO\n    TITLE \"Say \\\"hi\\\"\"\n"
+              "    PERFORMER \"Earth, Wind & Fire\"\n    INDEX 01 00:00:00\n"
+              "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:03\n"
+              "  TRACK 03 AUDIO\n    TITLE \"" +
+                  longTitle + "\"\n    INDEX 01 00:02:45\n");
+
+    // Every chapter as ffmpeg reads them.
+    if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {
+        QProcess probe;
+        probe.start(ffprobe, {"-v", "error", "-show_entries", "chapter=start", "-of", "csv=p=0",
+                              Path("out.mp3")});
+        ASSERT_TRUE(probe.waitForFinished(30'000));
+        EXPECT_EQ(probe.readAllStandardOutput(), "0\n1044\n2612\n");
+    }
+
+    const Result refused = Run({"-q", "--cue", "-o", Path("out.mp3"), a, b});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(Path("out.cue") + ": already exists"))
+        << refused.err.toStdString();
+}
+
+// Silent frames: no loudness to bring up, so no gain; the texts keep one width.
+TEST_F(TessellonJoinTest, ReplayGainGoesIntoTheTagBesideTheChapters) {
+    const QString a = Track("a.mp3", 40), b = Track("b.mp3", 60);
+    const Result result = Run({"-q", "--replaygain", "--chapters", "-o", Path("out.mp3"), a, b});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    TagLib::MPEG::File file(QFile::encodeName(Path("out.mp3")).constData());
+    const TagLib::PropertyMap properties = file.properties();
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_GAIN"], TagLib::StringList("+00.00 dB"));
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_PEAK"], TagLib::StringList("0.000000"));
+    EXPECT_EQ(file.ID3v2Tag()->frameList("CHAP").size(), 2u);
 }
 
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {

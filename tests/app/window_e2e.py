@@ -28,8 +28,8 @@ SAVE = "Save the Merged File"
 # Where things are in the window's client area at its first size (977 x 574).
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
-EXPORT_BUTTON = (310, 55)
-CHECKS_BUTTON = (366, 60)
+EXPORT_BUTTON = (530, 55)
+CHECKS_BUTTON = (586, 60)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
 BITRATE_HEADER = (610, 126)

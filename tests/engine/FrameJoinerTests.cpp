@@ -459,6 +459,65 @@ TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
     }
 }
 
+// Where each track went is read off the frames written, on the timeline players show once they
+// have skipped the encoder delay.
+TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
+    const TrackItem& a = Track(
+        "a.mp3",
+        Mp3Builder().Id3v2().XingFrame({.info = true, .lameTag = true, .delay = 576}).Frames(20));
+    const TrackItem& b = Track("b.mp3", Mp3Builder().Id3v2().Frames(10));
+    const qint64 headerB = qint64(Mp3FileReader(b.FullName()).GetHeaderData().size());
+    const auto samples = [](std::int64_t count) {
+        return TimeSpan::FromTicks(count * TimeSpan::TicksPerSecond / 44100);
+    };
+    const std::vector<std::uint8_t> placeholder(100, 'a'), final(100, 'b');
+    std::vector<JoinLayout> seen;
+    JoinOptions options;
+    options.HeaderData = placeholder;
+    options.FinalHeaderData = [&](const JoinLayout& layout, const auto& loudness) {
+        EXPECT_FALSE(loudness) << "not asked for";
+        seen.push_back(layout);
+        return final;
+    };
+    const QString out = Path("out.mp3");
+    const std::optional<JoinLayout> layout = FrameJoiner::Join(Tracks(), out, {}, options);
+
+    ASSERT_TRUE(layout);
+    // The output's own header frame stands in for the first track's Info frame, which the join
+    // leaves out: the first track's audio starts behind it.
+    const auto frameSize = [](const QString& path) {
+        return qint64(Mp3FileReader(path).Index().Xing->Mp3Frame().RawData().size());
+    };
+    const std::int64_t audioOfA = a.Length() -
+                                  qint64(Mp3FileReader(a.FullName()).GetHeaderData().size()) -
+                                  frameSize(a.FullName());
+    const std::int64_t start = 100 + frameSize(out);
+    ASSERT_EQ(layout->TrackStarts.size(), 2u);
+    EXPECT_EQ(layout->TrackStarts[0], (OutputPoint{TimeSpan::Zero(), start}));
+    EXPECT_EQ(layout->TrackStarts[1], (OutputPoint{samples(20 * 1152 - 576), start + audioOfA}));
+    EXPECT_EQ(layout->End,
+              (OutputPoint{samples(30 * 1152 - 576), start + audioOfA + b.Length() - headerB}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].TrackStarts, layout->TrackStarts);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), layout->End.Offset);
+    EXPECT_EQ(bytes.left(100), QByteArray(100, 'b'));
+    EXPECT_EQ(FrameSerial(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()) +
+                                        layout->TrackStarts[1].Offset,
+                                    std::size_t(bytes.size() - layout->TrackStarts[1].Offset))),
+              0u)
+        << "the second track's first frame";
+
+    // Header data of another size would move the frames the layout points at.
+    options.FinalHeaderData = [](const JoinLayout&, const auto&) {
+        return std::vector<std::uint8_t>(99);
+    };
+    EXPECT_THROW(FrameJoiner::Join(Tracks(), Path("other.mp3"), {}, options), std::logic_error);
+    EXPECT_FALSE(QFile::exists(Path("other.mp3")));
+}
+
 // Without a header of its own, a stream of varying bitrate gets a Xing frame in the first
 // track's format, so that players know its length and can seek.
 TEST_F(FrameJoinerTest, AVaryingStreamWithoutAHeaderGetsAXingFrame) {

@@ -147,6 +147,37 @@ TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
     }
 }
 
+// The ReplayGain describes the joined file as it plays, conversions included: ffmpeg's EBU R128
+// meter on the output agrees within 0.1 dB.
+TEST_F(HarmonisedJoinTest, TheLoudnessIsThatOfTheJoinedFile) {
+    Track(QStringLiteral("low"), 128, 44100);
+    Track(QStringLiteral("high"), 192, 48000);
+    Track(QStringLiteral("common"), 160, 48000);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    std::optional<JoinedAudioTag::Loudness> measured;
+    JoinOptions options;
+    options.HeaderData = std::vector<std::uint8_t>(10, 0);
+    options.MeasureLoudness = true;
+    options.FinalHeaderData = [&](const JoinLayout&, const auto& loudness) {
+        measured = loudness;
+        return *options.HeaderData;
+    };
+    ASSERT_TRUE(FrameJoiner::Join(Tracks(), output, {}, options));
+    ASSERT_TRUE(measured);
+    // The tone's peak is 8000 of 32768, a little more once encoded.
+    EXPECT_NEAR(measured->Peak, 8000.0 / 32768, 0.02);
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QString log = dir_.filePath(QStringLiteral("r128.txt"));
+    ASSERT_TRUE(Output(ffmpeg, {"-nostats", "-i", output, "-af",
+                                "ebur128=metadata=1,ametadata=print:key=lavfi.r128.I:file=" + log,
+                                "-f", "null", "-"}));
+    const QList<QByteArray> lines = ReadAll(log).trimmed().split('\n');
+    const double integrated = lines.last().split('=').last().toDouble();
+    EXPECT_NEAR(measured->GainDb, -18 - integrated, 0.1);
+}
+
 TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByTrack) {
     const TrackItem& low = Track(QStringLiteral("low"), 128, 44100);
     const TrackItem& high = Track(QStringLiteral("high"), 192, 48000);

@@ -223,6 +223,13 @@ TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
 
     settings.SetShowAfterMerge(show);
     settings.SetPlayAfterMerge(play);
+    for (const char* name : {"WriteChapters", "WriteCueSheet", "WriteReplayGain"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Item(name).Checked()) << "off by default";
+        Button(name).click();
+        EXPECT_TRUE(settings.GetValue(name).toBool());
+        settings.SetValue(name, false);
+    }
 
     // The conversions' bitrate: empty for the common format's.
     QLineEdit& bitRate = Box("ConversionBitRate");

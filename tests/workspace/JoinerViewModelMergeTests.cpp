@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <taglib/chapterframe.h>
+#include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
 
@@ -214,6 +216,33 @@ TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagWholeOrTheType
     EXPECT_FALSE(properties.contains("DATE"));
     EXPECT_FALSE(properties.contains("TRACKNUMBER"));
     EXPECT_EQ(properties["TITLE"], TagLib::StringList("Edited"));
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+}
+
+TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) {
+    Add({Track("a.mp3", 10, {.Title = "First"}), Track("b.mp3", 20)});
+    Settings& settings = Settings::Default();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        settings.SetWriteChapters(on);
+        settings.SetWriteCueSheet(on);
+        settings.SetWriteReplayGain(on);
+        const QString out = Path(on ? "on.mp3" : "off.mp3");
+        MergeInto(out);
+        TagLib::MPEG::File file(QFile::encodeName(out).constData());
+        const auto chapters = file.ID3v2Tag()->frameList("CHAP");
+        EXPECT_EQ(chapters.size(), on ? 2u : 0u);
+        EXPECT_EQ(QFile::exists(Path(on ? "on.cue" : "off.cue")), on);
+        EXPECT_EQ(file.properties().contains("REPLAYGAIN_TRACK_GAIN"), on);
+        if (on) {
+            const auto* second = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[1]);
+            EXPECT_EQ(second->startTime(), 10u * 1152 * 1000 / 44100);
+            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:19\n"));
+        }
+    }
+    settings.SetWriteChapters(false);
+    settings.SetWriteCueSheet(false);
+    settings.SetWriteReplayGain(false);
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
 }
 

@@ -16,6 +16,7 @@
 #include <taglib/relativevolumeframe.h>
 #include <taglib/tableofcontentsframe.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/tpropertymap.h>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -146,6 +147,42 @@ TEST_F(OutputTagWriterTest, EveryFieldReadsBackExactly) {
             EXPECT_EQ(OutputTagReader::Read(path), expected) << path.toStdString();
         }
     }
+}
+
+// The join writes the tag before it knows the chapters' places and the loudness, and rewrites it
+// in the same room afterwards: only numbers change, so the size must not.
+TEST_F(OutputTagWriterTest, ChaptersAndLoudnessKeepTheHeaderDataSizeWhateverTheirNumbers) {
+    const QString first = Tagged("first.mp3");
+    const OutputTag tag{"T", {"A"}, "", 0, 0, {}, ""};
+    const QString longTitle = QStringLiteral("Κεφάλαιο ") + QString(200, QLatin1Char('x'));
+    const auto audio = [&](quint32 number, double gain, double peak) {
+        JoinedAudioTag made;
+        for (const QString& title : {QString(), QStringLiteral("Say \"hi\""), longTitle})
+            made.Chapters.append({title, number, number, number, number});
+        made.Gain = JoinedAudioTag::Loudness{gain, peak};
+        return made;
+    };
+    const auto before = OutputTagWriter::RenderHeaderData(first, tag, audio(0, 0, 0));
+    for (const auto& found : {audio(4'000'000'000u, -99.5, 1.25), audio(7, 12.3456, 0.5)})
+        EXPECT_EQ(OutputTagWriter::RenderHeaderData(first, tag, found).size(), before.size());
+
+    const QString out = Untagged("out.mp3");
+    OutputTagWriter::Write(out, tag, audio(7, -3.456, 0.987654321));
+    TagLib::MPEG::File file(QFile::encodeName(out).constData());
+    const TagLib::PropertyMap properties = file.properties();
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_GAIN"], TagLib::StringList("-03.46 dB"));
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_PEAK"], TagLib::StringList("0.987654"));
+    const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
+    ASSERT_EQ(chapters.size(), 3u);
+    const auto* last = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[2]);
+    const TagLib::ByteVector title = last->embeddedFrameListMap()["TIT2"].front()->render();
+    EXPECT_LE(title.size(), 10u + 127u) << "what ffmpeg reads in an ID3v2.4 chapter";
+    EXPECT_TRUE(last->embeddedFrameListMap()["TIT2"].front()->toString().startsWith(
+        TagLib::String("Κεφάλαιο xxx", TagLib::String::UTF8)));
+    const auto* contents = dynamic_cast<TagLib::ID3v2::TableOfContentsFrame*>(
+        file.ID3v2Tag()->frameList("CTOC").front());
+    EXPECT_TRUE(contents->isTopLevel() && contents->isOrdered());
+    EXPECT_EQ(contents->entryCount(), 3u);
 }
 
 TEST_F(OutputTagWriterTest, WritesId3v24WithUtf8TextAndSeveralValues) {
