@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
@@ -54,14 +56,17 @@ void Duplicate(const QString& path, const QString& from, const QString& to) {
         const auto size = qFromLittleEndian<std::uint32_t>(chunk.constData() + 4);
         if (chunk.startsWith("data"))
             break;
-        const QByteArray body = in.read(size + (size & 1));
+        const qint64 next = in.pos() + size + (size & 1);
         if (chunk.startsWith("fmt ")) {
+            const QByteArray body = in.read(std::min<qint64>(size, 16));
             if (body.size() < 16 || qFromLittleEndian<std::uint16_t>(body.constData()) != 1 ||
                 qFromLittleEndian<std::uint16_t>(body.constData() + 2) != 1 ||
                 qFromLittleEndian<std::uint16_t>(body.constData() + 14) != 16)
                 Fail(path, QStringLiteral("its output is not mono 16-bit PCM"));
             rate = static_cast<int>(qFromLittleEndian<std::uint32_t>(body.constData() + 4));
         }
+        if (!in.seek(next))
+            Fail(path, QStringLiteral("its output holds no audio"));
     }
     if (rate == 0)
         Fail(path, QStringLiteral("its output has no format"));

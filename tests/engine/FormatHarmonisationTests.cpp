@@ -261,6 +261,62 @@ TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
+// lame keeps a mono input mono: a mono track among stereo ones is decoded, every sample goes to
+// both channels, and lame encodes that stereo copy. A decoding that fails fails the join.
+TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCopy) {
+    // lame's decoding: a mono WAV file of three samples, behind a chunk it need not know.
+    QByteArray wave("RIFF\0\0\0\0WAVEjunk\x02\0\0\0xyfmt \x10\0\0\0\x01\0\x01\0"
+                    "\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\x06\0\0\0",
+                    54);
+    wave.append(QByteArray("\x01\0\xfe\xff\x03\0", 6));
+    QFile mono(ToolsFolder() + QStringLiteral("/mono.wav"));
+    ASSERT_TRUE(mono.open(QIODevice::WriteOnly));
+    mono.write(wave);
+    mono.close();
+    Mp3Builder().Frames(8).WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
+    const FrameSpec monoSpec{.channels = ChannelMode::Mono};
+    for (const bool decodes : {true, false}) {
+        SCOPED_TRACE(decodes ? "decoded" : "lame fails to decode");
+        tracks_.clear();
+        QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
+        InstallEncoder(decodes ? "tools=$(dirname \"$0\")\n"
+                                 "case \"$*\" in *--decode*) cp \"$tools/mono.wav\" \"$out\" ;;\n"
+                                 "*) cp \"$in\" \"$tools/encoded.wav\"; "
+                                 "cp \"$tools/converted.mp3\" \"$out\" ;; esac"
+                               : "exit 3");
+        Track(128, 44100);
+        const TrackItem& track = Track(Mp3Builder()
+                                           .XingFrame(XingSpec{.info = true, .frames = 8}, monoSpec)
+                                           .Frames(8, monoSpec));
+        const QString output = work_.filePath(QStringLiteral("joined.mp3"));
+        if (!decodes) {
+            try {
+                FrameJoiner::Join(Tracks(), output, {});
+                ADD_FAILURE() << "no failure";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString::fromUtf8(error.what()),
+                          track.FullName() +
+                              QStringLiteral(": lame could not decode it to make it stereo (exit "
+                                             "code 3)"));
+            }
+            EXPECT_EQ(Leftovers(), QStringList());
+            continue;
+        }
+        FrameJoiner::Join(Tracks(), output, {});
+        const auto calls = EncoderCalls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].mid(0, 3), (QStringList{"--quiet", "--decode", track.FullName()}));
+        EXPECT_EQ(calls[1].mid(0, 5), (QStringList{"--quiet", "-b", "128", "--resample", "44100"}));
+        EXPECT_TRUE(calls[1][5].endsWith(QStringLiteral(".wav")));
+        QByteArray stereo("RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0"
+                          "\x10\xb1\x02\0\x04\0\x10\0data\x0c\0\0\0",
+                          44);
+        stereo.append(QByteArray("\x01\0\x01\0\xfe\xff\xfe\xff\x03\0\x03\0", 12));
+        EXPECT_EQ(ReadAll(ToolsFolder() + QStringLiteral("/encoded.wav")), stereo);
+        EXPECT_EQ(Leftovers(), QStringList());
+    }
+}
+
 // An encoder that never ends is killed once a stop is asked for, and its copy removed.
 TEST_F(FormatHarmonisationTest, AStopEndsAHangingEncoder) {
     InstallEncoder("exec sleep 600");
