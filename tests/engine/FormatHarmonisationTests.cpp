@@ -307,7 +307,8 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0].mid(0, 3), (QStringList{"--quiet", "--decode", track.FullName()}));
         EXPECT_EQ(calls[1].mid(0, 5), (QStringList{"--quiet", "-b", "128", "--resample", "44100"}));
-        EXPECT_TRUE(calls[1][5].endsWith(QStringLiteral(".wav")));
+        // The encoder reads the stereo copy, an unnamed file it reaches by its handle.
+        EXPECT_NE(calls[1][5], track.FullName());
         QByteArray stereo("RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0"
                           "\x10\xb1\x02\0\x04\0\x10\0data\x0c\0\0\0",
                           44);
