@@ -10,12 +10,12 @@
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +39,8 @@ void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QSt
         std::error_code error;
         if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track.FullName),
                                         error))
-            throw std::runtime_error(
-                QStringLiteral("%1: the output file is one of the tracks to join; choose another "
-                               "output file")
-                    .arg(output)
-                    .toStdString());
+            Fail(output, QStringLiteral("the output file is one of the tracks to join; choose "
+                                        "another output file"));
     }
 }
 
@@ -297,19 +294,13 @@ void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
     RefuseOutputAmongInputs(inputFiles, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
-        throw std::runtime_error(QStringLiteral("%1: not a regular file (a device, a pipe or a "
-                                                "socket); choose another output file")
-                                     .arg(output)
-                                     .toStdString());
+        Fail(output, QStringLiteral("not a regular file (a device, a pipe or a socket); choose "
+                                    "another output file"));
+    if (existing.isDir())
+        Fail(output, QStringLiteral("a folder of this name exists; choose another output file"));
     // The old file is replaced by a rename of the new one: that needs a folder we may change.
-    if (existing.exists() &&
-        (existing.isDir() || !QFileInfo(existing.absolutePath()).isWritable())) {
-        MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
-                                        "another program, or you may not have permission to "
-                                        "change it.")
-                             .arg(output));
-        return;
-    }
+    if (existing.exists() && !QFileInfo(existing.absolutePath()).isWritable())
+        Fail(output, QStringLiteral("the file cannot be replaced: its folder cannot be changed"));
     // Written beside the output and renamed over it once complete, so that an old file
     // survives a join that fails or is stopped.
     OutputFile file(output);

@@ -38,6 +38,8 @@ public:
     // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
     // them and ends them however it ends.
     // Joins into the file at output, replacing an existing one. A stop leaves no output file.
+    // Fails, naming output, when it is one of the tracks, a folder or no regular file, or when
+    // an existing file cannot be replaced.
     static void Join(std::vector<JoinTrack> inputFiles, const QString& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.

@@ -1,14 +1,13 @@
 #include "model/TrackItem.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 #include "shell/Properties/Resources.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <stdexcept>
@@ -18,11 +17,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-[[noreturn]] void Fail(const QString& path, const QString& what) {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
-}
 
 QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
     QStringList texts;
@@ -80,14 +74,6 @@ void TrackItem::ReadFrames() {
     time_ = frames_->AudioTime();
 }
 
-void TrackItem::SetBitRate(int value) {
-    SetProperty(QStringLiteral("BitRate"), bitRate_, value);
-}
-
-void TrackItem::SetSampleRate(int value) {
-    SetProperty(QStringLiteral("SampleRate"), sampleRate_, value);
-}
-
 void TrackItem::SetAlbum(const QString& value) {
     SetProperty(QStringLiteral("Album"), album_, value);
 }
@@ -114,26 +100,6 @@ void TrackItem::SetGenre(const QString& value) {
 
 void TrackItem::SetComment(const QString& value) {
     SetProperty(QStringLiteral("Comment"), comment_, value);
-}
-
-void TrackItem::SetName(const QString& value) {
-    SetProperty(QStringLiteral("Name"), name_, value);
-}
-
-void TrackItem::SetFullName(const QString& value) {
-    SetProperty(QStringLiteral("FullName"), fullName_, value);
-}
-
-void TrackItem::SetLength(qint64 value) {
-    SetProperty(QStringLiteral("Length"), length_, value);
-}
-
-void TrackItem::SetTimeText(const QString& value) {
-    SetProperty(QStringLiteral("TimeText"), timeText_, value);
-}
-
-void TrackItem::SetTime(TimeSpan value) {
-    SetProperty(QStringLiteral("Time"), time_, value);
 }
 
 void TrackItem::SetStartTime(TimeSpan value) {
@@ -166,19 +132,17 @@ void TrackItem::SetTrimText(const QString& textName, QString& textField, const Q
         return;
     }
     const auto time = TimeFormat::ParseTime(text);
-    if (!time) {
-        MessageBox::Show(
-            Properties::Resources::TimeInvalidMessage().replace(QStringLiteral("{0}"), text));
-        return;
-    }
+    if (!time)
+        throw std::runtime_error(Properties::Resources::TimeInvalidMessage()
+                                     .replace(QStringLiteral("{0}"), text)
+                                     .toStdString());
     // Up to the length as the time texts show it, which may be rounded up.
-    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime())) {
-        MessageBox::Show(
+    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime()))
+        throw std::runtime_error(
             Properties::Resources::SpecifyTimeInRange()
                 .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))
-                .replace(QStringLiteral("{1}"), timeText_));
-        return;
-    }
+                .replace(QStringLiteral("{1}"), timeText_)
+                .toStdString());
     SetProperty(timeName, timeField, *time);
     SetProperty(textName, textField, TimeFormat::FormatTime(*time));
 }

@@ -47,10 +47,6 @@ void JoinerViewModel::Merge() {
         return;
     }
     switch (outcome) {
-    case JoinOutcome::Refused:
-        // Nothing was joined and the old file stays: telling the user it was merged would be
-        // false, and tagging it would change a file that is not the merge's.
-        return;
     case JoinOutcome::Stopped:
         MessageService::Info(Filled(StoppedMessage, QDir::toNativeSeparators(output)));
         return;
@@ -70,7 +66,6 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     const OutputTag tag = CurrentOutputTag();
     const QString firstTrack = inputs.front().FullName;
     std::atomic<bool> stopped = false;
-    bool reported = false;
     // The window goes on handling events while the join runs: a second click on Merge waits.
     merging_ = true;
     UpdateCommandStates();
@@ -91,7 +86,6 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
             FrameJoiner::Join(
                 std::move(inputs), output,
                 [&](int percent) {
-                    reported = true;
                     if (report(percent))
                         stopped = true;
                     return stopped.load();
@@ -99,10 +93,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
                 options);
         },
         tr("Merging the tracks"), 200, true);
-    if (stopped)
-        return JoinOutcome::Stopped;
-    // A join that never reported refused to replace the old file before it began.
-    return reported ? JoinOutcome::Joined : JoinOutcome::Refused;
+    return stopped ? JoinOutcome::Stopped : JoinOutcome::Joined;
 }
 
 // Outside the merge's failure handling: a failure here is reported and ends nothing.

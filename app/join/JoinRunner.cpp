@@ -134,7 +134,6 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     FrameJoiner::Join(
         JoinTrack::Of(list), arguments_.Output(),
         [&](int percent) {
-            joinStarted_ = true;
             if (progress_)
                 progress_->Report(percent);
             return stopSeen();
@@ -146,8 +145,7 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
         return ExitStopped;
     }
-    // A join that never reported could not replace the old file; the engine has said why.
-    return joinStarted_ ? ExitSuccess : ExitFailure;
+    return ExitSuccess;
 }
 
 void JoinRunner::Say(const QString& message) {

@@ -36,7 +36,6 @@ private:
     QIODevice& err_;
     bool errIsTerminal_;
     std::optional<JoinProgress> progress_;
-    bool joinStarted_ = false;
 };
 
 } // namespace Corvane::Tessellon::Presentation
