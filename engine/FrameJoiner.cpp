@@ -17,6 +17,7 @@
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -31,17 +32,6 @@ namespace {
 
 std::filesystem::path FileSystemPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// Replacing the output must never delete one of the tracks, however its path is spelt.
-void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QString& output) {
-    for (const JoinTrack& track : inputFiles) {
-        std::error_code error;
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track.FullName),
-                                        error))
-            Fail(output, QStringLiteral("the output file is one of the tracks to join; choose "
-                                        "another output file"));
-    }
 }
 
 std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles) {
@@ -291,7 +281,10 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
 
 void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options) {
-    RefuseOutputAmongInputs(inputFiles, output);
+    QStringList paths;
+    for (const JoinTrack& track : inputFiles)
+        paths.append(track.FullName);
+    RefuseOutputAmongInputs(paths, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
         Fail(output, QStringLiteral("not a regular file (a device, a pipe or a socket); choose "
@@ -329,6 +322,17 @@ bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
     if (stopped)
         return false;
     return !(progressCallback && progressCallback(100));
+}
+
+// Replacing the output must never delete one of the tracks, however its path is spelt.
+void FrameJoiner::RefuseOutputAmongInputs(const QStringList& inputs, const QString& output) {
+    for (const QString& input : inputs) {
+        std::error_code error; // a missing file is the same as no other
+        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(input), error))
+            Fail(output, QStringLiteral("the output file is the track %1; choose another output "
+                                        "file")
+                             .arg(QDir::toNativeSeparators(input)));
+    }
 }
 
 void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles) {

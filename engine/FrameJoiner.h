@@ -3,6 +3,7 @@
 #include "engine/JoinTrack.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     static bool Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {});
 
+    // Fails, naming output and the input, when output is one of inputs, however it is spelt.
+    static void RefuseOutputAmongInputs(const QStringList& inputs, const QString& output);
     // Gives every track that differs from the tracks' common format a pending conversion.
     static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles);
     // Re-encodes the track's own file into a temporary file, which becomes its TempFile when the

@@ -1,36 +1,19 @@
 #include "model/TrackItem.h"
 
 #include "platform/framework/Failure.h"
-#include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/tags/Latin1Text.h"
-#include "platform/tags/TagText.h"
+#include "platform/tags/OutputTagReader.h"
 #include "shell/Properties/Resources.h"
 
-#include <QFile>
 #include <algorithm>
 #include <stdexcept>
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
 
 namespace Corvane::Tessellon::Presentation {
-
-namespace {
-
-QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
-    QStringList texts;
-    for (const TagLib::String& text : properties[key])
-        texts << ToQString(text);
-    return Join(ListSeparator, texts);
-}
-
-} // namespace
 
 TrackItem::TrackItem(const QString& path, QObject* parent) : ObservableObject(parent) {
     ReadFileEntry(path);
     ReadFrames();
-    InstallLatin1Handlers();
     ReadTag();
     timeText_ = TimeFormat::FormatTime(time_);
     endTime_ = RoundedTime();
@@ -50,18 +33,14 @@ void TrackItem::ReadFileEntry(const QString& path) {
 }
 
 void TrackItem::ReadTag() {
-    const TagLib::FileRef file(QFile::encodeName(fullName_).constData());
-    if (file.isNull() || !file.audioProperties())
-        Fail(fullName_, QStringLiteral("not an audio file whose tag can be read"));
-    const TagLib::Tag& tag = *file.tag();
-    const TagLib::PropertyMap properties = file.file()->properties();
-    title_ = ToQString(tag.title());
-    artist_ = JoinedList(properties, "ARTIST");
-    album_ = ToQString(tag.album());
-    year_ = tag.year();
-    track_ = tag.track();
-    genre_ = JoinedList(properties, "GENRE");
-    comment_ = ToQString(tag.comment());
+    const OutputTag tag = OutputTagReader::Read(fullName_);
+    title_ = tag.Title;
+    artist_ = tag.Artist;
+    album_ = tag.Album;
+    year_ = tag.Year;
+    track_ = tag.Track;
+    genre_ = tag.Genre;
+    comment_ = tag.Comment;
 }
 
 // A file's own Xing or Info frame carries no audio, so it counts no time.

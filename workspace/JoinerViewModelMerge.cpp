@@ -1,4 +1,5 @@
 #include "engine/FrameJoiner.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/TextTemplate.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/ExplorerService.h"
@@ -103,10 +104,7 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
         ExplorerService::SelectFile(output);
     if (settings.PlayAfterMerge() && !ShellService::OpenDocument(output)) {
         ErrorReporter::Report(std::make_exception_ptr(
-            std::runtime_error(QStringLiteral("%1: %2")
-                                   .arg(QDir::toNativeSeparators(output),
-                                        tr("no program could be started for this file"))
-                                   .toStdString())));
+            Failure(output, tr("no program could be started for this file"))));
     }
 }
 

@@ -1,26 +1,8 @@
-#include "platform/framework/Failure.h"
-#include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
-#include "platform/tags/Latin1Text.h"
-#include "platform/tags/TagText.h"
+#include "platform/tags/OutputTagReader.h"
 #include "workspace/JoinerViewModel.h"
 
-#include <QFileInfo>
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
-
 namespace Corvane::Tessellon::Presentation {
-
-namespace {
-
-QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
-    QStringList texts;
-    for (const TagLib::String& text : properties[key])
-        texts << ToQString(text);
-    return Join(ListSeparator, texts);
-}
-
-} // namespace
 
 void JoinerViewModel::SetAutoTag(bool value) {
     SetProperty(QStringLiteral("AutoTag"), autoTag_, value);
@@ -101,20 +83,15 @@ void JoinerViewModel::CopyTagFromFile() {
     const QString path = AskOpenFileName(this, FileFilter(), tr("Copy the Tag of a File"));
     if (path.isEmpty())
         return;
-    InstallLatin1Handlers();
-    const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
-    if (file.isNull() || !file.tag())
-        Fail(path, tr("the file has no tag that can be read"));
-    const TagLib::Tag& tag = *file.tag();
-    const TagLib::PropertyMap properties = file.file()->properties();
+    const OutputTag tag = OutputTagReader::Read(path);
     SetAutoTag(false);
-    SetTitle(ToQString(tag.title()));
-    SetArtist(JoinedList(properties, "ARTIST"));
-    SetAlbum(ToQString(tag.album()));
-    SetYear(tag.year());
-    SetTrack(tag.track());
-    SetGenre(JoinedList(properties, "GENRE"));
-    SetComment(ToQString(tag.comment()));
+    SetTitle(tag.Title);
+    SetArtist(tag.Artist);
+    SetAlbum(tag.Album);
+    SetYear(tag.Year);
+    SetTrack(tag.Track);
+    SetGenre(tag.Genre);
+    SetComment(tag.Comment);
 }
 
 Command* JoinerViewModel::CommandClearTag() {

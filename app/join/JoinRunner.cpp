@@ -2,6 +2,7 @@
 
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/tags/OutputTagWriter.h"
@@ -10,29 +11,18 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-std::runtime_error Failure(const QString& message) {
-    return std::runtime_error(message.toStdString());
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    std::error_code error; // a missing file is the same as no other
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                       QFile::encodeName(b).toStdString(), error);
-}
-
 void CheckInRange(const TrackItem& track, const QString& path, const QString& option,
                   const QString& text, TimeSpan time) {
     // Up to the length as it is printed, which may be rounded up.
     if (time < TimeSpan::Zero() || time > std::max(track.Time(), track.RoundedTime()))
-        throw Failure(QString("%1: %2 %3 lies outside the track, which runs from 0 to %4")
-                          .arg(path, option, text, TimeFormat::FormatTime(track.Time())));
+        Fail(path, QString("%1 %2 lies outside the track, which runs from 0 to %3")
+                       .arg(option, text, TimeFormat::FormatTime(track.Time())));
 }
 
 void ApplyTrim(TrackItem& track, const JoinInput& input) {
@@ -45,8 +35,8 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
         track.SetEndTime(*input.End);
     }
     if (input.Start && input.End && *input.Start > *input.End)
-        throw Failure(QString("%1: --start %2 lies after --end %3")
-                          .arg(input.Path, input.StartText, input.EndText));
+        Fail(input.Path,
+             QString("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
 }
 
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
@@ -79,17 +69,16 @@ ExitStatus JoinRunner::Run() {
     }
 }
 
-// Up front, so that -f never deletes an input before the engine would refuse it.
+// Up front, before any track is loaded; the engine checks the inputs again as it starts.
 void JoinRunner::CheckOutput() const {
     const QString& output = arguments_.Output();
-    for (const JoinInput& input : arguments_.Inputs()) {
-        if (SameFile(output, input.Path))
-            throw Failure(QString("%1: the output is the input %2; give a new file to -o")
-                              .arg(output, input.Path));
-    }
+    QStringList inputs;
+    for (const JoinInput& input : arguments_.Inputs())
+        inputs.append(input.Path);
+    FrameJoiner::RefuseOutputAmongInputs(inputs, output);
     const QFileInfo existing(output);
     if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
-        throw Failure(QString("%1: already exists; give -f to replace it").arg(output));
+        Fail(output, QStringLiteral("already exists; give -f to replace it"));
 }
 
 // On every core, in the order given; the first input that fails is the one reported.

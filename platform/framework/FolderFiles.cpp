@@ -1,5 +1,7 @@
 #include "platform/framework/FolderFiles.h"
 
+#include "platform/framework/Failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -19,10 +21,8 @@ QStringList FolderFiles(const QString& folder) {
             files << QDir(folder).filePath(name);
     }
     if (error) {
-        throw std::runtime_error(
-            QStringLiteral("%1: the folder cannot be read (%2)")
-                .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()))
-                .toStdString());
+        Fail(folder, QStringLiteral("the folder cannot be read (%1)")
+                         .arg(QString::fromStdString(error.message())));
     }
     return files;
 }

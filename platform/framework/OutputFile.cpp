@@ -1,5 +1,7 @@
 #include "platform/framework/OutputFile.h"
 
+#include "platform/framework/Failure.h"
+
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
@@ -45,7 +47,7 @@ void OutputFile::Commit() {
 }
 
 void OutputFile::Fail(const QString& what) const {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path_, what).toStdString());
+    Presentation::Fail(path_, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,7 @@
 #include "platform/framework/TemporaryFile.h"
 
+#include "platform/framework/Failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -8,11 +10,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-[[noreturn]] void Fail(const QString& folder, const QString& what) {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), what).toStdString());
-}
 
 QString TemporaryFolder() {
     const QString folder = QDir::tempPath();

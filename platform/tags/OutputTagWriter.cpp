@@ -1,7 +1,8 @@
 #include "platform/tags/OutputTagWriter.h"
 
-#include "platform/tags/Latin1Text.h"
+#include "platform/framework/Failure.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
 #include <QFile>
@@ -19,10 +20,6 @@ namespace {
 
 using TagLib::ID3v2::Frame;
 using TagLib::ID3v2::Tag;
-
-[[noreturn]] void Fail(const QString& path, const char* what) {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path, what).toStdString());
-}
 
 std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
     auto file = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData(), false);
@@ -137,7 +134,8 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
     {
         Mp3FileReader reader(firstTrack);
         const auto header = reader.GetHeaderData();
-        head.write(reinterpret_cast<const char*>(header.data()), static_cast<qint64>(header.size()));
+        head.write(reinterpret_cast<const char*>(header.data()),
+                   static_cast<qint64>(header.size()));
         for (int i = 0; i < Frames; ++i) {
             const auto frame = reader.ReadNextFrame();
             if (!frame)
