@@ -3,8 +3,8 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/framework/Failure.h"
-#include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagWriter.h"
 
 #include <QFile>
@@ -85,7 +85,7 @@ void JoinRunner::CheckOutput() const {
 std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
     const auto& inputs = arguments_.Inputs();
     QThread* home = QThread::currentThread();
-    auto tracks = RunInOrder<std::unique_ptr<TrackItem>>(
+    auto tracks = WorkerPool::RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
             auto track = std::make_unique<TrackItem>(inputs[static_cast<qsizetype>(i)].Path);
             track->moveToThread(home);
