@@ -16,23 +16,6 @@ void Prepare(QProcess& process, const QString& program, const QStringList& argum
 
 } // namespace
 
-ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait) {
-    QProcess process;
-    Prepare(process, program, arguments);
-    if (!wait) {
-        return {process.startDetached(), std::nullopt};
-    }
-    process.start();
-    if (!process.waitForStarted(-1)) {
-        return {};
-    }
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit) {
-        return {true, std::nullopt};
-    }
-    return {true, process.exitCode()};
-}
-
 ProcessRun RunProcess(const QString& program, const QStringList& arguments,
                       const std::function<bool()>& stopRequested) {
     QProcess process;

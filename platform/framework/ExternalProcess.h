@@ -16,13 +16,10 @@ struct ProcessRun {
     bool Stopped = false;
 };
 
-// Starts program with arguments, each passed to it as given: no shell, no splitting. Its input
-// is empty and its output and error output are discarded, so it can never block on a full pipe.
-// With wait, returns once the program has exited, however long that takes; without, the program
-// runs on detached.
-ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait);
-// Runs program like RunProcess with wait, and kills it as soon as stopRequested, which is asked
-// a few times a second, returns true.
+// Runs program with arguments, each passed to it as given: no shell, no splitting. Its input is
+// empty and its output and error output are discarded, so it can never block on a full pipe.
+// Returns once the program has exited, however long that takes, or once it has been killed
+// because stopRequested (asked a few times a second; may be empty) returned true.
 ProcessRun RunProcess(const QString& program, const QStringList& arguments,
                       const std::function<bool()>& stopRequested);
 
