@@ -1,12 +1,12 @@
 #include "platform/tags/OutputTagWriter.h"
 
 #include "platform/framework/Failure.h"
+#include "platform/framework/TemporaryFile.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
 #include <QFile>
-#include <QTemporaryFile>
 #include <memory>
 #include <stdexcept>
 #include <taglib/commentsframe.h>
@@ -128,10 +128,11 @@ void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
 std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& firstTrack,
                                                             const OutputTag& tag) {
     constexpr int Frames = 3; // enough for TagLib to find the audio
-    QTemporaryFile head;
-    if (!head.open())
-        Fail(firstTrack, "cannot make a temporary file to write the tag");
+    const std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(QStringLiteral("mp3"));
     {
+        QFile head(copy->FileName());
+        if (!head.open(QIODevice::WriteOnly))
+            Fail(firstTrack, "cannot make a temporary file to write the tag");
         Mp3FileReader reader(firstTrack);
         const auto header = reader.GetHeaderData();
         head.write(reinterpret_cast<const char*>(header.data()),
@@ -146,8 +147,8 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
         if (!head.flush())
             Fail(firstTrack, "cannot make a temporary file to write the tag");
     }
-    Write(head.fileName(), tag);
-    return Mp3FileReader(head.fileName()).GetHeaderData();
+    Write(copy->FileName(), tag);
+    return Mp3FileReader(copy->FileName()).GetHeaderData();
 }
 
 } // namespace Corvane::Tessellon::Presentation
