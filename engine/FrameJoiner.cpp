@@ -15,13 +15,13 @@
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/ToolPath.h"
+#include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -153,24 +153,16 @@ bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
 // output that size would fit and swallow the first frames, so it is made to end where the
 // tag's bytes end.
 void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
-    constexpr std::int64_t TagHeaderSize = 10;
     const std::int64_t length = source.index->HeaderDataLength;
-    auto head = source.file->Read(0, std::min(length, TagHeaderSize));
-    const auto syncSafe = [&head] { return (head[6] | head[7] | head[8] | head[9]) < 0x80; };
-    if (length >= TagHeaderSize && std::memcmp(head.data(), "ID3", 3) == 0 && syncSafe()) {
-        const std::int64_t declared = TagHeaderSize +
-                                      (std::int64_t(head[6]) << 21 | std::int64_t(head[7]) << 14 |
-                                       std::int64_t(head[8]) << 7 | head[9]) +
-                                      ((head[5] & 0x10) != 0 ? TagHeaderSize : 0);
-        const std::int64_t size = length - TagHeaderSize;
-        if (declared > length && size < (1 << 28)) {
-            head[5] &= ~0x10; // no footer is where it would be
-            for (int i = 0; i < 4; ++i)
-                head[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
-            copier.Write(head);
-            copier.Copy(*source.file, TagHeaderSize, size);
-            return;
-        }
+    auto head = source.file->Read(0, std::min(length, Id3v2Header::Size));
+    const auto tag = Id3v2Header::Parse(head);
+    const std::int64_t size = length - Id3v2Header::Size;
+    if (tag && tag->TagSize() > length && size < (1 << 28)) {
+        head[5] &= ~0x10; // no footer is where it would be
+        Id3v2Header::WriteBodySize(static_cast<std::uint32_t>(size), head);
+        copier.Write(head);
+        copier.Copy(*source.file, Id3v2Header::Size, size);
+        return;
     }
     copier.Copy(*source.file, 0, length);
 }
