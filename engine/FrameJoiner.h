@@ -36,8 +36,8 @@ public:
 
     FrameJoiner() = delete;
 
-    // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
-    // them and ends them however it ends.
+    // Both take the tracks as snapshots (JoinTrack::Of, on the tracks' thread), so that they can
+    // run on any thread; the join keeps its conversions in them and ends them however it ends.
     // Joins into the file at output, replacing an existing one. A stop leaves no output file.
     // Fails, naming output, when it is one of the tracks, a folder or no regular file, or when
     // an existing file cannot be replaced.
