@@ -87,7 +87,8 @@ public:
     TimeSpan StartTime() const { return startTime_; }
     void SetStartTime(TimeSpan value);
     // The trim times as text: a text that is no time, or lies outside 0 to Time, changes
-    // nothing and fails with the message to show; an accepted one is stored in its canonical
+    // nothing and throws a std::runtime_error with the message to show; an accepted one is stored
+    // in its canonical
     // form.
     QString StartTimeText() const { return startTimeText_; }
     void SetStartTimeText(const QString& value);
