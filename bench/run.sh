@@ -101,7 +101,7 @@ median_of() {
 peak_rss_mb() {
     for ((r = 0; r < runs; r++)); do
         prepare
-        /usr/bin/time -f %M -o "$results/rss.txt" "$@"
+        /usr/bin/time -f %M -o "$results/rss.txt" "$@" >/dev/null
         awk '{ print $1 / 1024 }' "$results/rss.txt"
     done | median
 }
@@ -206,6 +206,13 @@ rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
 rss200=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]}")
 rss800=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks800[@]}")
 
+say "e. start-up of tessellon-join --help against mpgjoin's, 200 runs each"
+hyperfine -N -i --style basic --warmup 20 --runs 200 --export-csv "$results/e.csv" \
+    -n join "$join --help" -n mpgjoin "mpgjoin --help" >"$results/e.log" 2>&1
+start_join_s=$(awk -F, '$1 == "join" { print $4 }' "$results/e.csv")
+start_mpgjoin_s=$(awk -F, '$1 == "mpgjoin" { print $4 }' "$results/e.csv")
+rss_help=$(peak_rss_mb "$join" --help)
+
 say "c. track items against mutagen, $runs rounds after a warm-up"
 : >"$results/c.log"
 for ((n = 0; n <= runs; n++)); do
@@ -252,9 +259,9 @@ rm -rf "$run"
     echo "Set A: ${#tracks[@]} tracks of 4:00, CBR 128 kbps, 44.1 kHz stereo, $set_mb MB; $cores cores;" \
         "medians of $runs rounds ($mixed_runs for d); every run from no output file, after sync; $state"
     row "a. join / cat" "$(ratio "$join_s" "$cat_s")" "(join $(seconds "$join_s"), cat $(seconds "$cat_s"))" \
-        "$(verdict "$(ratio "$join_s" "$cat_s")" "<=" 0.9)"
+        "$(verdict "$(ratio "$join_s" "$cat_s")" "<=" 0.85)"
     row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
-        "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 1)"
+        "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 0.95)"
     row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
     row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
     row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
@@ -266,6 +273,8 @@ rm -rf "$run"
     row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
     row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
     row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"
+    row "   peak RSS, 800 tracks / 50 tracks" "$(ratio "$rss800" "$rss50")" "(flat)" \
+        "$(verdict "$(ratio "$rss800" "$rss50")" "<=" 1.1)"
     if ! $cold; then
         row "c. 200 track items / mutagen, in-process" "$(ratio "$items_s" "$mutagen_in_s")" \
             "(TrackItem $(seconds "$items_s"), mutagen $(seconds "$mutagen_in_s"))" \
@@ -274,6 +283,10 @@ rm -rf "$run"
     row "$($cold && echo c. || echo "  ") join's load / mutagen, whole process" "$(ratio "$load_s" "$mutagen_s")" \
         "(load $(seconds "$load_s"), mutagen $(seconds "$mutagen_s"))" \
         "$(verdict "$(ratio "$load_s" "$mutagen_s")" "<" 1)"
+    row "e. start-up: join --help / mpgjoin --help" "$(ratio "$start_join_s" "$start_mpgjoin_s")" \
+        "(join $(printf '%.1f ms' "$(awk -v s="$start_join_s" 'BEGIN { print s * 1000 }')"), mpgjoin $(printf '%.1f ms' "$(awk -v s="$start_mpgjoin_s" 'BEGIN { print s * 1000 }')"))" \
+        "$(verdict "$(ratio "$start_join_s" "$start_mpgjoin_s")" "<=" 3)"
+    row "   peak RSS of join --help" "$(printf '%.1f MB' "$rss_help")" "" "$(verdict "$rss_help" "<" 12)"
     row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
         "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
         "$(verdict "$(ratio "$mixed_s" "$lame_s")" "<=" 1.3)"

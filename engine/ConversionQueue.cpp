@@ -19,6 +19,7 @@ ConversionQueue::ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTar
     for (std::size_t i = 0; i < converted.size(); ++i) {
         JoinTrack* track = converted[i];
         jobs_[i].path = track->FullName;
+        jobs_[i].stamp = track->Frames->Stamp;
         track->PendingConversion = [this, track, i] {
             if (!track->TempFile)
                 track->TempFile = Await(i);
@@ -50,8 +51,11 @@ void ConversionQueue::Convert(std::size_t job) {
     std::unique_ptr<TemporaryFile> copy;
     std::exception_ptr failure;
     try {
+        // The encoder reads the file by its name: it must be the file that was loaded.
+        FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
         copy = FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate, target_.SampleRate,
-                                               [this] { return Stopping(); });
+                                               target_.Mono, [this] { return Stopping(); });
+        FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
     } catch (...) {
         failure = std::current_exception();
     }

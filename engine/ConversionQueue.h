@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FormatTarget.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/WorkerPool.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ public:
 private:
     struct Job {
         QString path;
+        FileStamp stamp; // as the track was loaded
         std::unique_ptr<TemporaryFile> copy;
         std::exception_ptr failure;
         bool done = false;

@@ -25,7 +25,9 @@ JoinTrack JoinTrack::Of(const TrackItem& track) {
     snapshot.Format = {.BitRate = track.BitRate(),
                        .SampleRate = track.SampleRate(),
                        .VariableBitRate = track.IsVariableBitRate(),
-                       .Layer = track.Layer()};
+                       .Layer = track.Layer(),
+                       .Mono = track.Frames()->FirstAudioHeader().Channels() == ChannelMode::Mono,
+                       .Changing = track.Frames()->ChangesFormat()};
     return snapshot;
 }
 

@@ -1,13 +1,18 @@
 #include "model/TrackItem.h"
 
 #include "platform/framework/Failure.h"
+#include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/tags/OutputTag.h"
 #include "platform/tags/OutputTagReader.h"
 #include "shell/Properties/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -25,8 +30,11 @@ void TrackItem::ReadFileEntry(const QString& path) {
     FileEntry = QFileInfo(path);
     name_ = FileEntry.fileName();
     fullName_ = FileEntry.absoluteFilePath();
-    if (!FileEntry.exists())
-        Fail(path, QStringLiteral("the file does not exist"));
+    // The system's own reason: a name too long, a folder that may not be read, ...
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullName_).constData(), &status) != 0)
+        Fail(path, errno == ENOENT ? QStringLiteral("the file does not exist")
+                                   : QString::fromLocal8Bit(std::strerror(errno)));
     if (!FileEntry.isFile())
         Fail(path, QStringLiteral("not a file"));
     length_ = FileEntry.size();
@@ -35,11 +43,13 @@ void TrackItem::ReadFileEntry(const QString& path) {
 void TrackItem::ReadTag() {
     const OutputTag tag = OutputTagReader::Read(fullName_);
     title_ = tag.Title;
-    artist_ = tag.Artist;
+    performers_ = tag.Performers;
+    artist_ = Join(ListSeparator, performers_);
     album_ = tag.Album;
     year_ = tag.Year;
     track_ = tag.Track;
-    genre_ = tag.Genre;
+    genres_ = tag.Genres;
+    genre_ = Join(ListSeparator, genres_);
     comment_ = tag.Comment;
 }
 
@@ -62,6 +72,8 @@ void TrackItem::SetTrack(quint32 value) {
 }
 
 void TrackItem::SetArtist(const QString& value) {
+    if (value != artist_)
+        performers_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Artist"), artist_, value);
 }
 
@@ -74,6 +86,8 @@ void TrackItem::SetYear(quint32 value) {
 }
 
 void TrackItem::SetGenre(const QString& value) {
+    if (value != genre_)
+        genres_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Genre"), genre_, value);
 }
 

@@ -61,16 +61,19 @@ public:
     void SetAlbum(const QString& value);
     quint32 Track() const { return track_; }
     void SetTrack(quint32 value);
-    // The performers, joined with the list separator.
+    // The performers, joined with the list separator; a new text is cut as typed text is.
     QString Artist() const { return artist_; }
     void SetArtist(const QString& value);
+    // The performers as the tag holds them, each value whole.
+    const QStringList& Performers() const { return performers_; }
     QString Title() const { return title_; }
     void SetTitle(const QString& value);
     quint32 Year() const { return year_; }
     void SetYear(quint32 value);
-    // The genres, joined with the list separator.
+    // The genres, joined with the list separator; a new text is cut as typed text is.
     QString Genre() const { return genre_; }
     void SetGenre(const QString& value);
+    const QStringList& Genres() const { return genres_; }
     QString Comment() const { return comment_; }
     void SetComment(const QString& value);
 
@@ -120,9 +123,11 @@ private:
     QString album_;
     quint32 track_ = 0;
     QString artist_;
+    QStringList performers_;
     QString title_;
     quint32 year_ = 0;
     QString genre_;
+    QStringList genres_;
     QString comment_;
     QString name_;
     QString fullName_;

@@ -9,6 +9,7 @@ packages=(
     libtag1-dev libmpg123-dev libgtest-dev
     lame mp3val mpg123 ffmpeg hyperfine time pulseaudio dbus-daemon mpgtx python3-mutagen
     desktop-file-utils xvfb xauth
+    help2man appstream lintian dpkg-dev bash-completion zsh fish
     "$@"
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs the whole test suite. A test that did not run (a skip,
-# such as a corpus test without ../shared/corpus) is a warning in the summary, with its reason.
+# Sets up the machine, builds, runs the whole test suite, and builds and checks the Debian packages.
+# A test that did not run (a skip, such as a corpus test without ../shared/corpus) is a warning in
+# the summary, with its reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -23,4 +24,5 @@ if ((${#skipped[@]} > 0)); then
         echo "WARNING: skipped $name: ${reasons[$name]:-no reason given}"
     done
 fi
-exit "$status"
+((status == 0)) || exit "$status"
+scripts/package.sh build

@@ -1,5 +1,7 @@
+#include "engine/FormatTarget.h"
 #include "engine/FrameJoiner.h"
 #include "platform/framework/Failure.h"
+#include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TextTemplate.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/ExplorerService.h"
@@ -24,8 +26,70 @@ namespace {
 const QString NoTrackMessage = QStringLiteral("Check the tracks to merge first.");
 const QString MergedMessage = QStringLiteral("The tracks were merged into {0}.");
 const QString StoppedMessage = QStringLiteral("The merge was stopped: {0} was not written.");
+const QString ConversionMessage =
+    QStringLiteral("These tracks differ in format from the others and will be re-encoded to {0} "
+                   "kbit/s, {1} Hz before they are joined, which takes time and costs some "
+                   "quality:\n\n{2}");
+
+FormatTarget FormatOf(const TrackItem& track) {
+    return {.BitRate = track.BitRate(),
+            .SampleRate = track.SampleRate(),
+            .VariableBitRate = track.IsVariableBitRate(),
+            .Layer = track.Layer()};
+}
+
+// A file name from a text the user typed or a tag holds: no folder separators, no blanks around.
+QString FileNameOf(QString text) {
+    text.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return text.trimmed();
+}
 
 } // namespace
+
+QList<TrackItem*> JoinerViewModel::TracksToConvert(const QList<TrackItem*>& tracks) {
+    std::vector<FormatTarget> formats;
+    for (const TrackItem* track : tracks)
+        formats.push_back(FormatOf(*track));
+    const std::optional<FormatTarget> target = FormatTarget::CommonFormat(formats);
+    QList<TrackItem*> converted;
+    if (!target)
+        return converted;
+    for (TrackItem* track : tracks)
+        if (target->Needs(FormatOf(*track)))
+            converted << track;
+    return converted;
+}
+
+// True when the user goes on with a merge whose tracks have to be re-encoded, or none has to.
+bool JoinerViewModel::ConfirmConversions(const QList<TrackItem*>& tracks) {
+    const QList<TrackItem*> converted = TracksToConvert(tracks);
+    if (converted.isEmpty())
+        return true;
+    std::vector<FormatTarget> formats;
+    for (const TrackItem* track : tracks)
+        formats.push_back(FormatOf(*track));
+    const FormatTarget target = *FormatTarget::CommonFormat(formats);
+    QStringList lines;
+    for (const TrackItem* track : converted)
+        lines << tr("%1 (%2 kbit/s, %3 Hz)")
+                     .arg(track->Name())
+                     .arg(track->BitRate())
+                     .arg(track->SampleRate());
+    const QString text = Filled(ConversionMessage, QString::number(target.BitRate))
+                             .replace(QStringLiteral("{1}"), QString::number(target.SampleRate))
+                             .replace(QStringLiteral("{2}"), lines.join(QLatin1Char('\n')));
+    return MessageService::Choose(text, {tr("Merge"), tr("Cancel")}, 0, 1) == 0;
+}
+
+// The output tag's album or title, else the name of the first track's folder.
+QString JoinerViewModel::SuggestedOutputName(const TrackItem& first) const {
+    const QString album = AutoTag() ? first.Album() : Album();
+    const QString title = AutoTag() ? first.Title() : Title();
+    for (const QString& name : {FileNameOf(album), FileNameOf(title)})
+        if (!name.isEmpty())
+            return name + Mp3Extension;
+    return FileNameOf(first.FileEntry.absoluteDir().dirName()) + Mp3Extension;
+}
 
 void JoinerViewModel::Merge() {
     if (merging_)
@@ -35,14 +99,21 @@ void JoinerViewModel::Merge() {
         MessageBox::Show(NoTrackMessage);
         return;
     }
-    const QString output = AskSaveFileName(this, FileFilter(), tr("Save the Merged File"));
+    if (!ConfirmConversions(tracks))
+        return;
+    const QString output =
+        AskSaveFileName(this, FileFilter(), tr("Save the Merged File"),
+                        SuggestedOutputName(*tracks.front()), Mp3Extension.mid(1));
     if (output.isEmpty())
         return;
+    // The save dialog asked before it let an existing file be chosen; a new name was never
+    // confirmed for replacing, not even a file that appears under it during the merge.
+    const bool replaceConfirmed = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
     JoinOutcome outcome;
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
-        outcome = RunJoin(tracks, output);
+        outcome = RunJoin(tracks, output, replaceConfirmed);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -52,8 +123,8 @@ void JoinerViewModel::Merge() {
         MessageService::Info(Filled(StoppedMessage, QDir::toNativeSeparators(output)));
         return;
     case JoinOutcome::Joined:
-        MessageService::Info(Filled(MergedMessage, QDir::toNativeSeparators(output)));
         RunAfterMergeSteps(output);
+        OfferMergedFile(output);
         return;
     }
 }
@@ -61,7 +132,7 @@ void JoinerViewModel::Merge() {
 // The output tag goes before the frames as the join's header data, so that no tag is written
 // into the joined file afterwards and the frames never move.
 JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
-                                                      const QString& output) {
+                                                      const QString& output, bool replace) {
     // Taken here, on the window's thread: the join then runs on its own whatever the list does.
     std::vector<JoinTrack> inputs = JoinTrack::Of(tracks);
     const OutputTag tag = CurrentOutputTag();
@@ -78,6 +149,9 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         [&](const ProgressCallback& report, const CancelQuery& cancelled) {
             JoinOptions options;
             options.HeaderData = OutputTagWriter::RenderHeaderData(firstTrack, tag);
+            options.ReplaceExisting = replace;
+            options.ConversionBitRate =
+                static_cast<int>(Properties::Settings::Default().ConversionBitRate());
             // Asked while a track is copied or converted: a Cancel stops the join within it.
             options.StopRequested = [&] {
                 if (cancelled())
@@ -97,15 +171,33 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     return stopped ? JoinOutcome::Stopped : JoinOutcome::Joined;
 }
 
-// Outside the merge's failure handling: a failure here is reported and ends nothing.
+void JoinerViewModel::PlayMergedFile(const QString& output) {
+    if (!ShellService::OpenDocument(output)) {
+        ErrorReporter::Report(std::make_exception_ptr(
+            Failure(output, tr("no program could be started for this file"))));
+    }
+}
+
+// Outside the merge's failure handling: a failure here is reported and ends nothing. The steps
+// run before the completion message, so that answering it starts nothing the user did not pick.
 void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
     const Properties::Settings& settings = Properties::Settings::Default();
     if (settings.ShowAfterMerge())
         ExplorerService::SelectFile(output);
-    if (settings.PlayAfterMerge() && !ShellService::OpenDocument(output)) {
-        ErrorReporter::Report(std::make_exception_ptr(
-            Failure(output, tr("no program could be started for this file"))));
-    }
+    if (settings.PlayAfterMerge())
+        PlayMergedFile(output);
+}
+
+// Close is the default: Enter only ends the message.
+void JoinerViewModel::OfferMergedFile(const QString& output) {
+    enum Choice { OpenFolder, Play, Close };
+    const int chosen =
+        MessageService::Choose(Filled(MergedMessage, QDir::toNativeSeparators(output)),
+                               {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
+    if (chosen == OpenFolder)
+        ExplorerService::SelectFile(output);
+    else if (chosen == Play)
+        PlayMergedFile(output);
 }
 
 Command* JoinerViewModel::CommandMerge() {

@@ -82,7 +82,10 @@ void JoinerViewModel::Account(TrackItem* track) {
     Unaccount(track);
     if (!track->Checked())
         return;
-    const Contribution contribution{track->FileEntry.size(), track->Time(), track->TrimmedTime()};
+    // The end of a track's own length counts as its exact length, as the join reads it: no trims
+    // give a result time equal to the total.
+    const Contribution contribution{track->FileEntry.size(), track->Time(),
+                                    track->EffectiveEndTime() - track->StartTime()};
     contributions_.insert(track, contribution);
     totals_.Add(contribution, 1);
 }
@@ -96,6 +99,7 @@ void JoinerViewModel::Unaccount(const QObject* item) {
 }
 
 void JoinerViewModel::PublishSummary() {
+    FollowFirstTrack();
     SetTotalSize(FileSizeConverter::FormatSize(totals_.size));
     SetTotalTime(TimeFormat::FormatTime(totals_.time));
     SetResultTime(TimeFormat::FormatTime(totals_.trimmed));

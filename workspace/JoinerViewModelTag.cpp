@@ -1,19 +1,47 @@
+#include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
 #include "platform/tags/OutputTagReader.h"
 #include "workspace/JoinerViewModel.h"
 
+#include <QTimer>
+
 namespace Corvane::Tessellon::Presentation {
 
 void JoinerViewModel::SetAutoTag(bool value) {
-    SetProperty(QStringLiteral("AutoTag"), autoTag_, value);
+    if (SetProperty(QStringLiteral("AutoTag"), autoTag_, value))
+        FollowFirstTrack();
+}
+
+// While the merge takes the first checked track's tag, the fields show it: what will be written.
+// Once per turn of the event loop, however many changes came in it.
+void JoinerViewModel::FollowFirstTrack() {
+    if (!autoTag_ || followPending_)
+        return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        if (!autoTag_)
+            return;
+        const QList<TrackItem*> checked = SortedCheckedItems();
+        if (!checked.isEmpty())
+            CopyTagFrom(*checked.front());
+    });
 }
 
 void JoinerViewModel::SetTitle(const QString& value) {
     SetProperty(QStringLiteral("Title"), title_, value);
 }
 
+// A text that is the same as before keeps the values it shows, whole.
 void JoinerViewModel::SetArtist(const QString& value) {
+    if (value != artist_)
+        performers_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Artist"), artist_, value);
+}
+
+void JoinerViewModel::SetPerformers(const QStringList& values) {
+    performers_ = values;
+    SetProperty(QStringLiteral("Artist"), artist_, Join(ListSeparator, values));
 }
 
 void JoinerViewModel::SetAlbum(const QString& value) {
@@ -29,7 +57,14 @@ void JoinerViewModel::SetTrack(quint32 value) {
 }
 
 void JoinerViewModel::SetGenre(const QString& value) {
+    if (value != genre_)
+        genres_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Genre"), genre_, value);
+}
+
+void JoinerViewModel::SetGenres(const QStringList& values) {
+    genres_ = values;
+    SetProperty(QStringLiteral("Genre"), genre_, Join(ListSeparator, values));
 }
 
 // Null (no text) and empty differ here: a comment that was never set is no text.
@@ -52,22 +87,32 @@ void JoinerViewModel::ClearTag() {
 }
 
 void JoinerViewModel::CopyTagFrom(const TrackItem& track) {
-    SetTitle(track.Title());
-    SetArtist(track.Artist());
-    SetAlbum(track.Album());
-    SetYear(track.Year());
-    SetTrack(track.Track());
-    SetGenre(track.Genre());
-    SetComment(track.Comment());
+    SetOutputTag({.Title = track.Title(),
+                  .Performers = track.Performers(),
+                  .Album = track.Album(),
+                  .Year = track.Year(),
+                  .Track = track.Track(),
+                  .Genres = track.Genres(),
+                  .Comment = track.Comment()});
+}
+
+void JoinerViewModel::SetOutputTag(const OutputTag& tag) {
+    SetTitle(tag.Title);
+    SetPerformers(tag.Performers);
+    SetAlbum(tag.Album);
+    SetYear(tag.Year);
+    SetTrack(tag.Track);
+    SetGenres(tag.Genres);
+    SetComment(tag.Comment);
 }
 
 OutputTag JoinerViewModel::CurrentOutputTag() const {
     return {.Title = title_,
-            .Artist = artist_,
+            .Performers = performers_,
             .Album = album_,
             .Year = year_,
             .Track = track_,
-            .Genre = genre_,
+            .Genres = genres_,
             .Comment = comment_};
 }
 
@@ -85,13 +130,7 @@ void JoinerViewModel::CopyTagFromFile() {
         return;
     const OutputTag tag = OutputTagReader::Read(path);
     SetAutoTag(false);
-    SetTitle(tag.Title);
-    SetArtist(tag.Artist);
-    SetAlbum(tag.Album);
-    SetYear(tag.Year);
-    SetTrack(tag.Track);
-    SetGenre(tag.Genre);
-    SetComment(tag.Comment);
+    SetOutputTag(tag);
 }
 
 Command* JoinerViewModel::CommandClearTag() {

@@ -21,6 +21,8 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 const QString LoadFailureMessage = QStringLiteral("{0} could not be added to the track list.");
+const QString LoadFailuresMessage =
+    QStringLiteral("{0} files could not be added to the track list:");
 
 // From the last dot of the last path component to its end; empty without a dot or ending in one.
 QString ExtensionOf(const QString& path) {
@@ -29,10 +31,33 @@ QString ExtensionOf(const QString& path) {
     return dot < 0 || dot == name.size() - 1 ? QString() : name.mid(dot);
 }
 
-void ShowLoadFailure(const QString& path, const QString& reason) {
-    MessageBox::Show(Filled(LoadFailureMessage, QDir::toNativeSeparators(path)) +
-                     QStringLiteral("\n\n") + reason);
+// The reason names the file when it comes from the file's reader; else the line names it.
+QString FailureLine(const JoinerViewModel::LoadFailure& failure) {
+    const QString path = QDir::toNativeSeparators(failure.path);
+    return failure.reason.startsWith(path) ? failure.reason
+                                           : path + QStringLiteral(": ") + failure.reason;
 }
+
+} // namespace
+
+// One message for all the files of one action: a message per file would stack up, and one
+// raised while the files load would wait on the user with the loading half done.
+void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
+    if (failures.isEmpty())
+        return;
+    if (failures.size() == 1) {
+        MessageBox::Show(Filled(LoadFailureMessage, QDir::toNativeSeparators(failures[0].path)) +
+                         QStringLiteral("\n\n") + failures[0].reason);
+        return;
+    }
+    QStringList lines;
+    for (const LoadFailure& failure : failures)
+        lines << FailureLine(failure);
+    MessageBox::Show(Filled(LoadFailuresMessage, QString::number(failures.size())) +
+                     QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+}
+
+namespace {
 
 // A track built on any thread and handed to target's thread; or why it could not be built.
 struct LoadResult {
@@ -70,29 +95,41 @@ QString JoinerViewModel::FileFilter() {
 }
 
 std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path) {
-    if (ExtensionOf(path).compare(Mp3Extension, Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return LoadTrack(path);
+    QList<LoadFailure> failures;
+    std::unique_ptr<TrackItem> track = AcceptFile(path, failures);
+    ShowLoadFailures(failures);
+    return track;
 }
 
-std::unique_ptr<TrackItem> JoinerViewModel::LoadTrack(const QString& path) {
+std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path,
+                                                       QList<LoadFailure>& failures) {
+    if (ExtensionOf(path).compare(Mp3Extension, Qt::CaseInsensitive) != 0)
+        return nullptr;
     LoadResult result = Build(path, thread());
     if (!result.track)
-        ShowLoadFailure(path, result.failure);
+        failures.append({path, result.failure});
     return std::move(result.track);
 }
 
 void JoinerViewModel::AddPaths(const QStringList& paths) {
+    QList<LoadFailure> failures;
+    AddPaths(paths, failures);
+    ShowLoadFailures(failures);
+}
+
+void JoinerViewModel::AddPaths(const QStringList& paths, QList<LoadFailure>& failures) {
     for (const QString& path : paths) {
-        if (auto track = AcceptFile(path))
+        if (auto track = AcceptFile(path, failures))
             Items().Add(std::move(track));
     }
 }
 
 ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths) {
+    QList<LoadFailure> failures;
     ExList<TrackItem> tracks;
     for (const QString& path : paths)
-        AddNotNull(tracks, AcceptFile(path));
+        AddNotNull(tracks, AcceptFile(path, failures));
+    ShowLoadFailures(failures);
     return tracks;
 }
 
@@ -111,7 +148,7 @@ void JoinerViewModel::StartFolderSearch(const QString& folder, bool includeSubFo
 }
 
 void JoinerViewModel::OnFilesFound(const ItemEventArgs<QStringList>& args) {
-    AddPaths(args.Item);
+    AddPaths(args.Item, searchFailures_);
     ApplicationService::ProcessPendingMessages();
 }
 
@@ -119,6 +156,7 @@ void JoinerViewModel::OnSearchCompleted(FolderSearch* search) {
     search_ = nullptr;
     SetIsSearching(false);
     SetIsProgressing(false);
+    ShowLoadFailures(std::exchange(searchFailures_, {}));
     // The search is inside its own signal: it goes once that has returned.
     const auto owned = std::find_if(searches_.begin(), searches_.end(),
                                     [search](const auto& s) { return s.get() == search; });
@@ -164,7 +202,8 @@ void JoinerViewModel::AddFolder(bool includeSubFolders) {
         StartFolderSearch(dialog->SelectedPath(), includeSubFolders);
 }
 
-ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
+ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths,
+                                               QList<LoadFailure>& failures) {
     QStringList files;
     for (const QString& path : paths) {
         const QFileInfo entry(path);
@@ -185,7 +224,7 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)
-            ShowLoadFailure(files[i], results[i].failure);
+            failures.append({files[i], results[i].failure});
         AddNotNull(tracks, std::move(results[i].track));
     }
     return tracks;
@@ -194,14 +233,17 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
 void JoinerViewModel::InsertDropped(const QStringList& paths, TrackItem* anchor) {
     const QPointer<TrackItem> place(anchor);
     ExList<TrackItem> tracks;
+    QList<LoadFailure> failures;
     try {
-        ProgressRunner::Run([&] { tracks = LoadDropped(paths); }, tr("Adding the dropped files"),
+        ProgressRunner::Run([&] { tracks = LoadDropped(paths, failures); }, tr("Adding the files"),
                             true, 200);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
     }
     Insert(Items(), place.data(), std::move(tracks));
+    // Once the progress box has gone and the good files are in.
+    ShowLoadFailures(failures);
 }
 
 Command* JoinerViewModel::CommandAddFiles() {

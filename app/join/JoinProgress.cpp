@@ -21,12 +21,28 @@ JoinProgress::JoinProgress(QStringList trackNames, Style style, QIODevice& out)
 void JoinProgress::Report(int percent) {
     const QString text = Describe(percent);
     const bool last = reports_++ >= trackNames_.size();
+    lastPercent_ = percent;
+    Show(text, last);
+}
+
+void JoinProgress::Converting(int number, int count) {
+    if (reports_ == 0 || reports_ > trackNames_.size())
+        return;
+    Show(QString("%1% converting %2 (%3 of %4)")
+             .arg(lastPercent_, 3)
+             .arg(trackNames_[reports_ - 1])
+             .arg(number)
+             .arg(count),
+         false);
+}
+
+void JoinProgress::Show(const QString& text, bool last) {
     if (style_ == Style::Lines) {
         out_.write((text + '\n').toUtf8());
         return;
     }
     // \x1b[K clears what a longer earlier line left behind.
-    out_.write(('\r' + Bar(percent) + ' ' + text + "\x1b[K" + (last ? "\n" : "")).toUtf8());
+    out_.write(('\r' + Bar(lastPercent_) + ' ' + text + "\x1b[K" + (last ? "\n" : "")).toUtf8());
     lineOpen_ = !last;
 }
 

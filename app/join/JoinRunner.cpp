@@ -3,12 +3,15 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/framework/Failure.h"
+#include "platform/framework/FolderFiles.h"
+#include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <stdexcept>
@@ -37,29 +40,48 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
     if (input.Start && input.End && *input.Start > *input.End)
         Fail(input.Path,
              QString("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
+    if (input.Start && input.End && *input.Start == *input.End)
+        throw std::runtime_error(QString("--start %1 --end %2 leaves nothing of %3")
+                                     .arg(input.StartText, input.EndText, input.Path)
+                                     .toStdString());
+    if (input.Start && !input.End && *input.Start >= track.Time())
+        throw std::runtime_error(QString("--start %1 leaves nothing of %2")
+                                     .arg(input.StartText, input.Path)
+                                     .toStdString());
 }
 
-// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced;
+// a given performer or genre text is cut as a typed one.
 OutputTag TagFor(const TrackItem& first, const TagOverrides& given) {
-    return {given.Title.value_or(first.Title()),    given.Artist.value_or(first.Artist()),
-            given.Album.value_or(first.Album()),    given.Year.value_or(first.Year()),
-            given.Track.value_or(first.Track()),    given.Genre.value_or(first.Genre()),
-            given.Comment.value_or(first.Comment())};
+    const auto typed = [](const std::optional<QString>& text, const QStringList& values) {
+        return text ? OutputTag::SplitTyped(*text) : values;
+    };
+    return {.Title = given.Title.value_or(first.Title()),
+            .Performers = typed(given.Artist, first.Performers()),
+            .Album = given.Album.value_or(first.Album()),
+            .Year = given.Year.value_or(first.Year()),
+            .Track = given.Track.value_or(first.Track()),
+            .Genres = typed(given.Genre, first.Genres()),
+            .Comment = given.Comment.value_or(first.Comment())};
 }
 
 } // namespace
 
 JoinRunner::JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
-                       QIODevice& err, bool errIsTerminal)
+                       QIODevice& err, bool errIsTerminal, std::atomic<bool>* stopEndsAtOnce)
     : arguments_(arguments), stopRequested_(stopRequested), err_(err),
-      errIsTerminal_(errIsTerminal) {}
+      errIsTerminal_(errIsTerminal), stopEndsAtOnce_(stopEndsAtOnce) {}
 
 JoinRunner::~JoinRunner() = default;
 
 ExitStatus JoinRunner::Run() {
     try {
+        ExpandFolders();
         CheckOutput();
-        return Join(LoadTracks());
+        const auto tracks = LoadTracks();
+        if (stopRequested_)
+            return Stopped();
+        return Join(tracks);
     } catch (const std::exception& failure) {
         if (progress_)
             progress_->Close();
@@ -69,11 +91,35 @@ ExitStatus JoinRunner::Run() {
     }
 }
 
-// Up front, before any track is loaded; the engine checks the inputs again as it starts.
+void JoinRunner::ExpandFolders() {
+    for (const JoinInput& input : arguments_.Inputs()) {
+        if (!QFileInfo(input.Path).isDir()) {
+            inputs_.append(input);
+            continue;
+        }
+        if (input.Start || input.End)
+            Fail(input.Path,
+                 QStringLiteral("--start and --end apply to one file, not to a folder"));
+        const qsizetype before = inputs_.size();
+        for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
+            if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
+                continue;
+            JoinInput found;
+            found.Path = file;
+            inputs_.append(found);
+        }
+        if (inputs_.size() == before)
+            Fail(input.Path, QString("the folder holds no .mp3 file%1")
+                                 .arg(arguments_.Recursive() ? "" : " (-r for subfolders)"));
+    }
+}
+
+// Up front, before any track is loaded, so that -f never deletes an input; the engine checks
+// the inputs again as it starts.
 void JoinRunner::CheckOutput() const {
     const QString& output = arguments_.Output();
     QStringList inputs;
-    for (const JoinInput& input : arguments_.Inputs())
+    for (const JoinInput& input : inputs_)
         inputs.append(input.Path);
     FrameJoiner::RefuseOutputAmongInputs(inputs, output);
     const QFileInfo existing(output);
@@ -83,7 +129,15 @@ void JoinRunner::CheckOutput() const {
 
 // On every core, in the order given; the first input that fails is the one reported.
 std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
-    const auto& inputs = arguments_.Inputs();
+    const auto& inputs = inputs_;
+    if (stopEndsAtOnce_)
+        *stopEndsAtOnce_ = true;
+    const auto loaded = qScopeGuard([this] {
+        if (stopEndsAtOnce_)
+            *stopEndsAtOnce_ = false;
+    });
+    if (stopRequested_)
+        return {};
     QThread* home = QThread::currentThread();
     auto tracks = WorkerPool::RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
@@ -101,17 +155,27 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     for (const auto& track : tracks)
         list.append(track.get());
     QStringList names;
-    for (const JoinInput& input : arguments_.Inputs())
+    for (const JoinInput& input : inputs_)
         names.append(QFileInfo(input.Path).fileName());
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
-    // The tag goes before the frames, in place of the first input's header data.
+    // The tag goes before the frames, in place of the first input's header data; without a tag
+    // nothing does, since that header data is the first input's own tag.
     JoinOptions options;
-    options.Gapless = arguments_.Gapless();
-    if (!arguments_.Tag().NoTag)
-        options.HeaderData = OutputTagWriter::RenderHeaderData(
-            tracks.front()->FullName(), TagFor(*tracks.front(), arguments_.Tag()));
+    options.KeepHeaders = arguments_.KeepHeaders();
+    options.ReplaceExisting = arguments_.Force();
+    options.ConversionBitRate = arguments_.BitRate();
+    options.RefuseConversions = arguments_.NoConvert();
+    options.Converting = [this](const QString&, int number, int count) {
+        if (progress_)
+            progress_->Converting(number, count);
+    };
+    options.HeaderData =
+        arguments_.Tag().NoTag
+            ? std::vector<std::uint8_t>()
+            : OutputTagWriter::RenderHeaderData(tracks.front()->FullName(),
+                                                TagFor(*tracks.front(), arguments_.Tag()));
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     const auto stopSeen = [this, &stopped] {
@@ -130,11 +194,12 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         options);
     if (progress_)
         progress_->Close();
-    if (stopped) {
-        Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
-        return ExitStopped;
-    }
-    return ExitSuccess;
+    return stopped ? Stopped() : ExitSuccess;
+}
+
+ExitStatus JoinRunner::Stopped() {
+    Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
+    return ExitStopped;
 }
 
 void JoinRunner::Say(const QString& message) {

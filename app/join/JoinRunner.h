@@ -19,22 +19,27 @@ enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitStopped =
 class JoinRunner {
 public:
     // stopRequested is read at every progress report; err takes progress and messages.
+    // stopEndsAtOnce, when given, is set while the inputs load, before anything is written.
     JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
-               QIODevice& err, bool errIsTerminal);
+               QIODevice& err, bool errIsTerminal, std::atomic<bool>* stopEndsAtOnce = nullptr);
     ~JoinRunner();
 
     ExitStatus Run();
 
 private:
+    void ExpandFolders();
     void CheckOutput() const;
     std::vector<std::unique_ptr<TrackItem>> LoadTracks() const;
     ExitStatus Join(const std::vector<std::unique_ptr<TrackItem>>& tracks);
+    ExitStatus Stopped();
     void Say(const QString& message);
 
     const JoinArguments& arguments_;
+    QList<JoinInput> inputs_; // the files of folders in their place
     const std::atomic<bool>& stopRequested_;
     QIODevice& err_;
     bool errIsTerminal_;
+    std::atomic<bool>* stopEndsAtOnce_;
     std::optional<JoinProgress> progress_;
 };
 

@@ -1,5 +1,6 @@
 // The window program: starts the framework, the application context and the main window, and
 // adds the files and folders given on its command line, as a file manager's "Open with" does.
+#include "app/tessellon/WindowCommandLine.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/widgets/FrameworkApplication.h"
 #include "platform/widgets/WidgetsFileDialogs.h"
@@ -14,9 +15,13 @@
 using namespace Corvane::Tessellon::Presentation;
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = WindowCommandLine::Handle(argc, argv))
+        return *status;
+    WindowCommandLine::WatchDisplayOpening();
     FrameworkApplication application(argc, argv, [](std::exception_ptr failure) {
         JoinerAppContext::Default().HandleUnhandledFailure(failure);
     });
+    WindowCommandLine::DisplayOpened();
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessellon"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLON_VERSION));
@@ -31,7 +36,8 @@ int main(int argc, char* argv[]) {
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
     window.show();
     // Every argument is a file or folder; what is no MP3 file is passed over as in a drop.
-    const QStringList paths = QCoreApplication::arguments().mid(1);
+    QStringList paths = QCoreApplication::arguments().mid(1);
+    paths.removeOne(QStringLiteral("--"));
     if (!paths.isEmpty())
         QTimer::singleShot(0, &window,
                            [&window, paths] { window.ViewModel()->InsertDropped(paths, nullptr); });

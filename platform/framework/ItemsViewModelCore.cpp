@@ -64,10 +64,13 @@ void ItemsViewModelCore::OnListChanged(const ListChangedEventArgs& args) {
     UpdateCommandStates();
 }
 
+// By the order shown, which a sort of the window's may have made other than the list's.
 QList<int> ItemsViewModelCore::SelectedIndexes() const {
+    const QList<QObject*> shown = SortedObjects();
     QList<int> indexes;
     for (QObject* item : selected_)
-        indexes << list_->IndexOfObject(item);
+        if (const int index = shown.indexOf(item); index >= 0)
+            indexes << index;
     std::sort(indexes.begin(), indexes.end());
     return indexes;
 }
@@ -79,9 +82,16 @@ bool ItemsViewModelCore::CanMove(int step) const {
     return step < 0 ? indexes.first() > 0 : indexes.last() < list_->Count() - 1;
 }
 
+// A move acts on the order the user sees: the list takes that order first, and a window that
+// sorts its rows shows the list's order again once rows move in it.
 void ItemsViewModelCore::MoveSelected(int step) {
     if (!CanMove(step))
         return;
+    const QList<QObject*> shown = SortedObjects();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (const int from = list_->IndexOfObject(shown[i]); from != i && from >= 0)
+            list_->Move(from, i);
+    }
     QList<int> indexes = SelectedIndexes();
     if (step > 0)
         std::reverse(indexes.begin(), indexes.end());
@@ -109,7 +119,8 @@ void ItemsViewModelCore::SavePlaylist(const QList<QObject*>& items) {
     const QString text = ExportText(items);
     const QString filter = BuildFileFilter(
         {{tr("M3U playlists"), {QStringLiteral("*.m3u"), QStringLiteral("*.m3u8")}}});
-    const QString path = AskSaveFileName(this, filter, tr("Export the track list"));
+    const QString path =
+        AskSaveFileName(this, filter, tr("Export the track list"), {}, QStringLiteral("m3u"));
     if (!path.isEmpty())
         WriteTextFile(path, text);
 }

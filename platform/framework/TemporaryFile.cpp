@@ -5,36 +5,78 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-QString TemporaryFolder() {
-    const QString folder = QDir::tempPath();
-    // Qt gives no path at all when TMPDIR names a missing folder.
-    if (folder.isEmpty())
-        Fail(qEnvironmentVariable("TMPDIR"), QStringLiteral("the temporary folder does not exist"));
-    return folder;
+// Some file systems (network ones, FAT) have no unnamed files.
+bool Unsupported(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 } // namespace
 
+QString TemporaryFile::Folder() {
+    const QString folder = QDir::tempPath();
+    // Qt gives no path at all when TMPDIR names no folder it can use.
+    if (folder.isEmpty()) {
+        const QString named = qEnvironmentVariable("TMPDIR");
+        struct stat status {};
+        if (::stat(QFile::encodeName(named).constData(), &status) != 0)
+            Fail(named, errno == ENOENT ? QStringLiteral("the temporary folder does not exist")
+                                        : QStringLiteral("the temporary folder cannot be used: ") +
+                                              QString::fromLocal8Bit(std::strerror(errno)));
+        Fail(named, QStringLiteral("the temporary folder is not a folder"));
+    }
+    return folder;
+}
+
+QString TemporaryFile::WriteFailure(int error) {
+    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    if (error == ENOSPC || error == EDQUOT)
+        return QStringLiteral("the temporary folder %1 is full").arg(folder);
+    return QStringLiteral("cannot write into the temporary folder %1: %2")
+        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+bool TemporaryFile::FolderIsFull() {
+    struct statvfs status {};
+    return ::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &status) == 0 &&
+           status.f_bavail == 0;
+}
+
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(const QString& extension) {
-    const QString folder = TemporaryFolder();
+    const QString folder = Folder();
+    const int handle =
+        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (handle >= 0)
+        return std::unique_ptr<TemporaryFile>(
+            new TemporaryFile(QStringLiteral("/proc/self/fd/%1").arg(handle), handle));
+    if (!Unsupported(errno))
+        Fail(folder, QStringLiteral("cannot create a temporary file: ") +
+                         QString::fromLocal8Bit(std::strerror(errno)));
     QTemporaryFile file(folder + QStringLiteral("/tessellon-XXXXXX.") + extension);
     file.setAutoRemove(false);
     if (!file.open())
         Fail(folder, QStringLiteral("cannot create a temporary file: ") + file.errorString());
-    // Qt may open the file unnamed; asking for its name links it into the folder.
     const QString fileName = file.fileName();
     file.close();
-    return std::unique_ptr<TemporaryFile>(new TemporaryFile(fileName));
+    return std::unique_ptr<TemporaryFile>(new TemporaryFile(fileName, -1));
 }
 
 TemporaryFile::~TemporaryFile() {
-    QFile::remove(fileName_);
+    if (handle_ >= 0)
+        ::close(handle_);
+    else
+        QFile::remove(fileName_);
 }
 
 } // namespace Corvane::Tessellon::Presentation

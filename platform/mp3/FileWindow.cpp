@@ -37,12 +37,11 @@ FileWindow::FileWindow(const QString& path) : path_(path) {
         ::close(fd_);
         Fail(QStringLiteral("not a regular file"));
     }
-    size_ = st.st_size;
-    modifiedNs_ = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp_ = FileStamp::Of(st);
 }
 
 FileWindow::FileWindow(const FileWindow& other, int fd)
-    : path_(other.path_), fd_(fd), size_(other.size_), modifiedNs_(other.modifiedNs_) {}
+    : path_(other.path_), fd_(fd), stamp_(other.stamp_) {}
 
 std::unique_ptr<FileWindow> FileWindow::Duplicate() const {
     const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
@@ -56,15 +55,15 @@ FileWindow::~FileWindow() {
 }
 
 std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std::int64_t length) {
-    offset = std::clamp<std::int64_t>(offset, 0, size_);
-    const std::int64_t end = std::min(size_, offset + std::max<std::int64_t>(length, 0));
+    offset = std::clamp<std::int64_t>(offset, 0, stamp_.Size);
+    const std::int64_t end = std::min(stamp_.Size, offset + std::max<std::int64_t>(length, 0));
     const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
     if (offset < windowOffset_ || end > windowEnd) {
         // A file that fits in one window is read whole, once.
-        const std::int64_t start = size_ <= WindowSize + WindowLookBehind
+        const std::int64_t start = stamp_.Size <= WindowSize + WindowLookBehind
                                        ? 0
                                        : std::max<std::int64_t>(0, offset - WindowLookBehind);
-        const std::int64_t count = std::min(size_ - start, WindowSize + WindowLookBehind);
+        const std::int64_t count = std::min(stamp_.Size - start, WindowSize + WindowLookBehind);
         window_.resize(static_cast<std::size_t>(count));
         windowOffset_ = start;
         ReadExactly(window_.data(), count, start);
@@ -75,7 +74,7 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
 }
 
 std::vector<std::uint8_t> FileWindow::Read(std::int64_t offset, std::int64_t length) const {
-    length = std::clamp<std::int64_t>(length, 0, std::max<std::int64_t>(0, size_ - offset));
+    length = std::clamp<std::int64_t>(length, 0, std::max<std::int64_t>(0, stamp_.Size - offset));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     ReadExactly(bytes.data(), length, offset);
     return bytes;

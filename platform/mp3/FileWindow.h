@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/framework/FileStamp.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,9 +26,9 @@ public:
 
     const QString& Path() const { return path_; }
     int Handle() const { return fd_; }
-    std::int64_t Size() const { return size_; }
-    // The file's modification time in nanoseconds, as it was when the file was opened.
-    std::int64_t ModifiedNs() const { return modifiedNs_; }
+    std::int64_t Size() const { return stamp_.Size; }
+    // The file as it was when it was opened.
+    const FileStamp& Stamp() const { return stamp_; }
     // At least min(length, Size() - offset) bytes from offset, for lengths up to 128 KiB; valid
     // until the next call.
     std::span<const std::uint8_t> View(std::int64_t offset, std::int64_t length) {
@@ -48,8 +50,7 @@ private:
 
     QString path_;
     int fd_ = -1;
-    std::int64_t size_ = 0;
-    std::int64_t modifiedNs_ = 0;
+    FileStamp stamp_;
     std::vector<std::uint8_t> window_;
     std::int64_t windowOffset_ = 0;
 };

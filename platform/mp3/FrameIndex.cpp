@@ -25,6 +25,10 @@ void FrameIndex::Append(std::int64_t offset, const Mp3FrameHeader& header, bool 
     if (audioFrames_ == 0) {
         firstAudioHeader_ = header;
         minBitRate_ = maxBitRate_ = kbps;
+    } else if (!header.Agrees(firstAudioHeader_) ||
+               (header.Channels() == ChannelMode::Mono) !=
+                   (firstAudioHeader_.Channels() == ChannelMode::Mono)) {
+        changesFormat_ = true;
     }
     minBitRate_ = std::min(minBitRate_, kbps);
     maxBitRate_ = std::max(maxBitRate_, kbps);

@@ -44,8 +44,7 @@ std::shared_ptr<const FrameIndex> Mp3FileReader::SharedIndex() const {
     const auto window = file_.Duplicate();
     const FrameScanner scanner(*window, scanner_.AudioEnd(), firstHeader_);
     auto index = std::make_shared<FrameIndex>();
-    index->FileSize = file_.Size();
-    index->ModifiedNs = file_.ModifiedNs();
+    index->Stamp = file_.Stamp();
     index->HeaderDataLength = firstFrameOffset_;
     index->Xing = xingHeader_;
     index->Vbri = vbriHeader_;

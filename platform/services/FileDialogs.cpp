@@ -77,15 +77,22 @@ QString AskOpenFileName(QObject* owner, const QString& filter, const QString& ti
     return dialog.ShowDialog(owner) == DialogResult::Yes ? dialog.FileNames().first() : QString();
 }
 
-QString AskSaveFileName(QObject* owner, const QString& filter, const QString& title) {
+QString AskSaveFileName(QObject* owner, const QString& filter, const QString& title,
+                        const QString& suggestedName, const QString& defaultSuffix) {
     const auto backend = Current().Get();
     if (!backend)
         return {};
-    const auto chosen =
-        backend->SaveFile(owner, {.Title = title, .Filter = filter, .StartFolder = StartFolder()});
+    const auto chosen = backend->SaveFile(owner, {.Title = title,
+                                                  .Filter = filter,
+                                                  .StartFolder = StartFolder(),
+                                                  .SuggestedName = suggestedName,
+                                                  .DefaultSuffix = defaultSuffix});
     if (!chosen || chosen->isEmpty())
         return {};
-    Remember(QFileInfo(*chosen).absolutePath());
+    const QFileInfo file(*chosen);
+    Remember(file.absolutePath());
+    if (!defaultSuffix.isEmpty() && file.suffix().isEmpty())
+        return *chosen + QLatin1Char('.') + defaultSuffix;
     return *chosen;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 #include <taglib/commentsframe.h>
@@ -20,6 +22,16 @@ namespace {
 
 using TagLib::ID3v2::Frame;
 using TagLib::ID3v2::Tag;
+
+// Writing the output tag in the temporary folder failed; a full folder is the likely cause,
+// and said only when it is so.
+[[noreturn]] void FailTemporary(const QString& firstTrack, const QString& why) {
+    const QString reason = TemporaryFile::FolderIsFull()
+                               ? TemporaryFile::WriteFailure(ENOSPC)
+                               : QStringLiteral("in the temporary folder %1: %2")
+                                     .arg(QDir::toNativeSeparators(QDir::tempPath()), why);
+    Fail(firstTrack, QStringLiteral("the output tag cannot be made from its tag; ") + reason);
+}
 
 std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
     auto file = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData(), false);
@@ -98,9 +110,9 @@ void DropFirstTrackFrames(Tag& tag) {
 
 void Apply(Tag& tag, const OutputTag& fields) {
     SetText(tag, "TIT2", Single(fields.Title));
-    SetText(tag, "TPE1", fields.Performers());
+    SetText(tag, "TPE1", fields.Performers);
     SetText(tag, "TALB", Single(fields.Album));
-    SetText(tag, "TCON", fields.Genres());
+    SetText(tag, "TCON", fields.Genres);
     SetText(tag, "TDRC", Number(fields.Year));
     SetText(tag, "TRCK", Number(fields.Track));
     SetComment(tag, fields.Comment);
@@ -122,33 +134,46 @@ void OutputTagWriter::Write(const QString& path, const OutputTag& tag) {
     Save(*file, path);
 }
 
+namespace {
+
+// The first track's header data and first frames, enough for TagLib to find the audio.
+void WriteHead(const QString& firstTrack, const QString& head) {
+    constexpr int Frames = 3;
+    QFile out(head);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    Mp3FileReader reader(firstTrack);
+    const auto write = [&](std::span<const std::uint8_t> bytes) {
+        written = written &&
+                  out.write(reinterpret_cast<const char*>(bytes.data()),
+                            static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    };
+    write(reader.GetHeaderData());
+    for (int i = 0; i < Frames; ++i) {
+        const auto frame = reader.ReadNextFrame();
+        if (!frame)
+            break;
+        write(frame->RawData());
+    }
+    if (!written || !out.flush())
+        FailTemporary(firstTrack, out.errorString());
+}
+
+} // namespace
+
 // The tag is written into a small file of the first track's header data and first frames, so
 // that the join can put it before the frames: written after them, a tag that outgrows the old
-// one's room would make TagLib rewrite the whole joined file.
+// one's room would make TagLib rewrite the whole joined file. The small file has no name the
+// user knows: failures name the first track.
 std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& firstTrack,
                                                             const OutputTag& tag) {
-    constexpr int Frames = 3; // enough for TagLib to find the audio
-    const std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(QStringLiteral("mp3"));
-    {
-        QFile head(copy->FileName());
-        if (!head.open(QIODevice::WriteOnly))
-            Fail(firstTrack, "cannot make a temporary file to write the tag");
-        Mp3FileReader reader(firstTrack);
-        const auto header = reader.GetHeaderData();
-        head.write(reinterpret_cast<const char*>(header.data()),
-                   static_cast<qint64>(header.size()));
-        for (int i = 0; i < Frames; ++i) {
-            const auto frame = reader.ReadNextFrame();
-            if (!frame)
-                break;
-            head.write(reinterpret_cast<const char*>(frame->RawData().data()),
-                       static_cast<qint64>(frame->RawData().size()));
-        }
-        if (!head.flush())
-            Fail(firstTrack, "cannot make a temporary file to write the tag");
+    const auto head = TemporaryFile::Create(QStringLiteral("mp3"));
+    WriteHead(firstTrack, head->FileName());
+    try {
+        Write(head->FileName(), tag);
+        return Mp3FileReader(head->FileName()).GetHeaderData();
+    } catch (const std::runtime_error&) {
+        FailTemporary(firstTrack, QStringLiteral("TagLib could not write it"));
     }
-    Write(copy->FileName(), tag);
-    return Mp3FileReader(copy->FileName()).GetHeaderData();
 }
 
 } // namespace Corvane::Tessellon::Presentation

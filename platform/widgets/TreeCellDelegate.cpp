@@ -3,8 +3,10 @@
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/ObjectListModel.h"
 #include "platform/widgets/TimeSpinBox.h"
+#include "platform/widgets/TreeViewAdv.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSpinBox>
 
 namespace Corvane::Tessellon::Presentation {
@@ -23,7 +25,32 @@ QWidget* TreeCellDelegate::CreateTimeEditor(QWidget* parent) const {
         emit const_cast<TreeCellDelegate*>(this)->commitData(picker);
         emit const_cast<TreeCellDelegate*>(this)->closeEditor(picker);
     });
+    picker->SpinBox()->installEventFilter(const_cast<TreeCellDelegate*>(this));
     return picker;
+}
+
+// Enter takes a time that reads and lies in range, and otherwise keeps the editor open with the
+// reason shown; Escape leaves the old time. The spin box would take both keys itself.
+bool TreeCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    auto* spin = qobject_cast<TimeSpinBox*>(watched);
+    if (spin == nullptr || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    auto* picker = qobject_cast<DurationPicker*>(spin->parentWidget());
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (picker == nullptr)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (spin->Accept()) {
+            emit commitData(picker);
+            emit closeEditor(picker, NoHint);
+        }
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        emit closeEditor(picker, RevertModelCache);
+        return true;
+    }
+    return false;
 }
 
 QWidget* TreeCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -46,9 +73,10 @@ QWidget* TreeCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void TreeCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* picker = qobject_cast<DurationPicker*>(editor))
+    if (auto* picker = qobject_cast<DurationPicker*>(editor)) {
         picker->SetValue(index.data(Qt::EditRole).value<TimeSpan>());
-    else if (auto* spin = qobject_cast<QSpinBox*>(editor))
+        picker->BeginEdit();
+    } else if (auto* spin = qobject_cast<QSpinBox*>(editor))
         spin->setValue(index.data(Qt::EditRole).toInt());
     else
         QStyledItemDelegate::setEditorData(editor, index);
@@ -64,6 +92,30 @@ void TreeCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+// The rows of unchecked items are dimmed: they take no part in what the list is for. The marked
+// row is bold, with its mark before the first cell.
+void TreeCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int checkColumn = model_.CheckColumn();
+    if (checkColumn >= 0 &&
+        index.siblingAtColumn(checkColumn).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+            Qt::Unchecked) {
+        const QColor dim = option->palette.color(QPalette::Disabled, QPalette::Text);
+        option->palette.setColor(QPalette::Text, dim);
+        option->palette.setColor(QPalette::WindowText, dim);
+    }
+    const auto* view = qobject_cast<const TreeViewAdv*>(option->widget);
+    if (view == nullptr || view->MarkedItem() == nullptr ||
+        index.data(ObjectListModel::ItemRole).value<QObject*>() != view->MarkedItem())
+        return;
+    option->font.setBold(true);
+    if (index.column() == 0 && !view->MarkIcon().isNull()) {
+        option->icon = view->MarkIcon();
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+}
+
 QSize TreeCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -71,9 +123,12 @@ QSize TreeCellDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size;
 }
 
+// At least as wide as the editor needs to show a whole time, past its column if need be.
 void TreeCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex&) const {
-    editor->setGeometry(option.rect);
+    QRect area = option.rect;
+    area.setWidth(std::max(area.width(), editor->sizeHint().width()));
+    editor->setGeometry(area);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -6,12 +6,14 @@ namespace {
 
 const QString ShowAfterMergeName = QStringLiteral("ShowAfterMerge");
 const QString PlayAfterMergeName = QStringLiteral("PlayAfterMerge");
+const QString ConversionBitRateName = QStringLiteral("ConversionBitRate");
 
 } // namespace
 
 Settings::Settings() {
     Declare(ShowAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("True"));
     Declare(PlayAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(ConversionBitRateName, QMetaType::fromType<quint32>(), QStringLiteral("0"));
 }
 
 Settings& Settings::Default() {
@@ -33,6 +35,14 @@ bool Settings::PlayAfterMerge() const {
 
 void Settings::SetPlayAfterMerge(bool value) {
     SetValue(PlayAfterMergeName, value);
+}
+
+quint32 Settings::ConversionBitRate() const {
+    return GetValue(ConversionBitRateName).toUInt();
+}
+
+void Settings::SetConversionBitRate(quint32 value) {
+    SetValue(ConversionBitRateName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

@@ -11,6 +11,7 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_OBJECT
     Q_PROPERTY(bool ShowAfterMerge READ ShowAfterMerge WRITE SetShowAfterMerge)
     Q_PROPERTY(bool PlayAfterMerge READ PlayAfterMerge WRITE SetPlayAfterMerge)
+    Q_PROPERTY(quint32 ConversionBitRate READ ConversionBitRate WRITE SetConversionBitRate)
 
 public:
     // The one instance, made on first use; safe from any thread.
@@ -22,6 +23,9 @@ public:
     // After a merge, start the output in the system's player.
     bool PlayAfterMerge() const;
     void SetPlayAfterMerge(bool value);
+    // The bitrate, kbit/s, that a merge's conversions target; 0: the common format's.
+    quint32 ConversionBitRate() const;
+    void SetConversionBitRate(quint32 value);
 
 private:
     Settings();

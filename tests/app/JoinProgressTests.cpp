@@ -53,5 +53,16 @@ TEST_F(JoinProgressTest, CloseEndsABarLeftMidLine) {
     EXPECT_EQ(Written().count('\n'), 1);
 }
 
+TEST_F(JoinProgressTest, AConversionIsToldInPlaceOfTheTracksLine) {
+    JoinProgress progress({"a.mp3", "b.mp3"}, JoinProgress::Style::Bar, buffer_);
+    progress.Report(0);
+    progress.Report(50);
+    progress.Converting(1, 1);
+    EXPECT_TRUE(Written().endsWith(
+        "\r[###############---------------]  50% converting b.mp3 (1 of 1)\x1b[K"));
+    progress.Report(100);
+    EXPECT_TRUE(Written().endsWith("100% done\x1b[K\n"));
+}
+
 } // namespace
 } // namespace Corvane::Tessellon::Presentation

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
@@ -206,7 +207,9 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
     };
     const Case cases[] = {
         {"succeeds", "good", nullptr},
-        {"fails", "exit 2", "lame could not convert it to 160 kbps, 48 kHz (exit code 2)"},
+        {"fails", "echo 'cannot read it, says lame' >&2; exit 2",
+         "lame could not convert it to 160 kbps, 48 kHz (exit code 2); lame said:\n"
+         "cannot read it, says lame"},
         {"crashes", "kill -KILL $$", "(it crashed)"},
         {"missing", nullptr, "lame was not found; it is needed to convert"},
         {"another format", "cp \"$in\" \"$out\"",
@@ -237,8 +240,13 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
         if (c.failure == nullptr) {
             ASSERT_NE(track.TempFile, nullptr);
             const QString copy = track.TempFile->FileName();
-            EXPECT_EQ(QFileInfo(copy).absolutePath(), TempFolder());
-            EXPECT_EQ(QFileInfo(copy).suffix(), QStringLiteral("mp3"));
+            // In the temporary folder without a name there: nothing is left however we end.
+            struct stat copyStatus {
+            }, folderStatus{};
+            ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &copyStatus), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(TempFolder()).constData(), &folderStatus), 0);
+            EXPECT_EQ(copyStatus.st_dev, folderStatus.st_dev);
+            EXPECT_EQ(Leftovers(), QStringList());
             EXPECT_EQ(track.SourcePath(), copy);
             track.ReleaseTempFile();
         } else {
@@ -291,10 +299,11 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         bool fails;
         int conversions; // encoder runs expected: all start with the join
     };
+    // A file gone since it was added is never given to the encoder.
     const Case cases[] = {
         {"succeeds", nullptr, -1, false, false, 3},
         {"is stopped", nullptr, 66, false, false, 3},
-        {"fails on a later track", nullptr, -1, true, true, 3},
+        {"fails on a later track", nullptr, -1, true, true, 2},
         {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 3},
     };
     for (const Case& c : cases) {

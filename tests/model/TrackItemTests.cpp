@@ -80,10 +80,9 @@ TEST_F(TrackItemTest, ReadsTheTagWithPerformersAndGenresInTagOrder) {
         TagLib::MPEG::File file(QFile::encodeName(path).constData());
         TagLib::PropertyMap properties;
         properties["TITLE"] = ToTagString(QStringLiteral("Títle <b>"));
-        properties["ARTIST"] = TagLib::StringList(ToTagString(QStringLiteral("Zoë Lee")));
+        properties["ARTIST"] = TagLib::StringList(ToTagString(QStringLiteral("Lee, Zoë")));
         properties["ARTIST"].append(ToTagString(QStringLiteral("Abe")));
-        properties["GENRE"] = TagLib::StringList("Rock");
-        properties["GENRE"].append("Pop");
+        properties["GENRE"] = TagLib::StringList("Funk, Soul");
         properties["ALBUM"] = TagLib::String("Album");
         properties["DATE"] = TagLib::String("1999");
         properties["TRACKNUMBER"] = TagLib::String("7");
@@ -94,8 +93,10 @@ TEST_F(TrackItemTest, ReadsTheTagWithPerformersAndGenresInTagOrder) {
     const auto item = Load(path);
 
     EXPECT_EQ(item->Title(), QStringLiteral("Títle <b>"));
-    EXPECT_EQ(item->Artist(), QStringLiteral("Zoë Lee,Abe"));
-    EXPECT_EQ(item->Genre(), QStringLiteral("Rock,Pop"));
+    EXPECT_EQ(item->Artist(), QStringLiteral("Lee, Zoë,Abe"));
+    EXPECT_EQ(item->Performers(), QStringList({QStringLiteral("Lee, Zoë"), "Abe"}));
+    EXPECT_EQ(item->Genre(), QStringLiteral("Funk, Soul"));
+    EXPECT_EQ(item->Genres(), QStringList("Funk, Soul"));
     EXPECT_EQ(item->Album(), QStringLiteral("Album"));
     EXPECT_EQ(item->Year(), 1999u);
     EXPECT_EQ(item->Track(), 7u);

@@ -93,11 +93,13 @@ protected:
                 return std::make_unique<CancellingDisplay>(shown, std::move(cancel), percent);
             });
     }
+    // The serials of the audio frames; the output's header frame carries none.
     static std::vector<std::uint32_t> Serials(const QString& path) {
         std::vector<std::uint32_t> serials;
         Mp3FileReader reader(path);
         while (const auto frame = reader.ReadNextFrame())
-            serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+            if (const auto serial = FrameSerial(frame->RawData()))
+                serials.push_back(*serial);
         return serials;
     }
     static std::vector<std::uint32_t> Runs(std::initializer_list<std::uint32_t> lengths) {
@@ -162,15 +164,15 @@ TEST_F(JoinerViewModelMergeTest, TheOutputHoldsTheCheckedTracksInTheShownOrder) 
               QStringList({"The tracks were merged into " + QDir::toNativeSeparators(out) + "."}));
 }
 
-TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCutAtCommas) {
+TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagWholeOrTheTypedFieldsCut) {
     const OutputTag first{.Title = "Première <b>\"One\"</b> 日本",
-                          .Artist = "Анна,Bø",
+                          .Performers = {"Earth, Wind & Fire", "Bø"},
                           .Album = "Ünder",
                           .Year = 1999,
                           .Track = 4,
-                          .Genre = "Jazz,Folk",
+                          .Genres = {"Funk, Soul"},
                           .Comment = "said \"so\""};
-    const OutputTag second{.Title = "Second", .Artist = "Other", .Album = "Elsewhere"};
+    const OutputTag second{.Title = "Second", .Performers = {"Other"}, .Album = "Elsewhere"};
     Add({Track("a.mp3", 10, first), Track("b.mp3", 10, second)});
     ShownRows view;
     view.rows = {At(1), At(0)};
@@ -188,9 +190,14 @@ TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCut
     EXPECT_EQ(OutputTagReader::Read(Path("first.mp3")), first);
     EXPECT_EQ(Serials(Path("first.mp3")), Runs({10, 10}));
 
-    // The fields as the user left them: performers and genres cut at every comma, untrimmed.
+    // The same text written back by the window keeps the values whole.
+    model.SetArtist(model.Artist());
+    MergeInto(Path("again.mp3"));
+    EXPECT_EQ(OutputTagReader::Read(Path("again.mp3")), first);
+
+    // The fields as the user typed them: cut at every comma, trimmed, empty pieces dropped.
     model.CommandClearTag()->Execute();
-    model.SetArtist("Anna, Bo,,");
+    model.SetArtist(" Anna , Bo,,");
     model.SetGenre(",,");
     model.SetTitle("Edited");
     MergeInto(Path("edited.mp3"));
@@ -198,7 +205,7 @@ TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCut
     const TagLib::PropertyMap properties = file.properties();
     TagLib::StringList performers;
     performers.append("Anna");
-    performers.append(" Bo");
+    performers.append("Bo");
     EXPECT_EQ(properties["ARTIST"], performers);
     EXPECT_FALSE(properties.contains("GENRE"));
     EXPECT_FALSE(properties.contains("DATE"));
@@ -259,7 +266,8 @@ TEST_F(JoinerViewModelMergeTest, AJoinThatMergedNothingIsNeverReportedAsAMerge) 
     QDir().mkpath(Path("taken.mp3"));
     MergeInto(Path("taken.mp3"));
     ASSERT_EQ(services.Errors().size(), 2);
-    EXPECT_TRUE(services.Errors()[1].startsWith(Path("taken.mp3") + ": a folder"))
+    EXPECT_TRUE(services.Errors()[1].startsWith(Path("taken.mp3") +
+                                                ": could not be replaced: it is a folder"))
         << services.Errors()[1].toStdString();
     EXPECT_TRUE(services.Messages().isEmpty());
     ExpectNothingAfterTheJoin();

@@ -234,9 +234,14 @@ TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
             expected << QStringLiteral("d%1.mp3").arg(i);
     }
     EXPECT_EQ(Names(), expected);
-    ASSERT_EQ(services.Messages().size(), 4);
-    EXPECT_TRUE(services.Messages()[0].startsWith(QDir::toNativeSeparators(paths[5])));
-    EXPECT_TRUE(services.Messages()[3].startsWith(QDir::toNativeSeparators(paths[53])));
+    // One message, after the good files are in, with a line naming each refused file.
+    ASSERT_EQ(services.Messages().size(), 1);
+    const QStringList lines = services.Messages()[0].split('\n');
+    EXPECT_EQ(lines[0], "4 files could not be added to the track list:");
+    ASSERT_EQ(lines.size(), 6);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(lines[2 + i].startsWith(QDir::toNativeSeparators(paths[16 * i + 5]) + ": "))
+            << lines[2 + i].toStdString();
 }
 
 TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsReportedAndEndsNothing) {

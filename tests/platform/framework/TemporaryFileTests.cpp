@@ -3,19 +3,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-TEST(TemporaryFile, CreatesEmptyFileInTempFolderWithExtension) {
+// Unnamed in the temporary folder, so that nothing is left there however the process ends.
+TEST(TemporaryFile, CreatesAnEmptyFileWithoutANameInTheTemporaryFolder) {
+    const QTemporaryDir folder;
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder.path()));
     auto file = TemporaryFile::Create(QStringLiteral("mp3"));
+    qputenv("TMPDIR", saved);
     const QFileInfo info(file->FileName());
     EXPECT_TRUE(info.exists());
     EXPECT_EQ(info.size(), 0);
-    EXPECT_EQ(info.suffix(), QStringLiteral("mp3"));
-    EXPECT_EQ(info.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    struct stat fileStatus {}, folderStatus {};
+    ASSERT_EQ(::fstat(file->Handle(), &fileStatus), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &folderStatus), 0);
+    EXPECT_EQ(fileStatus.st_dev, folderStatus.st_dev);
+    EXPECT_EQ(fileStatus.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
 }
 
 TEST(TemporaryFile, EachFileIsNewAndWritableByName) {
@@ -36,8 +49,9 @@ TEST(TemporaryFile, DestructionRemovesTheFileEvenAfterItWasWritten) {
         ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
         writer.write("data");
     }
+    const int handle = file->Handle();
     file.reset();
-    EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_TRUE(handle < 0 ? !QFileInfo::exists(name) : ::fcntl(handle, F_GETFD) < 0);
 }
 
 TEST(TemporaryFile, FailureNamesTheFolder) {

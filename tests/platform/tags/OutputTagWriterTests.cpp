@@ -20,9 +20,9 @@
 namespace Corvane::Tessellon::Presentation {
 
 void PrintTo(const OutputTag& tag, std::ostream* out) {
-    *out << '{' << tag.Title.toStdString() << " | " << tag.Artist.toStdString() << " | "
-         << tag.Album.toStdString() << " | " << tag.Year << " | " << tag.Track << " | "
-         << tag.Genre.toStdString() << " | " << tag.Comment.toStdString() << '}';
+    *out << '{' << tag.Title.toStdString() << " | " << tag.Performers.join('/').toStdString()
+         << " | " << tag.Album.toStdString() << " | " << tag.Year << " | " << tag.Track << " | "
+         << tag.Genres.join('/').toStdString() << " | " << tag.Comment.toStdString() << '}';
 }
 
 namespace {
@@ -111,21 +111,32 @@ TEST_F(OutputTagWriterTest, EveryFieldReadsBackExactly) {
         OutputTag written;
         std::optional<OutputTag> read; // when it differs from what was written
     } cases[] = {
-        {"plain", {"Title", "Artist", "Album", 2024, 7, "Rock", "Comment"}, std::nullopt},
+        {"plain", {"Title", {"Artist"}, "Album", 2024, 7, {"Rock"}, "Comment"}, std::nullopt},
         {"markup and quotes",
-         {"<b>Bold</b> & \"quoted\"", "<i>A</i>", "'single' <album>", 1, 1, "<Genre>",
+         {"<b>Bold</b> & \"quoted\"",
+          {"<i>A</i>"},
+          "'single' <album>",
+          1,
+          1,
+          {"<Genre>"},
           "<a href=\"x\">link</a> &amp;"},
          {}},
         {"outside Latin-1",
-         {QStringLiteral("Ελληνικά 日本語 🎵"), QStringLiteral("Пётр Ильич"),
-          QStringLiteral("Ærø ½ €"), 1999, 12, QStringLiteral("Ποπ"),
+         {QStringLiteral("Ελληνικά 日本語 🎵"),
+          {QStringLiteral("Пётр Ильич")},
+          QStringLiteral("Ærø ½ €"),
+          1999,
+          12,
+          {QStringLiteral("Ποπ")},
           QStringLiteral("Zeilen\nmit Umbruch ✓")},
          {}},
-        {"several performers and genres", {"T", "One,Two, Three", "", 0, 0, "Rock,Jazz", ""}, {}},
-        {"empty pieces dropped, blanks kept",
-         {"T", ",,One,,Two,", "", 0, 0, ", Jazz,,", ""},
-         OutputTag{"T", "One,Two", "", 0, 0, " Jazz", ""}},
-        {"only commas, zeros and empty texts", {"", ",,,", "", 0, 0, ",", ""}, OutputTag{}},
+        {"several performers and genres",
+         {"T", {"One", "Two", " Three"}, "", 0, 0, {"Rock", "Jazz"}, ""},
+         {}},
+        {"a value with commas stays one value",
+         {"T", {"Earth, Wind & Fire"}, "", 0, 0, {"Funk, Soul"}, ""},
+         {}},
+        {"no values, zeros and empty texts", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +150,7 @@ TEST_F(OutputTagWriterTest, EveryFieldReadsBackExactly) {
 
 TEST_F(OutputTagWriterTest, WritesId3v24WithUtf8TextAndSeveralValues) {
     const QString path = Tagged("first.mp3");
-    OutputTagWriter::Write(path, {"Título", "A,B", "Álbum", 2001, 3, "Pop,Ska", "Ça va"});
+    OutputTagWriter::Write(path, {"Título", {"A", "B"}, "Álbum", 2001, 3, {"Pop", "Ska"}, "Ça va"});
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
     EXPECT_EQ(tag.header()->majorVersion(), 4u);
@@ -162,7 +173,7 @@ TEST_F(OutputTagWriterTest, WritesId3v24WithUtf8TextAndSeveralValues) {
 
 TEST_F(OutputTagWriterTest, KeepsWhatTheFieldsDoNotTouchAndDropsWhatHeldForTheFirstTrackOnly) {
     const QString path = Tagged("first.mp3");
-    OutputTagWriter::Write(path, {"New", "New artist", "", 0, 0, "", "New comment"});
+    OutputTagWriter::Write(path, {"New", {"New artist"}, "", 0, 0, {}, "New comment"});
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
 
@@ -207,7 +218,7 @@ TEST_F(OutputTagWriterTest, LeavesTheAudioFramesAsTheyWere) {
         SCOPED_TRACE(c.name);
         const QString path = c.tagged ? Tagged("in.mp3", c.frames) : Untagged("in.mp3", c.frames);
         const QByteArray audio = AudioOf(path);
-        const OutputTag tag{"T", "A,B", "Al", 2020, 2, "G", c.comment};
+        const OutputTag tag{"T", {"A", "B"}, "Al", 2020, 2, {"G"}, c.comment};
         OutputTagWriter::Write(path, tag);
         EXPECT_EQ(AudioOf(path), audio);
         EXPECT_EQ(OutputTagReader::Read(path), tag);

@@ -96,6 +96,15 @@ TEST_F(TreeViewAdvTest, RowItemsFollowTheSortAndItsClearing) {
     EXPECT_EQ(ShownNames(), (QList<QString>{"delta", "alpha", "charlie", "bravo"}));
 }
 
+TEST_F(TreeViewAdvTest, NamesSortAsPeopleCountThem) {
+    const char* names[] = {"track10.mp3", "Track2.mp3", "track1.mp3", "TRACK9.mp3"};
+    for (int i = 0; i < 4; ++i)
+        Item(i)->SetName(names[i]);
+    view.sortByColumn(NameColumn, Qt::AscendingOrder);
+    EXPECT_EQ(ShownNames(),
+              (QList<QString>{"track1.mp3", "Track2.mp3", "TRACK9.mp3", "track10.mp3"}));
+}
+
 TEST_F(TreeViewAdvTest, HeaderCheckBoxShowsAndSetsTheChecksOfAllRows) {
     QAbstractItemModel& shown = *view.model();
     EXPECT_EQ(shown.headerData(NameColumn, Qt::Horizontal, Qt::CheckStateRole),
