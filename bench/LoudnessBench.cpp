@@ -10,7 +10,7 @@
 #include "engine/FrameJoiner.h"
 #include "engine/JoinLoudness.h"
 #include "model/TrackItem.h"
-#include "platform/framework/OrderedWork.h"
+#include "platform/framework/WorkerPool.h"
 #include "platform/loudness/Mp3Decoder.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ namespace {
 
 // Every input decoded whole, as many at once as there are cores.
 void DecodeEveryInput(const QStringList& paths, int channels) {
-    RunInOrder<int>(static_cast<std::size_t>(paths.size()), [&](std::size_t i) {
+    WorkerPool::RunInOrder<int>(static_cast<std::size_t>(paths.size()), [&](std::size_t i) {
         const QString& path = paths[static_cast<qsizetype>(i)];
         Mp3Decoder decoder(path, channels, 0, QFileInfo(path).size());
         while (!decoder.Read().empty()) {

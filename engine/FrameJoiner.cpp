@@ -14,21 +14,21 @@
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/FileStamp.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/ToolPath.h"
+#include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -39,20 +39,6 @@ namespace {
 
 std::filesystem::path FileSystemPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// Replacing the output must never delete one of the tracks, however its path is spelt.
-void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QString& output) {
-    for (const JoinTrack& track : inputFiles) {
-        std::error_code error;
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track.FullName),
-                                        error))
-            throw std::runtime_error(
-                QStringLiteral("%1: the output file is one of the tracks to join; choose another "
-                               "output file")
-                    .arg(output)
-                    .toStdString());
-    }
 }
 
 bool IsMono(const FrameIndex& index) {
@@ -245,24 +231,16 @@ bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
 // output that size would fit and swallow the first frames, so it is made to end where the
 // tag's bytes end.
 void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
-    constexpr std::int64_t TagHeaderSize = 10;
     const std::int64_t length = source.index->HeaderDataLength;
-    auto head = source.file->Read(0, std::min(length, TagHeaderSize));
-    const auto syncSafe = [&head] { return (head[6] | head[7] | head[8] | head[9]) < 0x80; };
-    if (length >= TagHeaderSize && std::memcmp(head.data(), "ID3", 3) == 0 && syncSafe()) {
-        const std::int64_t declared = TagHeaderSize +
-                                      (std::int64_t(head[6]) << 21 | std::int64_t(head[7]) << 14 |
-                                       std::int64_t(head[8]) << 7 | head[9]) +
-                                      ((head[5] & 0x10) != 0 ? TagHeaderSize : 0);
-        const std::int64_t size = length - TagHeaderSize;
-        if (declared > length && size < (1 << 28)) {
-            head[5] &= ~0x10; // no footer is where it would be
-            for (int i = 0; i < 4; ++i)
-                head[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
-            copier.Write(head);
-            copier.Copy(*source.file, TagHeaderSize, size);
-            return;
-        }
+    auto head = source.file->Read(0, std::min(length, Id3v2Header::Size));
+    const auto tag = Id3v2Header::Parse(head);
+    const std::int64_t size = length - Id3v2Header::Size;
+    if (tag && tag->TagSize() > length && size < (1 << 28)) {
+        head[5] &= ~0x10; // no footer is where it would be
+        Id3v2Header::WriteBodySize(static_cast<std::uint32_t>(size), head);
+        copier.Write(head);
+        copier.Copy(*source.file, Id3v2Header::Size, size);
+        return;
     }
     copier.Copy(*source.file, 0, length);
 }
@@ -432,22 +410,20 @@ std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
                                             const QString& output,
                                             const ProgressCallback& progressCallback,
                                             const JoinOptions& options) {
-    RefuseOutputAmongInputs(inputFiles, output);
+    QStringList paths;
+    for (const JoinTrack& track : inputFiles)
+        paths.append(track.FullName);
+    RefuseOutputAmongInputs(paths, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
-        throw std::runtime_error(QStringLiteral("%1: not a regular file (a device, a pipe or a "
-                                                "socket); choose another output file")
-                                     .arg(output)
-                                     .toStdString());
+        Fail(output, QStringLiteral("not a regular file (a device, a pipe or a socket); choose "
+                                    "another output file"));
     if (existing.exists() && !options.ReplaceExisting)
-        throw std::runtime_error(
-            QStringLiteral("%1: already exists; it was left as it was").arg(output).toStdString());
+        Fail(output, QStringLiteral("already exists; it was left as it was"));
     if (existing.exists()) {
-        if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty()) {
-            MessageBox::Show(
-                QStringLiteral("The file %1 could not be replaced: %2.").arg(output, reason));
-            return std::nullopt;
-        }
+        if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty())
+            Fail(output, QStringLiteral("could not be replaced: %1; choose another output file")
+                             .arg(reason));
     }
     // Written beside the output and named once complete, so that an old file survives a join
     // that fails or is stopped.
@@ -484,6 +460,17 @@ bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
     if (stopped)
         return false;
     return !(progressCallback && progressCallback(100));
+}
+
+// Replacing the output must never delete one of the tracks, however its path is spelt.
+void FrameJoiner::RefuseOutputAmongInputs(const QStringList& inputs, const QString& output) {
+    for (const QString& input : inputs) {
+        std::error_code error; // a missing file is the same as no other
+        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(input), error))
+            Fail(output, QStringLiteral("the output file is the track %1; choose another output "
+                                        "file")
+                             .arg(QDir::toNativeSeparators(input)));
+    }
 }
 
 void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRate) {

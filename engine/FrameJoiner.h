@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,11 +59,12 @@ public:
 
     FrameJoiner() = delete;
 
-    // The tracks are taken as JoinTrack::Of them gave them; the join keeps its conversions in
-    // them and ends them however it ends.
+    // Both take the tracks as snapshots (JoinTrack::Of, on the tracks' thread), so that they can
+    // run on any thread; the join keeps its conversions in them and ends them however it ends.
     // Joins into the file at output, replacing an existing one as options allow; where the
     // tracks went once the output is in place. A stop leaves no output file, and none is given
-    // then.
+    // then. Fails, naming output, when it is one of the tracks or no regular file, or when an
+    // existing file may not or cannot be replaced.
     static std::optional<JoinLayout> Join(std::vector<JoinTrack> inputFiles, const QString& output,
                                           const ProgressCallback& progressCallback,
                                           const JoinOptions& options = {});
@@ -72,6 +74,8 @@ public:
                      const ProgressCallback& progressCallback, const JoinOptions& options = {},
                      JoinLayout* layout = nullptr);
 
+    // Fails, naming output and the input, when output is one of inputs, however it is spelt.
+    static void RefuseOutputAmongInputs(const QStringList& inputs, const QString& output);
     // Gives every track that differs from the tracks' common format a pending conversion.
     // bitRate as JoinOptions::ConversionBitRate.
     static void HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRate = 0);

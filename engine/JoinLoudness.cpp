@@ -1,6 +1,6 @@
 #include "engine/JoinLoudness.h"
 
-#include "platform/framework/OrderedWork.h"
+#include "platform/framework/WorkerPool.h"
 #include "platform/loudness/LoudnessMeter.h"
 #include "platform/loudness/Mp3Decoder.h"
 
@@ -62,18 +62,19 @@ JoinLoudness::Measure(const QString& path, const JoinLayout& layout, int channel
         return stop.load();
     };
     const std::vector<Piece> pieces = PiecesOf(layout);
-    const auto meters = RunInOrder<std::optional<LoudnessMeter>>(pieces.size(), [&](std::size_t i) {
-        try {
-            return MeasurePiece(path, pieces[i], channels, stopped);
-        } catch (const std::runtime_error& error) {
-            const auto track = static_cast<qsizetype>(pieces[i].track);
-            throw std::runtime_error(
-                QStringLiteral("%1: its frames cannot be decoded to measure the loudness (%2)")
-                    .arg(track < trackNames.size() ? trackNames[track] : path,
-                         QString::fromStdString(error.what()))
-                    .toStdString());
-        }
-    });
+    const auto meters =
+        WorkerPool::RunInOrder<std::optional<LoudnessMeter>>(pieces.size(), [&](std::size_t i) {
+            try {
+                return MeasurePiece(path, pieces[i], channels, stopped);
+            } catch (const std::runtime_error& error) {
+                const auto track = static_cast<qsizetype>(pieces[i].track);
+                throw std::runtime_error(
+                    QStringLiteral("%1: its frames cannot be decoded to measure the loudness (%2)")
+                        .arg(track < trackNames.size() ? trackNames[track] : path,
+                             QString::fromStdString(error.what()))
+                        .toStdString());
+            }
+        });
     if (stop)
         return std::nullopt;
     std::vector<const LoudnessMeter*> all;

@@ -1,40 +1,24 @@
 #include "model/TrackItem.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
-#include "platform/tags/Latin1Text.h"
 #include "platform/tags/OutputTag.h"
-#include "platform/tags/ReadOnlyTagFile.h"
-#include "platform/tags/TagText.h"
+#include "platform/tags/OutputTagReader.h"
 #include "shell/Properties/Resources.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
 
 namespace Corvane::Tessellon::Presentation {
-
-namespace {
-
-[[noreturn]] void Fail(const QString& path, const QString& what) {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
-}
-
-} // namespace
 
 TrackItem::TrackItem(const QString& path, QObject* parent) : ObservableObject(parent) {
     ReadFileEntry(path);
     ReadFrames();
-    InstallLatin1Handlers();
     ReadTag();
     timeText_ = TimeFormat::FormatTime(time_);
     endTime_ = RoundedTime();
@@ -57,21 +41,16 @@ void TrackItem::ReadFileEntry(const QString& path) {
 }
 
 void TrackItem::ReadTag() {
-    const ReadOnlyTagFile opened(fullName_);
-    const TagLib::FileRef& file = opened.Ref();
-    if (file.isNull() || !file.audioProperties())
-        Fail(fullName_, QStringLiteral("not an audio file whose tag can be read"));
-    const TagLib::Tag& tag = *file.tag();
-    const TagLib::PropertyMap properties = file.file()->properties();
-    title_ = ToQString(tag.title());
-    performers_ = TagValues(properties, "ARTIST");
+    const OutputTag tag = OutputTagReader::Read(fullName_);
+    title_ = tag.Title;
+    performers_ = tag.Performers;
     artist_ = Join(ListSeparator, performers_);
-    album_ = ToQString(tag.album());
-    year_ = tag.year();
-    track_ = tag.track();
-    genres_ = TagValues(properties, "GENRE");
+    album_ = tag.Album;
+    year_ = tag.Year;
+    track_ = tag.Track;
+    genres_ = tag.Genres;
     genre_ = Join(ListSeparator, genres_);
-    comment_ = ToQString(tag.comment());
+    comment_ = tag.Comment;
 }
 
 // A file's own Xing or Info frame carries no audio, so it counts no time.
@@ -82,14 +61,6 @@ void TrackItem::ReadFrames() {
     bitRate_ = frames_->BitRate();
     sampleRate_ = frames_->FirstAudioHeader().SampleRate();
     time_ = frames_->AudioTime();
-}
-
-void TrackItem::SetBitRate(int value) {
-    SetProperty(QStringLiteral("BitRate"), bitRate_, value);
-}
-
-void TrackItem::SetSampleRate(int value) {
-    SetProperty(QStringLiteral("SampleRate"), sampleRate_, value);
 }
 
 void TrackItem::SetAlbum(const QString& value) {
@@ -124,26 +95,6 @@ void TrackItem::SetComment(const QString& value) {
     SetProperty(QStringLiteral("Comment"), comment_, value);
 }
 
-void TrackItem::SetName(const QString& value) {
-    SetProperty(QStringLiteral("Name"), name_, value);
-}
-
-void TrackItem::SetFullName(const QString& value) {
-    SetProperty(QStringLiteral("FullName"), fullName_, value);
-}
-
-void TrackItem::SetLength(qint64 value) {
-    SetProperty(QStringLiteral("Length"), length_, value);
-}
-
-void TrackItem::SetTimeText(const QString& value) {
-    SetProperty(QStringLiteral("TimeText"), timeText_, value);
-}
-
-void TrackItem::SetTime(TimeSpan value) {
-    SetProperty(QStringLiteral("Time"), time_, value);
-}
-
 void TrackItem::SetStartTime(TimeSpan value) {
     SetProperty(QStringLiteral("StartTime"), startTime_, value);
 }
@@ -174,19 +125,17 @@ void TrackItem::SetTrimText(const QString& textName, QString& textField, const Q
         return;
     }
     const auto time = TimeFormat::ParseTime(text);
-    if (!time) {
-        MessageBox::Show(
-            Properties::Resources::TimeInvalidMessage().replace(QStringLiteral("{0}"), text));
-        return;
-    }
+    if (!time)
+        throw std::runtime_error(Properties::Resources::TimeInvalidMessage()
+                                     .replace(QStringLiteral("{0}"), text)
+                                     .toStdString());
     // Up to the length as the time texts show it, which may be rounded up.
-    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime())) {
-        MessageBox::Show(
+    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime()))
+        throw std::runtime_error(
             Properties::Resources::SpecifyTimeInRange()
                 .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))
-                .replace(QStringLiteral("{1}"), timeText_));
-        return;
-    }
+                .replace(QStringLiteral("{1}"), timeText_)
+                .toStdString());
     SetProperty(timeName, timeField, *time);
     SetProperty(textName, textField, TimeFormat::FormatTime(*time));
 }

@@ -239,7 +239,6 @@ private:
     // How the join of a merge ended.
     enum class JoinOutcome {
         Joined,
-        Refused, // the old output could not be replaced; the join has said so
         Stopped,
     };
     void Merge();

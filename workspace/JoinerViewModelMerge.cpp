@@ -150,10 +150,6 @@ void JoinerViewModel::Merge() {
         return;
     }
     switch (outcome) {
-    case JoinOutcome::Refused:
-        // Nothing was joined and the old file stays: telling the user it was merged would be
-        // false, and tagging it would change a file that is not the merge's.
-        return;
     case JoinOutcome::Stopped:
         MessageService::Info(Filled(StoppedMessage, QDir::toNativeSeparators(output)));
         return;
@@ -185,7 +181,6 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         marks.push_back(TrackMark::Of(*track));
     std::optional<JoinLayout> layout;
     std::atomic<bool> stopped = false;
-    bool reported = false;
     // The window goes on handling events while the join runs: a second click on Merge waits.
     merging_ = true;
     UpdateCommandStates();
@@ -209,7 +204,6 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
             layout = FrameJoiner::Join(
                 std::move(inputs), output,
                 [&](int percent) {
-                    reported = true;
                     if (report(percent))
                         stopped = true;
                     return stopped.load();
@@ -219,9 +213,6 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         tr("Merging the tracks"), 200, true);
     if (stopped)
         return JoinOutcome::Stopped;
-    // A join that never reported refused to replace the old file before it began.
-    if (!reported)
-        return JoinOutcome::Refused;
     if (cueSheet && layout)
         CueSheet::Write(output, tag, marks, *layout, replace);
     return JoinOutcome::Joined;
@@ -230,10 +221,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
 void JoinerViewModel::PlayMergedFile(const QString& output) {
     if (!ShellService::OpenDocument(output)) {
         ErrorReporter::Report(std::make_exception_ptr(
-            std::runtime_error(QStringLiteral("%1: %2")
-                                   .arg(QDir::toNativeSeparators(output),
-                                        tr("no program could be started for this file"))
-                                   .toStdString())));
+            Failure(output, tr("no program could be started for this file"))));
     }
 }
 

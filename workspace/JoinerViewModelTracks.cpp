@@ -3,6 +3,7 @@
 #include "platform/framework/ListExtensions.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TextTemplate.h"
+#include "platform/framework/WorkerPool.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/FileDialogs.h"
@@ -14,8 +15,6 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -74,20 +73,6 @@ LoadResult Build(const QString& path, QThread* target) {
     } catch (...) {
         return {nullptr, ErrorReporter::TextOf(std::current_exception())};
     }
-}
-
-// Runs work(0) to work(count - 1) on a pool of one thread per core, each index once.
-void RunOnAllCores(qsizetype count, const std::function<void(qsizetype)>& work) {
-    std::atomic<qsizetype> next = 0;
-    std::vector<std::thread> pool(std::clamp<qsizetype>(count, 0, QThread::idealThreadCount()));
-    for (std::thread& thread : pool) {
-        thread = std::thread([&] {
-            for (qsizetype i = next++; i < count; i = next++)
-                work(i);
-        });
-    }
-    for (std::thread& thread : pool)
-        thread.join();
 }
 
 } // namespace
@@ -233,7 +218,9 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths,
     });
     std::vector<LoadResult> results(files.size());
     QThread* target = thread();
-    RunOnAllCores(files.size(), [&](qsizetype i) { results[i] = Build(files[i], target); });
+    WorkerPool::Run(static_cast<std::size_t>(files.size()), [&](std::size_t i) {
+        results[i] = Build(files[static_cast<qsizetype>(i)], target);
+    });
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)

@@ -4,39 +4,30 @@
 #include "engine/FrameJoiner.h"
 #include "engine/TaggedJoin.h"
 #include "model/TrackItem.h"
+#include "platform/framework/Failure.h"
 #include "platform/framework/FolderFiles.h"
 #include "platform/framework/Mp3Extension.h"
-#include "platform/framework/OrderedWork.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/framework/WorkerPool.h"
+#include "platform/tags/OutputTagWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-std::runtime_error Failure(const QString& message) {
-    return std::runtime_error(message.toStdString());
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    std::error_code error; // a missing file is the same as no other
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                       QFile::encodeName(b).toStdString(), error);
-}
-
 void CheckInRange(const TrackItem& track, const QString& path, const QString& option,
                   const QString& text, TimeSpan time) {
     // Up to the length as it is printed, which may be rounded up.
     if (time < TimeSpan::Zero() || time > std::max(track.Time(), track.RoundedTime()))
-        throw Failure(QString("%1: %2 %3 lies outside the track, which runs from 0 to %4")
-                          .arg(path, option, text, TimeFormat::FormatTime(track.Time())));
+        Fail(path, QString("%1 %2 lies outside the track, which runs from 0 to %3")
+                       .arg(option, text, TimeFormat::FormatTime(track.Time())));
 }
 
 void ApplyTrim(TrackItem& track, const JoinInput& input) {
@@ -49,13 +40,16 @@ void ApplyTrim(TrackItem& track, const JoinInput& input) {
         track.SetEndTime(*input.End);
     }
     if (input.Start && input.End && *input.Start > *input.End)
-        throw Failure(QString("%1: --start %2 lies after --end %3")
-                          .arg(input.Path, input.StartText, input.EndText));
+        Fail(input.Path,
+             QString("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
     if (input.Start && input.End && *input.Start == *input.End)
-        throw Failure(QString("--start %1 --end %2 leaves nothing of %3")
-                          .arg(input.StartText, input.EndText, input.Path));
+        throw std::runtime_error(QString("--start %1 --end %2 leaves nothing of %3")
+                                     .arg(input.StartText, input.EndText, input.Path)
+                                     .toStdString());
     if (input.Start && !input.End && *input.Start >= track.Time())
-        throw Failure(QString("--start %1 leaves nothing of %2").arg(input.StartText, input.Path));
+        throw std::runtime_error(QString("--start %1 leaves nothing of %2")
+                                     .arg(input.StartText, input.Path)
+                                     .toStdString());
 }
 
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced;
@@ -106,8 +100,8 @@ void JoinRunner::ExpandFolders() {
             continue;
         }
         if (input.Start || input.End)
-            throw Failure(QString("%1: --start and --end apply to one file, not to a folder")
-                              .arg(input.Path));
+            Fail(input.Path,
+                 QStringLiteral("--start and --end apply to one file, not to a folder"));
         const qsizetype before = inputs_.size();
         for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
             if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
@@ -117,20 +111,20 @@ void JoinRunner::ExpandFolders() {
             inputs_.append(found);
         }
         if (inputs_.size() == before)
-            throw Failure(
-                QString("%1: the folder holds no .mp3 file%2")
-                    .arg(input.Path, arguments_.Recursive() ? "" : " (-r for subfolders)"));
+            Fail(input.Path, QString("the folder holds no .mp3 file%1")
+                                 .arg(arguments_.Recursive() ? "" : " (-r for subfolders)"));
     }
 }
 
-// Up front, so that -f never deletes an input before the engine would refuse it.
+// Up front, before any track is loaded, so that -f never deletes an input; the engine checks
+// the inputs again as it starts.
 void JoinRunner::CheckOutput() const {
     if (arguments_.CueSheet()) {
         if (inputs_.size() > CueSheet::MaxTracks)
-            throw Failure(QString("%1: a cue sheet holds at most %2 tracks, not %3")
-                              .arg(CueSheet::PathFor(arguments_.Output()))
-                              .arg(CueSheet::MaxTracks)
-                              .arg(inputs_.size()));
+            Fail(CueSheet::PathFor(arguments_.Output()),
+                 QString("a cue sheet holds at most %1 tracks, not %2")
+                     .arg(CueSheet::MaxTracks)
+                     .arg(inputs_.size()));
         CheckReplaceable(CueSheet::PathFor(arguments_.Output()));
     }
     const QString& output = arguments_.Output();
@@ -139,21 +133,19 @@ void JoinRunner::CheckOutput() const {
         written << CueSheet::PathFor(output);
     if (written.size() > 1 &&
         QFileInfo(written[0]).absoluteFilePath() == QFileInfo(written[1]).absoluteFilePath())
-        throw Failure(QString("%1: the cue sheet would replace the output; give -o a name "
-                              "ending in .mp3")
-                          .arg(output));
+        Fail(output, "the cue sheet would replace the output; give -o a name ending in .mp3");
+    QStringList inputs;
+    for (const JoinInput& input : inputs_)
+        inputs.append(input.Path);
     for (const QString& path : written)
-        for (const JoinInput& input : inputs_)
-            if (SameFile(path, input.Path))
-                throw Failure(QString("%1: the output is the input %2; give a new file to -o")
-                                  .arg(path, input.Path));
+        FrameJoiner::RefuseOutputAmongInputs(inputs, path);
     CheckReplaceable(output);
 }
 
 void JoinRunner::CheckReplaceable(const QString& path) const {
     const QFileInfo existing(path);
     if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
-        throw Failure(QString("%1: already exists; give -f to replace it").arg(path));
+        Fail(path, QStringLiteral("already exists; give -f to replace it"));
 }
 
 // On every core, in the order given; the first input that fails is the one reported.
@@ -168,7 +160,7 @@ std::vector<std::unique_ptr<TrackItem>> JoinRunner::LoadTracks() const {
     if (stopRequested_)
         return {};
     QThread* home = QThread::currentThread();
-    auto tracks = RunInOrder<std::unique_ptr<TrackItem>>(
+    auto tracks = WorkerPool::RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
             auto track = std::make_unique<TrackItem>(inputs[static_cast<qsizetype>(i)].Path);
             track->moveToThread(home);
@@ -225,7 +217,6 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
     const std::optional<JoinLayout> layout = FrameJoiner::Join(
         JoinTrack::Of(list), arguments_.Output(),
         [&](int percent) {
-            joinStarted_ = true;
             if (progress_)
                 progress_->Report(percent);
             return stopSeen();
@@ -235,9 +226,6 @@ ExitStatus JoinRunner::Join(const std::vector<std::unique_ptr<TrackItem>>& track
         progress_->Close();
     if (stopped)
         return Stopped();
-    // A join that never reported could not replace the old file; the engine has said why.
-    if (!joinStarted_)
-        return ExitFailure;
     if (arguments_.CueSheet() && layout)
         CueSheet::Write(arguments_.Output(), tag, marks, *layout, arguments_.Force());
     return ExitSuccess;

@@ -42,7 +42,6 @@ private:
     bool errIsTerminal_;
     std::atomic<bool>* stopEndsAtOnce_;
     std::optional<JoinProgress> progress_;
-    bool joinStarted_ = false;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -31,22 +31,6 @@ ProcessRun Finished(const QProcess& process) {
 
 } // namespace
 
-ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait) {
-    QProcess process;
-    Prepare(process, program, arguments);
-    if (!wait) {
-        ProcessRun run;
-        run.Started = process.startDetached();
-        return run;
-    }
-    process.start();
-    if (!process.waitForStarted(-1)) {
-        return {};
-    }
-    process.waitForFinished(-1);
-    return Finished(process);
-}
-
 ProcessRun RunProcess(const QString& program, const QStringList& arguments,
                       const std::function<bool()>& stopRequested,
                       const std::vector<int>& inheritedHandles) {

@@ -1,5 +1,6 @@
 #include "platform/framework/FolderFiles.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/NaturalOrder.h"
 
 #include <QDir>
@@ -34,10 +35,8 @@ Entries ListEntries(const QString& folder) {
             entries.folders << QDir(folder).filePath(name);
     }
     if (error) {
-        throw std::runtime_error(
-            QStringLiteral("%1: the folder cannot be read (%2)")
-                .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()))
-                .toStdString());
+        Fail(folder, QStringLiteral("the folder cannot be read (%1)")
+                         .arg(QString::fromStdString(error.message())));
     }
     const NaturalOrder order;
     order.SortByName(entries.files);

@@ -1,5 +1,6 @@
 #include "platform/framework/ItemsViewModelCore.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/ICheckableItem.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/ExplorerService.h"
@@ -27,9 +28,7 @@ void WriteTextFile(const QString& path, const QString& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
         !file.commit()) {
-        throw std::runtime_error(QStringLiteral("%1: cannot be written (%2)")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
+        Fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
     }
 }
 

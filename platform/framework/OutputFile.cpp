@@ -1,6 +1,7 @@
 #include "platform/framework/OutputFile.h"
 
-#include <QDir>
+#include "platform/framework/Failure.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -172,8 +173,7 @@ void OutputFile::FailLinking() const {
 }
 
 void OutputFile::Fail(const QString& what) const {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), what).toStdString());
+    Presentation::Fail(path_, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,7 @@
 #include "platform/framework/TemporaryFile.h"
 
+#include "platform/framework/Failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -14,11 +16,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-[[noreturn]] void Fail(const QString& folder, const QString& what) {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), what).toStdString());
-}
 
 // Some file systems (network ones, FAT) have no unnamed files.
 bool Unsupported(int error) {

@@ -1,5 +1,7 @@
 #include "platform/mp3/FileWindow.h"
 
+#include "platform/framework/Failure.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -98,7 +100,7 @@ void FileWindow::FailChanged() const {
 }
 
 void FileWindow::Fail(const QString& what) const {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path_, what).toStdString());
+    Presentation::Fail(path_, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

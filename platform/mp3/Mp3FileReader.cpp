@@ -1,5 +1,7 @@
 #include "platform/mp3/Mp3FileReader.h"
 
+#include "platform/framework/Failure.h"
+
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
@@ -60,7 +62,7 @@ void Mp3FileReader::RequireAudio() const {
 }
 
 void Mp3FileReader::Fail(const QString& what) const {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path_, what).toStdString());
+    Presentation::Fail(path_, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

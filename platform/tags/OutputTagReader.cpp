@@ -1,11 +1,11 @@
 #include "platform/tags/OutputTagReader.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/ReadOnlyTagFile.h"
 #include "platform/tags/TagText.h"
 
 #include <QFile>
-#include <stdexcept>
 #include <taglib/fileref.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -15,8 +15,7 @@ OutputTag OutputTagReader::Read(const QString& path) {
     const ReadOnlyTagFile opened(path, false);
     const TagLib::FileRef& file = opened.Ref();
     if (file.isNull() || !file.tag())
-        throw std::runtime_error(
-            QStringLiteral("%1: no tag can be read from this file").arg(path).toStdString());
+        Fail(path, QStringLiteral("no tag can be read from this file"));
     const TagLib::Tag& tag = *file.tag();
     const TagLib::PropertyMap properties = file.file()->properties();
     return {.Title = ToQString(tag.title()),

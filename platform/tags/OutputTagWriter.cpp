@@ -1,5 +1,6 @@
 #include "platform/tags/OutputTagWriter.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/mp3/Mp3FileReader.h"
@@ -26,10 +27,6 @@ namespace {
 using TagLib::ID3v2::Frame;
 using TagLib::ID3v2::Tag;
 
-[[noreturn]] void Fail(const QString& path, const char* what) {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path, what).toStdString());
-}
-
 // Writing the output tag in the temporary folder failed; a full folder is the likely cause,
 // and said only when it is so.
 [[noreturn]] void FailTemporary(const QString& firstTrack, const QString& why) {
@@ -37,9 +34,7 @@ using TagLib::ID3v2::Tag;
                                ? TemporaryFile::WriteFailure(ENOSPC)
                                : QStringLiteral("in the temporary folder %1: %2")
                                      .arg(QDir::toNativeSeparators(QDir::tempPath()), why);
-    throw std::runtime_error(QStringLiteral("%1: the output tag cannot be made from its tag; %2")
-                                 .arg(firstTrack, reason)
-                                 .toStdString());
+    Fail(firstTrack, QStringLiteral("the output tag cannot be made from its tag; ") + reason);
 }
 
 std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {

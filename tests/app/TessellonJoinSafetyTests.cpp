@@ -337,9 +337,9 @@ TEST_F(TessellonJoinSafetyTest, FailuresGiveTheTrueReason) {
               0);
     const Result readOnly = Run({"-f", "-o", mounted + "/old.mp3", a});
     EXPECT_EQ(readOnly.exitCode, 1);
-    EXPECT_EQ(readOnly.err, "tessellon-join: The file " + mounted +
-                                "/old.mp3 could not be replaced: its folder cannot be changed "
-                                "(Read-only file system).\n");
+    EXPECT_EQ(readOnly.err, "tessellon-join: " + mounted +
+                                "/old.mp3: could not be replaced: its folder cannot be changed "
+                                "(Read-only file system); choose another output file\n");
 }
 
 // A first input whose tag holds a picture of 150 MB: the output's tag leaves the picture out and

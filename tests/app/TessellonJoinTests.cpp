@@ -379,7 +379,7 @@ TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
     for (const QString& output : {a, Path("link.mp3"), Path("sub/../a.mp3")}) {
         const Result result = Run({"-f", "-o", output, b, a});
         EXPECT_EQ(result.exitCode, 1) << output.toStdString();
-        EXPECT_TRUE(result.err.contains("the output is the input " + a))
+        EXPECT_TRUE(result.err.contains("the output file is the track " + a))
             << result.err.toStdString();
         EXPECT_EQ(Read(a), original) << output.toStdString();
     }

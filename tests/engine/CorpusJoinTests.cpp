@@ -1,6 +1,7 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "tests/support/Corpus.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +13,7 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 QStringList CorpusAudioFiles() {
-    const QString root = QDir::cleanPath(QStringLiteral(TESSELLON_CORPUS_DIR));
+    const QString root = Testing::CorpusDir();
     QStringList files;
     QDirIterator it(root, {"*.mp3", "*.bit", "*.mp1", "*.mp2"}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -37,7 +38,7 @@ QList<QByteArray> FrameBytes(const QString& path) {
 TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
     const QStringList files = CorpusAudioFiles();
     if (files.isEmpty())
-        GTEST_SKIP() << "no corpus at " TESSELLON_CORPUS_DIR;
+        GTEST_SKIP() << Testing::MissingCorpus();
     QTemporaryDir dir;
     const QString out = dir.filePath("joined.mp3");
     int joined = 0;

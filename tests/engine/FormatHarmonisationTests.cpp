@@ -58,12 +58,24 @@ protected:
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
 
-    // An encoder that succeeds: its copy is a file at 160 kbit/s and 48 kHz.
-    void InstallGoodEncoder() {
+    // body, run once calls encoders have started (or after five seconds), so that a failure
+    // ends the join only after every conversion has begun, however slowly the machine starts them.
+    static std::string AfterCalls(int calls, const char* body) {
+        return "i=0; while [ \"$(wc -l < \"$(dirname \"$0\")/calls\")\" -lt " +
+               std::to_string(calls) + " ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done; " +
+               body;
+    }
+
+    // An encoder that succeeds: its copy is a file at 160 kbit/s and 48 kHz. The copy is made by
+    // exec, so that a stop kills the program that writes it, not a shell above it.
+    void InstallGoodEncoder(int calls = 0) {
         Mp3Builder()
             .Frames(8, FrameSpec{.bitRate = 160000, .sampleRate = 48000})
             .WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
-        InstallEncoder("[ -f \"$in\" ] && cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"");
+        InstallEncoder(
+            AfterCalls(calls,
+                       "[ -f \"$in\" ] && exec cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"")
+                .c_str());
     }
 
     // Each call's arguments, split at blanks (the tests' paths have none).
@@ -246,7 +258,7 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
 }
 
 TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
-    InstallEncoder("exit 1");
+    InstallEncoder(AfterCalls(2, "exit 1").c_str());
     Track(128, 44100);
     Track(192, 44100);
     const QString output = work_.filePath(QStringLiteral("joined.mp3"));
@@ -356,9 +368,9 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         tracks_.clear();
         QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
         if (c.encoder == nullptr)
-            InstallGoodEncoder();
+            InstallGoodEncoder(c.conversions);
         else
-            InstallEncoder(c.encoder);
+            InstallEncoder(AfterCalls(c.conversions, c.encoder).c_str());
         Track(128, 44100);
         Track(192, 48000);
         Track(128, 48000);

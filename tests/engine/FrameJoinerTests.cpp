@@ -1,7 +1,6 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
 #include "support/Mp3Builder.h"
 
 #include <QBuffer>
@@ -613,16 +612,18 @@ TEST_F(FrameJoinerTest, ReplacesAnExistingOutput) {
     EXPECT_EQ(AudioSerials(out).size(), 3u);
 }
 
-TEST_F(FrameJoinerTest, AnOutputThatCannotBeDeletedIsReportedAndKept) {
+TEST_F(FrameJoinerTest, AFolderAtTheOutputFailsTheJoinAndIsKept) {
     Track("a.mp3", Mp3Builder().Frames(3));
     const QString out = Path("busy.mp3");
     ASSERT_TRUE(QDir().mkpath(out + "/inside"));
-    QStringList shown;
-    const auto previous = MessageBox::SetBackend([&](const QString& text) { shown << text; });
-    EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), out, {}));
-    MessageBox::SetBackend(previous);
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains(out));
+    try {
+        FrameJoiner::Join(Tracks(), out, {});
+        ADD_FAILURE() << "joined into a folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).startsWith(out + ": could not be replaced: it is a folder"))
+            << e.what();
+    }
     EXPECT_TRUE(QFileInfo(out + "/inside").isDir());
 }
 

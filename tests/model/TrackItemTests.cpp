@@ -156,7 +156,7 @@ const TrimForm TrimForms[] = {
     {"EndTime", &TrackItem::SetEndTimeText, &TrackItem::EndTimeText, &TrackItem::EndTime},
 };
 
-TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeShowsAMessageAndChangesNothing) {
+TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeFailsWithTheMessageAndChangesNothing) {
     const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
     const QString range =
         QStringLiteral("Please specify a value in range between 0:00:00.000 and 0:03:00.010");
@@ -175,14 +175,18 @@ TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeShowsAMessageAndChangesNoth
     for (const TrimForm& form : TrimForms) {
         const TimeSpan time = ((*item).*form.time)();
         for (const auto& c : cases) {
-            messages_.clear();
-            ((*item).*form.setText)(QString::fromLatin1(c.text));
-            EXPECT_EQ(messages_, QStringList{c.message}) << form.name << " " << c.text;
+            try {
+                ((*item).*form.setText)(QString::fromLatin1(c.text));
+                ADD_FAILURE() << form.name << " accepted " << c.text;
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString::fromUtf8(error.what()), c.message) << form.name << " " << c.text;
+            }
             EXPECT_EQ(((*item).*form.time)(), time) << form.name << " " << c.text;
             EXPECT_TRUE(((*item).*form.text)().isEmpty()) << form.name << " " << c.text;
         }
     }
     EXPECT_TRUE(notified_.isEmpty()) << notified_.join(u' ').toStdString();
+    EXPECT_TRUE(messages_.isEmpty()) << "the caller shows the message";
 }
 
 TEST_F(TrackItemTest, TrimTextInsideTheTrackIsStoredInCanonicalForm) {

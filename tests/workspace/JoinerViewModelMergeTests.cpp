@@ -294,17 +294,19 @@ TEST_F(JoinerViewModelMergeTest, AJoinThatMergedNothingIsNeverReportedAsAMerge) 
     ExpectNothingAfterTheJoin();
     QFile::rename(Path("moved.mp3"), Path("b.mp3"));
 
-    // An output that cannot be replaced: the join's own message, no tag, nothing after it.
+    // An output that cannot be replaced: a failure like any other, no tag, nothing after it.
     QDir().mkpath(Path("taken.mp3"));
     MergeInto(Path("taken.mp3"));
-    ASSERT_EQ(services.Messages().size(), 1);
-    EXPECT_TRUE(services.Messages()[0].contains("could not be replaced"));
-    EXPECT_EQ(services.Errors().size(), 1);
+    ASSERT_EQ(services.Errors().size(), 2);
+    EXPECT_TRUE(services.Errors()[1].startsWith(Path("taken.mp3") +
+                                                ": could not be replaced: it is a folder"))
+        << services.Errors()[1].toStdString();
+    EXPECT_TRUE(services.Messages().isEmpty());
     ExpectNothingAfterTheJoin();
 
     // The output among the inputs.
     MergeInto(Path("a.mp3"));
-    EXPECT_EQ(services.Errors().size(), 2);
+    EXPECT_EQ(services.Errors().size(), 3);
     ExpectNothingAfterTheJoin();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files),
               QStringList({"a.mp3", "b.mp3", "old.mp3"}));

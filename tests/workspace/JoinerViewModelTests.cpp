@@ -1,5 +1,6 @@
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
+#include "tests/support/Corpus.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
@@ -517,12 +518,12 @@ namespace {
 TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
     TestApplication();
     QStringList paths;
-    QDirIterator files(QStringLiteral(TESSELLON_CORPUS_DIR), {"*.mp3", "*.MP3"}, QDir::Files,
+    QDirIterator files(Testing::CorpusDir(), {"*.mp3", "*.MP3"}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext())
         paths << files.next();
     if (paths.isEmpty())
-        GTEST_SKIP() << "no corpus at " << TESSELLON_CORPUS_DIR;
+        GTEST_SKIP() << Testing::MissingCorpus();
     paths.sort();
 
     const auto describe = [](JoinerViewModel& model) {

@@ -67,7 +67,7 @@ TEST_F(ExternalProcessTest, NastyPathsReachTheProgramUnchanged) {
         QFile::remove(ArgvFile(script));
         const QString output = dir_.path() + QStringLiteral("/out {1}.mp3");
         const QStringList values = {QStringLiteral("160"), track, output, QStringLiteral("48000")};
-        const ProcessRun run = RunProcess(script, line.Expand(values), true);
+        const ProcessRun run = RunProcess(script, line.Expand(values), {});
         EXPECT_TRUE(run.Started);
         EXPECT_EQ(run.ExitCode, 0);
         const QStringList expected = {QStringLiteral("--quiet"),
@@ -93,12 +93,11 @@ TEST_F(ExternalProcessTest, ReportsExitCodeCrashAndMissingProgram) {
         {"kill -SEGV $$", true, std::nullopt},
     };
     for (const Case& c : cases) {
-        const ProcessRun run = RunProcess(WriteScript(QString::fromUtf8(c.body)), {}, true);
+        const ProcessRun run = RunProcess(WriteScript(QString::fromUtf8(c.body)), {}, {});
         EXPECT_EQ(run.Started, c.started) << c.body;
         EXPECT_EQ(run.ExitCode, c.exitCode) << c.body;
     }
-    const ProcessRun missing =
-        RunProcess(dir_.filePath(QStringLiteral("no-such-program")), {}, true);
+    const ProcessRun missing = RunProcess(dir_.filePath(QStringLiteral("no-such-program")), {}, {});
     EXPECT_FALSE(missing.Started);
     EXPECT_EQ(missing.ExitCode, std::nullopt);
 }
@@ -106,20 +105,8 @@ TEST_F(ExternalProcessTest, ReportsExitCodeCrashAndMissingProgram) {
 TEST_F(ExternalProcessTest, MuchOutputNeverBlocksTheProgram) {
     const QString script = WriteScript(
         QStringLiteral("head -c 4000000 /dev/zero; head -c 4000000 /dev/zero >&2; exit 7"));
-    EXPECT_EQ(RunProcess(script, {}, true).ExitCode, 7);
+    EXPECT_EQ(RunProcess(script, {}, {}).ExitCode, 7);
 }
-
-TEST_F(ExternalProcessTest, WithoutWaitTheProgramRunsOnItsOwn) {
-    const QString script = WriteScript(QStringLiteral("sleep 0.2; ") + RecordArgv);
-    const ProcessRun run = RunProcess(script, {QStringLiteral("a b")}, false);
-    EXPECT_TRUE(run.Started);
-    EXPECT_EQ(run.ExitCode, std::nullopt);
-    for (int i = 0; i < 100 && !QFile::exists(ArgvFile(script)); ++i) {
-        QThread::msleep(50);
-    }
-    EXPECT_EQ(ReadArgv(ArgvFile(script)), QStringList{QStringLiteral("a b")});
-}
-
 
 const std::function<bool()> Never = [] { return false; };
 
@@ -169,12 +156,12 @@ TEST_F(ExternalProcessTest, KeepsTheEndOfTheErrorOutput) {
 // A handle given stays open in the program under its number: it can write an unnamed file by
 // the name /proc/self/fd/N.
 TEST_F(ExternalProcessTest, AnInheritedHandleReachesTheProgram) {
-    const int handle = ::open(QFile::encodeName(dir_.path()).constData(),
-                              O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int handle =
+        ::open(QFile::encodeName(dir_.path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     ASSERT_GE(handle, 0);
     const QString name = QStringLiteral("/proc/self/fd/%1").arg(handle);
-    const ProcessRun run = RunProcess(WriteScript(QStringLiteral("printf written > \"$1\"")),
-                                      {name}, Never, {handle});
+    const ProcessRun run =
+        RunProcess(WriteScript(QStringLiteral("printf written > \"$1\"")), {name}, Never, {handle});
     EXPECT_EQ(run.ExitCode, 0);
     char bytes[16] = {};
     EXPECT_EQ(::pread(handle, bytes, sizeof bytes, 0), 7);
