@@ -28,6 +28,7 @@ SAVE = "Save the Merged File"
 # Where things are in the window's client area at its first size (977 x 574).
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
+TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
 EXPORT_BUTTON = (195, 55)
 CHECKS_BUTTON = (251, 60)
 AUTO_TAG = (198, 40)
@@ -144,6 +145,13 @@ class Run:
     def answer(self, key="Return"):
         self.d.key(key)
 
+    def field(self, where):
+        """The text of a ribbon field, selected and copied as the user can."""
+        self.main.click(*where)
+        self.d.clear_clipboard()
+        self.d.key("ctrl+a", "ctrl+c")
+        return wait_for("the field's text", self.d.clipboard)
+
     def no_new_window(self, settle=0.6):
         """Nothing comes up: no box, no dialog, for a moment that a window would need."""
         end = time.monotonic() + settle
@@ -224,6 +232,9 @@ def a_trim_is_typed(r):
     one, two = r.files.good1(), r.files.good2()
     r.start(one, two)
     r.wait_loaded()
+    # 14: without trims the result is as long as the total.
+    total = r.field(TOTAL_TIME)
+    check(r.field(RESULT_TIME) == total == "0:00:07.079", "total and result: " + total)
     r.main.click(*row(0))
     r.d.key("Right", "Right", "F2")  # to the Start cell
     r.d.point(0, 0)
@@ -250,6 +261,7 @@ def a_trim_is_typed(r):
     r.d.key("F2")
     r.d.type("0:00:02")
     r.d.key("Return")
+    check(r.field(RESULT_TIME) == "0:00:03.530", "the result after the trims")
     # The trims reach the merge: 1.5 s off the first track, the second ends at 2 s.
     output = r.path("trimmed.mp3")
     r.merge_to(output)
