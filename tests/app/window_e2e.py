@@ -176,6 +176,8 @@ class Run:
 
     def shot(self, name, window=None):
         if self.shots:
+            if window is not None and window.wid != self.main.wid:
+                self.d.point(0, 0)  # off the box
             file = os.path.join(self.shots, name + ".png")
             self.d.screenshot(file, window)
             print(file)
@@ -199,8 +201,8 @@ def bad_files_do_not_lock_the_window(r):
             r.files.good1(), r.files.good2())
     box, text = r.message()
     r.shot("error-summary", box)
-    check("2 files could not be added" in text, text)
-    check(r.path("notmp3.mp3") + ": " in text and r.path("empty.mp3") + ": " in text, text)
+    check("2 files in %s could not be added" % r.work in text, text)
+    check("\nnotmp3.mp3: no MPEG audio frame" in text and "\nempty.mp3: " in text, text)
     check(text.count("\n---") == 3 and "\nOK\n" in text, "one OK button: " + text)
     r.answer()
     r.wait_loaded()
