@@ -9,6 +9,7 @@ import argparse
 import json
 import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -555,6 +556,12 @@ WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 
 
+def output_of(process):
+    process.log.flush()
+    process.log.seek(0)
+    return process.log.read().splitlines()
+
+
 TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "ffmpeg", "ffprobe", "lame",
          "pulseaudio", "pactl")
 
@@ -580,6 +587,10 @@ def main():
                   settings={} if name in DEFAULT_SETTINGS else None)
         try:
             SCENARIOS[name](run)
+            # Qt's warnings about how it was used ("QAbstractItemView::commitData called ...").
+            misuse = [line for process in run.d.processes for line in output_of(process)
+                      if re.match(r"Q[A-Za-z]+::\w+", line)]
+            check(not misuse, "Qt warned:\n" + "\n".join(misuse))
             print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
         except Exception:
             failed += 1
