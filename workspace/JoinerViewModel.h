@@ -103,6 +103,8 @@ public:
     // change notifies ConversionTarget.
     QString ConversionTarget() const { return conversionTarget_; }
     const QList<TrackItem*>& ConvertedTracks() const { return convertedTracks_; }
+    // The window shows its rows in another order (a sort was set or cleared).
+    void OnShownOrderChanged();
 
     // The output tag.
     bool AutoTag() const { return autoTag_; }
@@ -193,9 +195,8 @@ private:
     static void ShowLoadFailures(const QList<LoadFailure>& failures);
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
-    void FollowFirstTrack();
-    void ScheduleConversionCheck();
-    void CheckConversions();
+    void ScheduleFollowUp();
+    void CheckConversions(const QList<TrackItem*>& checked);
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -237,8 +238,7 @@ private:
     quint32 track_ = 0;
     QString genre_;
     QString comment_;
-    bool followPending_ = false; // FollowFirstTrack will run
-    bool conversionCheckPending_ = false;
+    bool followPending_ = false; // ScheduleFollowUp's work will run
     QString conversionTarget_;
     QList<TrackItem*> convertedTracks_;
 
