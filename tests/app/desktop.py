@@ -43,9 +43,6 @@ class Window:
         return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
                 value("Width"), value("Height"))
 
-    def exists(self):
-        return self.wid in self.desktop.windows()
-
     def prop(self, name):
         return self.desktop.x("xprop", "-id", self.wid, name, check=False)
 

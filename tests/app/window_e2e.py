@@ -20,7 +20,7 @@ import traceback
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Timeout, Window, wait_for  # noqa: E402
+from desktop import Desktop, Window, wait_for  # noqa: E402
 
 MAIN = "Tessellon MP3 Joiner"
 BOX = "^Tessellon$"  # message and progress boxes
@@ -209,7 +209,7 @@ def bad_files_do_not_lock_the_window(r):
     r.wait_loaded()
     # Merged under the name the dialog suggests, the first track's album, in the folder shown.
     r.d.key("ctrl+m")
-    dialog = r.d.wait_active(SAVE)
+    r.d.wait_active(SAVE)
     r.d.key("Return")
     output = os.path.join(os.path.dirname(r.files.good1()), "Album X.mp3")
     wait_for("the merged file", lambda: os.path.exists(output))
