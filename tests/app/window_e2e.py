@@ -162,13 +162,20 @@ class Run:
             check(names == [MAIN], "a window came up: %r" % names)
             time.sleep(0.05)
 
-    def save_as(self, path):
-        """In the save dialog that has come up: the name typed, Enter; a question about
-        replacing an old file answered Yes."""
+    def save_as(self, path, replace=False):
+        """In the save dialog that has come up: the name typed, Enter; with replace, the
+        dialog's question about the old file answered Yes."""
         dialog = self.d.wait_active(SAVE)
         self.d.key("ctrl+a")
         self.d.type(path)
         self.d.key("Return")
+        if replace:
+            def question():
+                window = self.d.active()
+                return window if window and window.wid != dialog.wid else None
+            check(wait_for("the dialog's question", question).name() == SAVE,
+                  "no question before replacing the old file")
+            self.d.key("alt+y")
         return dialog
 
     def merge_to(self, path):
@@ -403,10 +410,7 @@ def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     r.d.key("ctrl+m")
     r.message()
     r.answer()  # Merge
-    r.save_as(output)
-    question = r.d.wait_active("|".join((SAVE, BOX)))
-    if question.name() == SAVE:  # the dialog asks before replacing
-        r.d.key("alt+y")
+    r.save_as(output, replace=True)
     wait_for("lame at work", lambda: "lame" in r.d.children())
     progress = r.d.wait_active(BOX)
     r.shot("merge-progress", progress)
@@ -513,9 +517,7 @@ def closes_during_a_merge(r):
     r.d.key("ctrl+m")
     r.message()
     r.answer()  # Merge, re-encoding
-    r.save_as(output)
-    if r.d.wait_active("|".join((SAVE, BOX))).name() == SAVE:
-        r.d.key("alt+y")
+    r.save_as(output, replace=True)
     wait_for("lame at work", lambda: "lame" in r.d.children())
     progress = r.d.wait_active(BOX)
     r.main.close()
