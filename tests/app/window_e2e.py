@@ -486,10 +486,16 @@ def closes_after_a_merge(r):
 
 
 def closes_during_a_preview(r):
+    """And 6: the row that plays shows a mark before its name."""
     r.start(r.files.long_other())
     r.wait_loaded()
+    r.main.click(*row(0))
+    time.sleep(0.5)  # so that the next clicks are a double-click of their own
+    mark = (row(0)[0] - 40, row(0)[1] - 8, 16, 16)  # where the mark goes, before the name
+    before = r.d.pixels(r.main, *mark)
     r.main.click(*row(0), repeat=2)
     r.no_new_window()  # it plays: no message
+    wait_for("the playing row's mark", lambda: r.d.pixels(r.main, *mark) != before)
     r.shot("preview-playing", r.main)
     r.main.close()
     check(r.d.exited() == 0, "ended with a failure")
