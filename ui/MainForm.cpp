@@ -85,7 +85,7 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     connect(trackList_, &TreeViewAdv::EditorShowing, this, &MainForm::OnEditorShowing);
     connect(trackList_, &TreeViewAdv::ShownOrderChanged, this, [this] {
         if (JoinerViewModel* viewModel = ViewModel())
-            viewModel->UpdateCommandStates();
+            viewModel->OnShownOrderChanged();
     });
     connect(waveform_, &WaveformStrip::PositionClicked, this, &MainForm::OnWaveformClicked);
     FillGenres();
@@ -340,6 +340,10 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 QList<QObject*> MainForm::GetRowItems() const {
     return trackList_->RowItems();
+}
+
+bool MainForm::ShowsListOrder() const {
+    return trackList_->header()->sortIndicatorSection() < 0;
 }
 
 void MainForm::FillGenres() {

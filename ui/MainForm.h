@@ -32,6 +32,7 @@ public:
     ~MainForm() override;
 
     QList<QObject*> GetRowItems() const override;
+    bool ShowsListOrder() const override;
 
     Ribbon& RibbonBar() const { return *ribbon_; }
     TreeViewAdv& TrackList() const { return *trackList_; }

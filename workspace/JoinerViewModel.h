@@ -116,6 +116,8 @@ public:
     // change notifies ConversionTarget.
     QString ConversionTarget() const { return conversionTarget_; }
     const QList<TrackItem*>& ConvertedTracks() const { return convertedTracks_; }
+    // The window shows its rows in another order (a sort was set or cleared).
+    void OnShownOrderChanged();
 
     // The output tag.
     bool AutoTag() const { return autoTag_; }
@@ -229,9 +231,8 @@ private:
     static void ShowLoadFailures(const QList<LoadFailure>& failures);
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
-    void FollowFirstTrack();
-    void ScheduleConversionCheck();
-    void CheckConversions();
+    void ScheduleFollowUp();
+    void CheckConversions(const QList<TrackItem*>& checked);
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -282,8 +283,7 @@ private:
     QString genre_;
     QStringList genres_;
     QString comment_;
-    bool followPending_ = false; // FollowFirstTrack will run
-    bool conversionCheckPending_ = false;
+    bool followPending_ = false; // ScheduleFollowUp's work will run
     QString conversionTarget_;
     QList<TrackItem*> convertedTracks_;
 

@@ -74,17 +74,7 @@ QString JoinerViewModel::TargetText(const QList<TrackItem*>& tracks) {
     return target ? tr("%1 kbit/s, %2 Hz").arg(target->BitRate).arg(target->SampleRate) : QString();
 }
 
-void JoinerViewModel::ScheduleConversionCheck() {
-    if (std::exchange(conversionCheckPending_, true))
-        return;
-    QTimer::singleShot(0, this, [this] {
-        conversionCheckPending_ = false;
-        CheckConversions();
-    });
-}
-
-void JoinerViewModel::CheckConversions() {
-    const QList<TrackItem*> checked = SortedCheckedItems();
+void JoinerViewModel::CheckConversions(const QList<TrackItem*>& checked) {
     QList<TrackItem*> converted = TracksToConvert(checked);
     const QString target = converted.isEmpty() ? QString() : TargetText(checked);
     if (converted == convertedTracks_ && target == conversionTarget_)

@@ -3,6 +3,8 @@
 #include "platform/framework/TimeFormat.h"
 #include "workspace/JoinerViewModel.h"
 
+#include <QSet>
+
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
@@ -53,7 +55,23 @@ void JoinerViewModel::UpdateSummary() {
     for (TrackItem* track : CheckedItems())
         Account(track);
     PublishSummary();
+    ScheduleFollowUp();
 }
+
+namespace {
+
+// The track properties that the output tag shown or the formats to join depend on; a trim is
+// none of them.
+bool ConcernsTheCheckedTracks(const QString& property) {
+    static const QSet<QString> names{QStringLiteral("Checked"), QStringLiteral("Title"),
+                                     QStringLiteral("Artist"),  QStringLiteral("Album"),
+                                     QStringLiteral("Year"),    QStringLiteral("Track"),
+                                     QStringLiteral("Genre"),   QStringLiteral("Comment"),
+                                     QStringLiteral("BitRate"), QStringLiteral("SampleRate")};
+    return names.contains(property);
+}
+
+} // namespace
 
 // Keeps the totals by the change alone, so that a list built one track at a time costs no
 // quadratic work; equal to what UpdateSummary computes.
@@ -76,6 +94,8 @@ void JoinerViewModel::OnItemsListChanged(const ListChangedEventArgs& args) {
         break;
     }
     PublishSummary();
+    if (args.Type != ListChangedType::ItemChanged || ConcernsTheCheckedTracks(args.PropertyName))
+        ScheduleFollowUp();
 }
 
 void JoinerViewModel::Account(TrackItem* track) {
@@ -99,8 +119,6 @@ void JoinerViewModel::Unaccount(const QObject* item) {
 }
 
 void JoinerViewModel::PublishSummary() {
-    FollowFirstTrack();
-    ScheduleConversionCheck();
     SetTotalSize(FileSizeConverter::FormatSize(totals_.size));
     SetTotalTime(TimeFormat::FormatTime(totals_.time));
     SetResultTime(TimeFormat::FormatTime(totals_.trimmed));

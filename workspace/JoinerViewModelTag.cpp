@@ -4,28 +4,33 @@
 #include "workspace/JoinerViewModel.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
 void JoinerViewModel::SetAutoTag(bool value) {
-    if (SetProperty(QStringLiteral("AutoTag"), autoTag_, value))
-        FollowFirstTrack();
+    if (SetProperty(QStringLiteral("AutoTag"), autoTag_, value) && value)
+        ScheduleFollowUp();
 }
 
-// While the merge takes the first checked track's tag, the fields show it: what will be written.
-// Once per turn of the event loop, however many changes came in it.
-void JoinerViewModel::FollowFirstTrack() {
-    if (!autoTag_ || followPending_)
+// What follows the checked tracks in their shown order, once per turn of the event loop however
+// many changes came in it: while the merge takes the first one's tag, the fields show it (what
+// will be written); and which tracks a merge would re-encode.
+void JoinerViewModel::ScheduleFollowUp() {
+    if (std::exchange(followPending_, true))
         return;
-    followPending_ = true;
     QTimer::singleShot(0, this, [this] {
         followPending_ = false;
-        if (!autoTag_)
-            return;
         const QList<TrackItem*> checked = SortedCheckedItems();
-        if (!checked.isEmpty())
+        if (autoTag_ && !checked.isEmpty())
             CopyTagFrom(*checked.front());
+        CheckConversions(checked);
     });
+}
+
+void JoinerViewModel::OnShownOrderChanged() {
+    UpdateCommandStates();
+    ScheduleFollowUp();
 }
 
 void JoinerViewModel::SetTitle(const QString& value) {

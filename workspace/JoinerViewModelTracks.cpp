@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 
@@ -23,6 +24,8 @@ namespace {
 const QString LoadFailureMessage = QStringLiteral("{0} could not be added to the track list.");
 const QString LoadFailuresMessage =
     QStringLiteral("{0} files could not be added to the track list:");
+const QString LoadFailuresInFolderMessage =
+    QStringLiteral("{0} files in {1} could not be added to the track list:");
 
 // From the last dot of the last path component to its end; empty without a dot or ending in one.
 QString ExtensionOf(const QString& path) {
@@ -32,16 +35,22 @@ QString ExtensionOf(const QString& path) {
 }
 
 // The reason names the file when it comes from the file's reader; else the line names it.
-QString FailureLine(const JoinerViewModel::LoadFailure& failure) {
+// A file's line of the message: its name in the folder the message names, else its path, then
+// the reason, which names the file itself when the file's reader gave it.
+QString FailureLine(const JoinerViewModel::LoadFailure& failure, bool inFolder) {
     const QString path = QDir::toNativeSeparators(failure.path);
-    return failure.reason.startsWith(path) ? failure.reason
-                                           : path + QStringLiteral(": ") + failure.reason;
+    const QString name = inFolder ? QFileInfo(failure.path).fileName() : path;
+    QString reason = failure.reason;
+    if (reason.startsWith(path))
+        reason = reason.mid(path.size()).remove(QRegularExpression(QStringLiteral("^:\\s*")));
+    return name + QStringLiteral(": ") + reason;
 }
 
 } // namespace
 
 // One message for all the files of one action: a message per file would stack up, and one
-// raised while the files load would wait on the user with the loading half done.
+// raised while the files load would wait on the user with the loading half done. Files of one
+// folder are named in it, so that each line stays short.
 void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
     if (failures.isEmpty())
         return;
@@ -50,11 +59,18 @@ void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
                          QStringLiteral("\n\n") + failures[0].reason);
         return;
     }
+    const QString folder = QFileInfo(failures[0].path).absolutePath();
+    const bool oneFolder = std::all_of(failures.begin(), failures.end(), [&](const auto& f) {
+        return QFileInfo(f.path).absolutePath() == folder;
+    });
     QStringList lines;
     for (const LoadFailure& failure : failures)
-        lines << FailureLine(failure);
-    MessageBox::Show(Filled(LoadFailuresMessage, QString::number(failures.size())) +
-                     QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+        lines << FailureLine(failure, oneFolder);
+    const QString head =
+        oneFolder ? Filled(LoadFailuresInFolderMessage, QString::number(failures.size()))
+                        .replace(QStringLiteral("{1}"), QDir::toNativeSeparators(folder))
+                  : Filled(LoadFailuresMessage, QString::number(failures.size()));
+    MessageBox::Show(head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
 }
 
 namespace {

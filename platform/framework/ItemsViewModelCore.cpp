@@ -2,6 +2,7 @@
 
 #include "platform/framework/Failure.h"
 #include "platform/framework/ICheckableItem.h"
+#include "platform/framework/IView.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/ExplorerService.h"
 #include "platform/services/FileDialogs.h"
@@ -64,12 +65,20 @@ void ItemsViewModelCore::OnListChanged(const ListChangedEventArgs& args) {
     UpdateCommandStates();
 }
 
-// By the order shown, which a sort of the window's may have made other than the list's.
+bool ItemsViewModelCore::ShownInListOrder() const {
+    const IView* view = GetView<IView>();
+    return view == nullptr || view->ShowsListOrder();
+}
+
+// By the order shown, which a sort of the window's may have made other than the list's. Asked
+// on every change of the list: the list's own indexes while it shows in its order.
 QList<int> ItemsViewModelCore::SelectedIndexes() const {
-    const QList<QObject*> shown = SortedObjects();
+    const bool listOrder = ShownInListOrder();
+    const QList<QObject*> shown = listOrder ? QList<QObject*>() : SortedObjects();
     QList<int> indexes;
     for (QObject* item : selected_)
-        if (const int index = shown.indexOf(item); index >= 0)
+        if (const int index = listOrder ? list_->IndexOfObject(item) : shown.indexOf(item);
+            index >= 0)
             indexes << index;
     std::sort(indexes.begin(), indexes.end());
     return indexes;
@@ -87,7 +96,7 @@ bool ItemsViewModelCore::CanMove(int step) const {
 void ItemsViewModelCore::MoveSelected(int step) {
     if (!CanMove(step))
         return;
-    const QList<QObject*> shown = SortedObjects();
+    const QList<QObject*> shown = ShownInListOrder() ? QList<QObject*>() : SortedObjects();
     for (int i = 0; i < shown.size(); ++i) {
         if (const int from = list_->IndexOfObject(shown[i]); from != i && from >= 0)
             list_->Move(from, i);

@@ -11,6 +11,13 @@
 
 namespace Corvane::Tessellon::Presentation {
 
+namespace {
+
+// Set on a time editor once it is closed.
+constexpr char ClosedProperty[] = "closed";
+
+} // namespace
+
 TreeCellDelegate::TreeCellDelegate(const ObjectListModel& model, EditorShowing onEditorShowing,
                                    QObject* parent)
     : QStyledItemDelegate(parent), model_(model), onEditorShowing_(std::move(onEditorShowing)) {}
@@ -18,12 +25,14 @@ TreeCellDelegate::TreeCellDelegate(const ObjectListModel& model, EditorShowing o
 QWidget* TreeCellDelegate::CreateTimeEditor(QWidget* parent) const {
     auto* picker = new DurationPicker(parent);
     // The picker's own focus-out does not reach the view's editor filter; commit and close
-    // once the focus has left the picker.
+    // once the focus has left the picker. An editor already closed (by Enter, Escape or the
+    // view, which hides it) loses the focus too: that is no edit to commit.
     connect(picker->SpinBox(), &TimeSpinBox::editingFinished, this, [this, picker] {
-        if (picker->isAncestorOf(QApplication::focusWidget()))
+        if (picker->isAncestorOf(QApplication::focusWidget()) || !picker->isVisible() ||
+            picker->property(ClosedProperty).toBool())
             return;
         emit const_cast<TreeCellDelegate*>(this)->commitData(picker);
-        emit const_cast<TreeCellDelegate*>(this)->closeEditor(picker);
+        Close(picker, NoHint);
     });
     picker->SpinBox()->installEventFilter(const_cast<TreeCellDelegate*>(this));
     return picker;
@@ -33,8 +42,11 @@ QWidget* TreeCellDelegate::CreateTimeEditor(QWidget* parent) const {
 // reason shown; Escape leaves the old time. The spin box would take both keys itself.
 bool TreeCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     auto* spin = qobject_cast<TimeSpinBox*>(watched);
-    if (spin == nullptr || event->type() != QEvent::KeyPress)
+    if (spin == nullptr)
         return QStyledItemDelegate::eventFilter(watched, event);
+    // The spin box is not the view's editor: its other events are none of the view's business.
+    if (event->type() != QEvent::KeyPress)
+        return false;
     auto* picker = qobject_cast<DurationPicker*>(spin->parentWidget());
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (picker == nullptr)
@@ -42,15 +54,20 @@ bool TreeCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (spin->Accept()) {
             emit commitData(picker);
-            emit closeEditor(picker, NoHint);
+            Close(picker, NoHint);
         }
         return true;
     }
     if (key == Qt::Key_Escape) {
-        emit closeEditor(picker, RevertModelCache);
+        Close(picker, RevertModelCache);
         return true;
     }
     return false;
+}
+
+void TreeCellDelegate::Close(QWidget* editor, EndEditHint hint) const {
+    editor->setProperty(ClosedProperty, true);
+    emit const_cast<TreeCellDelegate*>(this)->closeEditor(editor, hint);
 }
 
 QWidget* TreeCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -33,6 +33,7 @@ protected:
 
 private:
     QWidget* CreateTimeEditor(QWidget* parent) const;
+    void Close(QWidget* editor, EndEditHint hint) const;
 
     const ObjectListModel& model_;
     EditorShowing onEditorShowing_;

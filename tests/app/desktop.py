@@ -43,9 +43,6 @@ class Window:
         return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
                 value("Width"), value("Height"))
 
-    def exists(self):
-        return self.wid in self.desktop.windows()
-
     def prop(self, name):
         return self.desktop.x("xprop", "-id", self.wid, name, check=False)
 
@@ -209,6 +206,15 @@ class Desktop:
             if "_NET_WM_WINDOW_TYPE_TOOLTIP" in Window(self, wid).prop("_NET_WM_WINDOW_TYPE"):
                 return True
         return False
+
+    def pixels(self, window, x, y, w, h):
+        """The RGB bytes of a rectangle of a window's client area, as shown."""
+        gx, gy, _, _ = window.geometry()
+        return subprocess.run(
+            ["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-video_size", "%dx%d" % (w, h),
+             "-i", "%s+%d,%d" % (self.env["DISPLAY"], gx + x, gy + y), "-frames:v", "1",
+             "-f", "rawvideo", "-pix_fmt", "rgb24", "-"],
+            env=self.env, capture_output=True, timeout=TIMEOUT, check=True).stdout
 
     def screenshot(self, path, window=None):
         args = ["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab"]

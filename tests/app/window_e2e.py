@@ -9,6 +9,7 @@ import argparse
 import json
 import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -19,7 +20,7 @@ import traceback
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Timeout, Window, wait_for  # noqa: E402
+from desktop import Desktop, Window, wait_for  # noqa: E402
 
 MAIN = "Tessellon MP3 Joiner"
 BOX = "^Tessellon$"  # message and progress boxes
@@ -28,6 +29,7 @@ SAVE = "Save the Merged File"
 # Where things are in the window's client area at its first size (977 x 574).
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
+TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
 EXPORT_BUTTON = (530, 55)
 CHECKS_BUTTON = (586, 60)
 AUTO_TAG = (198, 40)
@@ -144,6 +146,13 @@ class Run:
     def answer(self, key="Return"):
         self.d.key(key)
 
+    def field(self, where):
+        """The text of a ribbon field, selected and copied as the user can."""
+        self.main.click(*where)
+        self.d.clear_clipboard()
+        self.d.key("ctrl+a", "ctrl+c")
+        return wait_for("the field's text", self.d.clipboard)
+
     def no_new_window(self, settle=0.6):
         """Nothing comes up: no box, no dialog, for a moment that a window would need."""
         end = time.monotonic() + settle
@@ -153,13 +162,20 @@ class Run:
             check(names == [MAIN], "a window came up: %r" % names)
             time.sleep(0.05)
 
-    def save_as(self, path):
-        """In the save dialog that has come up: the name typed, Enter; a question about
-        replacing an old file answered Yes."""
+    def save_as(self, path, replace=False):
+        """In the save dialog that has come up: the name typed, Enter; with replace, the
+        dialog's question about the old file answered Yes."""
         dialog = self.d.wait_active(SAVE)
         self.d.key("ctrl+a")
         self.d.type(path)
         self.d.key("Return")
+        if replace:
+            def question():
+                window = self.d.active()
+                return window if window and window.wid != dialog.wid else None
+            check(wait_for("the dialog's question", question).name() == SAVE,
+                  "no question before replacing the old file")
+            self.d.key("alt+y")
         return dialog
 
     def merge_to(self, path):
@@ -168,6 +184,8 @@ class Run:
 
     def shot(self, name, window=None):
         if self.shots:
+            if window is not None and window.wid != self.main.wid:
+                self.d.point(0, 0)  # off the box
             file = os.path.join(self.shots, name + ".png")
             self.d.screenshot(file, window)
             print(file)
@@ -191,14 +209,14 @@ def bad_files_do_not_lock_the_window(r):
             r.files.good1(), r.files.good2())
     box, text = r.message()
     r.shot("error-summary", box)
-    check("2 files could not be added" in text, text)
-    check(r.path("notmp3.mp3") + ": " in text and r.path("empty.mp3") + ": " in text, text)
+    check("2 files in %s could not be added" % r.work in text, text)
+    check("\nnotmp3.mp3: no MPEG audio frame" in text and "\nempty.mp3: " in text, text)
     check(text.count("\n---") == 3 and "\nOK\n" in text, "one OK button: " + text)
     r.answer()
     r.wait_loaded()
     # Merged under the name the dialog suggests, the first track's album, in the folder shown.
     r.d.key("ctrl+m")
-    dialog = r.d.wait_active(SAVE)
+    r.d.wait_active(SAVE)
     r.d.key("Return")
     output = os.path.join(os.path.dirname(r.files.good1()), "Album X.mp3")
     wait_for("the merged file", lambda: os.path.exists(output))
@@ -224,6 +242,9 @@ def a_trim_is_typed(r):
     one, two = r.files.good1(), r.files.good2()
     r.start(one, two)
     r.wait_loaded()
+    # 14: without trims the result is as long as the total.
+    total = r.field(TOTAL_TIME)
+    check(r.field(RESULT_TIME) == total == "0:00:07.079", "total and result: " + total)
     r.main.click(*row(0))
     r.d.key("Right", "Right", "F2")  # to the Start cell
     r.d.point(0, 0)
@@ -250,6 +271,7 @@ def a_trim_is_typed(r):
     r.d.key("F2")
     r.d.type("0:00:02")
     r.d.key("Return")
+    check(r.field(RESULT_TIME) == "0:00:03.530", "the result after the trims")
     # The trims reach the merge: 1.5 s off the first track, the second ends at 2 s.
     output = r.path("trimmed.mp3")
     r.merge_to(output)
@@ -388,10 +410,7 @@ def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     r.d.key("ctrl+m")
     r.message()
     r.answer()  # Merge
-    r.save_as(output)
-    question = r.d.wait_active("|".join((SAVE, BOX)))
-    if question.name() == SAVE:  # the dialog asks before replacing
-        r.d.key("alt+y")
+    r.save_as(output, replace=True)
     wait_for("lame at work", lambda: "lame" in r.d.children())
     progress = r.d.wait_active(BOX)
     r.shot("merge-progress", progress)
@@ -467,10 +486,16 @@ def closes_after_a_merge(r):
 
 
 def closes_during_a_preview(r):
+    """And 6: the row that plays shows a mark before its name."""
     r.start(r.files.long_other())
     r.wait_loaded()
+    r.main.click(*row(0))
+    time.sleep(0.5)  # so that the next clicks are a double-click of their own
+    mark = (row(0)[0] - 40, row(0)[1] - 8, 16, 16)  # where the mark goes, before the name
+    before = r.d.pixels(r.main, *mark)
     r.main.click(*row(0), repeat=2)
     r.no_new_window()  # it plays: no message
+    wait_for("the playing row's mark", lambda: r.d.pixels(r.main, *mark) != before)
     r.shot("preview-playing", r.main)
     r.main.close()
     check(r.d.exited() == 0, "ended with a failure")
@@ -498,9 +523,7 @@ def closes_during_a_merge(r):
     r.d.key("ctrl+m")
     r.message()
     r.answer()  # Merge, re-encoding
-    r.save_as(output)
-    if r.d.wait_active("|".join((SAVE, BOX))).name() == SAVE:
-        r.d.key("alt+y")
+    r.save_as(output, replace=True)
     wait_for("lame at work", lambda: "lame" in r.d.children())
     progress = r.d.wait_active(BOX)
     r.main.close()
@@ -541,6 +564,12 @@ WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 
 
+def output_of(process):
+    process.log.flush()
+    process.log.seek(0)
+    return process.log.read().splitlines()
+
+
 TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "ffmpeg", "ffprobe", "lame",
          "pulseaudio", "pactl")
 
@@ -566,6 +595,10 @@ def main():
                   settings={} if name in DEFAULT_SETTINGS else None)
         try:
             SCENARIOS[name](run)
+            # Qt's warnings about how it was used ("QAbstractItemView::commitData called ...").
+            misuse = [line for process in run.d.processes for line in output_of(process)
+                      if re.match(r"Q[A-Za-z]+::\w+", line)]
+            check(not misuse, "Qt warned:\n" + "\n".join(misuse))
             print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
         except Exception:
             failed += 1

@@ -234,14 +234,20 @@ TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
             expected << QStringLiteral("d%1.mp3").arg(i);
     }
     EXPECT_EQ(Names(), expected);
-    // One message, after the good files are in, with a line naming each refused file.
+    // One message, after the good files are in, with a line naming each refused file and why;
+    // their folder is named once.
     ASSERT_EQ(services.Messages().size(), 1);
     const QStringList lines = services.Messages()[0].split('\n');
-    EXPECT_EQ(lines[0], "4 files could not be added to the track list:");
+    EXPECT_EQ(lines[0], QStringLiteral("4 files in %1 could not be added to the track list:")
+                            .arg(QDir::toNativeSeparators(dir.path())));
     ASSERT_EQ(lines.size(), 6);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(lines[2 + i].startsWith(QDir::toNativeSeparators(paths[16 * i + 5]) + ": "))
-            << lines[2 + i].toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const QString line = lines[2 + i];
+        EXPECT_TRUE(line.startsWith(QStringLiteral("d%1.mp3: ").arg(16 * i + 5)))
+            << line.toStdString();
+        EXPECT_GT(line.size(), 12) << "with its reason";
+        EXPECT_FALSE(line.contains(dir.path())) << line.toStdString();
+    }
 }
 
 TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsReportedAndEndsNothing) {
