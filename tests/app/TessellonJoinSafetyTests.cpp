@@ -255,6 +255,13 @@ TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
     }
 }
 
+// A sanitizer slows the program's start and end many times over.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int SeenWithinMs = 5000;
+#else
+constexpr int SeenWithinMs = 1000;
+#endif
+
 // Loading a huge input takes long; a stop then ends the program at once, as stopped.
 TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
     const QString huge = Input("huge.mp3");
@@ -284,7 +291,7 @@ TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
         clock.start();
         ::kill(pid, signal);
         ASSERT_TRUE(process.waitForFinished(10'000));
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), SeenWithinMs);
         EXPECT_EQ(process.exitCode(), 128 + signal);
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
                   "tessellon-join: stopped; " + Input("out.mp3") + " was not written\n");
