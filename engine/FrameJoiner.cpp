@@ -211,8 +211,9 @@ bool JoinTracks(const QList<TrackItem*>& inputFiles, QIODevice& output,
     int encoderDelay = 0;
     int padding = 0;
     const auto count = static_cast<int>(inputFiles.size());
-    const auto converted = static_cast<int>(std::count_if(
-        inputFiles.begin(), inputFiles.end(), [](const TrackItem* t) { return t->PendingConversion; }));
+    const auto converted =
+        static_cast<int>(std::count_if(inputFiles.begin(), inputFiles.end(),
+                                       [](const TrackItem* t) { return t->PendingConversion; }));
     int conversion = 0;
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
@@ -263,12 +264,13 @@ QString FormatText(int bitRate, int sampleRate) {
 // What the user can act on: lame's own words, and a full temporary folder, which lame only
 // reports as a failed write.
 QString EncoderFailure(const QString& path, const QString& target, const ProcessRun& run) {
-    QString why = !run.Started ? QStringLiteral("it did not start")
+    QString why = !run.Started   ? QStringLiteral("it did not start")
                   : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
                                  : QStringLiteral("it crashed");
     if (TemporaryFile::FolderIsFull())
         why += QStringLiteral("; ") + TemporaryFile::WriteFailure(ENOSPC);
-    QString message = QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
+    QString message =
+        QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
     if (!run.ErrorOutput.isEmpty())
         message += QStringLiteral("; lame said:\n") + run.ErrorOutput;
     return message;

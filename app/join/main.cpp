@@ -69,8 +69,9 @@ int main(int argc, char* argv[]) {
             out.write(JoinArguments::HelpText().toUtf8());
             return ExitSuccess;
         }
-        stoppedMessage =
-            QStringLiteral("tessellon-join: stopped; %1 was not written\n").arg(arguments.Output()).toUtf8();
+        stoppedMessage = QStringLiteral("tessellon-join: stopped; %1 was not written\n")
+                             .arg(arguments.Output())
+                             .toUtf8();
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         std::signal(SIGHUP, RequestStop);

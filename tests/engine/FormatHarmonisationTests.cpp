@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
@@ -235,7 +235,8 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
             ASSERT_NE(track.TempFile(), nullptr);
             const QString copy = track.TempFile()->FileName();
             // In the temporary folder without a name there: nothing is left however we end.
-            struct stat copyStatus {}, folderStatus {};
+            struct stat copyStatus {
+            }, folderStatus{};
             ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &copyStatus), 0);
             ASSERT_EQ(::stat(QFile::encodeName(TempFolder()).constData(), &folderStatus), 0);
             EXPECT_EQ(copyStatus.st_dev, folderStatus.st_dev);

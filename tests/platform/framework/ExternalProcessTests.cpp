@@ -120,7 +120,6 @@ TEST_F(ExternalProcessTest, WithoutWaitTheProgramRunsOnItsOwn) {
     EXPECT_EQ(ReadArgv(ArgvFile(script)), QStringList{QStringLiteral("a b")});
 }
 
-
 const std::function<bool()> Never = [] { return false; };
 
 // Whether a process runs; a zombie that nobody reaps has ended.
@@ -169,12 +168,12 @@ TEST_F(ExternalProcessTest, KeepsTheEndOfTheErrorOutput) {
 // A handle given stays open in the program under its number: it can write an unnamed file by
 // the name /proc/self/fd/N.
 TEST_F(ExternalProcessTest, AnInheritedHandleReachesTheProgram) {
-    const int handle = ::open(QFile::encodeName(dir_.path()).constData(),
-                              O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int handle =
+        ::open(QFile::encodeName(dir_.path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     ASSERT_GE(handle, 0);
     const QString name = QStringLiteral("/proc/self/fd/%1").arg(handle);
-    const ProcessRun run = RunProcess(WriteScript(QStringLiteral("printf written > \"$1\"")),
-                                      {name}, Never, {handle});
+    const ProcessRun run =
+        RunProcess(WriteScript(QStringLiteral("printf written > \"$1\"")), {name}, Never, {handle});
     EXPECT_EQ(run.ExitCode, 0);
     char bytes[16] = {};
     EXPECT_EQ(::pread(handle, bytes, sizeof bytes, 0), 7);

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -22,7 +22,8 @@ TEST(TemporaryFile, CreatesAnEmptyFileWithoutANameInTheTemporaryFolder) {
     const QFileInfo info(file->FileName());
     EXPECT_TRUE(info.exists());
     EXPECT_EQ(info.size(), 0);
-    struct stat fileStatus {}, folderStatus {};
+    struct stat fileStatus {
+    }, folderStatus{};
     ASSERT_EQ(::fstat(file->Handle(), &fileStatus), 0);
     ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &folderStatus), 0);
     EXPECT_EQ(fileStatus.st_dev, folderStatus.st_dev);
