@@ -25,9 +25,7 @@ bool Unsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-} // namespace
-
-QString TemporaryFile::Folder() {
+QString Folder() {
     const QString folder = QDir::tempPath();
     // Qt gives no path at all when TMPDIR names no folder it can use.
     if (folder.isEmpty()) {
@@ -42,18 +40,14 @@ QString TemporaryFile::Folder() {
     return folder;
 }
 
-QString TemporaryFile::WriteFailure(int error) {
-    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
-    if (error == ENOSPC || error == EDQUOT)
-        return QStringLiteral("the temporary folder %1 is full").arg(folder);
-    return QStringLiteral("cannot write into the temporary folder %1: %2")
-        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
-}
+} // namespace
 
-bool TemporaryFile::FolderIsFull() {
+QString TemporaryFile::FullFolder() {
+    const QString folder = QDir::tempPath();
     struct statvfs status {};
-    return ::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &status) == 0 &&
-           status.f_bavail == 0;
+    if (::statvfs(QFile::encodeName(folder).constData(), &status) != 0 || status.f_bavail > 0)
+        return {};
+    return QStringLiteral("the temporary folder %1 is full").arg(QDir::toNativeSeparators(folder));
 }
 
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(const QString& extension) {
