@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -40,6 +41,24 @@ QString Folder() {
     return folder;
 }
 
+// Each unnamed copy holds a handle for the whole join, and a join of many converted tracks may
+// need more than the soft limit that desktops start programs with; the hard one is far higher.
+bool RaiseOpenFileLimit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return false;
+    limit.rlim_cur = limit.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+int OpenUnnamed(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    int handle = ::open(name.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (handle < 0 && errno == EMFILE && RaiseOpenFileLimit())
+        handle = ::open(name.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    return handle;
+}
+
 } // namespace
 
 QString TemporaryFile::FullFolder() {
@@ -52,8 +71,7 @@ QString TemporaryFile::FullFolder() {
 
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(const QString& extension) {
     const QString folder = Folder();
-    const int handle =
-        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int handle = OpenUnnamed(folder);
     if (handle >= 0)
         return std::unique_ptr<TemporaryFile>(
             new TemporaryFile(QStringLiteral("/proc/self/fd/%1").arg(handle), handle));
