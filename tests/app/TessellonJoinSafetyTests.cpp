@@ -229,14 +229,18 @@ TEST_F(TessellonJoinSafetyTest, BadInputLeavesEveryFileAsItWas) {
 TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
     for (const int signal : {SIGKILL, SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
-        QFile::remove(Tools() + "/pids");
-        InstallLame(QString("ls -A \"$TMPDIR\" > '%1/listing'; sleep 30 & "
-                            "echo $$ $! > '%1/pids.part'; mv '%1/pids.part' '%1/pids'; wait")
-                        .arg(Tools()));
+        // Both tracks are converted: the files are the first lame's, and named for this round,
+        // since the other lame of a round before may still write its own.
+        const QString pidsFile = QString("%1/pids-%2").arg(Tools()).arg(signal);
+        const QString listing = QString("%1/listing-%2").arg(Tools()).arg(signal);
+        InstallLame(
+            QString("ls -A \"$TMPDIR\" > '%2'; mkdir '%1.lock' 2>/dev/null || exec sleep 30; "
+                    "sleep 30 & echo $$ $! > '%1.part'; mv '%1.part' '%1'; wait")
+                .arg(pidsFile, listing));
         const QString a = Track("a.mp3"), other = Track("c.mp3", 50, Other);
         QProcess process;
         Start(process, {"-q", "-o", Input("out.mp3"), a, other});
-        const QList<QByteArray> pids = Await(Tools() + "/pids").split(' ');
+        const QList<QByteArray> pids = Await(pidsFile).split(' ');
         ASSERT_EQ(pids.size(), 2);
         const auto lame = static_cast<pid_t>(pids[0].toInt());
         const auto child = static_cast<pid_t>(pids[1].toInt());
@@ -249,7 +253,7 @@ TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
             EXPECT_TRUE(EndsSoon(child)) << "lame's child outlived the stop";
         }
         ::kill(child, SIGKILL);
-        EXPECT_EQ(Await(Tools() + "/listing"), QByteArray());
+        EXPECT_EQ(Await(listing), QByteArray());
         EXPECT_EQ(Entries(Temp()), QStringList());
         EXPECT_EQ(Entries(Inputs()), (QStringList{"a.mp3", "c.mp3"}));
     }
