@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -366,8 +367,8 @@ QString EncoderFailure(const QString& path, const QString& target, const Process
     QString why = !run.Started   ? QStringLiteral("it did not start")
                   : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
                                  : QStringLiteral("it crashed");
-    if (TemporaryFile::FolderIsFull())
-        why += QStringLiteral("; ") + TemporaryFile::WriteFailure(ENOSPC);
+    if (const QString full = TemporaryFile::FullFolder(); !full.isEmpty())
+        why += QStringLiteral("; ") + full;
     QString message =
         QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
     if (!run.ErrorOutput.isEmpty())

@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -22,16 +20,6 @@ FileStamp FileStamp::Of(const struct stat& status) {
             .ModifiedNs = std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
             .Inode = status.st_ino,
             .Device = status.st_dev};
-}
-
-FileStamp FileStamp::OfPath(const QString& path) {
-    struct stat status {};
-    if (!Stat(path, status))
-        throw std::runtime_error(
-            QStringLiteral("%1: %2")
-                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)))
-                .toStdString());
-    return Of(status);
 }
 
 void FileStamp::FailChanged(const QString& path) {

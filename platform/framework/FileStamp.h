@@ -16,8 +16,6 @@ struct FileStamp {
     std::uint64_t Device = 0;
 
     static FileStamp Of(const struct stat& status);
-    // The file's stamp as it is now; fails, naming path, when it cannot be read.
-    static FileStamp OfPath(const QString& path);
 
     // Fails with "<path> changed since it was added; add it again" when the file at path is no
     // longer the one stamped, or is gone.

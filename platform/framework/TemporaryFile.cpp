@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -22,9 +23,7 @@ bool Unsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-} // namespace
-
-QString TemporaryFile::Folder() {
+QString Folder() {
     const QString folder = QDir::tempPath();
     // Qt gives no path at all when TMPDIR names no folder it can use.
     if (folder.isEmpty()) {
@@ -39,24 +38,37 @@ QString TemporaryFile::Folder() {
     return folder;
 }
 
-QString TemporaryFile::WriteFailure(int error) {
-    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
-    if (error == ENOSPC || error == EDQUOT)
-        return QStringLiteral("the temporary folder %1 is full").arg(folder);
-    return QStringLiteral("cannot write into the temporary folder %1: %2")
-        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+// Each unnamed copy holds a handle for the whole join, and a join of many converted tracks may
+// need more than the soft limit that desktops start programs with; the hard one is far higher.
+bool RaiseOpenFileLimit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return false;
+    limit.rlim_cur = limit.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
-bool TemporaryFile::FolderIsFull() {
+int OpenUnnamed(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    int handle = ::open(name.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (handle < 0 && errno == EMFILE && RaiseOpenFileLimit())
+        handle = ::open(name.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    return handle;
+}
+
+} // namespace
+
+QString TemporaryFile::FullFolder() {
+    const QString folder = QDir::tempPath();
     struct statvfs status {};
-    return ::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &status) == 0 &&
-           status.f_bavail == 0;
+    if (::statvfs(QFile::encodeName(folder).constData(), &status) != 0 || status.f_bavail > 0)
+        return {};
+    return QStringLiteral("the temporary folder %1 is full").arg(QDir::toNativeSeparators(folder));
 }
 
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(const QString& extension) {
     const QString folder = Folder();
-    const int handle =
-        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int handle = OpenUnnamed(folder);
     if (handle >= 0)
         return std::unique_ptr<TemporaryFile>(
             new TemporaryFile(QStringLiteral("/proc/self/fd/%1").arg(handle), handle));

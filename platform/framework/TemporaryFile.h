@@ -13,12 +13,9 @@ class TemporaryFile {
 public:
     // extension without the point, e.g. "mp3"; a file with a name in the folder carries it.
     static std::unique_ptr<TemporaryFile> Create(const QString& extension);
-    // The folder that Create uses.
-    static QString Folder();
-    // Why writing into the folder failed with error (an errno value), naming the folder.
-    static QString WriteFailure(int error);
-    // Whether the folder has no room left: a program that wrote into it may have failed so.
-    static bool FolderIsFull();
+    // "the temporary folder <folder> is full" when the folder has no room left, as a program
+    // that failed to write into it may not say; else empty.
+    static QString FullFolder();
 
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <stdexcept>
 #include <taglib/chapterframe.h>
@@ -30,8 +29,9 @@ using TagLib::ID3v2::Tag;
 // Writing the output tag in the temporary folder failed; a full folder is the likely cause,
 // and said only when it is so.
 [[noreturn]] void FailTemporary(const QString& firstTrack, const QString& why) {
-    const QString reason = TemporaryFile::FolderIsFull()
-                               ? TemporaryFile::WriteFailure(ENOSPC)
+    const QString full = TemporaryFile::FullFolder();
+    const QString reason = !full.isEmpty()
+                               ? full
                                : QStringLiteral("in the temporary folder %1: %2")
                                      .arg(QDir::toNativeSeparators(QDir::tempPath()), why);
     Fail(firstTrack, QStringLiteral("the output tag cannot be made from its tag; ") + reason);

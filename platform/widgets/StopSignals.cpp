@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -17,10 +18,12 @@ namespace {
 int signalPipe[2] = {-1, -1};
 
 void WriteSignal(int signal) {
+    const int savedErrno = errno;
     const auto number = static_cast<unsigned char>(signal);
     if (::write(signalPipe[1], &number, 1) < 0) {
         // The pipe is full: a signal is on its way already.
     }
+    errno = savedErrno;
 }
 
 } // namespace

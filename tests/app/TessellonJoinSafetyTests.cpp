@@ -229,13 +229,14 @@ TEST_F(TessellonJoinSafetyTest, BadInputLeavesEveryFileAsItWas) {
 TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
     for (const int signal : {SIGKILL, SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
-        // Files of each round's own: an encoder of an earlier round, killed while its mv ran,
-        // may still rename its file into place after this round began.
-        const QString pidsFile = Tools() + "/pids." + QString::number(signal);
-        const QString listingFile = Tools() + "/listing." + QString::number(signal);
-        InstallLame(QString("ls -A \"$TMPDIR\" > '%2'; sleep 30 & "
-                            "echo $$ $! > '%1.part.$$'; mv '%1.part.$$' '%1'; wait")
-                        .arg(pidsFile, listingFile));
+        // Both tracks are converted: the files are the first lame's, and named for this round,
+        // since the other lame of a round before may still write its own.
+        const QString pidsFile = QString("%1/pids-%2").arg(Tools()).arg(signal);
+        const QString listing = QString("%1/listing-%2").arg(Tools()).arg(signal);
+        InstallLame(
+            QString("ls -A \"$TMPDIR\" > '%2'; mkdir '%1.lock' 2>/dev/null || exec sleep 30; "
+                    "sleep 30 & echo $$ $! > '%1.part'; mv '%1.part' '%1'; wait")
+                .arg(pidsFile, listing));
         const QString a = Track("a.mp3"), other = Track("c.mp3", 50, Other);
         QProcess process;
         Start(process, {"-q", "-o", Input("out.mp3"), a, other});
@@ -252,11 +253,18 @@ TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
             EXPECT_TRUE(EndsSoon(child)) << "lame's child outlived the stop";
         }
         ::kill(child, SIGKILL);
-        EXPECT_EQ(Await(listingFile), QByteArray());
+        EXPECT_EQ(Await(listing), QByteArray());
         EXPECT_EQ(Entries(Temp()), QStringList());
         EXPECT_EQ(Entries(Inputs()), (QStringList{"a.mp3", "c.mp3"}));
     }
 }
+
+// A sanitizer slows the program's start and end many times over.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int SeenWithinMs = 5000;
+#else
+constexpr int SeenWithinMs = 1000;
+#endif
 
 // Loading a huge input takes long; a stop then ends the program at once, as stopped.
 TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
@@ -287,7 +295,7 @@ TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
         clock.start();
         ::kill(pid, signal);
         ASSERT_TRUE(process.waitForFinished(10'000));
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), SeenWithinMs);
         EXPECT_EQ(process.exitCode(), 128 + signal);
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
                   "tessellon-join: stopped; " + Input("out.mp3") + " was not written\n");

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -22,7 +24,8 @@ TEST(TemporaryFile, CreatesAnEmptyFileWithoutANameInTheTemporaryFolder) {
     const QFileInfo info(file->FileName());
     EXPECT_TRUE(info.exists());
     EXPECT_EQ(info.size(), 0);
-    struct stat fileStatus {}, folderStatus {};
+    struct stat fileStatus {
+    }, folderStatus{};
     ASSERT_EQ(::fstat(file->Handle(), &fileStatus), 0);
     ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &folderStatus), 0);
     EXPECT_EQ(fileStatus.st_dev, folderStatus.st_dev);
@@ -52,6 +55,23 @@ TEST(TemporaryFile, DestructionRemovesTheFileEvenAfterItWasWritten) {
     const int handle = file->Handle();
     file.reset();
     EXPECT_TRUE(handle < 0 ? !QFileInfo::exists(name) : ::fcntl(handle, F_GETFD) < 0);
+}
+
+// A join of many converted tracks holds a copy each: more than the soft limit of open files
+// that a desktop starts programs with.
+TEST(TemporaryFile, ManyCopiesRaiseTheLimitOfOpenFiles) {
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit low = saved;
+    low.rlim_cur = 64;
+    if (saved.rlim_max <= low.rlim_cur + 100)
+        GTEST_SKIP() << "the hard limit leaves no room";
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<std::unique_ptr<TemporaryFile>> copies;
+    for (int i = 0; i < 100; ++i)
+        copies.push_back(TemporaryFile::Create(QStringLiteral("mp3")));
+    copies.clear();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 TEST(TemporaryFile, FailureNamesTheFolder) {

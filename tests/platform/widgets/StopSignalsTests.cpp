@@ -4,16 +4,18 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
 using Testing::TestApplication;
+using namespace std::chrono_literals;
 
 class ClosingWindow : public QWidget {
 public:
@@ -38,17 +40,18 @@ TEST(StopSignals, ASignalCancelsTheWorkThenClosesTheWindow) {
         const StopSignals stopSignals(window);
         bool cancelSeen = false;
         int closesWhileWorking = -1;
-        QTimer::singleShot(50, [signal] { ::raise(signal); });
         QElapsedTimer clock;
         clock.start();
         // The program's own loop: the exit leaves it with its code.
         QTimer::singleShot(0, [&] {
             ProgressRunner::RunWithProgress(
                 [&](const ProgressCallback&, const CancelQuery& cancelled) {
+                    // Raised here, where ThreadSanitizer sees the calls that let it deliver.
+                    ::raise(signal);
                     while (!cancelled() && clock.elapsed() < 10'000)
-                        QThread::msleep(5);
+                        std::this_thread::sleep_for(5ms);
                     cancelSeen = cancelled();
-                    QThread::msleep(100); // the work takes a while to end
+                    std::this_thread::sleep_for(100ms); // the work takes a while to end
                     closesWhileWorking = window.closes;
                 },
                 "work", 0, true);
