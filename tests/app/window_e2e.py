@@ -20,7 +20,7 @@ import traceback
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Window, wait_for  # noqa: E402
+from desktop import Desktop, Timeout, Window, wait_for  # noqa: E402
 
 MAIN = "Tessellon MP3 Joiner"
 BOX = "^Tessellon$"  # message and progress boxes
@@ -191,10 +191,20 @@ class Run:
             print(file)
 
     def close_main(self):
-        """Alt+F4 on the main window, as the window manager takes it."""
-        self.main.activate()
+        self.close_by_keys(self.main)
+
+    def close_by_keys(self, window):
+        """Alt+F4 on the program's window, as the window manager takes it; the program ends."""
+        window.activate()
         self.d.key("alt+F4")
-        check(self.d.exited() == 0, "the program ended with a failure")
+        try:
+            code = self.d.exited(3)
+        except Timeout:
+            # The window manager loses an Alt+F4 that comes within moments of the window's
+            # first showing (about one start in ten here); a user presses again.
+            self.d.key("alt+F4")
+            code = self.d.exited()
+        check(code == 0, "the program ended with a failure")
 
     def stop(self):
         self.d.stop()
@@ -547,8 +557,7 @@ def a_second_window_steps_aside(r):
     second = wait_for("the second window", lambda: next(
         (Window(r.d, w) for w in r.d.windows() if Window(r.d, w).name() == MAIN), None))
     check(first.geometry()[:2] != second.geometry()[:2], "both at %r" % (first.geometry(),))
-    r.d.key("alt+F4")
-    check(r.d.exited() == 0, "the second ended with a failure")
+    r.close_by_keys(second)
     r.d.app = r.d.processes[0]
     r.close_main()
 
