@@ -178,8 +178,10 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
         merging_ = false;
         UpdateCommandStates();
     });
+    const QString caption = tr("Merging the tracks");
     ProgressRunner::RunWithProgress(
-        [&](const ProgressCallback& report, const CancelQuery& cancelled) {
+        [&](const ProgressCallback& report, const CancelQuery& cancelled,
+            const ProgressText& show) {
             JoinOptions options;
             TagTheJoin(options, firstTrack, tag, replayGain,
                        chapters ? marks : std::vector<TrackMark>(), &leftOut);
@@ -191,16 +193,27 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
                     stopped = true;
                 return stopped.load();
             };
+            // The box names the track while the encoder works on it, and goes back to the
+            // caption at the report before the next track.
+            bool converting = false;
+            options.Converting = [&](const QString& path, int number, int count) {
+                show(tr("converting %1 (%2 of %3)")
+                         .arg(QFileInfo(path).fileName(), QString::number(number),
+                              QString::number(count)));
+                converting = true;
+            };
             layout = FrameJoiner::Join(
                 std::move(inputs), output,
                 [&](int percent) {
+                    if (std::exchange(converting, false))
+                        show(caption);
                     if (report(percent))
                         stopped = true;
                     return stopped.load();
                 },
                 options);
         },
-        tr("Merging the tracks"), 200, true);
+        caption, 200, true);
     if (stopped)
         return JoinOutcome::Stopped;
     if (cueSheet && layout)

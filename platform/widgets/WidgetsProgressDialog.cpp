@@ -76,6 +76,10 @@ void WidgetsProgressDialog::SetValue(int percent) {
     dialog_.setValue(percent);
 }
 
+void WidgetsProgressDialog::SetText(const QString& text) {
+    dialog_.setLabelText(text);
+}
+
 void WidgetsProgressDialog::Install() {
     ProgressRunner::SetBackend([](const ProgressRequest& request, std::function<void()> cancel) {
         return std::make_unique<WidgetsProgressDialog>(request, std::move(cancel));

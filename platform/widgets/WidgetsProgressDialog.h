@@ -29,6 +29,7 @@ public:
     WidgetsProgressDialog(const ProgressRequest& request, std::function<void()> cancel);
 
     void SetValue(int percent) override;
+    void SetText(const QString& text) override;
     QProgressDialog& Dialog() { return dialog_; }
 
     static void Install();

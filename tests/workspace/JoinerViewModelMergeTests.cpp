@@ -56,9 +56,18 @@ struct CancellingDisplay final : IProgressDisplay {
         if (percent == cancelAt)
             cancel();
     }
+    void SetText(const QString&) override {}
     QList<int>& shown;
     std::function<void()> cancel;
     std::optional<int> cancelAt;
+};
+
+// Records the percentages and texts shown, in order.
+struct StepDisplay final : IProgressDisplay {
+    explicit StepDisplay(QStringList& steps) : steps(steps) {}
+    void SetValue(int percent) override { steps << QString::number(percent); }
+    void SetText(const QString& text) override { steps << text; }
+    QStringList& steps;
 };
 
 class JoinerViewModelMergeTest : public testing::Test {
@@ -339,6 +348,7 @@ TEST_F(JoinerViewModelMergeTest, AStoppedMergeWritesNothingAndSaysSo) {
 struct ClickingDisplay final : IProgressDisplay {
     explicit ClickingDisplay(std::function<void()> click) : click(std::move(click)) {}
     void SetValue(int) override { click(); }
+    void SetText(const QString&) override {}
     std::function<void()> click;
 };
 
@@ -414,6 +424,38 @@ TEST_F(JoinerViewModelMergeTest, RowsRemovedAndTracksAddedWhileTheJoinRunsChange
     QStringList names{At(0)->Name(), At(1)->Name()};
     names.sort();
     EXPECT_EQ(names, QStringList({"c.mp3", "d.mp3"}));
+}
+
+// While the encoder converts a track, the box names it, as it is (a "%2" in it stays); the next
+// track's copy puts the merge's own text back.
+TEST_F(JoinerViewModelMergeTest, TheProgressNamesTheTrackThatIsConverted) {
+    Add({Track("a.mp3", 10), Track("b %2.mp3", 10, {}, {.sampleRate = 32000}), Track("c.mp3", 10)});
+    // A stand-in lame, the only one on PATH: its copy is 8 frames in the common format.
+    QDir().mkpath(Path("tools"));
+    Mp3Builder().Frames(8).WriteTo(Path("tools/converted.mp3"));
+    {
+        QFile lame(Path("tools/lame"));
+        ASSERT_TRUE(lame.open(QIODevice::WriteOnly));
+        lame.write("#!/bin/sh\nPATH=/usr/bin:/bin\nfor a; do out=$a; done\n"
+                   "cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"\n");
+        lame.close();
+        lame.setPermissions(lame.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Path("tools")));
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", savedPath); });
+    QStringList steps;
+    oldProgress_ =
+        ProgressRunner::SetBackend([&](const ProgressRequest& request, std::function<void()>) {
+            requests << request;
+            return std::make_unique<StepDisplay>(steps);
+        });
+    MergeInto(Path("out.mp3"));
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+    EXPECT_EQ(Serials(Path("out.mp3")), Runs({10, 8, 10}));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(steps, QStringList({"0", "33", "converting b %2.mp3 (1 of 1)", requests[0].Caption,
+                                  "66", "100"}));
 }
 
 // The first track is converted by lame for minutes of audio: a Cancel shown after the first

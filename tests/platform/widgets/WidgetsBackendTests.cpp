@@ -108,6 +108,17 @@ TEST_F(WidgetsProgressDialogTest, NoOtherWindowTakesInputWhileTheWorkRuns) {
     EXPECT_EQ(type(window), QStringLiteral("a"));
 }
 
+TEST_F(WidgetsProgressDialogTest, TheLabelFollowsTheTextAndGoesBackToTheCaption) {
+    WidgetsProgressDialog display({.Caption = QStringLiteral("Merging the tracks")}, [] {});
+    EXPECT_EQ(display.Dialog().labelText(), "Merging the tracks");
+    display.SetText(QStringLiteral("converting b.mp3 (1 of 2)"));
+    display.SetValue(50);
+    EXPECT_EQ(display.Dialog().labelText(), "converting b.mp3 (1 of 2)");
+    EXPECT_EQ(display.Dialog().value(), 50);
+    display.SetText(QStringLiteral("Merging the tracks"));
+    EXPECT_EQ(display.Dialog().labelText(), "Merging the tracks");
+}
+
 TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
     QTimer presser;
     QObject::connect(&presser, &QTimer::timeout, [&] {
