@@ -28,11 +28,10 @@ void JoinProgress::Report(int percent) {
 void JoinProgress::Converting(int number, int count) {
     if (reports_ == 0 || reports_ > trackNames_.size())
         return;
+    // One arg() for all: a "%3" in a file name stays as it is.
     Show(QString("%1% converting %2 (%3 of %4)")
-             .arg(lastPercent_, 3)
-             .arg(trackNames_[reports_ - 1])
-             .arg(number)
-             .arg(count),
+             .arg(QString("%1").arg(lastPercent_, 3), trackNames_[reports_ - 1],
+                  QString::number(number), QString::number(count)),
          false);
 }
 

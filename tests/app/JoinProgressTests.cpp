@@ -54,12 +54,13 @@ TEST_F(JoinProgressTest, CloseEndsABarLeftMidLine) {
 }
 
 TEST_F(JoinProgressTest, AConversionIsToldInPlaceOfTheTracksLine) {
-    JoinProgress progress({"a.mp3", "b.mp3"}, JoinProgress::Style::Bar, buffer_);
+    // A name that holds a placeholder is shown as it is.
+    JoinProgress progress({"a.mp3", "b %3.mp3"}, JoinProgress::Style::Bar, buffer_);
     progress.Report(0);
     progress.Report(50);
     progress.Converting(1, 1);
     EXPECT_TRUE(Written().endsWith(
-        "\r[###############---------------]  50% converting b.mp3 (1 of 1)\x1b[K"));
+        "\r[###############---------------]  50% converting b %3.mp3 (1 of 1)\x1b[K"));
     progress.Report(100);
     EXPECT_TRUE(Written().endsWith("100% done\x1b[K\n"));
 }
