@@ -6,7 +6,7 @@
 
 #include "bench/Timing.h"
 #include "model/TrackItem.h"
-#include "platform/framework/OrderedWork.h"
+#include "platform/framework/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +27,7 @@ using Bench::Seconds;
 
 // On every core, as tessellon-join and the window's drop build them.
 void BuildTrackItems(const QStringList& paths) {
-    RunInOrder<std::unique_ptr<TrackItem>>(
+    WorkerPool::RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(paths.size()), [&](std::size_t i) {
             return std::make_unique<TrackItem>(paths[static_cast<qsizetype>(i)]);
         });

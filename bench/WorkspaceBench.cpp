@@ -7,7 +7,7 @@
 
 #include "bench/Timing.h"
 #include "model/TrackItem.h"
-#include "platform/framework/OrderedWork.h"
+#include "platform/framework/WorkerPool.h"
 #include "workspace/JoinerViewModel.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ void AddToWorkspace(const QStringList& paths) {
 }
 
 void BuildWholeOnAllCores(const QStringList& paths) {
-    RunInOrder<std::unique_ptr<TrackItem>>(
+    WorkerPool::RunInOrder<std::unique_ptr<TrackItem>>(
         static_cast<std::size_t>(paths.size()), [&](std::size_t i) {
             return std::make_unique<TrackItem>(paths[static_cast<qsizetype>(i)]);
         });

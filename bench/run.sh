@@ -182,7 +182,7 @@ for c in join mpgjoin ffmpeg; do
     say "  $c: $(wc -c <"$run/$c.mp3") bytes," \
         "$(ffprobe -v error -show_entries format=duration -of default=nw=1:nk=1 "$run/$c.mp3") s"
 done
-if sh -c "$load_cmd" 2>"$results/load.txt" || ! grep -q "cannot create" "$results/load.txt"; then
+if sh -c "$load_cmd" 2>"$results/load.txt" || ! grep -q -E "cannot create|cannot open its folder" "$results/load.txt"; then
     say "the load-only join did not stop at its output: $(cat "$results/load.txt")" && exit 1
 fi
 say "  mutagen: $("$python" -c "$mutagen_code"'; print(sum(mutagen.mp3.MP3(f).info.length for f in sys.argv[1:]))' "${tracks[@]}") s in all"

@@ -5,8 +5,6 @@
 #include "engine/JoinTrack.h"
 #include "platform/framework/TemporaryFile.h"
 
-#include <algorithm>
-
 namespace Corvane::Tessellon::Presentation {
 
 ConversionQueue::ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTarget& target,
@@ -21,25 +19,23 @@ ConversionQueue::ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTar
     for (std::size_t i = 0; i < converted.size(); ++i) {
         JoinTrack* track = converted[i];
         jobs_[i].path = track->FullName;
+        jobs_[i].stamp = track->Stamp;
         track->PendingConversion = [this, track, i] {
             if (!track->TempFile)
                 track->TempFile = Await(i);
         };
     }
-    const auto threads =
-        std::min<std::size_t>(jobs_.size(), std::max(1u, std::thread::hardware_concurrency()));
-    for (std::size_t i = 0; i < threads; ++i)
-        workers_.emplace_back([this] { Work(); });
+    workers_.emplace(jobs_.size(), [this](std::size_t job) { Convert(job); });
 }
 
 ConversionQueue::~ConversionQueue() {
+    workers_->Stop();
     {
         const std::lock_guard lock(mutex_);
         ending_ = true;
     }
     changed_.notify_all();
-    for (std::thread& worker : workers_)
-        worker.join();
+    workers_.reset();
 }
 
 bool ConversionQueue::Stopping() const {
@@ -51,32 +47,25 @@ bool ConversionQueue::Stopping() const {
     return stopRequested_ && stopRequested_();
 }
 
-void ConversionQueue::Work() {
-    for (;;) {
-        std::size_t job = 0;
-        {
-            const std::lock_guard lock(mutex_);
-            if (ending_ || next_ == jobs_.size())
-                return;
-            job = next_++;
-        }
-        std::unique_ptr<TemporaryFile> copy;
-        std::exception_ptr failure;
-        try {
-            copy =
-                FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate,
-                                                target_.SampleRate, [this] { return Stopping(); });
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        {
-            const std::lock_guard lock(mutex_);
-            jobs_[job].copy = std::move(copy);
-            jobs_[job].failure = failure;
-            jobs_[job].done = true;
-        }
-        changed_.notify_all();
+void ConversionQueue::Convert(std::size_t job) {
+    std::unique_ptr<TemporaryFile> copy;
+    std::exception_ptr failure;
+    try {
+        // The encoder reads the file by its name: it must be the file that was loaded.
+        FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
+        copy = FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate, target_.SampleRate,
+                                               target_.Mono, [this] { return Stopping(); });
+        FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_[job].copy = std::move(copy);
+        jobs_[job].failure = failure;
+        jobs_[job].done = true;
+    }
+    changed_.notify_all();
 }
 
 std::unique_ptr<TemporaryFile> ConversionQueue::Await(std::size_t job) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/FormatTarget.h"
+#include "platform/framework/FileStamp.h"
+#include "platform/framework/WorkerPool.h"
 
 #include <QString>
 #include <condition_variable>
@@ -8,7 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
@@ -33,22 +35,22 @@ public:
 private:
     struct Job {
         QString path;
+        FileStamp stamp; // as the track was loaded
         std::unique_ptr<TemporaryFile> copy;
         std::exception_ptr failure;
         bool done = false;
     };
-    void Work();
+    void Convert(std::size_t job);
     std::unique_ptr<TemporaryFile> Await(std::size_t job);
     bool Stopping() const;
 
     FormatTarget target_;
     std::function<bool()> stopRequested_;
     std::vector<Job> jobs_;
-    std::size_t next_ = 0;
     bool ending_ = false;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<std::thread> workers_;
+    std::optional<WorkerPool> workers_; // last: ends first
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,24 +1,32 @@
 #include "engine/FrameJoiner.h"
 
 #include "engine/ConversionQueue.h"
+#include "engine/CutRelayer.h"
+#include "engine/FinishJoin.h"
 #include "engine/FormatTarget.h"
 #include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
 #include "engine/JoinTrack.h"
+#include "engine/LayoutRecorder.h"
+#include "engine/StereoCopy.h"
 #include "engine/TrackWalks.h"
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/ArgumentTemplate.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/Failure.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/Mp3Extension.h"
-#include "platform/framework/OrderedWork.h"
 #include "platform/framework/OutputFile.h"
 #include "platform/framework/TemporaryFile.h"
+#include "platform/framework/TimeFormat.h"
 #include "platform/framework/ToolPath.h"
+#include "platform/framework/WorkerPool.h"
+#include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -36,26 +44,28 @@ std::filesystem::path FileSystemPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Replacing the output must never delete one of the tracks, however its path is spelt.
-void RefuseOutputAmongInputs(const std::vector<JoinTrack>& inputFiles, const QString& output) {
-    for (const JoinTrack& track : inputFiles) {
-        std::error_code error;
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(track.FullName),
-                                        error))
-            throw std::runtime_error(
-                QStringLiteral("%1: the output file is one of the tracks to join; choose another "
-                               "output file")
-                    .arg(output)
-                    .toStdString());
-    }
+bool IsMono(const FrameIndex& index) {
+    return index.FirstAudioHeader().Channels() == ChannelMode::Mono;
 }
 
-std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles) {
+std::optional<FormatTarget> CommonTarget(const std::vector<JoinTrack>& inputFiles, int bitRate) {
     std::vector<FormatTarget> formats;
     formats.reserve(inputFiles.size());
     for (const JoinTrack& track : inputFiles)
         formats.push_back(track.Format);
-    return FormatTarget::CommonFormat(formats);
+    return FormatTarget::CommonFormat(formats, bitRate);
+}
+
+void RefuseConversions(const std::vector<JoinTrack>& inputFiles, const FormatTarget& target) {
+    QStringList lines;
+    for (const JoinTrack& track : inputFiles)
+        if (target.Needs(track.Format))
+            lines << QStringLiteral("  %1: %2")
+                         .arg(track.FullName, target.Differences(track.Format).join("; "));
+    throw std::runtime_error(QStringLiteral("the tracks cannot be joined without converting "
+                                            "these to %1:\n%2")
+                                 .arg(target.Text(), lines.join('\n'))
+                                 .toStdString());
 }
 
 // A track's file, open for copying, with its frames as a walk found them.
@@ -64,96 +74,148 @@ struct TrackSource {
     std::shared_ptr<const FrameIndex> index;
 };
 
-bool SameFile(const FileWindow& file, const FrameIndex& index) {
-    return file.Size() == index.FileSize && file.ModifiedNs() == index.ModifiedNs;
-}
-
-[[noreturn]] void FailShorter(const QString& path) {
-    throw std::runtime_error(QStringLiteral("%1: the file changed since it was added and is "
-                                            "shorter now; add it again")
-                                 .arg(path)
-                                 .toStdString());
-}
-
-std::shared_ptr<const FrameIndex> WalkOwnFile(const QString& path) {
-    try {
-        const Mp3FileReader reader(path);
-        reader.RequireAudio();
-        return reader.SharedIndex();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(
-            QStringLiteral("%1: the file has changed since it was added and is "
-                           "no longer an MP3 file (%2)")
-                .arg(path, QString::fromStdString(error.what()))
-                .toStdString());
-    }
-}
-
-// The walk of a track that was read only in part; a file cut short since it was read is a
-// changed input.
+// The walk of a track that was read only in part, on any thread; a file changed since it was
+// read is a changed input, whatever its walk finds.
 std::shared_ptr<const FrameIndex> WalkEstimated(const JoinTrack& track) {
-    auto frames = WalkOwnFile(track.FullName);
-    if (frames->FileSize < track.FileSize)
-        FailShorter(track.FullName);
+    std::shared_ptr<const FrameIndex> frames;
+    try {
+        const Mp3FileReader reader(track.FullName);
+        reader.RequireAudio();
+        frames = reader.SharedIndex();
+    } catch (const std::runtime_error&) {
+        FileStamp::RequireUnchanged(track.FullName, track.Stamp);
+        throw;
+    }
+    if (frames->Stamp != track.Stamp)
+        FileStamp::FailChanged(track.FullName);
     return frames;
 }
 
 // A conversion decides on every track's format: tracks read only in part are walked first.
-void WalkEstimatedWhereConverted(std::vector<JoinTrack>& inputFiles) {
-    if (!CommonTarget(inputFiles))
+void WalkEstimatedWhereConverted(std::vector<JoinTrack>& inputFiles, int bitRate) {
+    if (!CommonTarget(inputFiles, bitRate))
         return;
     std::vector<std::size_t> estimated;
     for (std::size_t i = 0; i < inputFiles.size(); ++i)
         if (!inputFiles[i].Frames)
             estimated.push_back(i);
-    auto walks = RunInOrder<std::shared_ptr<const FrameIndex>>(
+    auto walks = WorkerPool::RunInOrder<std::shared_ptr<const FrameIndex>>(
         estimated.size(), [&](std::size_t i) { return WalkEstimated(inputFiles[estimated[i]]); });
     for (std::size_t i = 0; i < estimated.size(); ++i)
         inputFiles[estimated[i]].TakeWalk(std::move(walks[i]));
 }
 
-// The walk made when the track was loaded serves while its file is unchanged; a changed file,
-// and a converted copy, are walked now.
+// A track is joined as it was read: its walk then serves, and its figures in the list hold.
+// A converted copy is walked now.
 TrackSource OpenSource(const JoinTrack& track, const QString& path) {
     TrackSource source{std::make_unique<FileWindow>(path), nullptr};
-    const bool ownFile = path == track.FullName;
-    if (ownFile && track.Frames && SameFile(*source.file, *track.Frames)) {
+    if (path == track.FullName) {
+        if (source.file->Stamp() != track.Stamp)
+            FileStamp::FailChanged(path);
         source.index = track.Frames;
         return source;
     }
-    // Walked again, a file cut short would join silently short of what its track shows.
-    if (ownFile && track.Frames && source.file->Size() < track.Frames->FileSize)
-        FailShorter(path);
-    if (ownFile) {
-        source.index = WalkOwnFile(path);
-    } else {
-        const Mp3FileReader reader(path);
-        reader.RequireAudio();
-        source.index = reader.SharedIndex();
-    }
-    if (!SameFile(*source.file, *source.index))
+    const Mp3FileReader reader(path);
+    reader.RequireAudio();
+    source.index = reader.SharedIndex();
+    if (source.file->Stamp() != source.index->Stamp)
         source.file->FailChanged();
     return source;
 }
 
-FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, bool first,
-                            bool gapless) {
-    const TimeSpan end = track.EffectiveEndTime;
-    // An end at or past the track's duration is no trim.
-    return {.Start = track.StartTime,
-            .End = end,
-            .TrimsEnd = !end.IsZero() && end < track.Time,
-            .KeepFirst = first && (index.Xing || index.Vbri),
-            .SkipInfoFrame = gapless && !first};
+// The first track's Xing or Info header serves for the output when it can count the frames,
+// carries a LAME tag for the delay and padding, and its frame has the format of the audio frames;
+// a VBRI header, whose count readers take each in their own way, never does. Any other header
+// frame of the first track gives way to a new one.
+bool HeaderServes(const FrameIndex& index) {
+    if (!index.Xing || !index.Xing->Frames() || !index.Xing->HasLameTag())
+        return false;
+    const Mp3FrameHeader frame = index.Xing->Mp3Frame().Header();
+    const Mp3FrameHeader& audio = index.FirstAudioHeader();
+    return frame.Agrees(audio) &&
+           (frame.Channels() == ChannelMode::Mono) == (audio.Channels() == ChannelMode::Mono);
 }
 
-// Copies the selected frames, and tells the counter where they went and how long they last.
-void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopier& copier,
-                XingFrameCounter& counter) {
+// A trim that keeps no time of the track is a mistake to report, not an empty track to join.
+[[noreturn]] void FailEmptyTrim(const JoinTrack& track, bool trimsEnd) {
+    const TimeSpan start = track.StartTime;
+    const TimeSpan end = trimsEnd ? track.EffectiveEndTime : track.Time;
+    throw std::runtime_error(
+        QStringLiteral("start %1, end %2 leaves nothing of %3")
+            .arg(TimeFormat::FormatTime(start), TimeFormat::FormatTime(end), track.FullName)
+            .toStdString());
+}
+
+FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, bool first,
+                            bool keepHeaders) {
+    const TimeSpan end = track.EffectiveEndTime;
+    const bool serves = first && HeaderServes(index);
+    // An end at or past the track's duration is no trim.
+    const bool trimsEnd = !end.IsZero() && end < track.Time;
+    if (track.StartTime >= (trimsEnd ? end : track.Time))
+        FailEmptyTrim(track, trimsEnd);
+    // Trim times count on the audio as it plays, after the encoder's and the decoder's delay.
+    const int delay = index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+    const int rate = index.FirstAudioHeader().SampleRate();
+    return {.Start = track.StartTime,
+            .End = end,
+            .TrimsEnd = trimsEnd,
+            .KeepFirst = serves,
+            .SkipInfoFrame = first ? !serves : !keepHeaders,
+            .Lead = rate == 0 ? 0
+                              : (delay + FrameSelection::DecoderDelay) *
+                                    (FrameIndex::UnitsPerSecond / rate)};
+}
+
+std::vector<FrameSelection::Piece> SelectFrames(const JoinTrack& track, const FrameIndex& index,
+                                                const FrameSelection::Trim& trim) {
+    auto pieces = FrameSelection::Select(index, trim);
+    if (!FrameSelection::HasAudio(index, pieces))
+        FailEmptyTrim(track, trim.TrimsEnd);
+    return pieces;
+}
+
+// The output's delay and padding, which gapless players skip: the first track's own, or what
+// puts its start on the sample asked; the last track's own, or what ends it on the sample asked.
+int OutputDelay(const FrameIndex& index, const FrameSelection::Trim& trim,
+                std::vector<FrameSelection::Piece>& pieces) {
+    if (trim.Start > TimeSpan::Zero())
+        return FrameSelection::StartDelay(index, trim, pieces);
+    return index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+}
+
+int OutputPadding(const FrameIndex& index, const FrameSelection::Trim& trim,
+                  const std::vector<FrameSelection::Piece>& pieces) {
+    if (trim.TrimsEnd)
+        return FrameSelection::EndPadding(index, trim, pieces);
+    return index.Xing ? index.Xing->Padding().value_or(0) : 0;
+}
+
+// Writes the first frames after a cut with their main data re-laid; the frames it replaced.
+std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece,
+                         FrameCopier& copier, XingFrameCounter& counter, bool& changedBitRate) {
+    const auto relaid = CutRelayer::Relay(*source.file, *source.index, piece.First, piece.End);
+    const auto& frames = relaid.Frames;
+    if (frames.Frames == 0)
+        return 0;
+    counter.CountFrames(copier.Position(), static_cast<std::int64_t>(frames.Bytes.size()),
+                        frames.Frames, relaid.UnitsPerFrame);
+    copier.Write(frames.Bytes);
+    changedBitRate = changedBitRate || frames.ChangedBitRate;
+    return frames.Frames;
+}
+
+// Copies the selected frames, and tells the counter where they went and how long they last;
+// true when frames after a cut got another bitrate.
+bool CopyFrames(TrackSource& source, const std::vector<FrameSelection::Piece>& pieces,
+                FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     FrameLocator locator(index, *source.file);
     const auto& checkpoints = index.Checkpoints();
-    for (const auto& piece : FrameSelection::Select(index, trim)) {
+    bool changedBitRate = false;
+    for (auto piece : pieces) {
+        if (piece.First > 0)
+            piece.First += WriteRelaid(source, piece, copier, counter, changedBitRate);
         locator.ForEachRange(
             piece.First, piece.End,
             [&](const FrameRun& run, std::int64_t first, std::int64_t end, std::int64_t offset,
@@ -179,6 +241,7 @@ void CopyFrames(TrackSource& source, const FrameSelection::Trim& trim, FrameCopi
                 }
             });
     }
+    return changedBitRate;
 }
 
 // Whether the output's audio frames will vary in bitrate: tracks to be converted become
@@ -205,22 +268,13 @@ QString FormatText(const FormatTarget& format) {
            (format.VariableBitRate ? QStringLiteral(", variable") : QString());
 }
 
-// What the join chose on the estimates of tracks read only in part: whether to convert, and
-// whether to give the output a new Xing frame.
-struct EstimatedChoices {
-    std::optional<FormatTarget> target;
-    bool variableBitRate = false;
-    bool newXingFrame = false;
-};
-
-// The track just walked must leave those choices as they were: its later frames may differ
-// from its first ones, and the choices are written into the output before them.
-void ConfirmChoices(const std::vector<JoinTrack>& inputFiles, const JoinTrack& track,
-                    const FormatTarget& estimated, const EstimatedChoices& choices) {
-    const auto target = CommonTarget(inputFiles);
-    if (target == choices.target &&
-        (!choices.newXingFrame ||
-         OutputVariesInBitRate(inputFiles, target) == choices.variableBitRate))
+// The track just walked must leave the conversions chosen on the estimates of tracks read only
+// in part as they were: its later frames may differ from its first ones, and the tracks before
+// it are already in the output.
+void ConfirmTarget(const std::vector<JoinTrack>& inputFiles, const JoinTrack& track,
+                   const FormatTarget& estimated, const std::optional<FormatTarget>& target,
+                   int bitRate) {
+    if (CommonTarget(inputFiles, bitRate) == target)
         return;
     throw std::runtime_error(
         QStringLiteral("%1: its frames are not all in the format of its "
@@ -230,48 +284,38 @@ void ConfirmChoices(const std::vector<JoinTrack>& inputFiles, const JoinTrack& t
             .toStdString());
 }
 
-// The first track's header data, and its Xing or VBRI frame, or a new Xing frame where it has
-// none and the frames vary in bitrate, so that players know the length and can seek.
 // The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
 // output that size would fit and swallow the first frames, so it is made to end where the
 // tag's bytes end.
 void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
-    constexpr std::int64_t TagHeaderSize = 10;
     const std::int64_t length = source.index->HeaderDataLength;
-    auto head = source.file->Read(0, std::min(length, TagHeaderSize));
-    const auto syncSafe = [&head] { return (head[6] | head[7] | head[8] | head[9]) < 0x80; };
-    if (length >= TagHeaderSize && std::memcmp(head.data(), "ID3", 3) == 0 && syncSafe()) {
-        const std::int64_t declared = TagHeaderSize +
-                                      (std::int64_t(head[6]) << 21 | std::int64_t(head[7]) << 14 |
-                                       std::int64_t(head[8]) << 7 | head[9]) +
-                                      ((head[5] & 0x10) != 0 ? TagHeaderSize : 0);
-        const std::int64_t size = length - TagHeaderSize;
-        if (declared > length && size < (1 << 28)) {
-            head[5] &= ~0x10; // no footer is where it would be
-            for (int i = 0; i < 4; ++i)
-                head[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
-            copier.Write(head);
-            copier.Copy(*source.file, TagHeaderSize, size);
-            return;
-        }
+    auto head = source.file->Read(0, std::min(length, Id3v2Header::Size));
+    const auto tag = Id3v2Header::Parse(head);
+    const std::int64_t size = length - Id3v2Header::Size;
+    if (tag && tag->TagSize() > length && size < (1 << 28)) {
+        head[5] &= ~0x10; // no footer is where it would be
+        Id3v2Header::WriteBodySize(static_cast<std::uint32_t>(size), head);
+        copier.Write(head);
+        copier.Copy(*source.file, Id3v2Header::Size, size);
+        return;
     }
     copier.Copy(*source.file, 0, length);
 }
 
-void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& options,
-                 QIODevice& output, FrameCopier& copier, XingFrameCounter& counter) {
+// The first track's header data, then its Xing or Info frame or a new one.
+void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& output,
+                 FrameCopier& copier, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     if (options.HeaderData)
         copier.Write(*options.HeaderData);
     else
         CopyHeaderData(source, copier);
     copier.Flush();
-    if (index.Xing || index.Vbri || !variableBitRate) {
+    if (HeaderServes(index)) {
         counter.AddInput(index.Xing, 0, output);
-        if (!index.Xing)
-            counter.AddVbriHeader(index.Vbri);
         return;
     }
+    // Players need a header to know the length, to seek and to find the delay and padding.
     const auto xing = XingHeader::Create(index.FirstAudioHeader());
     counter.AddInput(xing, 0, output);
     if (xing) {
@@ -283,11 +327,15 @@ void StartOutput(TrackSource& source, bool variableBitRate, const JoinOptions& o
 
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
-                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options) {
-    const auto target = CommonTarget(inputFiles);
-    const bool variableBitRate = OutputVariesInBitRate(inputFiles, target);
+                const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
+                JoinLayout* layout) {
+    const std::int64_t headerPosition = output.pos();
+    LayoutRecorder recorder;
+    QStringList names;
+    int sampleRate = 0;
+    int channels = 2;
+    const auto target = CommonTarget(inputFiles, options.ConversionBitRate);
     std::optional<TrackWalks> walks;
-    EstimatedChoices choices{.target = target, .variableBitRate = variableBitRate};
     if (std::any_of(inputFiles.begin(), inputFiles.end(),
                     [](const JoinTrack& track) { return !track.Frames; }))
         walks.emplace(inputFiles, WalkEstimated);
@@ -295,7 +343,12 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
+    bool changedBitRate = false;
     const auto count = static_cast<int>(inputFiles.size());
+    const auto converted = static_cast<int>(
+        std::count_if(inputFiles.begin(), inputFiles.end(),
+                      [](const JoinTrack& t) { return bool(t.PendingConversion); }));
+    int conversion = 0;
     for (int i = 0; i < count; ++i) {
         if (progressCallback && progressCallback(static_cast<int>(std::int64_t(i) * 100 / count)))
             return true;
@@ -304,32 +357,41 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         const bool walkedNow = !track.Frames;
         if (walkedNow)
             track.TakeWalk(walks->Await(static_cast<std::size_t>(i)));
-        if (i == 0)
-            choices.newXingFrame = !track.Frames->Xing && !track.Frames->Vbri;
         // Where the walk confirms the estimate, no choice changes.
         if (walkedNow && track.Format != estimated)
-            ConfirmChoices(inputFiles, track, estimated, choices);
+            ConfirmTarget(inputFiles, track, estimated, target, options.ConversionBitRate);
+        if (track.PendingConversion && options.Converting)
+            options.Converting(track.FullName, ++conversion, converted);
         TrackSource source = OpenSource(track, track.SourcePath());
         const FrameIndex& index = *source.index;
-        const auto trim = TrimOf(track, index, i == 0, options.Gapless);
+        const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
+        auto pieces = SelectFrames(track, index, trim);
         if (i == 0) {
-            StartOutput(source, variableBitRate, options, output, copier, counter);
-            if (index.Xing && trim.Start <= TimeSpan::Zero())
-                encoderDelay = index.Xing->EncoderDelay().value_or(0);
+            StartOutput(source, options, output, copier, counter);
+            encoderDelay = OutputDelay(index, trim, pieces);
+            sampleRate = index.FirstAudioHeader().SampleRate();
+            channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
-        CopyFrames(source, trim, copier, counter);
+        recorder.TrackStarts(copier.Position(), counter.Units());
+        names << track.FullName;
+        changedBitRate = CopyFrames(source, pieces, copier, counter) || changedBitRate;
         copier.Flush();
-        // A file rewritten in place while it was copied has a new modification time.
-        if (!SameFile(FileWindow(source.file->Path()), index))
-            source.file->FailChanged();
+        // A file rewritten in place, or replaced, while it was copied or converted.
+        FileStamp::RequireUnchanged(track.FullName, track.Stamp);
         if (i == count - 1)
-            padding = index.Xing && !trim.TrimsEnd ? index.Xing->Padding().value_or(0) : 0;
+            padding = OutputPadding(index, trim, pieces);
         // A walk of the join's own is no longer needed: memory stays flat however many tracks.
         if (walkedNow)
             track.Frames.reset();
     }
-    counter.Describe(OutputVariesInBitRate(inputFiles, target), encoderDelay, padding);
+    counter.Describe(OutputVariesInBitRate(inputFiles, target) || changedBitRate, encoderDelay,
+                     padding);
     counter.Update();
+    const JoinLayout placed = recorder.Finish(
+        copier.Position(), counter.Units(), counter.EncoderDelay(), counter.Padding(), sampleRate);
+    FinishJoin(output, headerPosition, placed, channels, names, options);
+    if (layout)
+        *layout = placed;
     return false;
 }
 
@@ -347,16 +409,47 @@ QStringList EncoderArguments(int bitRate, const QString& input, const QString& o
                         QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
 }
 
+// Whether the file's first frame is mono, as lame takes the whole file to be; false for what is
+// no MP3 file, which lame then fails on.
+bool IsMonoFile(const QString& path) {
+    try {
+        Mp3FileReader reader(path);
+        const auto frame = reader.ReadNextFrame();
+        return frame && frame->Header().Channels() == ChannelMode::Mono;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+QString ChannelsText(bool mono) {
+    return mono ? QStringLiteral("mono") : QStringLiteral("stereo");
+}
+
 QString FormatText(int bitRate, int sampleRate) {
     return QStringLiteral("%1 kbps, %2 kHz")
         .arg(bitRate)
         .arg(QLocale::c().toString(sampleRate / 1000.0));
 }
 
+// What the user can act on: lame's own words, and a full temporary folder, which lame only
+// reports as a failed write.
+QString EncoderFailure(const QString& path, const QString& target, const ProcessRun& run) {
+    QString why = !run.Started   ? QStringLiteral("it did not start")
+                  : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
+                                 : QStringLiteral("it crashed");
+    if (const QString full = TemporaryFile::FullFolder(); !full.isEmpty())
+        why += QStringLiteral("; ") + full;
+    QString message =
+        QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
+    if (!run.ErrorOutput.isEmpty())
+        message += QStringLiteral("; lame said:\n") + run.ErrorOutput;
+    return message;
+}
+
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
 // it under the temporary file's name, which the user has never seen.
-void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate,
-                        int sampleRate) {
+void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitRate, int sampleRate,
+                        bool mono) {
     const QString target = FormatText(bitRate, sampleRate);
     try {
         const Mp3FileReader reader(copy.FileName());
@@ -369,6 +462,10 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
                     .arg(path, FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()),
                          target)
                     .toStdString());
+        if (IsMono(index) != mono)
+            throw std::runtime_error(QStringLiteral("%1: lame's converted copy is %2, not %3")
+                                         .arg(path, ChannelsText(!mono), ChannelsText(mono))
+                                         .toStdString());
     } catch (const std::runtime_error& error) {
         if (QString::fromStdString(error.what()).startsWith(path))
             throw;
@@ -380,43 +477,51 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
 
 } // namespace
 
-void FrameJoiner::Join(std::vector<JoinTrack> inputFiles, const QString& output,
-                       const ProgressCallback& progressCallback, const JoinOptions& options) {
-    RefuseOutputAmongInputs(inputFiles, output);
+std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
+                                            const QString& output,
+                                            const ProgressCallback& progressCallback,
+                                            const JoinOptions& options) {
+    QStringList paths;
+    for (const JoinTrack& track : inputFiles)
+        paths.append(track.FullName);
+    RefuseOutputAmongInputs(paths, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
-        throw std::runtime_error(QStringLiteral("%1: not a regular file (a device, a pipe or a "
-                                                "socket); choose another output file")
-                                     .arg(output)
-                                     .toStdString());
-    // The old file is replaced by a rename of the new one: that needs a folder we may change.
-    if (existing.exists() &&
-        (existing.isDir() || !QFileInfo(existing.absolutePath()).isWritable())) {
-        MessageBox::Show(QStringLiteral("The file %1 could not be replaced. It may be open in "
-                                        "another program, or you may not have permission to "
-                                        "change it.")
-                             .arg(output));
-        return;
+        Fail(output, QStringLiteral("not a regular file (a device, a pipe or a socket); choose "
+                                    "another output file"));
+    if (existing.exists() && !options.ReplaceExisting)
+        Fail(output, QStringLiteral("already exists; it was left as it was"));
+    if (existing.exists()) {
+        if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty())
+            Fail(output, QStringLiteral("could not be replaced: %1; choose another output file")
+                             .arg(reason));
     }
-    // Written beside the output and renamed over it once complete, so that an old file
-    // survives a join that fails or is stopped.
-    OutputFile file(output);
+    // Written beside the output and named once complete, so that an old file survives a join
+    // that fails or is stopped.
+    OutputFile file(output, options.ReplaceExisting);
     file.Open();
-    if (Join(std::move(inputFiles), file.Device(), progressCallback, options))
-        file.Commit();
+    JoinLayout layout;
+    if (!Join(std::move(inputFiles), file.Device(), progressCallback, options, &layout))
+        return std::nullopt;
+    file.Commit();
+    return layout;
 }
 
 bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
-                       const ProgressCallback& progressCallback, const JoinOptions& options) {
-    WalkEstimatedWhereConverted(inputFiles);
-    HarmoniseFormats(inputFiles);
+                       const ProgressCallback& progressCallback, const JoinOptions& options,
+                       JoinLayout* layout) {
+    WalkEstimatedWhereConverted(inputFiles, options.ConversionBitRate);
+    if (options.RefuseConversions)
+        if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
+            RefuseConversions(inputFiles, *target);
+    HarmoniseFormats(inputFiles, options.ConversionBitRate);
     bool stopped = false;
     try {
         // Ends before the tracks are released: it kills the encoders still running.
         std::optional<ConversionQueue> conversions;
-        if (const auto target = CommonTarget(inputFiles))
+        if (const auto target = CommonTarget(inputFiles, options.ConversionBitRate))
             conversions.emplace(inputFiles, *target, options.StopRequested);
-        stopped = JoinTracks(inputFiles, output, progressCallback, options);
+        stopped = JoinTracks(inputFiles, output, progressCallback, options, layout);
     } catch (const JoinStopped&) {
         stopped = true;
     } catch (...) {
@@ -429,24 +534,36 @@ bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
-void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles) {
-    const std::optional<FormatTarget> target = CommonTarget(inputFiles);
+// Replacing the output must never delete one of the tracks, however its path is spelt.
+void FrameJoiner::RefuseOutputAmongInputs(const QStringList& inputs, const QString& output) {
+    for (const QString& input : inputs) {
+        std::error_code error; // a missing file is the same as no other
+        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(input), error))
+            Fail(output, QStringLiteral("the output file is the track %1; choose another output "
+                                        "file")
+                             .arg(QDir::toNativeSeparators(input)));
+    }
+}
+
+void FrameJoiner::HarmoniseFormats(std::vector<JoinTrack>& inputFiles, int bitRate) {
+    const std::optional<FormatTarget> target = CommonTarget(inputFiles, bitRate);
     if (!target)
         return;
     for (JoinTrack& track : inputFiles) {
         if (target->Needs(track.Format))
             track.PendingConversion = [&track, target = *target] {
-                ConvertTrack(track, target.BitRate, target.SampleRate);
+                ConvertTrack(track, target.BitRate, target.SampleRate, target.Mono);
             };
     }
 }
 
-void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate) {
-    track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, {});
+void FrameJoiner::ConvertTrack(JoinTrack& track, int bitRate, int sampleRate, bool mono) {
+    FileStamp::RequireUnchanged(track.FullName, track.Stamp);
+    track.TempFile = ConvertToTemporary(track.FullName, bitRate, sampleRate, mono, {});
 }
 
 std::unique_ptr<TemporaryFile>
-FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate,
+FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate, bool mono,
                                 const std::function<bool()>& stopRequested) {
     // A track joined as it is would change the stream's format midway: every failure of the
     // encoder is the join's failure.
@@ -457,20 +574,25 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
                                                 "to %2")
                                      .arg(path, target)
                                      .toStdString());
+    // lame keeps a mono input mono: a stereo one is made of it for lame to encode.
+    std::unique_ptr<TemporaryFile> stereo;
+    if (!mono && IsMonoFile(path))
+        stereo = StereoCopy::Make(lame, path, stopRequested);
     std::unique_ptr<TemporaryFile> copy = TemporaryFile::Create(Mp3Extension.mid(1));
+    // The copies are unnamed files, which lame reaches through the handles it inherits.
+    std::vector<int> inherited;
+    for (const TemporaryFile* file : {copy.get(), stereo.get()})
+        if (file && file->Handle() >= 0)
+            inherited.push_back(file->Handle());
     const ProcessRun run = RunProcess(
-        lame, EncoderArguments(bitRate, path, copy->FileName(), sampleRate), stopRequested);
+        lame,
+        EncoderArguments(bitRate, stereo ? stereo->FileName() : path, copy->FileName(), sampleRate),
+        stopRequested, inherited);
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
-        throw std::runtime_error(QStringLiteral("%1: lame could not convert it to %2 (%3)")
-                                     .arg(path, target,
-                                          !run.Started ? QStringLiteral("it did not start")
-                                          : run.ExitCode
-                                              ? QStringLiteral("exit code %1").arg(*run.ExitCode)
-                                              : QStringLiteral("it crashed"))
-                                     .toStdString());
-    CheckConvertedCopy(path, *copy, bitRate, sampleRate);
+        throw std::runtime_error(EncoderFailure(path, target, run).toStdString());
+    CheckConvertedCopy(path, *copy, bitRate, sampleRate, mono);
     return copy;
 }
 

@@ -18,6 +18,9 @@ public:
         bool TrimsEnd = false;      // false: to the last frame, whatever End says
         bool KeepFirst = false;     // the first frame is kept whatever Start says
         bool SkipInfoFrame = false; // a Xing, Info or VBRI frame of the track is left out
+        // Where the track's audio begins as it plays, in FrameIndex units from the first frame's
+        // start: the encoder delay and the decoder's own. Start and End count from there.
+        std::int64_t Lead = 0;
     };
     // Frames [First, End) in the index's numbering.
     struct Piece {
@@ -26,8 +29,23 @@ public:
     };
 
     // The frames from the first whose end reaches Start up to and including the first whose end
-    // lies past End, and the kept first frame; in file order, at most two pieces.
+    // lies past End, both counted from Lead on, and the kept first frame; in file order, at most
+    // two pieces.
     static std::vector<Piece> Select(const FrameIndex& index, const Trim& trim);
+
+    // The delay, in samples, that makes a gapless player start the selected frames on the sample
+    // at Start: the samples before it, less the decoder's DecoderDelay. The frame before the
+    // first one selected joins the pieces first, as pre-roll.
+    static int StartDelay(const FrameIndex& index, const Trim& trim, std::vector<Piece>& pieces);
+    // The padding, in samples, that makes a gapless player end the selected frames on the sample
+    // at End.
+    static int EndPadding(const FrameIndex& index, const Trim& trim,
+                          const std::vector<Piece>& pieces);
+    // Whether the pieces hold a frame that carries audio.
+    static bool HasAudio(const FrameIndex& index, const std::vector<Piece>& pieces);
+
+    // The samples by which the decoding of MPEG audio lags its input.
+    static constexpr int DecoderDelay = 529;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -30,7 +30,9 @@ FormatTarget JoinTrack::FormatOf(const FrameIndex& frames) {
     return {.BitRate = frames.BitRate(),
             .SampleRate = frames.FirstAudioHeader().SampleRate(),
             .VariableBitRate = frames.IsVariableBitRate(),
-            .Layer = frames.FirstAudioHeader().Layer()};
+            .Layer = frames.FirstAudioHeader().Layer(),
+            .Mono = frames.FirstAudioHeader().Channels() == ChannelMode::Mono,
+            .Changing = frames.ChangesFormat()};
 }
 
 JoinTrack JoinTrack::Estimated(const QString& path) {
@@ -42,8 +44,9 @@ JoinTrack JoinTrack::Estimated(const QString& path) {
     track.Format = {.BitRate = estimate.BitRate,
                     .SampleRate = estimate.FirstAudioHeader.SampleRate(),
                     .VariableBitRate = estimate.VariableBitRate,
-                    .Layer = estimate.FirstAudioHeader.Layer()};
-    track.FileSize = estimate.FileSize;
+                    .Layer = estimate.FirstAudioHeader.Layer(),
+                    .Mono = estimate.FirstAudioHeader.Channels() == ChannelMode::Mono};
+    track.Stamp = estimate.Stamp;
     return track;
 }
 
@@ -54,11 +57,13 @@ JoinTrack JoinTrack::Of(const TrackItem& track) {
     snapshot.StartTime = track.StartTime();
     snapshot.EffectiveEndTime = track.EffectiveEndTime();
     snapshot.Frames = track.Frames();
-    snapshot.FileSize = track.Length();
+    snapshot.Stamp = track.Stamp();
     snapshot.Format = {.BitRate = track.BitRate(),
                        .SampleRate = track.SampleRate(),
                        .VariableBitRate = track.IsVariableBitRate(),
-                       .Layer = track.Layer()};
+                       .Layer = track.Layer(),
+                       .Mono = track.IsMono(),
+                       .Changing = track.Frames() && track.Frames()->ChangesFormat()};
     return snapshot;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FormatTarget.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/mp3/FrameIndex.h"
@@ -29,8 +30,8 @@ struct JoinTrack {
     // then walks the file just before its copy and takes the walk's figures (TakeWalk).
     std::shared_ptr<const FrameIndex> Frames;
     FormatTarget Format;
-    // The file's size when the track was read.
-    std::int64_t FileSize = 0;
+    // The file as it was when the track was read: the join fails on a file changed since.
+    FileStamp Stamp;
     // Called by TakeWalk once the walk's figures are in: takes what else follows from them (an
     // end that meant the track's end), and throws, naming the file, where a choice made on the
     // estimates no longer holds.

@@ -20,7 +20,7 @@ TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk) : walk_(
         if (tracks[i].Frames)
             continue;
         jobOfTrack_[i] = jobs_.size();
-        jobs_.push_back({&tracks[i], tracks[i].FileSize, {}});
+        jobs_.push_back({&tracks[i], tracks[i].Stamp.Size, {}});
     }
     const auto threads = std::min<std::size_t>(
         jobs_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/mp3/VbriHeader.h"
 #include "platform/mp3/XingHeader.h"
 
 #include <cstdint>
@@ -11,15 +10,13 @@ class QIODevice;
 
 namespace Corvane::Tessellon::Presentation {
 
-// Counts the frames of one join and finally rewrites the first track's Xing (or VBRI) frame so
+// Counts the frames of one join and finally rewrites the output's Xing or Info frame so
 // that it describes the joined stream: the frames after it, the bytes from it to the end, a
 // seek table, and the LAME tag's delay, padding and CRC.
 class XingFrameCounter {
 public:
     // Called once per track before its frames; only the first track's header is kept.
     void AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex, QIODevice& output);
-    // The first track's VBRI header, kept as its Xing header is.
-    void AddVbriHeader(const std::optional<VbriHeader>& vbriHeader);
     // Called for consecutive frames written from outputPosition on: their bytes, their count and
     // how long each lasts, in FrameIndex units.
     void CountFrames(std::int64_t outputPosition, std::int64_t bytes, std::int64_t frames,
@@ -31,23 +28,25 @@ public:
     void Update();
 
     int FrameCount() const { return static_cast<int>(frameCount_); }
+    // How long the frames counted so far last, in FrameIndex units, and where they end.
+    std::int64_t Units() const { return units_; }
+    // As Describe was told.
+    int EncoderDelay() const { return encoderDelay_; }
+    int Padding() const { return padding_; }
     std::int64_t XingPosition() const { return xingPosition_; }
     const std::optional<XingHeader>& FirstXingHeader() const { return firstXingHeader_; }
 
 private:
     struct SeekPoint {
-        std::int64_t frame;
         std::int64_t units;
         std::int64_t position;
     };
     std::vector<std::uint8_t> BuildToc(std::int64_t streamBytes) const;
-    template <std::int64_t SeekPoint::*Key>
-    std::int64_t PositionAt(std::int64_t key, std::int64_t endKey) const;
+    std::int64_t PositionAt(std::int64_t units) const;
 
     std::int64_t frameCount_ = 0;
     std::int64_t xingPosition_ = 0;
     std::optional<XingHeader> firstXingHeader_;
-    std::optional<VbriHeader> firstVbriHeader_;
     QIODevice* outputStream_ = nullptr;
     bool variableBitRate_ = false;
     int encoderDelay_ = 0;

@@ -1,36 +1,23 @@
 #include "model/TrackItem.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
-#include "platform/tags/Latin1Text.h"
-#include "platform/tags/TagText.h"
+#include "platform/tags/OutputTag.h"
+#include "platform/tags/OutputTagReader.h"
 #include "shell/Properties/Resources.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
+#include <sys/stat.h>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-[[noreturn]] void Fail(const QString& path, const QString& what) {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
-}
-
-QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
-    QStringList texts;
-    for (const TagLib::String& text : properties[key])
-        texts << ToQString(text);
-    return Join(ListSeparator, texts);
-}
 
 // An estimated length is marked in its text.
 QString TimeTextOf(TimeSpan time, bool estimated) {
@@ -46,7 +33,6 @@ TrackItem::TrackItem(const QString& path, Reading reading, QObject* parent)
     : ObservableObject(parent) {
     ReadFileEntry(path);
     ReadFrames(reading);
-    InstallLatin1Handlers();
     ReadTag();
     timeText_ = TimeTextOf(time_, IsTimeEstimated());
     endTime_ = RoundedTime();
@@ -58,26 +44,27 @@ void TrackItem::ReadFileEntry(const QString& path) {
     FileEntry = QFileInfo(path);
     name_ = FileEntry.fileName();
     fullName_ = FileEntry.absoluteFilePath();
-    if (!FileEntry.exists())
-        Fail(path, QStringLiteral("the file does not exist"));
+    // The system's own reason: a name too long, a folder that may not be read, ...
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullName_).constData(), &status) != 0)
+        Fail(path, errno == ENOENT ? QStringLiteral("the file does not exist")
+                                   : QString::fromLocal8Bit(std::strerror(errno)));
     if (!FileEntry.isFile())
         Fail(path, QStringLiteral("not a file"));
     length_ = FileEntry.size();
 }
 
 void TrackItem::ReadTag() {
-    const TagLib::FileRef file(QFile::encodeName(fullName_).constData());
-    if (file.isNull() || !file.audioProperties())
-        Fail(fullName_, QStringLiteral("not an audio file whose tag can be read"));
-    const TagLib::Tag& tag = *file.tag();
-    const TagLib::PropertyMap properties = file.file()->properties();
-    title_ = ToQString(tag.title());
-    artist_ = JoinedList(properties, "ARTIST");
-    album_ = ToQString(tag.album());
-    year_ = tag.year();
-    track_ = tag.track();
-    genre_ = JoinedList(properties, "GENRE");
-    comment_ = ToQString(tag.comment());
+    const OutputTag tag = OutputTagReader::Read(fullName_);
+    title_ = tag.Title;
+    performers_ = tag.Performers;
+    artist_ = Join(ListSeparator, performers_);
+    album_ = tag.Album;
+    year_ = tag.Year;
+    track_ = tag.Track;
+    genres_ = tag.Genres;
+    genre_ = Join(ListSeparator, genres_);
+    comment_ = tag.Comment;
 }
 
 // A file's own Xing or Info frame carries no audio, so it counts no time.
@@ -89,6 +76,8 @@ void TrackItem::ReadFrames(Reading reading) {
         time_ = frames_->AudioTime();
         variableBitRate_ = frames_->IsVariableBitRate();
         layer_ = frames_->FirstAudioHeader().Layer();
+        mono_ = frames_->FirstAudioHeader().Channels() == ChannelMode::Mono;
+        stamp_ = frames_->Stamp;
         return;
     }
     const FrameEstimate estimate = FrameEstimate::Read(fullName_);
@@ -97,6 +86,8 @@ void TrackItem::ReadFrames(Reading reading) {
     time_ = estimate.AudioTime;
     variableBitRate_ = estimate.VariableBitRate;
     layer_ = estimate.FirstAudioHeader.Layer();
+    mono_ = estimate.FirstAudioHeader.Channels() == ChannelMode::Mono;
+    stamp_ = estimate.Stamp;
 }
 
 std::shared_ptr<const FrameIndex> TrackItem::Walk(const QString& path) {
@@ -110,20 +101,14 @@ void TrackItem::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
     frames_ = std::move(frames);
     variableBitRate_ = frames_->IsVariableBitRate();
     layer_ = frames_->FirstAudioHeader().Layer();
-    SetBitRate(frames_->BitRate());
-    SetSampleRate(frames_->FirstAudioHeader().SampleRate());
-    SetTime(frames_->AudioTime());
-    SetTimeText(TimeTextOf(time_, false));
+    mono_ = frames_->FirstAudioHeader().Channels() == ChannelMode::Mono;
+    SetProperty(QStringLiteral("BitRate"), bitRate_, frames_->BitRate());
+    SetProperty(QStringLiteral("SampleRate"), sampleRate_,
+                frames_->FirstAudioHeader().SampleRate());
+    SetProperty(QStringLiteral("Time"), time_, frames_->AudioTime());
+    SetProperty(QStringLiteral("TimeText"), timeText_, TimeTextOf(time_, false));
     if (endAtTheEnd)
         SetEndTime(RoundedTime());
-}
-
-void TrackItem::SetBitRate(int value) {
-    SetProperty(QStringLiteral("BitRate"), bitRate_, value);
-}
-
-void TrackItem::SetSampleRate(int value) {
-    SetProperty(QStringLiteral("SampleRate"), sampleRate_, value);
 }
 
 void TrackItem::SetAlbum(const QString& value) {
@@ -135,6 +120,8 @@ void TrackItem::SetTrack(quint32 value) {
 }
 
 void TrackItem::SetArtist(const QString& value) {
+    if (value != artist_)
+        performers_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Artist"), artist_, value);
 }
 
@@ -147,31 +134,13 @@ void TrackItem::SetYear(quint32 value) {
 }
 
 void TrackItem::SetGenre(const QString& value) {
+    if (value != genre_)
+        genres_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Genre"), genre_, value);
 }
 
 void TrackItem::SetComment(const QString& value) {
     SetProperty(QStringLiteral("Comment"), comment_, value);
-}
-
-void TrackItem::SetName(const QString& value) {
-    SetProperty(QStringLiteral("Name"), name_, value);
-}
-
-void TrackItem::SetFullName(const QString& value) {
-    SetProperty(QStringLiteral("FullName"), fullName_, value);
-}
-
-void TrackItem::SetLength(qint64 value) {
-    SetProperty(QStringLiteral("Length"), length_, value);
-}
-
-void TrackItem::SetTimeText(const QString& value) {
-    SetProperty(QStringLiteral("TimeText"), timeText_, value);
-}
-
-void TrackItem::SetTime(TimeSpan value) {
-    SetProperty(QStringLiteral("Time"), time_, value);
 }
 
 void TrackItem::SetStartTime(TimeSpan value) {
@@ -204,19 +173,17 @@ void TrackItem::SetTrimText(const QString& textName, QString& textField, const Q
         return;
     }
     const auto time = TimeFormat::ParseTime(text);
-    if (!time) {
-        MessageBox::Show(
-            Properties::Resources::TimeInvalidMessage().replace(QStringLiteral("{0}"), text));
-        return;
-    }
+    if (!time)
+        throw std::runtime_error(Properties::Resources::TimeInvalidMessage()
+                                     .replace(QStringLiteral("{0}"), text)
+                                     .toStdString());
     // Up to the length as the time texts show it, which may be rounded up.
-    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime())) {
-        MessageBox::Show(
+    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime()))
+        throw std::runtime_error(
             Properties::Resources::SpecifyTimeInRange()
                 .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))
-                .replace(QStringLiteral("{1}"), timeText_));
-        return;
-    }
+                .replace(QStringLiteral("{1}"), timeText_)
+                .toStdString());
     SetProperty(timeName, timeField, *time);
     SetProperty(textName, textField, TimeFormat::FormatTime(*time));
 }

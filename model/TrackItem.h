@@ -18,8 +18,8 @@ namespace Corvane::Tessellon::Presentation {
 // takes part, the trim times). A join reads a snapshot of it taken on its thread, never the item.
 class TrackItem final : public ObservableObject, public ICheckableItem, public ISearchableItem {
     Q_OBJECT
-    Q_PROPERTY(int BitRate READ BitRate WRITE SetBitRate)
-    Q_PROPERTY(int SampleRate READ SampleRate WRITE SetSampleRate)
+    Q_PROPERTY(int BitRate READ BitRate)
+    Q_PROPERTY(int SampleRate READ SampleRate)
     Q_PROPERTY(QString Album READ Album WRITE SetAlbum)
     Q_PROPERTY(quint32 Track READ Track WRITE SetTrack)
     Q_PROPERTY(QString Artist READ Artist WRITE SetArtist)
@@ -27,11 +27,11 @@ class TrackItem final : public ObservableObject, public ICheckableItem, public I
     Q_PROPERTY(quint32 Year READ Year WRITE SetYear)
     Q_PROPERTY(QString Genre READ Genre WRITE SetGenre)
     Q_PROPERTY(QString Comment READ Comment WRITE SetComment)
-    Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(QString FullName READ FullName WRITE SetFullName)
-    Q_PROPERTY(qint64 Length READ Length WRITE SetLength)
-    Q_PROPERTY(QString TimeText READ TimeText WRITE SetTimeText)
-    Q_PROPERTY(TimeSpan Time READ Time WRITE SetTime)
+    Q_PROPERTY(QString Name READ Name)
+    Q_PROPERTY(QString FullName READ FullName)
+    Q_PROPERTY(qint64 Length READ Length)
+    Q_PROPERTY(QString TimeText READ TimeText)
+    Q_PROPERTY(TimeSpan Time READ Time)
     Q_PROPERTY(TimeSpan StartTime READ StartTime WRITE SetStartTime)
     Q_PROPERTY(QString StartTimeText READ StartTimeText WRITE SetStartTimeText)
     Q_PROPERTY(QString EndTimeText READ EndTimeText WRITE SetEndTimeText)
@@ -68,48 +68,50 @@ public:
     // kbit/s: the nominal bitrate of a constant-bitrate stream, the exact average of a variable
     // one.
     int BitRate() const { return bitRate_; }
-    void SetBitRate(int value);
     int SampleRate() const { return sampleRate_; } // Hz
-    void SetSampleRate(int value);
     // What the walk over the file's frames learnt; null while the length is estimated.
     const std::shared_ptr<const FrameIndex>& Frames() const { return frames_; }
     bool IsVariableBitRate() const { return variableBitRate_; }
     int Layer() const { return layer_; }
+    bool IsMono() const { return mono_; }
+    // The file as it was when it was read.
+    const FileStamp& Stamp() const { return stamp_; }
     QString Album() const { return album_; }
     void SetAlbum(const QString& value);
     quint32 Track() const { return track_; }
     void SetTrack(quint32 value);
-    // The performers, joined with the list separator.
+    // The performers, joined with the list separator; a new text is cut as typed text is.
     QString Artist() const { return artist_; }
     void SetArtist(const QString& value);
+    // The performers as the tag holds them, each value whole.
+    const QStringList& Performers() const { return performers_; }
     QString Title() const { return title_; }
     void SetTitle(const QString& value);
     quint32 Year() const { return year_; }
     void SetYear(quint32 value);
-    // The genres, joined with the list separator.
+    // The genres, joined with the list separator; a new text is cut as typed text is.
     QString Genre() const { return genre_; }
     void SetGenre(const QString& value);
+    const QStringList& Genres() const { return genres_; }
     QString Comment() const { return comment_; }
     void SetComment(const QString& value);
 
     // The entry of the path, with the size of the moment the item was made.
     QFileInfo FileEntry;
 
+    // The facts of the file, set when the item is made; Time and TimeText again by TakeWalk.
     QString Name() const { return name_; }
-    void SetName(const QString& value);
     QString FullName() const { return fullName_; }
-    void SetFullName(const QString& value);
     qint64 Length() const { return length_; }
-    void SetLength(qint64 value);
     QString TimeText() const { return timeText_; }
-    void SetTimeText(const QString& value);
     TimeSpan Time() const { return time_; }
-    void SetTime(TimeSpan value);
     // Zero: from the beginning.
     TimeSpan StartTime() const { return startTime_; }
     void SetStartTime(TimeSpan value);
-    // The trim times as text: a text that is no time, or lies outside 0 to Time, shows a
-    // message and changes nothing; an accepted one is stored in its canonical form.
+    // The trim times as text: a text that is no time, or lies outside 0 to Time, changes
+    // nothing and throws a std::runtime_error with the message to show; an accepted one is stored
+    // in its canonical
+    // form.
     QString StartTimeText() const { return startTimeText_; }
     void SetStartTimeText(const QString& value);
     QString EndTimeText() const { return endTimeText_; }
@@ -140,9 +142,11 @@ private:
     QString album_;
     quint32 track_ = 0;
     QString artist_;
+    QStringList performers_;
     QString title_;
     quint32 year_ = 0;
     QString genre_;
+    QStringList genres_;
     QString comment_;
     QString name_;
     QString fullName_;
@@ -157,6 +161,8 @@ private:
     std::shared_ptr<const FrameIndex> frames_;
     bool variableBitRate_ = false;
     int layer_ = 3;
+    bool mono_ = false;
+    FileStamp stamp_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

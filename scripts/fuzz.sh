@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets into build-fuzz/ and runs each for SECONDS (default 60) on a corpus
-# seeded from ../shared/corpus. Targets: Mp3FileReader, TrackItem, FrameJoiner (default: all).
+# seeded from ../shared/corpus. Targets: Mp3FileReader, TrackItem, FrameJoiner, MainDataRelayer
+# (default: all).
 # Exits non-zero when a target crashed, hung or leaked, printing the path of the input that did it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(Mp3FileReader TrackItem FrameJoiner)
+[ ${#targets[@]} -gt 0 ] || targets=(Mp3FileReader TrackItem FrameJoiner MainDataRelayer)
 build=build-fuzz
 seeds=../shared/corpus
 # Real files run to a few hundred kilobytes; a join input holds two of them.

@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-multimedia-dev libgl-dev
-    libtag1-dev libmpg123-dev libgtest-dev
+    libtag1-dev libmpg123-dev libebur128-dev libgtest-dev
     lame mp3val mpg123 ffmpeg hyperfine time pulseaudio dbus-daemon mpgtx python3-mutagen
     desktop-file-utils xvfb xauth
+    help2man appstream lintian dpkg-dev bash-completion zsh fish
+    openbox xdotool x11-utils xclip pulseaudio-utils
     "$@"
 )
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds with ThreadSanitizer into build-tsan/ and runs the tests of everything that works on
-# more than one thread: the folder search, the progress runner and its dialog, message boxes
-# carried to the window's thread, the settings store, the drop loading and tessellon-join's
-# loading, which build track items (TagLib and our reader) on all cores at once, the join's
-# conversions and walks running ahead on pools, a long file walked in parts, and the preview,
-# whose sound output reports the end of playback on its own thread, where it meets Stop.
+# more than one thread: the worker pool, the folder search, the progress runner and its dialog,
+# message boxes carried to the window's thread, the settings store, the drop loading and
+# tessellon-join's loading, which build track items (TagLib and our reader) on all cores at once,
+# the join's conversions and walks running ahead on the pool, a long file walked in parts, its
+# loudness pass decoding pieces of the output on all cores, the merge while the list changes, and
+# the preview, whose sound output reports the end of playback on its own thread, where it meets
+# Stop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,4 +19,4 @@ scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=Debug -DTESSELLON_TSAN=ON
 # QProcess forks a process that has threads; the child only runs exec.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/scripts/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
-build-tsan/tests/tessellon_tests --gtest_filter='FolderSearch*:ProgressRunner*:Widgets*:Settings*:JoinerViewModel*:MessageBox*:PreviewPlayerTest.*:WaveOutTest.*:BlockAlignReductionStreamTest.*:FormatHarmonisation*:TessellonJoin*:FrameJoiner*:FrameWalk*:CorpusJoin*'
+build-tsan/tests/tessellon_tests --gtest_filter='WorkerPool*:FolderSearch*:ProgressRunner*:StopSignals*:Widgets*:Settings*:JoinerViewModel*:MessageBox*:PreviewPlayerTest.*:WaveOutTest.*:BlockAlignReductionStreamTest.*:FormatHarmonisation*:TessellonJoin*:FrameJoiner*:FrameWalk*:CorpusJoin*:WaveformPeaksTest.*:JoinLoudness*:HarmonisedJoin*'

@@ -7,6 +7,7 @@
 #include "platform/widgets/RibbonCompanion.h"
 #include "platform/widgets/TreeStatusItem.h"
 #include "platform/widgets/TreeViewAdv.h"
+#include "platform/widgets/WaveformStrip.h"
 #include "shell/Properties/Resources.h"
 #include "shell/Properties/Settings.h"
 #include "ui/MainFormLayout.h"
@@ -14,17 +15,22 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 #include <taglib/id3v1genres.h>
 
@@ -43,6 +49,7 @@ namespace {
 constexpr QSize ClientSize(977, 574);
 const QString GeometryKey = QStringLiteral("MainForm/Geometry");
 const QString ColumnWidthsKey = QStringLiteral("MainForm/ColumnWidths");
+constexpr int WindowStep = 32;
 
 // Beside the user's two settings, in the same store.
 QSettings WindowSettings() {
@@ -76,10 +83,19 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     connect(trackList_, &TreeViewAdv::ListDrop, this, &MainForm::OnListDragDrop);
     connect(trackList_, &TreeViewAdv::NodeDoubleClick, this, &MainForm::OnRowDoubleClick);
     connect(trackList_, &TreeViewAdv::EditorShowing, this, &MainForm::OnEditorShowing);
+    connect(trackList_, &TreeViewAdv::ShownOrderChanged, this, [this] {
+        if (JoinerViewModel* viewModel = ViewModel())
+            viewModel->OnShownOrderChanged();
+    });
+    connect(waveform_, &WaveformStrip::PositionClicked, this, &MainForm::OnWaveformClicked);
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
+    viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
+    viewer.WatchProperty(QStringLiteral("ConversionTarget"), [this] { MarkConvertedTracks(); });
     trackList_->SetHorizontalGridLines(true);
     RestoreGeometry();
+    connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
+            &MainForm::FitColumns);
 }
 
 MainForm::~MainForm() = default;
@@ -96,6 +112,7 @@ void MainForm::BuildLayout(const MainFormLayout& layout) {
     BindCommands(layout);
     BindValues(layout);
     BindShortcuts(layout);
+    waveformPanel_ = BuildWaveform(layout);
     SetUpWindow(layout);
     commandManager.EndInit();
     viewModelBindingSource.EndInit();
@@ -200,16 +217,58 @@ void MainForm::BindShortcuts(const MainFormLayout& layout) {
         QWidget* scope = record.listOnly ? static_cast<QWidget*>(trackList_) : this;
         auto* action = new QAction(scope);
         action->setShortcut(record.keys);
-        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        // Keys of the whole window work also while one of its ribbon menus is open (a menu is a
+        // window of its own); a modal dialog still blocks them.
+        action->setShortcutContext(record.listOnly ? Qt::WidgetShortcut : Qt::ApplicationShortcut);
         scope->addAction(action);
         commandManager.BindCommand(action,
                                    new PropertyBinding(viewModelBindingSource, record.command));
     }
 }
 
+QWidget* MainForm::BuildWaveform(const MainFormLayout& layout) {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("WaveformPanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 4, 4, 4);
+    waveform_ = new WaveformStrip(panel);
+    waveform_->setObjectName(QStringLiteral("Waveform"));
+    row->addWidget(waveform_, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    for (const StripCommandRecord& record : layout.waveform.commands) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(record.name);
+        button->setText(record.caption);
+        button->setToolTip(record.toolTip);
+        button->setAccessibleName(record.caption);
+        button->setIcon(record.image);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        commandManager.BindCommand(button,
+                                   new PropertyBinding(viewModelBindingSource, record.command));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    for (const StripValueRecord& record : layout.waveform.values)
+        ControlBinding::BindQtProperty(
+            *waveform_, record.stripProperty,
+            new PropertyBinding(viewModelBindingSource, record.property));
+    return panel;
+}
+
 void MainForm::SetUpWindow(const MainFormLayout& layout) {
     setMenuWidget(ribbon_);
-    setCentralWidget(trackList_);
+    // The list takes what the strip below it leaves; the user may move the line between them.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(trackList_);
+    splitter->addWidget(waveformPanel_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
     setStatusBar(statusStrip_);
     setWindowTitle(layout.title);
     static const bool registered = (InitWindowImages(), true);
@@ -225,11 +284,43 @@ void MainForm::RestoreGeometry() {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    // A window opened beside others goes a step down and right of the one before it, so that
+    // none hides another.
+    if (const int slot = TakeWindowSlot(); slot > 0)
+        move(pos() + QPoint(WindowStep, WindowStep) * slot);
     const QVariantList widths = settings.value(ColumnWidthsKey).toList();
+    columnsFitted_ = !widths.isEmpty();
     QHeaderView* header = trackList_->header();
     for (int c = 0; c < widths.size() && c < header->count(); ++c)
         if (const int width = widths.at(c).toInt(); width > 0)
             header->resizeSection(c, width);
+}
+
+// Each open window of the user's holds one lock of a numbered series: the first free number is
+// this window's place among them.
+int MainForm::TakeWindowSlot() {
+    // The user's cache: there on every desktop, unlike a runtime folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return 0;
+    for (int slot = 0; slot < 16; ++slot) {
+        auto lock = std::make_unique<QLockFile>(
+            QStringLiteral("%1/tessellon-window-%2.lock").arg(folder).arg(slot));
+        if (lock->tryLock(0)) {
+            windowSlot_ = std::move(lock);
+            return slot;
+        }
+    }
+    return 0;
+}
+
+// Once, when the first tracks come and the user has no widths of their own: no column cuts
+// what its first rows show.
+void MainForm::FitColumns() {
+    if (columnsFitted_ || trackList_->RowCount() == 0)
+        return;
+    columnsFitted_ = true;
+    trackList_->WidenColumnsToContents();
 }
 
 void MainForm::SaveGeometry() const {
@@ -251,6 +342,10 @@ QList<QObject*> MainForm::GetRowItems() const {
     return trackList_->RowItems();
 }
 
+bool MainForm::ShowsListOrder() const {
+    return trackList_->header()->sortIndicatorSection() < 0;
+}
+
 void MainForm::FillGenres() {
     QStringList genres;
     for (const TagLib::String& genre : TagLib::ID3v1::genreList())
@@ -262,6 +357,35 @@ void MainForm::FillGenres() {
 void MainForm::UpdateTagPanel() {
     if (JoinerViewModel* viewModel = ViewModel())
         ribbon_->Item(QStringLiteral("TagPanel"))->SetEnabled(!viewModel->AutoTag());
+}
+
+void MainForm::MarkPlayingRow() {
+    JoinerViewModel* viewModel = ViewModel();
+    trackList_->SetMarkedItem(
+        viewModel ? viewModel->PlayingItem() : nullptr,
+        QIcon::fromTheme(QStringLiteral("media-playback-start"),
+                         QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
+}
+
+void MainForm::OnWaveformClicked(TimeSpan at) {
+    if (JoinerViewModel* viewModel = ViewModel())
+        viewModel->PlayFrom(at);
+}
+
+// The bitrate cell of a track that a merge would re-encode carries a mark, and says to what.
+void MainForm::MarkConvertedTracks() {
+    QHash<const QObject*, QString> notes;
+    if (const JoinerViewModel* viewModel = ViewModel()) {
+        const QString note = tr("Re-encoded to %1 when merged: it differs in format from the "
+                                "other checked tracks")
+                                 .arg(viewModel->ConversionTarget());
+        for (const TrackItem* track : viewModel->ConvertedTracks())
+            notes.insert(track, note);
+    }
+    trackList_->SetNotes(
+        MainFormColumn::BitRate, notes,
+        QIcon::fromTheme(QStringLiteral("view-refresh"),
+                         QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

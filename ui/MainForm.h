@@ -6,6 +6,7 @@
 #include <memory>
 
 class QDragEnterEvent;
+class QLockFile;
 class QDropEvent;
 class QMenu;
 class QProgressBar;
@@ -18,6 +19,7 @@ class Ribbon;
 class RibbonCompanion;
 class TreeStatusItem;
 class TreeViewAdv;
+class WaveformStrip;
 struct MainFormLayout;
 
 // The program's window: the ribbon, the track list, the hint over the empty list and the status
@@ -30,6 +32,7 @@ public:
     ~MainForm() override;
 
     QList<QObject*> GetRowItems() const override;
+    bool ShowsListOrder() const override;
 
     Ribbon& RibbonBar() const { return *ribbon_; }
     TreeViewAdv& TrackList() const { return *trackList_; }
@@ -37,6 +40,7 @@ public:
     QMenu& ContextMenu() const { return *contextMenu_; }
     QStatusBar& StatusStrip() const { return *statusStrip_; }
     QProgressBar& ProgressBar() const { return *progressBar_; }
+    WaveformStrip& Waveform() const { return *waveform_; }
 
     void OnListDragEnter(QDragEnterEvent* event);
     void OnListDragDrop(QDropEvent* event);
@@ -44,6 +48,9 @@ public:
     void OnStartTimeEditorShowing(QWidget* editor, QObject* row);
     void OnEndTimeEditorShowing(QWidget* editor, QObject* row);
     void UpdateTagPanel();
+    void MarkPlayingRow();
+    void OnWaveformClicked(TimeSpan at);
+    void MarkConvertedTracks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,10 +64,13 @@ private:
     void BindCommands(const MainFormLayout& layout);
     void BindValues(const MainFormLayout& layout);
     void BindShortcuts(const MainFormLayout& layout);
+    QWidget* BuildWaveform(const MainFormLayout& layout);
     void SetUpWindow(const MainFormLayout& layout);
     void OnEditorShowing(QWidget* editor, QObject* row, int column);
     void FillGenres();
     void RestoreGeometry();
+    int TakeWindowSlot();
+    void FitColumns();
     void SaveGeometry() const;
 
     Ribbon* ribbon_;
@@ -70,6 +80,11 @@ private:
     QStatusBar* statusStrip_;
     QProgressBar* progressBar_;
     TreeStatusItem* treeStatus_;
+    std::unique_ptr<QLockFile> windowSlot_;
+    bool columnsFitted_ = false;
+    // Made by BuildWaveform.
+    WaveformStrip* waveform_ = nullptr;
+    QWidget* waveformPanel_ = nullptr;
     // Goes before the widgets it watches.
     std::unique_ptr<RibbonCompanion> ribbonCompanion_;
 };

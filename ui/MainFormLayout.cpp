@@ -185,6 +185,19 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                                    Tr("After a merge, show the new file in the file manager")),
                              Check("PlayAfterMerge", Tr("Play the new file"),
                                    Tr("After a merge, play the new file in the system's player"))}};
+    const RibbonGroup joined{
+        "JoinedFile",
+        Tr("Merged file"),
+        {Field("ConversionBitRate", Tr("Bitrate"),
+               Tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
+                  "highest of the tracks, at most 160"),
+               50, 50),
+         Check("WriteChapters", Tr("One chapter per track"),
+               Tr("Mark where each track begins as a chapter in the merged file's tag")),
+         Check("WriteCueSheet", Tr("Cue sheet"),
+               Tr("Write a cue sheet with a track per merged track beside the merged file")),
+         Check("WriteReplayGain", Tr("Loudness (ReplayGain)"),
+               Tr("Measure the merged file's loudness and write its ReplayGain into its tag"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -201,7 +214,7 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                  Entry("CheckInvert", Tr("Invert checks"))}),
          Button("Properties", t.properties, Tr("Show the selected track's file properties"),
                 Icon("Document_Properties_16", "Document_Properties_32", "document-properties"))}};
-    return {"OptionsTab", Tr("Options"), {after, tools}};
+    return {"OptionsTab", Tr("Options"), {after, joined, tools}};
 }
 
 QList<TreeColumn> Columns() {
@@ -217,10 +230,11 @@ QList<TreeColumn> Columns() {
     using K = TreeCellKind;
     return {{"Name", "Name", K::Text, "Checked", 150},
             {"Length", "TimeText", K::Text, {}, 80},
-            {Tr("Start"), "StartTime", K::TimeSpan, {}, 100, true},
-            {Tr("End"), "EndTime", K::TimeSpan, {}, 100, true},
+            // As wide as their editors, which show a whole time beside a check box.
+            {Tr("Start"), "StartTime", K::TimeSpan, {}, 128, true},
+            {Tr("End"), "EndTime", K::TimeSpan, {}, 128, true, 0, 100, 1, {}, "RoundedTime"},
             {Tr("Size"), "Length", K::Text, {}, 70, false, 0, 0, 1, size},
-            {Tr("Bitrate"), "BitRate", K::Number, {}, 0, false, 0, 100, 1, bitRate},
+            {Tr("Bitrate"), "BitRate", K::Number, {}, 110, false, 0, 100, 1, bitRate},
             {"Title", "Title", K::Text, {}, 100},
             {"Artist", "Artist", K::Text, {}, 100},
             {"Album", "Album", K::Text, {}, 100},
@@ -305,7 +319,11 @@ QList<ValueBindingRecord> Values() {
             {"Comment", "Comment"},
             {"Track", "Track"},
             {"ShowAfterMerge", "ShowAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings}};
+            {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"ConversionBitRate", "ConversionBitRate", V::Text, D::TwoWay, BoundObject::Settings},
+            {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {
@@ -316,6 +334,27 @@ QList<ShortcutRecord> Shortcuts() {
             {Qt::CTRL | Qt::Key_Down, "CommandMoveDown"},
             {QKeySequence::Open, "CommandAddFiles", false},
             {Qt::CTRL | Qt::Key_M, "CommandMerge", false}};
+}
+
+WaveformLayout Waveform() {
+    return {
+        {{"PlayFromStartMark", Tr("Play from start mark"),
+          Tr("Play the selected track from its start time"),
+          Icon("ControlPlay16", {}, "media-playback-start"), "CommandPlayFromStartMark"},
+         {"PlayEnd", Tr("Play the end"),
+          Tr("Play the last five seconds before the selected track's end time"),
+          Icon("ControlPlay16", {}, "media-skip-forward"), "CommandPlayEnd"},
+         {"SetStartHere",
+          Tr("Set start here"),
+          Tr("Start the track where the preview is, or where the waveform was clicked"),
+          {},
+          "CommandSetStartHere"},
+         {"SetEndHere",
+          Tr("Set end here"),
+          Tr("End the track where the preview is, or where the waveform was clicked"),
+          {},
+          "CommandSetEndHere"}},
+        {{"Track", "WaveformTrack"}, {"Peaks", "SelectedPeaks"}, {"PlayPosition", "PlayPosition"}}};
 }
 
 MainFormLayout Build() {
@@ -329,7 +368,8 @@ MainFormLayout Build() {
             Values(),
             Shortcuts(),
             Tr("Add MP3 files"),
-            Tr("Tessellon MP3 Joiner")};
+            Tr("Tessellon MP3 Joiner"),
+            Waveform()};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/widgets/RibbonElement.h"
 #include "platform/widgets/TreeColumn.h"
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -52,6 +53,28 @@ struct StatusLabelRecord {
     QString accessibleName;
 };
 
+// A button beside the waveform strip that runs the command a view-model property holds.
+struct StripCommandRecord {
+    QString name;
+    QString caption;
+    QString toolTip;
+    QIcon image = {};
+    QString command = {};
+};
+
+// A property of the waveform strip that shows a view-model property.
+struct StripValueRecord {
+    const char* stripProperty;
+    QString property;
+};
+
+// The strip below the track list: the selected track's waveform and the commands that play and
+// trim from its marks.
+struct WaveformLayout {
+    QList<StripCommandRecord> commands;
+    QList<StripValueRecord> values;
+};
+
 // The main window as data: the ribbon, the track list's columns, the context menu, the status
 // strip's labels and every binding. MainForm's builder walks these tables.
 struct MainFormLayout {
@@ -64,6 +87,7 @@ struct MainFormLayout {
     QList<ShortcutRecord> shortcuts;
     QString hintCaption;
     QString title;
+    WaveformLayout waveform;
 };
 
 // Made anew for each window: its icons come from the desktop theme of the moment.
@@ -73,6 +97,7 @@ MainFormLayout DeclaredMainFormLayout();
 namespace MainFormColumn {
 constexpr int StartTime = 2;
 constexpr int EndTime = 3;
+constexpr int BitRate = 5;
 } // namespace MainFormColumn
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,6 @@
 #include "workspace/JoinerViewModel.h"
 
+#include "workspace/PeakCache.h"
 #include "workspace/PreviewPlayer.h"
 
 namespace Corvane::Tessellon::Presentation {
@@ -18,6 +19,7 @@ JoinerViewModel::JoinerViewModel(QObject* parent) : CheckableItemsViewModelBase(
     genre_ = QStringLiteral("");
     connect(&Items(), &ItemListBase::ListChanged, this, &JoinerViewModel::OnItemsListChanged);
     UpdatePlayStopVisibility();
+    SetUpWaveform();
 }
 
 JoinerViewModel::~JoinerViewModel() = default;

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "model/TrackItem.h"
+#include "platform/audio/WaveformPeaks.h"
 #include "platform/framework/CheckableItemsViewModelBase.h"
 #include "platform/framework/ExList.h"
 #include "platform/framework/FolderSearch.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/tags/OutputTag.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class QTimer;
 
 namespace Corvane::Tessellon::Presentation {
 
+class PeakCache;
 class PreviewPlayer;
 
 // The workspace: the track list and how tracks enter it, the merge, the output tag, the summary
@@ -39,6 +45,7 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(QString ItemCountText READ ItemCountText WRITE SetItemCountText)
     Q_PROPERTY(QString CheckedItemCountText READ CheckedItemCountText WRITE SetCheckedItemCountText)
     Q_PROPERTY(Corvane::Tessellon::Presentation::TrackItem* PlayingItem READ PlayingItem)
+    Q_PROPERTY(QString ConversionTarget READ ConversionTarget)
     Q_PROPERTY(Command* CommandAddFiles READ CommandAddFiles CONSTANT)
     Q_PROPERTY(Command* CommandAddFolder READ CommandAddFolder CONSTANT)
     Q_PROPERTY(
@@ -54,6 +61,13 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandExit READ CommandExit CONSTANT)
     Q_PROPERTY(Command* CommandPlay READ CommandPlay CONSTANT)
     Q_PROPERTY(Command* CommandStop READ CommandStop CONSTANT)
+    Q_PROPERTY(QObject* WaveformTrack READ WaveformTrack)
+    Q_PROPERTY(Corvane::Tessellon::Presentation::WaveformPeaksPtr SelectedPeaks READ SelectedPeaks)
+    Q_PROPERTY(TimeSpan PlayPosition READ PlayPosition WRITE SetPlayPosition)
+    Q_PROPERTY(Command* CommandPlayFromStartMark READ CommandPlayFromStartMark CONSTANT)
+    Q_PROPERTY(Command* CommandPlayEnd READ CommandPlayEnd CONSTANT)
+    Q_PROPERTY(Command* CommandSetStartHere READ CommandSetStartHere CONSTANT)
+    Q_PROPERTY(Command* CommandSetEndHere READ CommandSetEndHere CONSTANT)
 
 public:
     explicit JoinerViewModel(QObject* parent = nullptr);
@@ -74,11 +88,16 @@ public:
 
     // The filter of every file dialog of the workspace: MP3 files.
     static QString FileFilter();
+    // A file that could not be added, and why.
+    struct LoadFailure {
+        QString path;
+        QString reason;
+    };
     // The track of a path with the MP3 extension (any case); none, silently, for other paths,
     // and none after a message naming the path when the file cannot be loaded.
     std::unique_ptr<TrackItem> AcceptFile(const QString& path);
-    std::unique_ptr<TrackItem> LoadTrack(const QString& path);
-    // Adds the tracks of the paths at the end, one ListChanged each.
+    // Adds the tracks of the paths at the end, one ListChanged each; one message names every
+    // file that could not be added.
     void AddPaths(const QStringList& paths);
     ExList<TrackItem> LoadTracks(const QStringList& paths);
     void StartFolderSearch(const QString& folder, bool includeSubFolders);
@@ -90,12 +109,23 @@ public:
 
     // The merge of the checked tracks, in the shown order, into a chosen file.
     Command* CommandMerge();
+    // The tracks, in join order, that the join re-encodes so that all share one format.
+    static QList<TrackItem*> TracksToConvert(const QList<TrackItem*>& tracks);
+    // What a merge of the checked tracks would re-encode, and to which format ("128 kbit/s,
+    // 44100 Hz"; empty when nothing). Follows the list, once per turn of the event loop; each
+    // change notifies ConversionTarget.
+    QString ConversionTarget() const { return conversionTarget_; }
+    const QList<TrackItem*>& ConvertedTracks() const { return convertedTracks_; }
+    // The window shows its rows in another order (a sort was set or cleared).
+    void OnShownOrderChanged();
 
     // The output tag.
     bool AutoTag() const { return autoTag_; }
     void SetAutoTag(bool value);
     QString Title() const { return title_; }
     void SetTitle(const QString& value);
+    // Several performers as one text; a typed text is cut at commas, a copied tag's values stay
+    // whole.
     QString Artist() const { return artist_; }
     void SetArtist(const QString& value);
     QString Album() const { return album_; }
@@ -115,6 +145,8 @@ public:
     void CopyTagFrom(const TrackItem& track);
     // The seven fields as the merge writes them.
     OutputTag CurrentOutputTag() const;
+    // Fills the fields with a tag's values, performers and genres kept whole.
+    void SetOutputTag(const OutputTag& tag);
 
     // The summary of the checked tracks; none until the list first changes.
     QString TotalTime() const { return totalTime_; }
@@ -145,6 +177,23 @@ public:
     void StopPlayback();
     void UpdatePlayStopVisibility();
 
+    // The waveform of the first selected track, and playback from its marks.
+    static constexpr TimeSpan EndPreviewLength = TimeSpan::FromSeconds(5);
+    TrackItem* WaveformTrack() const { return waveformTrack_; }
+    // Filling in while they are decoded; none without a track.
+    WaveformPeaksPtr SelectedPeaks() const { return selectedPeaks_; }
+    // Where the preview of the waveform's track is, or was last clicked; negative for none.
+    TimeSpan PlayPosition() const { return playPosition_; }
+    void SetPlayPosition(TimeSpan value);
+    // Plays the waveform's track from a time to its end. Failures are reported here; without a
+    // sound output the message is shown once, and the position is still set.
+    void PlayFrom(TimeSpan from);
+    Command* CommandPlayFromStartMark();
+    Command* CommandPlayEnd();
+    Command* CommandSetStartHere();
+    Command* CommandSetEndHere();
+    PeakCache& Peaks() const { return *peakCache_; }
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
@@ -166,6 +215,8 @@ private:
         void Add(const Contribution& c, int sign);
     };
 
+    void SetPerformers(const QStringList& values);
+    void SetGenres(const QStringList& values);
     void OnItemsListChanged(const ListChangedEventArgs& args);
     void Account(TrackItem* item);
     void Unaccount(const QObject* item);
@@ -175,8 +226,13 @@ private:
     void AddFolder(bool includeSubFolders);
     void OnFilesFound(const ItemEventArgs<QStringList>& args);
     void OnSearchCompleted(FolderSearch* search);
-    ExList<TrackItem> LoadDropped(const QStringList& paths);
+    std::unique_ptr<TrackItem> AcceptFile(const QString& path, QList<LoadFailure>& failures);
+    void AddPaths(const QStringList& paths, QList<LoadFailure>& failures);
+    static void ShowLoadFailures(const QList<LoadFailure>& failures);
+    ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
+    void ScheduleFollowUp();
+    void CheckConversions(const QList<TrackItem*>& checked);
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -184,15 +240,29 @@ private:
     // How the join of a merge ended.
     enum class JoinOutcome {
         Joined,
-        Refused, // the old output could not be replaced; the join has said so
         Stopped,
     };
     void Merge();
-    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output);
+    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace,
+                        QStringList& leftOut);
     void RunAfterMergeSteps(const QString& output);
+    void OfferMergedFile(const QString& output, const QStringList& leftOut);
+    static void PlayMergedFile(const QString& output);
+    bool ConfirmConversions(const QList<TrackItem*>& tracks);
+    static QString TargetText(const QList<TrackItem*>& tracks);
+    QString SuggestedOutputName(const TrackItem& first) const;
     void PlaySelectedItem();
+    void StartPlayer(const QString& path);
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);
+    void ShowWalkedPeaks();
     void SetPlayingItem(TrackItem* value);
+    void SetUpWaveform();
+    void OnWaveformListChanged(const ListChangedEventArgs& args);
+    void UpdateWaveformTrack();
+    void PlayRange(TimeSpan from, std::optional<TimeSpan> to);
+    void FollowPlayPosition();
+    void SetTrimHere(bool start);
+    bool HasWaveformTrack_CanExecute() const { return waveformTrack_ != nullptr; }
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -201,15 +271,22 @@ private:
     FolderSearch* search_ = nullptr;
     // Every search not yet completed, the running one and those it replaced.
     std::vector<std::unique_ptr<FolderSearch>> searches_;
+    // What the searches could not add, told when one completes.
+    QList<LoadFailure> searchFailures_;
 
     bool autoTag_ = false;
     QString title_;
     QString artist_;
+    QStringList performers_;
     QString album_;
     quint32 year_ = 0;
     quint32 track_ = 0;
     QString genre_;
+    QStringList genres_;
     QString comment_;
+    bool followPending_ = false; // ScheduleFollowUp's work will run
+    QString conversionTarget_;
+    QList<TrackItem*> convertedTracks_;
 
     QString totalTime_;
     QString resultTime_;
@@ -226,6 +303,18 @@ private:
     bool previewing_ = false;
     std::unique_ptr<PreviewPlayer> player_;
 
+    std::unique_ptr<PeakCache> peakCache_;
+    QPointer<TrackItem> waveformTrack_;
+    WaveformPeaksPtr selectedPeaks_;
+    TimeSpan playPosition_ = TimeSpan(-1);
+    // The range preview whose position PlayPosition follows, while it plays.
+    QPointer<PreviewPlayer> rangePlayer_;
+    QTimer* positionTimer_ = nullptr;
+    QElapsedTimer playClock_;
+    TimeSpan playFrom_;
+    TimeSpan playTo_;
+    bool soundFailureShown_ = false;
+
     Command* commandAddFiles_ = nullptr;
     Command* commandAddFolder_ = nullptr;
     Command* commandAddFolderWithoutSubFolders_ = nullptr;
@@ -240,6 +329,10 @@ private:
     Command* commandExit_ = nullptr;
     Command* commandPlay_ = nullptr;
     Command* commandStop_ = nullptr;
+    Command* commandPlayFromStartMark_ = nullptr;
+    Command* commandPlayEnd_ = nullptr;
+    Command* commandSetStartHere_ = nullptr;
+    Command* commandSetEndHere_ = nullptr;
 };
 
 } // namespace Corvane::Tessellon::Presentation

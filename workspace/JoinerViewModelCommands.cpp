@@ -4,6 +4,7 @@
 #include "workspace/JoinerViewModel.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -59,9 +60,12 @@ QList<TrackItem*> JoinerViewModel::GetSortedItems() const {
     const IView* view = GetView<IView>();
     if (!view)
         return Items().Items();
+    // A set of the list's tracks: a search of the list per row would cost its square.
+    const QList<TrackItem*>& tracks = Items().Items();
+    const QSet<const QObject*> listed(tracks.begin(), tracks.end());
     QList<TrackItem*> rows;
     for (QObject* row : view->GetRowItems()) {
-        if (auto* track = qobject_cast<TrackItem*>(row); track && Items().Contains(track))
+        if (auto* track = qobject_cast<TrackItem*>(row); track && listed.contains(track))
             rows << track;
     }
     return rows;

@@ -1,6 +1,9 @@
+#include "platform/framework/Failure.h"
 #include "platform/services/ErrorReporter.h"
 #include "workspace/JoinerViewModel.h"
 #include "workspace/PreviewPlayer.h"
+
+#include <QDir>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -10,7 +13,20 @@ void JoinerViewModel::PlaySelectedItem() {
         return;
     StopPlayback();
     SetPlayingItem(selected);
-    player_ = std::make_unique<PreviewPlayer>(selected->FullName());
+    try {
+        StartPlayer(selected->FullName());
+    } catch (const std::exception& failure) {
+        // Nothing plays: Play comes back, and the message names the track.
+        StopPlayback();
+        const QString reason = QString::fromLocal8Bit(failure.what());
+        if (reason.contains(QDir::toNativeSeparators(selected->FullName())))
+            throw;
+        Fail(selected->FullName(), tr("cannot be previewed: %1").arg(reason));
+    }
+}
+
+void JoinerViewModel::StartPlayer(const QString& path) {
+    player_ = std::make_unique<PreviewPlayer>(path);
     player_->SetAutoDispose(true);
     // The end comes on the sound output's thread; the window's thread takes it from there.
     const QPointer<PreviewPlayer> player(player_.get());

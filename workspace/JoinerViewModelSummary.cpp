@@ -3,6 +3,8 @@
 #include "platform/framework/TimeFormat.h"
 #include "workspace/JoinerViewModel.h"
 
+#include <QSet>
+
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
@@ -53,7 +55,23 @@ void JoinerViewModel::UpdateSummary() {
     for (TrackItem* track : CheckedItems())
         Account(track);
     PublishSummary();
+    ScheduleFollowUp();
 }
+
+namespace {
+
+// The track properties that the output tag shown or the formats to join depend on; a trim is
+// none of them.
+bool ConcernsTheCheckedTracks(const QString& property) {
+    static const QSet<QString> names{QStringLiteral("Checked"), QStringLiteral("Title"),
+                                     QStringLiteral("Artist"),  QStringLiteral("Album"),
+                                     QStringLiteral("Year"),    QStringLiteral("Track"),
+                                     QStringLiteral("Genre"),   QStringLiteral("Comment"),
+                                     QStringLiteral("BitRate"), QStringLiteral("SampleRate")};
+    return names.contains(property);
+}
+
+} // namespace
 
 // Keeps the totals by the change alone, so that a list built one track at a time costs no
 // quadratic work; equal to what UpdateSummary computes.
@@ -76,13 +94,18 @@ void JoinerViewModel::OnItemsListChanged(const ListChangedEventArgs& args) {
         break;
     }
     PublishSummary();
+    if (args.Type != ListChangedType::ItemChanged || ConcernsTheCheckedTracks(args.PropertyName))
+        ScheduleFollowUp();
 }
 
 void JoinerViewModel::Account(TrackItem* track) {
     Unaccount(track);
     if (!track->Checked())
         return;
-    const Contribution contribution{track->FileEntry.size(), track->Time(), track->TrimmedTime()};
+    // The end of a track's own length counts as its exact length, as the join reads it: no trims
+    // give a result time equal to the total.
+    const Contribution contribution{track->FileEntry.size(), track->Time(),
+                                    track->EffectiveEndTime() - track->StartTime()};
     contributions_.insert(track, contribution);
     totals_.Add(contribution, 1);
 }

@@ -1,37 +1,52 @@
-#include "platform/framework/Failure.h"
 #include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
-#include "platform/tags/Latin1Text.h"
-#include "platform/tags/TagText.h"
+#include "platform/tags/OutputTagReader.h"
 #include "workspace/JoinerViewModel.h"
 
-#include <QFileInfo>
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
+#include <QTimer>
+#include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
-namespace {
-
-QString JoinedList(const TagLib::PropertyMap& properties, const char* key) {
-    QStringList texts;
-    for (const TagLib::String& text : properties[key])
-        texts << ToQString(text);
-    return Join(ListSeparator, texts);
+void JoinerViewModel::SetAutoTag(bool value) {
+    if (SetProperty(QStringLiteral("AutoTag"), autoTag_, value) && value)
+        ScheduleFollowUp();
 }
 
-} // namespace
+// What follows the checked tracks in their shown order, once per turn of the event loop however
+// many changes came in it: while the merge takes the first one's tag, the fields show it (what
+// will be written); and which tracks a merge would re-encode.
+void JoinerViewModel::ScheduleFollowUp() {
+    if (std::exchange(followPending_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        const QList<TrackItem*> checked = SortedCheckedItems();
+        if (autoTag_ && !checked.isEmpty())
+            CopyTagFrom(*checked.front());
+        CheckConversions(checked);
+    });
+}
 
-void JoinerViewModel::SetAutoTag(bool value) {
-    SetProperty(QStringLiteral("AutoTag"), autoTag_, value);
+void JoinerViewModel::OnShownOrderChanged() {
+    UpdateCommandStates();
+    ScheduleFollowUp();
 }
 
 void JoinerViewModel::SetTitle(const QString& value) {
     SetProperty(QStringLiteral("Title"), title_, value);
 }
 
+// A text that is the same as before keeps the values it shows, whole.
 void JoinerViewModel::SetArtist(const QString& value) {
+    if (value != artist_)
+        performers_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Artist"), artist_, value);
+}
+
+void JoinerViewModel::SetPerformers(const QStringList& values) {
+    performers_ = values;
+    SetProperty(QStringLiteral("Artist"), artist_, Join(ListSeparator, values));
 }
 
 void JoinerViewModel::SetAlbum(const QString& value) {
@@ -47,7 +62,14 @@ void JoinerViewModel::SetTrack(quint32 value) {
 }
 
 void JoinerViewModel::SetGenre(const QString& value) {
+    if (value != genre_)
+        genres_ = OutputTag::SplitTyped(value);
     SetProperty(QStringLiteral("Genre"), genre_, value);
+}
+
+void JoinerViewModel::SetGenres(const QStringList& values) {
+    genres_ = values;
+    SetProperty(QStringLiteral("Genre"), genre_, Join(ListSeparator, values));
 }
 
 // Null (no text) and empty differ here: a comment that was never set is no text.
@@ -70,22 +92,32 @@ void JoinerViewModel::ClearTag() {
 }
 
 void JoinerViewModel::CopyTagFrom(const TrackItem& track) {
-    SetTitle(track.Title());
-    SetArtist(track.Artist());
-    SetAlbum(track.Album());
-    SetYear(track.Year());
-    SetTrack(track.Track());
-    SetGenre(track.Genre());
-    SetComment(track.Comment());
+    SetOutputTag({.Title = track.Title(),
+                  .Performers = track.Performers(),
+                  .Album = track.Album(),
+                  .Year = track.Year(),
+                  .Track = track.Track(),
+                  .Genres = track.Genres(),
+                  .Comment = track.Comment()});
+}
+
+void JoinerViewModel::SetOutputTag(const OutputTag& tag) {
+    SetTitle(tag.Title);
+    SetPerformers(tag.Performers);
+    SetAlbum(tag.Album);
+    SetYear(tag.Year);
+    SetTrack(tag.Track);
+    SetGenres(tag.Genres);
+    SetComment(tag.Comment);
 }
 
 OutputTag JoinerViewModel::CurrentOutputTag() const {
     return {.Title = title_,
-            .Artist = artist_,
+            .Performers = performers_,
             .Album = album_,
             .Year = year_,
             .Track = track_,
-            .Genre = genre_,
+            .Genres = genres_,
             .Comment = comment_};
 }
 
@@ -101,20 +133,9 @@ void JoinerViewModel::CopyTagFromFile() {
     const QString path = AskOpenFileName(this, FileFilter(), tr("Copy the Tag of a File"));
     if (path.isEmpty())
         return;
-    InstallLatin1Handlers();
-    const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
-    if (file.isNull() || !file.tag())
-        Fail(path, tr("the file has no tag that can be read"));
-    const TagLib::Tag& tag = *file.tag();
-    const TagLib::PropertyMap properties = file.file()->properties();
+    const OutputTag tag = OutputTagReader::Read(path);
     SetAutoTag(false);
-    SetTitle(ToQString(tag.title()));
-    SetArtist(JoinedList(properties, "ARTIST"));
-    SetAlbum(ToQString(tag.album()));
-    SetYear(tag.year());
-    SetTrack(tag.track());
-    SetGenre(JoinedList(properties, "GENRE"));
-    SetComment(ToQString(tag.comment()));
+    SetOutputTag(tag);
 }
 
 Command* JoinerViewModel::CommandClearTag() {

@@ -3,6 +3,7 @@
 #include "platform/framework/ListExtensions.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TextTemplate.h"
+#include "platform/framework/WorkerPool.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/FileDialogs.h"
@@ -14,17 +15,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
 const QString LoadFailureMessage = QStringLiteral("{0} could not be added to the track list.");
+const QString LoadFailuresMessage =
+    QStringLiteral("{0} files could not be added to the track list:");
+const QString LoadFailuresInFolderMessage =
+    QStringLiteral("{0} files in {1} could not be added to the track list:");
 
 // From the last dot of the last path component to its end; empty without a dot or ending in one.
 QString ExtensionOf(const QString& path) {
@@ -33,10 +37,46 @@ QString ExtensionOf(const QString& path) {
     return dot < 0 || dot == name.size() - 1 ? QString() : name.mid(dot);
 }
 
-void ShowLoadFailure(const QString& path, const QString& reason) {
-    MessageBox::Show(Filled(LoadFailureMessage, QDir::toNativeSeparators(path)) +
-                     QStringLiteral("\n\n") + reason);
+// The reason names the file when it comes from the file's reader; else the line names it.
+// A file's line of the message: its name in the folder the message names, else its path, then
+// the reason, which names the file itself when the file's reader gave it.
+QString FailureLine(const JoinerViewModel::LoadFailure& failure, bool inFolder) {
+    const QString path = QDir::toNativeSeparators(failure.path);
+    const QString name = inFolder ? QFileInfo(failure.path).fileName() : path;
+    QString reason = failure.reason;
+    if (reason.startsWith(path))
+        reason = reason.mid(path.size()).remove(QRegularExpression(QStringLiteral("^:\\s*")));
+    return name + QStringLiteral(": ") + reason;
 }
+
+} // namespace
+
+// One message for all the files of one action: a message per file would stack up, and one
+// raised while the files load would wait on the user with the loading half done. Files of one
+// folder are named in it, so that each line stays short.
+void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
+    if (failures.isEmpty())
+        return;
+    if (failures.size() == 1) {
+        MessageBox::Show(Filled(LoadFailureMessage, QDir::toNativeSeparators(failures[0].path)) +
+                         QStringLiteral("\n\n") + failures[0].reason);
+        return;
+    }
+    const QString folder = QFileInfo(failures[0].path).absolutePath();
+    const bool oneFolder = std::all_of(failures.begin(), failures.end(), [&](const auto& f) {
+        return QFileInfo(f.path).absolutePath() == folder;
+    });
+    QStringList lines;
+    for (const LoadFailure& failure : failures)
+        lines << FailureLine(failure, oneFolder);
+    const QString head = oneFolder
+                             ? Filled(LoadFailuresInFolderMessage, QString::number(failures.size()))
+                                   .replace(QStringLiteral("{1}"), QDir::toNativeSeparators(folder))
+                             : Filled(LoadFailuresMessage, QString::number(failures.size()));
+    MessageBox::Show(head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+}
+
+namespace {
 
 // A track built on any thread and handed to target's thread; or why it could not be built.
 struct LoadResult {
@@ -76,20 +116,6 @@ LoadResult Build(const QString& path, QThread* target) {
     }
 }
 
-// Runs work(0) to work(count - 1) on a pool of one thread per core, each index once.
-void RunOnAllCores(qsizetype count, const std::function<void(qsizetype)>& work) {
-    std::atomic<qsizetype> next = 0;
-    std::vector<std::thread> pool(std::clamp<qsizetype>(count, 0, QThread::idealThreadCount()));
-    for (std::thread& thread : pool) {
-        thread = std::thread([&] {
-            for (qsizetype i = next++; i < count; i = next++)
-                work(i);
-        });
-    }
-    for (std::thread& thread : pool)
-        thread.join();
-}
-
 } // namespace
 
 void JoinerViewModel::SetIsSearching(bool value) {
@@ -110,31 +136,43 @@ QString JoinerViewModel::FileFilter() {
 }
 
 std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path) {
-    if (ExtensionOf(path).compare(Mp3Extension, Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return LoadTrack(path);
+    QList<LoadFailure> failures;
+    std::unique_ptr<TrackItem> track = AcceptFile(path, failures);
+    ShowLoadFailures(failures);
+    return track;
 }
 
-std::unique_ptr<TrackItem> JoinerViewModel::LoadTrack(const QString& path) {
+std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path,
+                                                       QList<LoadFailure>& failures) {
+    if (ExtensionOf(path).compare(Mp3Extension, Qt::CaseInsensitive) != 0)
+        return nullptr;
     LoadResult result = Build(path, thread());
     if (!result.track)
-        ShowLoadFailure(path, result.failure);
+        failures.append({path, result.failure});
     else if (result.track->IsTimeEstimated())
         StartWalk(*result.track);
     return std::move(result.track);
 }
 
 void JoinerViewModel::AddPaths(const QStringList& paths) {
+    QList<LoadFailure> failures;
+    AddPaths(paths, failures);
+    ShowLoadFailures(failures);
+}
+
+void JoinerViewModel::AddPaths(const QStringList& paths, QList<LoadFailure>& failures) {
     for (const QString& path : paths) {
-        if (auto track = AcceptFile(path))
+        if (auto track = AcceptFile(path, failures))
             Items().Add(std::move(track));
     }
 }
 
 ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths) {
+    QList<LoadFailure> failures;
     ExList<TrackItem> tracks;
     for (const QString& path : paths)
-        AddNotNull(tracks, AcceptFile(path));
+        AddNotNull(tracks, AcceptFile(path, failures));
+    ShowLoadFailures(failures);
     return tracks;
 }
 
@@ -153,7 +191,7 @@ void JoinerViewModel::StartFolderSearch(const QString& folder, bool includeSubFo
 }
 
 void JoinerViewModel::OnFilesFound(const ItemEventArgs<QStringList>& args) {
-    AddPaths(args.Item);
+    AddPaths(args.Item, searchFailures_);
     ApplicationService::ProcessPendingMessages();
 }
 
@@ -161,6 +199,7 @@ void JoinerViewModel::OnSearchCompleted(FolderSearch* search) {
     search_ = nullptr;
     SetIsSearching(false);
     SetIsProgressing(false);
+    ShowLoadFailures(std::exchange(searchFailures_, {}));
     // The search is inside its own signal: it goes once that has returned.
     const auto owned = std::find_if(searches_.begin(), searches_.end(),
                                     [search](const auto& s) { return s.get() == search; });
@@ -206,7 +245,8 @@ void JoinerViewModel::AddFolder(bool includeSubFolders) {
         StartFolderSearch(dialog->SelectedPath(), includeSubFolders);
 }
 
-ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
+ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths,
+                                               QList<LoadFailure>& failures) {
     QStringList files;
     for (const QString& path : paths) {
         const QFileInfo entry(path);
@@ -221,7 +261,9 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
     });
     std::vector<LoadResult> results(files.size());
     QThread* target = thread();
-    RunOnAllCores(files.size(), [&](qsizetype i) { results[i] = Build(files[i], target); });
+    WorkerPool::Run(static_cast<std::size_t>(files.size()), [&](std::size_t i) {
+        results[i] = Build(files[static_cast<qsizetype>(i)], target);
+    });
     // Once every row can show: the walks then have the cores to themselves.
     for (const LoadResult& result : results)
         if (result.track && result.track->IsTimeEstimated())
@@ -229,7 +271,7 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)
-            ShowLoadFailure(files[i], results[i].failure);
+            failures.append({files[i], results[i].failure});
         AddNotNull(tracks, std::move(results[i].track));
     }
     return tracks;
@@ -238,14 +280,17 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths) {
 void JoinerViewModel::InsertDropped(const QStringList& paths, TrackItem* anchor) {
     const QPointer<TrackItem> place(anchor);
     ExList<TrackItem> tracks;
+    QList<LoadFailure> failures;
     try {
-        ProgressRunner::Run([&] { tracks = LoadDropped(paths); }, tr("Adding the dropped files"),
+        ProgressRunner::Run([&] { tracks = LoadDropped(paths, failures); }, tr("Adding the files"),
                             true, 200);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
     }
     Insert(Items(), place.data(), std::move(tracks));
+    // Once the progress box has gone and the good files are in.
+    ShowLoadFailures(failures);
 }
 
 Command* JoinerViewModel::CommandAddFiles() {

@@ -1,9 +1,9 @@
 #include "workspace/PreviewPlayer.h"
 
 #include "platform/audio/BlockAlignReductionStream.h"
-#include "platform/mp3/Mp3FileReader.h"
 #include "platform/audio/WaveFormatConversionStream.h"
 #include "platform/audio/WaveOut.h"
+#include "platform/mp3/Mp3FileReader.h"
 
 #include <stdexcept>
 
@@ -17,8 +17,11 @@ thread_local const PreviewPlayer* reporting = nullptr;
 } // namespace
 
 PreviewPlayer::PreviewPlayer(const QString& fileName, QObject* parent)
+    : PreviewPlayer(fileName, PcmRange(), parent) {}
+
+PreviewPlayer::PreviewPlayer(const QString& fileName, const PcmRange& range, QObject* parent)
     : QObject(parent), reader_(std::make_unique<Mp3FileReader>(fileName)),
-      pcmStream_(WaveFormatConversionStream::CreatePcmStream(*reader_)),
+      pcmStream_(WaveFormatConversionStream::CreatePcmStream(*reader_, range)),
       blockAlignedStream_(std::make_unique<BlockAlignReductionStream>(*pcmStream_)) {}
 
 PreviewPlayer::~PreviewPlayer() {

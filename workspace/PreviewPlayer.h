@@ -8,12 +8,13 @@
 namespace Corvane::Tessellon::Presentation {
 
 class BlockAlignReductionStream;
+struct PcmRange;
 class Mp3FileReader;
 class WaveFormatConversionStream;
 class WaveOut;
 
-// Plays one MP3 file from its first frame to its last on the default sound output. Made for one
-// preview and released when it stops; never played twice.
+// Plays one MP3 file from its first frame to its last, or a range of it, on the default sound
+// output. Made for one preview and released when it stops; never played twice.
 class PreviewPlayer : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ public:
     // Opens the file and builds the decoding chain; nothing sounds yet. Fails with a
     // std::runtime_error naming the file when it cannot be opened or decoded.
     explicit PreviewPlayer(const QString& fileName, QObject* parent = nullptr);
+    // The same over a range of the file's frames only.
+    PreviewPlayer(const QString& fileName, const PcmRange& range, QObject* parent = nullptr);
     // Waits for a Stopped handler in progress, then releases the chain if that has not been done.
     ~PreviewPlayer() override;
 

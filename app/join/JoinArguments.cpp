@@ -1,6 +1,8 @@
 #include "app/join/JoinArguments.h"
 
-#include "platform/framework/TimeFormat.h"
+#include "app/ProgramVersion.h"
+#include "app/join/CommandLineTime.h"
+#include "engine/FormatTarget.h"
 
 #include <utility>
 
@@ -8,151 +10,309 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-const QStringList TagFieldOptions = {"--title", "--artist", "--album",  "--year",
-                                     "--track", "--genre",  "--comment"};
+struct OptionSpec {
+    QLatin1StringView name; // the long name, without its dashes
+    char letter;            // the short name, or 0
+    bool takesValue;
+};
 
-bool IsValueOption(const QString& argument) {
-    return argument == "-o" || argument == "--start" || argument == "--end" ||
-           TagFieldOptions.contains(argument);
+using namespace Qt::Literals::StringLiterals;
+
+constexpr OptionSpec Options[] = {
+    {"output"_L1, 'o', true}, {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
+    {"gapless"_L1, 0, false}, {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
+    {"end"_L1, 0, true},      {"title"_L1, 0, true},         {"artist"_L1, 0, true},
+    {"album"_L1, 0, true},    {"year"_L1, 0, true},          {"track"_L1, 0, true},
+    {"genre"_L1, 0, true},    {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
+    {"help"_L1, 'h', false},  {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
+    {"bitrate"_L1, 0, true},  {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
+    {"cue"_L1, 0, false},     {"replaygain"_L1, 0, false},
+};
+
+// One option with its value, or an input (no option).
+struct Token {
+    const OptionSpec* option = nullptr;
+    QString typed; // the option as given, for messages; the path for an input
+    QString value;
+};
+
+JoinArguments::UsageError Usage(const QString& message) {
+    return JoinArguments::UsageError(message.toStdString());
 }
 
-quint32 TagNumber(const QString& option, const QString& text) {
+const OptionSpec& FindOption(const QString& typed, auto matches) {
+    for (const OptionSpec& option : Options) {
+        if (matches(option))
+            return option;
+    }
+    throw Usage("unknown option " + typed);
+}
+
+// --help and --version act where they stand, as in GNU tools: what follows them is not read.
+bool EndsParse(const Token& token) {
+    return token.option && (token.option->name == "help"_L1 || token.option->name == "version"_L1);
+}
+
+// A value given apart from its option is the next argument, whatever it looks like.
+QString NextValue(const QStringList& arguments, qsizetype& i, const QString& typed) {
+    if (i + 1 == arguments.size())
+        throw Usage(typed + " needs a value");
+    return arguments[++i];
+}
+
+// --name, --name=VALUE or --name VALUE.
+Token LongOption(const QStringList& arguments, qsizetype& i) {
+    const QString& argument = arguments[i];
+    const qsizetype equals = argument.indexOf(u'=');
+    Token token{nullptr, argument.left(equals), {}};
+    const QStringView name = QStringView(token.typed).mid(2);
+    token.option = &FindOption(token.typed, [&](const OptionSpec& o) { return o.name == name; });
+    if (equals >= 0) {
+        if (!token.option->takesValue)
+            throw Usage(token.typed + " takes no value");
+        token.value = argument.mid(equals + 1);
+    } else if (token.option->takesValue) {
+        token.value = NextValue(arguments, i, token.typed);
+    }
+    return token;
+}
+
+// -abc are three flags; the first letter that takes a value takes the rest, or the next argument.
+void ShortOptions(const QStringList& arguments, qsizetype& i, QList<Token>& tokens) {
+    const QString argument = arguments[i];
+    for (qsizetype j = 1; j < argument.size(); ++j) {
+        Token token{nullptr, QStringLiteral("-") + argument[j], {}};
+        token.option = &FindOption(token.typed, [&](const OptionSpec& o) {
+            return o.letter && argument[j] == QLatin1Char(o.letter);
+        });
+        const bool takesValue = token.option->takesValue;
+        if (takesValue)
+            token.value = j + 1 < argument.size() ? argument.mid(j + 1)
+                                                  : NextValue(arguments, i, token.typed);
+        tokens.append(std::move(token));
+        if (takesValue || EndsParse(tokens.last()))
+            return;
+    }
+}
+
+// In order, up to the end or to the first --help or --version.
+QList<Token> Tokens(const QStringList& arguments) {
+    QList<Token> tokens;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || argument == u'-' || !argument.startsWith(u'-'))
+            tokens.append({nullptr, argument, {}});
+        else if (argument == "--"_L1)
+            optionsEnded = true;
+        else if (argument.startsWith("--"_L1))
+            tokens.append(LongOption(arguments, i));
+        else
+            ShortOptions(arguments, i, tokens);
+        if (!tokens.isEmpty() && EndsParse(tokens.last()))
+            break;
+    }
+    return tokens;
+}
+
+quint32 TagNumber(const QString& typed, const QString& text) {
     bool ok = false;
     const quint32 value = text.toUInt(&ok);
     if (!ok)
-        throw JoinArguments::UsageError(QString("%1: '%2' is not a number from 0 to 4294967295")
-                                            .arg(option, text)
-                                            .toStdString());
+        throw Usage(QString("%1: '%2' is not a number from 0 to 4294967295").arg(typed, text));
+    return value;
+}
+
+// MPEG-1 or MPEG-2 layer III has it; the join checks it against the sample rate it converts to.
+int BitRateOption(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || !(FormatTarget::IsBitRate(value, 48000) || FormatTarget::IsBitRate(value, 24000)))
+        throw JoinArguments::UsageError(
+            QString("--bitrate: '%1' is no MP3 bitrate (8 to 320 kbps, e.g. 128)")
+                .arg(text)
+                .toStdString());
     return value;
 }
 
 } // namespace
 
 JoinArguments JoinArguments::Parse(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        throw Usage("no arguments; give -o OUT.mp3 and the input files");
     JoinArguments result;
-    result.help_ = arguments.isEmpty();
     JoinInput pending;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith('-')) {
-            pending.Path = argument;
-            result.inputs_.append(std::exchange(pending, {}));
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "-h" || argument == "--help") {
-            result.help_ = true;
-            return result;
-        } else if (argument == "-f") {
-            result.force_ = true;
-        } else if (argument == "-q") {
-            result.quiet_ = true;
-        } else if (argument == "--gapless") {
-            result.gapless_ = true;
-        } else if (argument == "--no-tag") {
-            result.tag_.NoTag = true;
-        } else if (IsValueOption(argument)) {
-            if (i + 1 == arguments.size())
-                throw UsageError(QString("%1 needs a value").arg(argument).toStdString());
-            const QString& value = arguments[++i];
-            if (result.TakeTagField(argument, value))
-                continue;
-            if (argument != "-o")
-                result.TakeTime(argument, value, pending);
-            else if (!result.output_.isEmpty())
-                throw UsageError("-o is given more than once");
-            else if (value.isEmpty())
-                throw UsageError("-o needs a file name");
-            else
-                result.output_ = value;
-        } else {
-            throw UsageError(QString("unknown option %1").arg(argument).toStdString());
-        }
+    for (const Token& token : Tokens(arguments)) {
+        if (token.option)
+            result.Take(token.option->name, token.typed, token.value, pending);
+        else
+            result.TakeInput(token.typed, pending);
     }
-    if (result.help_)
+    if (result.help_ || result.version_)
         return result;
     if (pending.Start || pending.End)
-        throw UsageError("--start and --end must be followed by the input they apply to");
+        throw Usage("--start and --end must be followed by the input they apply to");
     if (result.output_.isEmpty())
-        throw UsageError("no output file given (-o OUT.mp3)");
+        throw Usage("no output file given (-o OUT.mp3)");
+    if ((result.chapters_ || result.replayGain_) && result.tag_.NoTag)
+        throw Usage(QString("%1 go into the tag, which --no-tag leaves out")
+                        .arg(result.chapters_ ? "--chapters" : "--replaygain"));
     if (result.inputs_.isEmpty())
-        throw UsageError("no input file given");
+        throw Usage("no input file given");
     return result;
 }
 
-void JoinArguments::TakeTime(const QString& option, const QString& text, JoinInput& pending) {
-    const bool start = option == "--start";
+void JoinArguments::Take(const QString& name, const QString& typed, const QString& value,
+                         JoinInput& pending) {
+    if (name == "help"_L1) {
+        help_ = true;
+    } else if (name == "version"_L1) {
+        version_ = true;
+    } else if (name == "force"_L1) {
+        force_ = true;
+    } else if (name == "quiet"_L1) {
+        quiet_ = true;
+    } else if (name == "gapless"_L1 || name == "keep-headers"_L1) {
+        // --gapless names the default; the later of the two wins.
+        keepHeaders_ = name == "keep-headers"_L1;
+    } else if (name == "no-tag"_L1) {
+        tag_.NoTag = true;
+    } else if (name == "recursive"_L1) {
+        recursive_ = true;
+    } else if (name == "no-convert"_L1) {
+        noConvert_ = true;
+    } else if (name == "chapters"_L1) {
+        chapters_ = true;
+    } else if (name == "cue"_L1) {
+        cueSheet_ = true;
+    } else if (name == "replaygain"_L1) {
+        replayGain_ = true;
+    } else if (name == "bitrate"_L1) {
+        bitRate_ = BitRateOption(value);
+    } else if (name == "start"_L1 || name == "end"_L1) {
+        TakeTime(typed, name == "start"_L1, value, pending);
+    } else if (name == "output"_L1) {
+        if (!output_.isEmpty())
+            throw Usage(typed + " is given more than once");
+        if (value.isEmpty())
+            throw Usage(typed + " needs a file name");
+        output_ = value;
+    } else {
+        TakeTagField(name, typed, value);
+    }
+}
+
+// Standard input cannot be an input: the join reads each input twice, and in any order.
+void JoinArguments::TakeInput(const QString& path, JoinInput& pending) {
+    if (path == u'-')
+        throw Usage("-: inputs must be files; standard input is not read (name a file called - "
+                    "as ./-)");
+    pending.Path = path;
+    inputs_.append(std::exchange(pending, {}));
+}
+
+void JoinArguments::TakeTime(const QString& typed, bool start, const QString& text,
+                             JoinInput& pending) {
     std::optional<TimeSpan>& time = start ? pending.Start : pending.End;
     if (time)
-        throw UsageError(QString("%1 is given twice for one input").arg(option).toStdString());
-    time = TimeFormat::ParseTime(text);
+        throw Usage(typed + " is given twice for one input");
+    time = CommandLineTime::Parse(text);
     if (!time)
-        throw UsageError(QString("%1: '%2' is not a valid time (h:m:s or h:m:s.fff, e.g. 0:01:30)")
-                             .arg(option, text)
-                             .toStdString());
+        throw Usage(QString("%1: '%2' is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or "
+                            "0:01:30.5)")
+                        .arg(typed, text));
     (start ? pending.StartText : pending.EndText) = text;
 }
 
-bool JoinArguments::TakeTagField(const QString& option, const QString& value) {
-    if (!TagFieldOptions.contains(option))
-        return false;
-    if (option == "--year")
-        tag_.Year = TagNumber(option, value);
-    else if (option == "--track")
-        tag_.Track = TagNumber(option, value);
+void JoinArguments::TakeTagField(const QString& name, const QString& typed, const QString& value) {
+    if (name == "year"_L1)
+        tag_.Year = TagNumber(typed, value);
+    else if (name == "track"_L1)
+        tag_.Track = TagNumber(typed, value);
     else
-        (option == "--title"    ? tag_.Title
-         : option == "--artist" ? tag_.Artist
-         : option == "--album"  ? tag_.Album
-         : option == "--genre"  ? tag_.Genre
-                                : tag_.Comment) = value;
-    return true;
+        (name == "title"_L1    ? tag_.Title
+         : name == "artist"_L1 ? tag_.Artist
+         : name == "album"_L1  ? tag_.Album
+         : name == "genre"_L1  ? tag_.Genre
+                               : tag_.Comment) = value;
+}
+
+QString JoinArguments::VersionText() {
+    return ProgramVersionText(QStringLiteral("tessellon-join"));
 }
 
 QString JoinArguments::HelpText() {
+    // In the form help2man reads: the manual page is made from it.
     return QStringLiteral(
-        "Usage: tessellon-join -o OUT.mp3 [-f] [-q] [--gapless] [TAG OPTIONS] [--start TIME]\n"
-        "                      [--end TIME] IN.mp3 [[--start TIME] [--end TIME] IN.mp3]...\n"
+        "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
+        "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
+        "audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that\n"
+        "describes the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
+        "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
+        "their names (track2 before track10, case ignored).\n"
         "\n"
-        "Joins the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-        "audio frames without decoding them. Its Xing/Info header is rewritten to count the\n"
-        "frames of the joined file.\n"
-        "When the inputs differ in bitrate or sample rate, those off the common format (the\n"
-        "highest bitrate, at most 160 kbps, at the highest sample rate) are first re-encoded\n"
-        "to it with lame; the join fails when lame is missing or cannot convert an input.\n"
-        "\n"
-        "Options:\n"
-        "  -o OUT.mp3    the file to write; it must not be one of the inputs\n"
-        "  -f            replace OUT.mp3 when it exists (without -f that is an error)\n"
-        "  -q            print no progress\n"
-        "  --gapless     leave out the Xing/Info header frames of the inputs after the first,\n"
-        "                which players would otherwise play as 26 ms of silence at each join\n"
-        "  --start TIME  start the input that follows at TIME\n"
-        "  --end TIME    end the input that follows at TIME\n"
-        "  --            take every later argument as an input file\n"
-        "  -h, --help    print this help\n"
-        "\n"
-        "Tag options: OUT.mp3 gets the first input's tag (title, artist, album, year, track,\n"
-        "genre, comment), written as ID3v2.4 with UTF-8 text; its picture and other frames\n"
-        "stay, but not its length, ReplayGain or chapters, which held for the first input alone.\n"
-        "  --title TEXT, --artist TEXT, --album TEXT, --genre TEXT, --comment TEXT\n"
-        "                replace that field; an empty TEXT removes it. Artist and genre are\n"
-        "                cut at every comma into several performers or genres\n"
-        "  --year N, --track N\n"
-        "                replace that number; 0 removes it\n"
-        "  --no-tag      write no tag: OUT.mp3 keeps the first input's leading bytes as they are\n"
-        "\n"
-        "TIME is h:m:s with optional fractional seconds, e.g. 0:01:30 or 0:01:30.250 (1:30 is\n"
-        "one hour and thirty minutes); it lies between 0 and the input's length. An input\n"
-        "without --start and --end is joined whole.\n"
+        "When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off the\n"
+        "common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in\n"
+        "stereo when any input is) are first re-encoded to it with lame, as is an input whose\n"
+        "frames change format partway; the join fails when lame is missing or cannot convert\n"
+        "an input.\n"
+        "Trim times count on the audio as players play it; the output's LAME tag makes gapless\n"
+        "players start and end on the samples asked.\n"
         "\n"
         "Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
         "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
         "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
         "or a failure leaves no OUT.mp3, and an existing one as it was.\n"
         "\n"
-        "Exit status: 0 joined, 1 failed (the message names the file), 2 wrong usage,\n"
-        "130 stopped by Ctrl-C. Without arguments, prints this help.\n");
+        "Options:\n"
+        "  -o, --output=FILE  the file to write; it must not be one of the inputs\n"
+        "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
+        "  -q, --quiet        print no progress\n"
+        "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
+        "                     the first, which players would otherwise play as 26 ms of\n"
+        "                     silence at each join (the default)\n"
+        // Two blanks at least between an option and its text, or help2man takes both as the
+        // option.
+        "      --keep-headers\n"
+        "                     keep those header frames, copied as they are\n"
+        "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
+        "                     files, one after the other in natural order\n"
+        "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
+        "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+        "      --no-convert   fail instead of converting, naming each input that would need\n"
+        "                     it\n"
+        "      --start=TIME   start the input that follows at TIME\n"
+        "      --end=TIME     end the input that follows at TIME\n"
+        "      --             take every later argument as an input file\n"
+        "  -h, --help         print this help and exit\n"
+        "      --version      print the version and exit\n"
+        "\n"
+        "Short options may be grouped (-fq), and a value may follow its option at once\n"
+        "(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -\n"
+        "(standard input): inputs must be files.\n"
+        "\n"
+        "Tag options:\n"
+        "  OUT.mp3 gets the first input's tag (title, artist, album, year, track, genre,\n"
+        "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,\n"
+        "  but not its length, ReplayGain or chapters, which held for the first input alone.\n"
+        "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
+        "                     replace that field; an empty TEXT removes it. Artist and\n"
+        "                     genre are cut at every comma into several performers or genres,\n"
+        "                     the blanks around each dropped; the first input's own values\n"
+        "                     stay whole\n"
+        "      --year=N, --track=N\n"
+        "                     replace that number; 0 removes it\n"
+        "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"
+        "\n"
+        "Times:\n"
+        "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,\n"
+        "  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,\n"
+        "  minutes and seconds run from 0 to 59. TIME lies between 0 and the input's length;\n"
+        "  an input without --start and --end is joined whole.\n"
+        "\n"
+        "Exit status:\n"
+        "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
+        "  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n");
 }
 
 } // namespace Corvane::Tessellon::Presentation

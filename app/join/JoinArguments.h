@@ -23,7 +23,7 @@ struct JoinInput {
 struct TagOverrides {
     std::optional<QString> Title, Artist, Album, Genre, Comment;
     std::optional<quint32> Year, Track;
-    bool NoTag = false; // write no tag: the output is the pure join
+    bool NoTag = false; // write no tag: the output is the joined frames alone
 };
 
 // The command line of tessellon-join, checked for form only: files are not looked at here.
@@ -35,28 +35,48 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // arguments excludes the program name. Without any, it asks for help. Throws UsageError.
+    // arguments excludes the program name; options follow the GNU conventions (--output=FILE,
+    // -oFILE, -fq, --). Throws UsageError, also when there are no arguments at all.
     static JoinArguments Parse(const QStringList& arguments);
     static QString HelpText();
+    static QString VersionText();
 
+    // --help and --version end the parse where they stand; the rest is then not read or checked.
     bool Help() const { return help_; }
+    bool Version() const { return version_; }
     QString Output() const { return output_; }
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
-    bool Gapless() const { return gapless_; }
+    // Whether the inputs after the first keep their Xing/Info/VBRI frames (--keep-headers).
+    bool KeepHeaders() const { return keepHeaders_; }
+    int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
+    bool NoConvert() const { return noConvert_; }
+    bool Chapters() const { return chapters_; }
+    bool CueSheet() const { return cueSheet_; }
+    bool ReplayGain() const { return replayGain_; }
+    bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
 
 private:
-    void TakeTime(const QString& option, const QString& text, JoinInput& pending);
-    // False when option is no tag field.
-    bool TakeTagField(const QString& option, const QString& value);
+    // name is the option's long name; typed is how the command line named it, for messages.
+    void Take(const QString& name, const QString& typed, const QString& value, JoinInput& pending);
+    void TakeInput(const QString& path, JoinInput& pending);
+    void TakeTime(const QString& typed, bool start, const QString& text, JoinInput& pending);
+    void TakeTagField(const QString& name, const QString& typed, const QString& value);
 
     bool help_ = false;
+    bool version_ = false;
     QString output_;
     bool force_ = false;
     bool quiet_ = false;
-    bool gapless_ = false;
+    bool keepHeaders_ = false;
+    bool recursive_ = false;
+    int bitRate_ = 0;
+    bool noConvert_ = false;
+    bool chapters_ = false;
+    bool cueSheet_ = false;
+    bool replayGain_ = false;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

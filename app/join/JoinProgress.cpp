@@ -21,12 +21,27 @@ JoinProgress::JoinProgress(QStringList trackNames, Style style, QIODevice& out)
 void JoinProgress::Report(int percent) {
     const QString text = Describe(percent);
     const bool last = reports_++ >= trackNames_.size();
+    lastPercent_ = percent;
+    Show(text, last);
+}
+
+void JoinProgress::Converting(int number, int count) {
+    if (reports_ == 0 || reports_ > trackNames_.size())
+        return;
+    // One arg() for all: a "%3" in a file name stays as it is.
+    Show(QString("%1% converting %2 (%3 of %4)")
+             .arg(QString("%1").arg(lastPercent_, 3), trackNames_[reports_ - 1],
+                  QString::number(number), QString::number(count)),
+         false);
+}
+
+void JoinProgress::Show(const QString& text, bool last) {
     if (style_ == Style::Lines) {
         out_.write((text + '\n').toUtf8());
         return;
     }
     // \x1b[K clears what a longer earlier line left behind.
-    out_.write(('\r' + Bar(percent) + ' ' + text + "\x1b[K" + (last ? "\n" : "")).toUtf8());
+    out_.write(('\r' + Bar(lastPercent_) + ' ' + text + "\x1b[K" + (last ? "\n" : "")).toUtf8());
     lineOpen_ = !last;
 }
 

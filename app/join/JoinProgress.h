@@ -17,17 +17,21 @@ public:
     // The join reports once before each track and once at the end; the track is told by the
     // count of reports, since with more than 100 tracks a percentage names no single one.
     void Report(int percent);
+    // Tells that the encoder converts the track of the last report, the number-th of count.
+    void Converting(int number, int count);
     // Ends a bar left mid-line by a stop or a failure, so that a message gets a line of its own.
     void Close();
 
 private:
     QString Describe(int percent) const;
+    void Show(const QString& text, bool last);
 
     QStringList trackNames_;
     Style style_;
     QIODevice& out_;
     qsizetype reports_ = 0;
     bool lineOpen_ = false;
+    int lastPercent_ = 0;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,38 +1,34 @@
 #include "app/join/JoinRunner.h"
 
+#include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
-#include "platform/framework/OrderedWork.h"
+#include "engine/TaggedJoin.h"
+#include "platform/framework/Failure.h"
+#include "platform/framework/FolderFiles.h"
+#include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagReader.h"
-#include "platform/tags/OutputTagWriter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-std::runtime_error Failure(const QString& message) {
-    return std::runtime_error(message.toStdString());
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    std::error_code error; // a missing file is the same as no other
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                       QFile::encodeName(b).toStdString(), error);
-}
-
 void CheckInRange(const JoinTrack& track, const QString& path, const QString& option,
                   const QString& text, TimeSpan time) {
     // Up to the length as it is printed, which may be rounded up.
     if (time < TimeSpan::Zero() || time > std::max(track.Time, TimeFormat::RoundTime(track.Time)))
-        throw Failure(QString("%1: %2 %3 lies outside the track, which runs from 0 to %4")
-                          .arg(path, option, text, TimeFormat::FormatTime(track.Time)));
+        Fail(path, QString("%1 %2 lies outside the track, which runs from 0 to %3")
+                       .arg(option, text, TimeFormat::FormatTime(track.Time)));
 }
 
 // On the walk's exact length. An end at the printed length is the track's end.
@@ -48,45 +44,63 @@ void ApplyTrim(JoinTrack& track, const JoinInput& input) {
             end.IsZero() || end == TimeFormat::RoundTime(track.Time) ? track.Time : end;
     }
     if (input.Start && input.End && *input.Start > *input.End)
-        throw Failure(QString("%1: --start %2 lies after --end %3")
-                          .arg(input.Path, input.StartText, input.EndText));
+        Fail(input.Path,
+             QString("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
+    if (input.Start && input.End && *input.Start == *input.End)
+        throw std::runtime_error(QString("--start %1 --end %2 leaves nothing of %3")
+                                     .arg(input.StartText, input.EndText, input.Path)
+                                     .toStdString());
+    if (input.Start && !input.End && *input.Start >= track.Time)
+        throw std::runtime_error(QString("--start %1 leaves nothing of %2")
+                                     .arg(input.StartText, input.Path)
+                                     .toStdString());
 }
 
 // The input's first frames, with the failures a track of the window would give.
 JoinTrack Estimate(const QString& path) {
+    // The system's own reason: a name too long, a folder that may not be read, ...
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        Fail(path, errno == ENOENT ? QStringLiteral("the file does not exist")
+                                   : QString::fromLocal8Bit(std::strerror(errno)));
     const QFileInfo entry(path);
-    const auto fail = [&path](const QString& what) {
-        return Failure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what));
-    };
-    if (!entry.exists())
-        throw fail(QStringLiteral("the file does not exist"));
     if (!entry.isFile())
-        throw fail(QStringLiteral("not a file"));
+        Fail(path, QStringLiteral("not a file"));
     return JoinTrack::Estimated(entry.absoluteFilePath());
 }
 
-// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
-OutputTag TagFor(const QString& first, const TagOverrides& given) {
-    const OutputTag tag = OutputTagReader::Read(first);
-    return {given.Title.value_or(tag.Title),    given.Artist.value_or(tag.Artist),
-            given.Album.value_or(tag.Album),    given.Year.value_or(tag.Year),
-            given.Track.value_or(tag.Track),    given.Genre.value_or(tag.Genre),
-            given.Comment.value_or(tag.Comment)};
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced;
+// a given performer or genre text is cut as a typed one.
+OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
+    const auto typed = [](const std::optional<QString>& text, const QStringList& values) {
+        return text ? OutputTag::SplitTyped(*text) : values;
+    };
+    return {.Title = given.Title.value_or(first.Title),
+            .Performers = typed(given.Artist, first.Performers),
+            .Album = given.Album.value_or(first.Album),
+            .Year = given.Year.value_or(first.Year),
+            .Track = given.Track.value_or(first.Track),
+            .Genres = typed(given.Genre, first.Genres),
+            .Comment = given.Comment.value_or(first.Comment)};
 }
 
 } // namespace
 
 JoinRunner::JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
-                       QIODevice& err, bool errIsTerminal)
+                       QIODevice& err, bool errIsTerminal, std::atomic<bool>* stopEndsAtOnce)
     : arguments_(arguments), stopRequested_(stopRequested), err_(err),
-      errIsTerminal_(errIsTerminal) {}
+      errIsTerminal_(errIsTerminal), stopEndsAtOnce_(stopEndsAtOnce) {}
 
 JoinRunner::~JoinRunner() = default;
 
 ExitStatus JoinRunner::Run() {
     try {
+        ExpandFolders();
         CheckOutput();
-        return Join(LoadTracks());
+        auto inputs = LoadInputs();
+        if (stopRequested_)
+            return Stopped();
+        return Join(std::move(inputs));
     } catch (const std::exception& failure) {
         if (progress_)
             progress_->Close();
@@ -96,48 +110,130 @@ ExitStatus JoinRunner::Run() {
     }
 }
 
-// Up front, so that -f never deletes an input before the engine would refuse it.
-void JoinRunner::CheckOutput() const {
-    const QString& output = arguments_.Output();
+void JoinRunner::ExpandFolders() {
     for (const JoinInput& input : arguments_.Inputs()) {
-        if (SameFile(output, input.Path))
-            throw Failure(QString("%1: the output is the input %2; give a new file to -o")
-                              .arg(output, input.Path));
+        if (!QFileInfo(input.Path).isDir()) {
+            inputs_.append(input);
+            continue;
+        }
+        if (input.Start || input.End)
+            Fail(input.Path,
+                 QStringLiteral("--start and --end apply to one file, not to a folder"));
+        const qsizetype before = inputs_.size();
+        for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
+            if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
+                continue;
+            JoinInput found;
+            found.Path = file;
+            inputs_.append(found);
+        }
+        if (inputs_.size() == before)
+            Fail(input.Path, QString("the folder holds no .mp3 file%1")
+                                 .arg(arguments_.Recursive() ? "" : " (-r for subfolders)"));
     }
-    const QFileInfo existing(output);
+}
+
+// Up front, before any track is loaded, so that -f never deletes an input; the engine checks
+// the inputs again as it starts.
+void JoinRunner::CheckOutput() const {
+    if (arguments_.CueSheet()) {
+        if (inputs_.size() > CueSheet::MaxTracks)
+            Fail(CueSheet::PathFor(arguments_.Output()),
+                 QString("a cue sheet holds at most %1 tracks, not %2")
+                     .arg(CueSheet::MaxTracks)
+                     .arg(inputs_.size()));
+        CheckReplaceable(CueSheet::PathFor(arguments_.Output()));
+    }
+    const QString& output = arguments_.Output();
+    QStringList written{output};
+    if (arguments_.CueSheet())
+        written << CueSheet::PathFor(output);
+    if (written.size() > 1 &&
+        QFileInfo(written[0]).absoluteFilePath() == QFileInfo(written[1]).absoluteFilePath())
+        Fail(output, "the cue sheet would replace the output; give -o a name ending in .mp3");
+    QStringList inputs;
+    for (const JoinInput& input : inputs_)
+        inputs.append(input.Path);
+    for (const QString& path : written)
+        FrameJoiner::RefuseOutputAmongInputs(inputs, path);
+    CheckReplaceable(output);
+}
+
+void JoinRunner::CheckReplaceable(const QString& path) const {
+    const QFileInfo existing(path);
     if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
-        throw Failure(QString("%1: already exists; give -f to replace it").arg(output));
+        Fail(path, QStringLiteral("already exists; give -f to replace it"));
 }
 
-// The first frames of every input, on every core, in the order given; the first input that
-// fails is the one reported. The join walks each file whole just before it copies it, so that
-// its bytes come from the disk once, and checks the trims on the walk's exact length.
-std::vector<JoinTrack> JoinRunner::LoadTracks() const {
-    const auto& inputs = arguments_.Inputs();
-    auto tracks =
-        RunInOrder<JoinTrack>(static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
-            return Estimate(inputs[static_cast<qsizetype>(i)].Path);
+// The first frames of every input, and the tags the output takes, on every core, in the order
+// given; the first input that fails is the one reported. The join walks each file whole just
+// before it copies it, so that its bytes come from the disk once, and checks the trims on the
+// walk's exact length.
+JoinRunner::Inputs JoinRunner::LoadInputs() const {
+    const auto& inputs = inputs_;
+    if (stopEndsAtOnce_)
+        *stopEndsAtOnce_ = true;
+    const auto loaded = qScopeGuard([this] {
+        if (stopEndsAtOnce_)
+            *stopEndsAtOnce_ = false;
+    });
+    if (stopRequested_)
+        return {};
+    // Chapters and the cue sheet name every track; the output's tag is the first one's.
+    const bool everyTag =
+        arguments_.CueSheet() || (arguments_.Chapters() && !arguments_.Tag().NoTag);
+    auto read = WorkerPool::RunInOrder<std::pair<JoinTrack, OutputTag>>(
+        static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
+            JoinTrack track = Estimate(inputs[static_cast<qsizetype>(i)].Path);
+            OutputTag tag =
+                i == 0 || everyTag ? OutputTagReader::Read(track.FullName) : OutputTag();
+            return std::pair(std::move(track), std::move(tag));
         });
-    for (std::size_t i = 0; i < tracks.size(); ++i)
-        tracks[i].Walked = [input = inputs[static_cast<qsizetype>(i)]](JoinTrack& track) {
-            ApplyTrim(track, input);
+    Inputs loadedInputs;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        auto [track, tag] = std::move(read[i]);
+        track.Walked = [input = inputs[static_cast<qsizetype>(i)]](JoinTrack& walked) {
+            ApplyTrim(walked, input);
         };
-    return tracks;
+        if (everyTag)
+            loadedInputs.Marks.push_back(TrackMark::Of(track.FullName, tag));
+        if (i == 0)
+            loadedInputs.FirstTag = std::move(tag);
+        loadedInputs.Tracks.push_back(std::move(track));
+    }
+    return loadedInputs;
 }
 
-ExitStatus JoinRunner::Join(std::vector<JoinTrack> tracks) {
+ExitStatus JoinRunner::Join(Inputs inputs) {
     QStringList names;
-    for (const JoinInput& input : arguments_.Inputs())
+    for (const JoinInput& input : inputs_)
         names.append(QFileInfo(input.Path).fileName());
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
-    // The tag goes before the frames, in place of the first input's header data.
+    // The tag goes before the frames, in place of the first input's header data; without a tag
+    // nothing does, since that header data is the first input's own tag.
     JoinOptions options;
-    options.Gapless = arguments_.Gapless();
-    if (!arguments_.Tag().NoTag)
-        options.HeaderData = OutputTagWriter::RenderHeaderData(
-            tracks.front().FullName, TagFor(tracks.front().FullName, arguments_.Tag()));
+    options.KeepHeaders = arguments_.KeepHeaders();
+    options.ReplaceExisting = arguments_.Force();
+    options.ConversionBitRate = arguments_.BitRate();
+    options.RefuseConversions = arguments_.NoConvert();
+    options.Converting = [this](const QString&, int number, int count) {
+        if (progress_)
+            progress_->Converting(number, count);
+    };
+    const OutputTag tag = TagFor(inputs.FirstTag, arguments_.Tag());
+    const std::vector<TrackMark>& marks = inputs.Marks;
+    if (arguments_.Tag().NoTag) {
+        options.HeaderData = std::vector<std::uint8_t>();
+    } else {
+        QStringList leftOut;
+        TagTheJoin(options, inputs.Tracks.front().FullName, tag, arguments_.ReplayGain(),
+                   arguments_.Chapters() ? marks : std::vector<TrackMark>(), &leftOut);
+        if (!leftOut.isEmpty())
+            Say(QString("%1: its tag is too large to copy whole; the output's tag leaves out %2")
+                    .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
+    }
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     const auto stopSeen = [this, &stopped] {
@@ -146,10 +242,9 @@ ExitStatus JoinRunner::Join(std::vector<JoinTrack> tracks) {
         return stopped.load();
     };
     options.StopRequested = stopSeen;
-    FrameJoiner::Join(
-        std::move(tracks), arguments_.Output(),
+    const std::optional<JoinLayout> layout = FrameJoiner::Join(
+        std::move(inputs.Tracks), arguments_.Output(),
         [&](int percent) {
-            joinStarted_ = true;
             if (progress_)
                 progress_->Report(percent);
             return stopSeen();
@@ -157,12 +252,18 @@ ExitStatus JoinRunner::Join(std::vector<JoinTrack> tracks) {
         options);
     if (progress_)
         progress_->Close();
-    if (stopped) {
-        Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
-        return ExitStopped;
-    }
-    // A join that never reported could not replace the old file; the engine has said why.
-    return joinStarted_ ? ExitSuccess : ExitFailure;
+    if (stopped)
+        return Stopped();
+    if (arguments_.CueSheet() && layout)
+        CueSheet::Write(arguments_.Output(), tag, marks, *layout, arguments_.Force());
+    return ExitSuccess;
+}
+
+ExitStatus JoinRunner::Stopped() {
+    if (progress_)
+        progress_->Close();
+    Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
+    return ExitStopped;
 }
 
 void JoinRunner::Say(const QString& message) {

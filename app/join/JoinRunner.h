@@ -3,6 +3,8 @@
 #include "app/join/JoinArguments.h"
 #include "app/join/JoinProgress.h"
 #include "engine/JoinTrack.h"
+#include "engine/TrackMarks.h"
+#include "platform/tags/OutputTag.h"
 
 #include <QIODevice>
 #include <atomic>
@@ -18,24 +20,35 @@ enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitStopped =
 class JoinRunner {
 public:
     // stopRequested is read at every progress report; err takes progress and messages.
+    // stopEndsAtOnce, when given, is set while the inputs load, before anything is written.
     JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
-               QIODevice& err, bool errIsTerminal);
+               QIODevice& err, bool errIsTerminal, std::atomic<bool>* stopEndsAtOnce = nullptr);
     ~JoinRunner();
 
     ExitStatus Run();
 
 private:
+    void ExpandFolders();
     void CheckOutput() const;
-    std::vector<JoinTrack> LoadTracks() const;
-    ExitStatus Join(std::vector<JoinTrack> tracks);
+    void CheckReplaceable(const QString& path) const;
+    struct Inputs {
+        std::vector<JoinTrack> Tracks;
+        OutputTag FirstTag;
+        // One per track where chapters or a cue sheet name the tracks, else none.
+        std::vector<TrackMark> Marks;
+    };
+    Inputs LoadInputs() const;
+    ExitStatus Join(Inputs inputs);
+    ExitStatus Stopped();
     void Say(const QString& message);
 
     const JoinArguments& arguments_;
+    QList<JoinInput> inputs_; // the files of folders in their place
     const std::atomic<bool>& stopRequested_;
     QIODevice& err_;
     bool errIsTerminal_;
+    std::atomic<bool>* stopEndsAtOnce_;
     std::optional<JoinProgress> progress_;
-    bool joinStarted_ = false;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,6 @@
 #include "app/join/JoinArguments.h"
 #include "app/join/JoinRunner.h"
+#include "platform/services/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,10 +13,24 @@ using namespace Corvane::Tessellon::Presentation;
 namespace {
 
 std::atomic<bool> stopRequested{false};
+std::atomic<bool> stopEndsAtOnce{false};
+std::atomic<int> stopSignal{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+// Written by the signal handler, which may not format text.
+QByteArray stoppedMessage;
 
 // The join sees the request within a few megabytes, or while lame runs, and leaves no output.
-void RequestStop(int) {
+// While the inputs load nothing is written yet, so the process ends at once, however long the
+// walk over a huge input would take.
+void RequestStop(int signal) {
+    stopSignal = signal;
+    if (stopEndsAtOnce) {
+        if (::write(STDERR_FILENO, stoppedMessage.constData(),
+                    static_cast<std::size_t>(stoppedMessage.size())) < 0) {
+        }
+        ::_exit(128 + signal);
+    }
     stopRequested = true;
 }
 
@@ -36,6 +51,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QFile err;
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // The engine's messages (a replace that cannot be done) are this program's too.
+    MessageBox::SetBackend(
+        [&err](const QString& text) { err.write(("tessellon-join: " + text + '\n').toUtf8()); });
     if (const char* unreadable = UnreadableArgument(argc, argv)) {
         err.write(QStringLiteral("tessellon-join: %1: the name cannot be read in the system's "
                                  "character set, UTF-8; rename the file\n")
@@ -45,12 +63,16 @@ int main(int argc, char* argv[]) {
     }
     try {
         const JoinArguments arguments = JoinArguments::Parse(application.arguments().mid(1));
-        if (arguments.Help()) {
+        if (arguments.Help() || arguments.Version()) {
             QFile out;
             out.open(stdout, QIODevice::WriteOnly);
-            out.write(JoinArguments::HelpText().toUtf8());
+            out.write((arguments.Help() ? JoinArguments::HelpText() : JoinArguments::VersionText())
+                          .toUtf8());
             return ExitSuccess;
         }
+        stoppedMessage = QStringLiteral("tessellon-join: stopped; %1 was not written\n")
+                             .arg(arguments.Output())
+                             .toUtf8();
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         std::signal(SIGHUP, RequestStop);
@@ -58,7 +80,10 @@ int main(int argc, char* argv[]) {
         // ending the process with a half-written file.
         std::signal(SIGPIPE, SIG_IGN);
         std::signal(SIGXFSZ, SIG_IGN);
-        return JoinRunner(arguments, stopRequested, err, isatty(STDERR_FILENO)).Run();
+        const ExitStatus status =
+            JoinRunner(arguments, stopRequested, err, isatty(STDERR_FILENO), &stopEndsAtOnce).Run();
+        // The shell's convention: 128 and the signal's number, 130 for Ctrl-C, 143 for SIGTERM.
+        return status == ExitStopped && stopSignal != 0 ? 128 + stopSignal : status;
     } catch (const JoinArguments::UsageError& error) {
         err.write(QString("tessellon-join: %1\nTry 'tessellon-join --help' for more information.\n")
                       .arg(error.what())

@@ -1,7 +1,9 @@
 // The window program: starts the framework, the application context and the main window, and
 // adds the files and folders given on its command line, as a file manager's "Open with" does.
+#include "app/tessellon/WindowCommandLine.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/widgets/FrameworkApplication.h"
+#include "platform/widgets/StopSignals.h"
 #include "platform/widgets/WidgetsFileDialogs.h"
 #include "platform/widgets/WidgetsMessageBox.h"
 #include "platform/widgets/WidgetsProgressDialog.h"
@@ -14,9 +16,13 @@
 using namespace Corvane::Tessellon::Presentation;
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = WindowCommandLine::Handle(argc, argv))
+        return *status;
+    WindowCommandLine::WatchDisplayOpening();
     FrameworkApplication application(argc, argv, [](std::exception_ptr failure) {
         JoinerAppContext::Default().HandleUnhandledFailure(failure);
     });
+    WindowCommandLine::DisplayOpened();
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessellon"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLON_VERSION));
@@ -30,8 +36,10 @@ int main(int argc, char* argv[]) {
     MainForm window;
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
     window.show();
+    const StopSignals stopSignals(window);
     // Every argument is a file or folder; what is no MP3 file is passed over as in a drop.
-    const QStringList paths = QCoreApplication::arguments().mid(1);
+    QStringList paths = QCoreApplication::arguments().mid(1);
+    paths.removeOne(QStringLiteral("--"));
     if (!paths.isEmpty())
         QTimer::singleShot(0, &window,
                            [&window, paths] { window.ViewModel()->InsertDropped(paths, nullptr); });

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -14,16 +15,19 @@ struct ProcessRun {
     std::optional<int> ExitCode;
     // Set when the program was killed because a stop was asked for.
     bool Stopped = false;
+    // The end of what the program wrote to its error output (RunProcess with stopRequested).
+    QString ErrorOutput;
 };
 
-// Starts program with arguments, each passed to it as given: no shell, no splitting. Its input
-// is empty and its output and error output are discarded, so it can never block on a full pipe.
-// With wait, returns once the program has exited, however long that takes; without, the program
-// runs on detached.
-ProcessRun RunProcess(const QString& program, const QStringList& arguments, bool wait);
-// Runs program like RunProcess with wait, and kills it as soon as stopRequested, which is asked
-// a few times a second, returns true.
+// Runs program with arguments, each passed to it as given: no shell, no splitting, in a process
+// group of its own. Its input is empty and its output is discarded, so it can never block on a
+// full pipe; the end of its error output is kept. Returns once the program has exited, however
+// long that takes, or once the whole group, children of the program included, has been killed
+// because stopRequested (asked a few times a second; may be empty) returned true. The program is
+// killed as well when the thread that started it ends. inheritedHandles stay open in the program
+// under their numbers.
 ProcessRun RunProcess(const QString& program, const QStringList& arguments,
-                      const std::function<bool()>& stopRequested);
+                      const std::function<bool()>& stopRequested,
+                      const std::vector<int>& inheritedHandles = {});
 
 } // namespace Corvane::Tessellon::Presentation

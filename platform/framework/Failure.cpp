@@ -1,13 +1,16 @@
 #include "platform/framework/Failure.h"
 
 #include <QDir>
-#include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
-void Fail(const QString& path, const QString& what) {
-    throw std::runtime_error(
+std::runtime_error Failure(const QString& path, const QString& what) {
+    return std::runtime_error(
         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
+}
+
+void Fail(const QString& path, const QString& what) {
+    throw Failure(path, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,8 +1,9 @@
 #include "platform/framework/FolderSearch.h"
 
+#include "platform/framework/NaturalOrder.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -10,7 +11,19 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-constexpr QDir::Filters Entries = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot;
+struct FolderEntries {
+    QFileInfoList files;
+    QFileInfoList folders;
+};
+
+FolderEntries EntriesOf(const QString& folder) {
+    const NaturalOrder order;
+    FolderEntries entries{QDir(folder).entryInfoList(QDir::Files),
+                          QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)};
+    order.SortByName(entries.files);
+    order.SortByName(entries.folders);
+    return entries;
+}
 
 } // namespace
 
@@ -32,16 +45,17 @@ void FolderSearch::Cancel() {
 
 void FolderSearch::List(const QString& folder, bool includeSubFolders) {
     QStringList batch;
-    const QFileInfoList entries = QDir(folder).entryInfoList(Entries, QDir::Name);
-    for (int i = 0; i < entries.size() && !cancelled_; ++i) {
-        const QFileInfo& entry = entries[i];
-        if (entry.isDir()) {
-            if (includeSubFolders)
-                ListTree(entry.filePath(), batch);
-        } else {
-            Found(entry.filePath(), batch);
-        }
-        Post((i + 1) * 100 / static_cast<int>(entries.size()));
+    QSet<QString> visited{QFileInfo(folder).canonicalFilePath()};
+    const FolderEntries entries = EntriesOf(folder);
+    const qsizetype steps = entries.files.size() + (includeSubFolders ? entries.folders.size() : 0);
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < entries.files.size() && !cancelled_; ++i) {
+        Found(entries.files[i].filePath(), batch);
+        Post(static_cast<int>(++done * 100 / steps));
+    }
+    for (qsizetype i = 0; includeSubFolders && i < entries.folders.size() && !cancelled_; ++i) {
+        ListTree(entries.folders[i].filePath(), batch, visited);
+        Post(static_cast<int>(++done * 100 / steps));
     }
     Flush(batch);
     {
@@ -51,11 +65,17 @@ void FolderSearch::List(const QString& folder, bool includeSubFolders) {
     Post(100);
 }
 
-void FolderSearch::ListTree(const QString& folder, QStringList& batch) {
-    QDirIterator files(folder, QDir::Files,
-                       QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (files.hasNext() && !cancelled_)
-        Found(files.next(), batch);
+// Depth first; a folder reached again through a link is not listed twice.
+void FolderSearch::ListTree(const QString& folder, QStringList& batch, QSet<QString>& visited) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+    const FolderEntries entries = EntriesOf(folder);
+    for (qsizetype i = 0; i < entries.files.size() && !cancelled_; ++i)
+        Found(entries.files[i].filePath(), batch);
+    for (qsizetype i = 0; i < entries.folders.size() && !cancelled_; ++i)
+        ListTree(entries.folders[i].filePath(), batch, visited);
 }
 
 void FolderSearch::Found(const QString& path, QStringList& batch) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <atomic>
 #include <mutex>
@@ -14,8 +15,9 @@ namespace Corvane::Tessellon::Presentation {
 // Lists the files of a folder, with or without its subfolders, on a worker thread and raises its
 // events on the thread it lives on (the window's): FilesFound with batches of paths, one batch at
 // a time and never inside a handler of the one before; ProgressChanged; and Completed once, also
-// after Cancel. Symbolic links to folders are followed without walking a loop; folders that
-// cannot be read are skipped.
+// after Cancel. A folder's files come in natural order of their names, then its subfolders, one
+// after the other in the same order. Symbolic links to folders are followed without walking a
+// loop; folders that cannot be read are skipped.
 class FolderSearch : public QObject {
     Q_OBJECT
 
@@ -41,7 +43,7 @@ signals:
 
 private:
     void List(const QString& folder, bool includeSubFolders);
-    void ListTree(const QString& folder, QStringList& batch);
+    void ListTree(const QString& folder, QStringList& batch, QSet<QString>& visited);
     void Found(const QString& path, QStringList& batch);
     void Flush(QStringList& batch);
     void Post(int percent);

@@ -14,6 +14,9 @@ public:
     virtual void CloseView() = 0;
     // The items of the list's rows in the order shown.
     virtual QList<QObject*> GetRowItems() const = 0;
+    // Whether the rows show in the list's own order (no sort of the window's reorders them), so
+    // that a row's position is its item's index; cheaper to ask than GetRowItems.
+    virtual bool ShowsListOrder() const { return true; }
 };
 
 } // namespace Corvane::Tessellon::Presentation

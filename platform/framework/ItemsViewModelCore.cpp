@@ -1,6 +1,8 @@
 #include "platform/framework/ItemsViewModelCore.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/ICheckableItem.h"
+#include "platform/framework/IView.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/ExplorerService.h"
 #include "platform/services/FileDialogs.h"
@@ -27,9 +29,7 @@ void WriteTextFile(const QString& path, const QString& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
         !file.commit()) {
-        throw std::runtime_error(QStringLiteral("%1: cannot be written (%2)")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
+        Fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
     }
 }
 
@@ -65,10 +65,21 @@ void ItemsViewModelCore::OnListChanged(const ListChangedEventArgs& args) {
     UpdateCommandStates();
 }
 
+bool ItemsViewModelCore::ShownInListOrder() const {
+    const IView* view = GetView<IView>();
+    return view == nullptr || view->ShowsListOrder();
+}
+
+// By the order shown, which a sort of the window's may have made other than the list's. Asked
+// on every change of the list: the list's own indexes while it shows in its order.
 QList<int> ItemsViewModelCore::SelectedIndexes() const {
+    const bool listOrder = ShownInListOrder();
+    const QList<QObject*> shown = listOrder ? QList<QObject*>() : SortedObjects();
     QList<int> indexes;
     for (QObject* item : selected_)
-        indexes << list_->IndexOfObject(item);
+        if (const int index = listOrder ? list_->IndexOfObject(item) : shown.indexOf(item);
+            index >= 0)
+            indexes << index;
     std::sort(indexes.begin(), indexes.end());
     return indexes;
 }
@@ -80,9 +91,16 @@ bool ItemsViewModelCore::CanMove(int step) const {
     return step < 0 ? indexes.first() > 0 : indexes.last() < list_->Count() - 1;
 }
 
+// A move acts on the order the user sees: the list takes that order first, and a window that
+// sorts its rows shows the list's order again once rows move in it.
 void ItemsViewModelCore::MoveSelected(int step) {
     if (!CanMove(step))
         return;
+    const QList<QObject*> shown = ShownInListOrder() ? QList<QObject*>() : SortedObjects();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (const int from = list_->IndexOfObject(shown[i]); from != i && from >= 0)
+            list_->Move(from, i);
+    }
     QList<int> indexes = SelectedIndexes();
     if (step > 0)
         std::reverse(indexes.begin(), indexes.end());
@@ -110,7 +128,8 @@ void ItemsViewModelCore::SavePlaylist(const QList<QObject*>& items) {
     const QString text = ExportText(items);
     const QString filter = BuildFileFilter(
         {{tr("M3U playlists"), {QStringLiteral("*.m3u"), QStringLiteral("*.m3u8")}}});
-    const QString path = AskSaveFileName(this, filter, tr("Export the track list"));
+    const QString path =
+        AskSaveFileName(this, filter, tr("Export the track list"), {}, QStringLiteral("m3u"));
     if (!path.isEmpty())
         WriteTextFile(path, text);
 }

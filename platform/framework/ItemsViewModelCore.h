@@ -72,6 +72,7 @@ protected:
 
 private:
     void OnListChanged(const ListChangedEventArgs& args);
+    bool ShownInListOrder() const;
     QList<int> SelectedIndexes() const;
     void MoveSelected(int step);
     bool CanMove(int step) const;

@@ -1,31 +1,59 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
-#include <QTemporaryFile>
 
 namespace Corvane::Tessellon::Presentation {
 
-// A file that is written beside its final path and renamed over it only by Commit, so that an
-// old file of that name survives a write that fails or is given up. Without Commit the
-// temporary file is removed. The new file gets the old one's permissions, or those a new file
-// would get.
+// A file that is written unnamed in the folder of its final path and given that name only by
+// Commit, so that an old file of that name survives a write that fails or is given up, and
+// nothing is left behind. The folder is the one the path named at Open: a folder swapped for
+// another meanwhile does not move the output. Without replace, Commit never replaces a file,
+// also not one that appeared while the file was written. The new file gets the old one's
+// permissions (never set-id or sticky bits) and, where the process may, its owner and group;
+// else those a new file would get.
 class OutputFile {
 public:
-    explicit OutputFile(const QString& path);
+    OutputFile(const QString& path, bool replace);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
 
-    // Fails, naming the path, when the temporary file cannot be made.
+    // Why a file at path could not be replaced by Commit; empty when it could.
+    static QString WhyNotReplaceable(const QString& path);
+
+    // Fails, naming the path, when the folder cannot be opened or the file cannot be made.
     void Open();
-    QIODevice& Device() { return temporary_; }
+    // Writes go here; its name is the final path, so that failures name it.
+    QFileDevice& Device() { return file_; }
     // Fails, naming the path, when the written file cannot take the final path.
     void Commit();
 
 private:
+    void OpenNamed();
+    void LinkUnderPassingName();
+    void MoveIntoPlace();
+    void DropPassingName();
+    [[noreturn]] void FailLinking() const;
+    QString TemporaryName() const;
     [[noreturn]] void Fail(const QString& what) const;
 
     QString path_;
-    QTemporaryFile temporary_;
+    QByteArray name_; // in the folder
+    bool replace_;
+    int folder_ = -1;
+    int fd_ = -1;
+    QString named_; // the temporary name where the folder's file system has no unnamed files
+    // A file opened by its handle, named by the path the user gave.
+    class Handle final : public QFile {
+    public:
+        explicit Handle(const QString& name) : name_(name) {}
+        QString fileName() const override { return name_; }
+
+    private:
+        QString name_;
+    };
+    Handle file_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

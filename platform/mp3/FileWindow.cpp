@@ -1,5 +1,7 @@
 #include "platform/mp3/FileWindow.h"
 
+#include "platform/framework/Failure.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -40,15 +42,14 @@ FileWindow::FileWindow(const QString& path, Reading reading)
         ::close(fd_);
         Fail(QStringLiteral("not a regular file"));
     }
-    size_ = st.st_size;
-    modifiedNs_ = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp_ = FileStamp::Of(st);
     if (reading == Reading::Sparing)
         ::posix_fadvise(fd_, 0, 0, POSIX_FADV_RANDOM);
 }
 
 FileWindow::FileWindow(const FileWindow& other, int fd)
-    : path_(other.path_), fd_(fd), size_(other.size_), modifiedNs_(other.modifiedNs_),
-      windowSize_(other.windowSize_), lookBehind_(other.lookBehind_) {}
+    : path_(other.path_), fd_(fd), stamp_(other.stamp_), windowSize_(other.windowSize_),
+      lookBehind_(other.lookBehind_) {}
 
 std::unique_ptr<FileWindow> FileWindow::Duplicate() const {
     const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
@@ -62,16 +63,16 @@ FileWindow::~FileWindow() {
 }
 
 std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std::int64_t length) {
-    offset = std::clamp<std::int64_t>(offset, 0, size_);
-    const std::int64_t end = std::min(size_, offset + std::max<std::int64_t>(length, 0));
+    offset = std::clamp<std::int64_t>(offset, 0, stamp_.Size);
+    const std::int64_t end = std::min(stamp_.Size, offset + std::max<std::int64_t>(length, 0));
     const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
     if (offset < windowOffset_ || end > windowEnd) {
         // A file that fits in one window is read whole, once.
-        const std::int64_t start = size_ <= windowSize_ + lookBehind_
+        const std::int64_t start = stamp_.Size <= windowSize_ + lookBehind_
                                        ? 0
                                        : std::max<std::int64_t>(0, offset - lookBehind_);
         const std::int64_t count =
-            std::min(size_ - start, std::max(windowSize_, end - offset) + lookBehind_);
+            std::min(stamp_.Size - start, std::max(windowSize_, end - offset) + lookBehind_);
         window_.resize(static_cast<std::size_t>(count));
         windowOffset_ = start;
         ReadExactly(window_.data(), count, start);
@@ -82,7 +83,7 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
 }
 
 std::vector<std::uint8_t> FileWindow::Read(std::int64_t offset, std::int64_t length) const {
-    length = std::clamp<std::int64_t>(length, 0, std::max<std::int64_t>(0, size_ - offset));
+    length = std::clamp<std::int64_t>(length, 0, std::max<std::int64_t>(0, stamp_.Size - offset));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     ReadExactly(bytes.data(), length, offset);
     return bytes;
@@ -108,7 +109,7 @@ void FileWindow::FailChanged() const {
 }
 
 void FileWindow::Fail(const QString& what) const {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path_, what).toStdString());
+    Presentation::Fail(path_, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/framework/FileStamp.h"
+
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -32,9 +34,9 @@ public:
 
     const QString& Path() const { return path_; }
     int Handle() const { return fd_; }
-    std::int64_t Size() const { return size_; }
-    // The file's modification time in nanoseconds, as it was when the file was opened.
-    std::int64_t ModifiedNs() const { return modifiedNs_; }
+    std::int64_t Size() const { return stamp_.Size; }
+    // The file as it was when it was opened.
+    const FileStamp& Stamp() const { return stamp_; }
     // At least min(length, Size() - offset) bytes from offset, for lengths up to 128 KiB; valid
     // until the next call.
     std::span<const std::uint8_t> View(std::int64_t offset, std::int64_t length) {
@@ -48,7 +50,7 @@ public:
     std::span<const std::uint8_t> ViewUpTo(std::int64_t offset, std::int64_t length) {
         const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
         if (offset >= windowOffset_ && length > 0 &&
-            (offset + std::min(length, ViewUpToMinimum) <= windowEnd || windowEnd == size_) &&
+            (offset + std::min(length, ViewUpToMinimum) <= windowEnd || windowEnd == stamp_.Size) &&
             offset < windowEnd)
             return {window_.data() + (offset - windowOffset_),
                     static_cast<std::size_t>(std::min(length, windowEnd - offset))};
@@ -67,8 +69,7 @@ private:
 
     QString path_;
     int fd_ = -1;
-    std::int64_t size_ = 0;
-    std::int64_t modifiedNs_ = 0;
+    FileStamp stamp_;
     std::vector<std::uint8_t> window_;
     std::int64_t windowOffset_ = 0;
     std::int64_t windowSize_;

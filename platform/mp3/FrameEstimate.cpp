@@ -36,8 +36,7 @@ FrameEstimate FrameEstimate::Read(const QString& path) {
 
 FrameEstimate FrameEstimate::Of(Mp3FileReader& reader) {
     FrameEstimate estimate;
-    estimate.FileSize = reader.FileSize();
-    estimate.ModifiedNs = reader.ModifiedNs();
+    estimate.Stamp = reader.Stamp();
     const bool info = reader.HasInfoFrame();
     std::optional<std::int64_t> audioStart;
     std::int64_t sampledBytes = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/mp3/Mp3FrameHeader.h"
 
@@ -25,8 +26,7 @@ struct FrameEstimate {
     bool VariableBitRate = false;
     Mp3FrameHeader FirstAudioHeader;
     // The file's identity when it was read.
-    std::int64_t FileSize = 0;
-    std::int64_t ModifiedNs = 0;
+    FileStamp Stamp;
 
     // Reads the first frames of the file at path. Fails as a walk would, naming the file, when
     // it cannot be read or carries no audio frame.

@@ -5,6 +5,15 @@
 
 namespace Corvane::Tessellon::Presentation {
 
+namespace {
+
+bool SameFormat(const Mp3FrameHeader& a, const Mp3FrameHeader& b) {
+    return a.Agrees(b) &&
+           (a.Channels() == ChannelMode::Mono) == (b.Channels() == ChannelMode::Mono);
+}
+
+} // namespace
+
 void FrameIndex::Append(std::int64_t offset, const Mp3FrameHeader& header, bool info) {
     const int samples = info ? 0 : header.SampleCount();
     const int rate = header.SampleRate();
@@ -26,6 +35,8 @@ void FrameIndex::Append(std::int64_t offset, const Mp3FrameHeader& header, bool 
     if (audioFrames_ == 0) {
         firstAudioHeader_ = header;
         minBitRate_ = maxBitRate_ = kbps;
+    } else if (!SameFormat(header, firstAudioHeader_)) {
+        changesFormat_ = true;
     }
     minBitRate_ = std::min(minBitRate_, kbps);
     maxBitRate_ = std::max(maxBitRate_, kbps);
@@ -49,6 +60,10 @@ void FrameIndex::AppendPart(const FrameIndex& part) {
     checkpoints_.insert(checkpoints_.end(), part.checkpoints_.begin(), part.checkpoints_.end());
     if (frames_ == partStart_ || (audioFrames_ == 0 && part.audioFrames_ > 0))
         firstAudioHeader_ = part.firstAudioHeader_;
+    if (part.audioFrames_ > 0 && audioFrames_ > 0 &&
+        !SameFormat(part.firstAudioHeader_, firstAudioHeader_))
+        changesFormat_ = true;
+    changesFormat_ = changesFormat_ || part.changesFormat_;
     if (part.audioFrames_ > 0) {
         minBitRate_ =
             audioFrames_ == 0 ? part.minBitRate_ : std::min(minBitRate_, part.minBitRate_);

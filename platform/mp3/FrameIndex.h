@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/mp3/Mp3FrameHeader.h"
 #include "platform/mp3/VbriHeader.h"
@@ -42,8 +43,7 @@ public:
     void AppendPart(const FrameIndex& part);
 
     // The file's identity when it was walked.
-    std::int64_t FileSize = 0;
-    std::int64_t ModifiedNs = 0;
+    FileStamp Stamp;
     std::int64_t HeaderDataLength = 0; // bytes before the first frame
     // The sound header of the first frame, if it carries one.
     std::optional<XingHeader> Xing;
@@ -58,6 +58,9 @@ public:
     std::int64_t AudioFrames() const { return audioFrames_; }
     TimeSpan AudioTime() const { return UnitsToTime(audioUnits_); }
     bool IsVariableBitRate() const { return minBitRate_ != maxBitRate_; }
+    // Whether audio frames differ from the first in version, layer, sample rate or in having
+    // one channel or two.
+    bool ChangesFormat() const { return changesFormat_; }
     // The nominal bitrate of a constant stream, the exact average of a variable one; kbit/s.
     int BitRate() const;
     // Of the first audio frame, or of the first frame when none carries audio.
@@ -79,6 +82,7 @@ private:
     std::int64_t audioUnits_ = 0;
     int minBitRate_ = 0;
     int maxBitRate_ = 0; // kbit/s, of the audio frames
+    bool changesFormat_ = false;
     Mp3FrameHeader firstAudioHeader_;
 };
 

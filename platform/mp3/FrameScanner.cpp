@@ -1,5 +1,7 @@
 #include "platform/mp3/FrameScanner.h"
 
+#include "platform/mp3/Id3v2Header.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,15 +13,6 @@ namespace {
 constexpr std::int64_t ScanChunk = 128 << 10;
 // Lyrics3 v1 keeps at most 5100 bytes of lyrics between its markers.
 constexpr std::int64_t Lyrics3v1MaxSize = 5100 + 11 + 9;
-
-std::uint32_t SyncSafe(const std::uint8_t* b) {
-    return (std::uint32_t(b[0]) << 21) | (std::uint32_t(b[1]) << 14) | (std::uint32_t(b[2]) << 7) |
-           std::uint32_t(b[3]);
-}
-
-bool IsSyncSafe(const std::uint8_t* b) {
-    return ((b[0] | b[1] | b[2] | b[3]) & 0x80) == 0;
-}
 
 std::uint32_t LittleEndian32(const std::uint8_t* b) {
     return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
@@ -90,10 +83,10 @@ std::optional<std::int64_t> FrameScanner::TrailingTagStart(std::int64_t end) con
             if (Matches(p, "LYRICSBEGIN"))
                 return p;
     }
-    if (Matches(end - 10, "3DI")) {
-        const auto footer = file_.View(end - 10, 10);
-        if (IsSyncSafe(&footer[6])) {
-            const std::int64_t start = end - 20 - SyncSafe(&footer[6]);
+    if (end >= Id3v2Header::Size) {
+        if (const auto footer =
+                Id3v2Header::Parse(file_.View(end - Id3v2Header::Size, Id3v2Header::Size), "3DI")) {
+            const std::int64_t start = end - 2 * Id3v2Header::Size - footer->BodySize;
             if (start >= 0 && Matches(start, "ID3"))
                 return start;
         }
@@ -110,12 +103,13 @@ std::int64_t FrameScanner::SkipId3v2Tags(std::int64_t position) const {
 // The end of a well-formed ID3v2 tag at position. A size that points past the audio is not
 // believed: the bytes are then searched like any other.
 std::optional<std::int64_t> FrameScanner::Id3v2TagEnd(std::int64_t position) const {
-    const auto b = file_.View(position, 10);
-    if (b.size() < 10 || std::memcmp(b.data(), "ID3", 3) != 0 || b[3] < 2 || b[3] > 4 ||
-        b[4] == 0xFF || !IsSyncSafe(&b[6]))
+    const auto tag = Id3v2Header::Parse(file_.View(position, Id3v2Header::Size));
+    if (!tag || tag->Version < 2 || tag->Version > 4 || tag->Revision == 0xFF)
         return std::nullopt;
-    const bool footer = b[3] == 4 && (b[5] & 0x10) != 0;
-    const std::int64_t end = position + 10 + SyncSafe(&b[6]) + (footer ? 10 : 0);
+    // Only version 4 has a footer.
+    const bool footer = tag->Version == 4 && tag->FooterFlag();
+    const std::int64_t end =
+        position + Id3v2Header::Size + tag->BodySize + (footer ? Id3v2Header::Size : 0);
     if (end > audioEnd_)
         return std::nullopt;
     return end;

@@ -1,5 +1,6 @@
 #include "platform/mp3/Mp3FileReader.h"
 
+#include "platform/framework/Failure.h"
 #include "platform/mp3/FrameWalk.h"
 
 #include <stdexcept>
@@ -46,8 +47,7 @@ std::shared_ptr<const FrameIndex> Mp3FileReader::SharedIndex() const {
                                          .FirstHeader = firstHeader_,
                                          .AudioEnd = scanner_.AudioEnd(),
                                          .HasInfoFrame = hasInfoFrame_});
-    index->FileSize = file_.Size();
-    index->ModifiedNs = file_.ModifiedNs();
+    index->Stamp = file_.Stamp();
     index->HeaderDataLength = firstFrameOffset_;
     index->Xing = xingHeader_;
     index->Vbri = vbriHeader_;
@@ -62,7 +62,7 @@ void Mp3FileReader::RequireAudio() const {
 }
 
 void Mp3FileReader::Fail(const QString& what) const {
-    throw std::runtime_error(QStringLiteral("%1: %2").arg(path_, what).toStdString());
+    Presentation::Fail(path_, what);
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -33,8 +33,8 @@ public:
     std::int64_t HeaderDataLength() const { return firstFrameOffset_; }
     // Where the audio ends: before any trailing tags.
     std::int64_t AudioEnd() const { return scanner_.AudioEnd(); }
-    std::int64_t FileSize() const { return file_.Size(); }
-    std::int64_t ModifiedNs() const { return file_.ModifiedNs(); }
+    // The file as it was when it was opened.
+    const FileStamp& Stamp() const { return file_.Stamp(); }
     // The Xing or Info header of the first frame, or none.
     const std::optional<Presentation::XingHeader>& XingHeader() const { return xingHeader_; }
     // The VBRI header of the first frame, or none.

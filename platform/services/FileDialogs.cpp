@@ -77,15 +77,27 @@ QString AskOpenFileName(QObject* owner, const QString& filter, const QString& ti
     return dialog.ShowDialog(owner) == DialogResult::Yes ? dialog.FileNames().first() : QString();
 }
 
-QString AskSaveFileName(QObject* owner, const QString& filter, const QString& title) {
+QString AskSaveFileName(QObject* owner, const QString& filter, const QString& title,
+                        const QString& suggestedName, const QString& defaultSuffix) {
     const auto backend = Current().Get();
     if (!backend)
         return {};
-    const auto chosen =
-        backend->SaveFile(owner, {.Title = title, .Filter = filter, .StartFolder = StartFolder()});
+    // A folder the user went to last time wins over the suggestion's.
+    const QString start = StartFolder();
+    const QString suggested = start.isEmpty() || suggestedName.isEmpty()
+                                  ? suggestedName
+                                  : QFileInfo(suggestedName).fileName();
+    const auto chosen = backend->SaveFile(owner, {.Title = title,
+                                                  .Filter = filter,
+                                                  .StartFolder = start,
+                                                  .SuggestedName = suggested,
+                                                  .DefaultSuffix = defaultSuffix});
     if (!chosen || chosen->isEmpty())
         return {};
-    Remember(QFileInfo(*chosen).absolutePath());
+    const QFileInfo file(*chosen);
+    Remember(file.absolutePath());
+    if (!defaultSuffix.isEmpty() && file.suffix().isEmpty())
+        return *chosen + QLatin1Char('.') + defaultSuffix;
     return *chosen;
 }
 

@@ -27,6 +27,8 @@ struct SaveFileRequest {
     QString Title;
     QString Filter;
     QString StartFolder;
+    QString SuggestedName = {}; // the name or path the dialog starts with, or none
+    QString DefaultSuffix = {}; // added to a chosen name that has no suffix, e.g. "mp3"
 };
 
 // Shows the dialogs; none is an answer of cancel. Owner is the view model that asks.
@@ -69,7 +71,11 @@ std::unique_ptr<OpenFileDialog> CreateOpenFileDialog(QObject* owner);
 std::unique_ptr<FolderDialog> CreateFolderDialog(QObject* owner);
 // The chosen path, or the empty text when cancelled.
 QString AskOpenFileName(QObject* owner, const QString& filter, const QString& title);
-QString AskSaveFileName(QObject* owner, const QString& filter, const QString& title);
+// The dialog starts with suggestedName, a name or a path; in the folder last chosen, if any, it
+// keeps only the name. A chosen name without a suffix gets defaultSuffix (without its dot),
+// whatever the dialog did.
+QString AskSaveFileName(QObject* owner, const QString& filter, const QString& title,
+                        const QString& suggestedName = {}, const QString& defaultSuffix = {});
 // The filter text of the dialogs: "MP3 files (*.mp3);;...".
 QString BuildFileFilter(const QList<FileFilterEntry>& entries);
 

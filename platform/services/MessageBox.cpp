@@ -1,8 +1,8 @@
 #include "platform/services/MessageBox.h"
 
+#include "platform/services/ServiceBackend.h"
+
 #include <cstdio>
-#include <mutex>
-#include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -12,32 +12,20 @@ void WriteToStandardError(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
-std::mutex& BackendMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-MessageBox::Backend& CurrentBackend() {
-    static MessageBox::Backend backend = WriteToStandardError;
+ServiceBackend<MessageBox::Backend>& Current() {
+    static ServiceBackend<MessageBox::Backend> backend(WriteToStandardError);
     return backend;
 }
 
 } // namespace
 
+// The backend is called unlocked: it may block on a dialog or show a message of its own.
 void MessageBox::Show(const QString& text) {
-    Backend backend;
-    {
-        const std::lock_guard lock(BackendMutex());
-        backend = CurrentBackend();
-    }
-    // Called unlocked: a backend may block on a dialog or show a message of its own.
-    backend(text);
+    Current().Get()(text);
 }
 
 MessageBox::Backend MessageBox::SetBackend(Backend backend) {
-    const std::lock_guard lock(BackendMutex());
-    return std::exchange(CurrentBackend(),
-                         backend ? std::move(backend) : Backend(WriteToStandardError));
+    return Current().Install(std::move(backend));
 }
 
 } // namespace Corvane::Tessellon::Presentation

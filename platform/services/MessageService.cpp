@@ -18,7 +18,26 @@ ServiceBackend<MessageService::Backend>& Current() {
     return backend;
 }
 
+int TellAndTakeDefault(const QString& text, const QStringList&, int defaultChoice, int) {
+    MessageService::Info(text);
+    return defaultChoice;
+}
+
+ServiceBackend<MessageService::ChoiceBackend>& CurrentChoice() {
+    static ServiceBackend<MessageService::ChoiceBackend> backend(TellAndTakeDefault);
+    return backend;
+}
+
 } // namespace
+
+int MessageService::Choose(const QString& text, const QStringList& choices, int defaultChoice,
+                           int cancelChoice) {
+    return CurrentChoice().Get()(text, choices, defaultChoice, cancelChoice);
+}
+
+MessageService::ChoiceBackend MessageService::SetChoiceBackend(ChoiceBackend backend) {
+    return CurrentChoice().Install(std::move(backend));
+}
 
 void MessageService::Info(const QString& text) {
     Current().Get()(text);

@@ -4,9 +4,11 @@
 #include "platform/services/ThreadRelay.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -23,9 +25,20 @@ struct RunState {
     std::exception_ptr failure;
 };
 
-void RunOnWorker(const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
-                 const ProgressRequest& request, QEventLoop::ProcessEventsFlags flags) {
+// The runs in progress, nested ones included; touched on the window's thread only.
+std::vector<RunState*>& Running() {
+    static std::vector<RunState*> running;
+    return running;
+}
+
+using ProgressWork =
+    std::function<void(const ProgressCallback&, const CancelQuery&, const ProgressText&)>;
+
+void RunOnWorker(const ProgressWork& work, const ProgressRequest& request,
+                 QEventLoop::ProcessEventsFlags flags) {
     RunState state;
+    Running().push_back(&state);
+    const auto ended = qScopeGuard([&state] { std::erase(Running(), &state); });
     const ProgressDisplayFactory factory = Current().Get();
     std::unique_ptr<IProgressDisplay> display =
         factory ? factory(request, [&state] { state.cancelled = true; }) : nullptr;
@@ -38,10 +51,14 @@ void RunOnWorker(const std::function<void(const ProgressCallback&, const CancelQ
         return state.cancelled.load();
     };
     const CancelQuery cancelled = [&state] { return state.cancelled.load(); };
+    const ProgressText text = [&relay, target = display.get()](const QString& shown) {
+        if (target)
+            relay->Post([target, shown] { target->SetText(shown); });
+    };
     QEventLoop loop;
     std::thread worker([&] {
         try {
-            work(callback, cancelled);
+            work(callback, cancelled, text);
         } catch (...) {
             state.failure = std::current_exception();
         }
@@ -60,7 +77,7 @@ void RunOnWorker(const std::function<void(const ProgressCallback&, const CancelQ
 void ProgressRunner::Run(const std::function<void()>& work, const QString& caption, bool modal,
                          int delayMs) {
     RunOnWorker(
-        [&work](const ProgressCallback&, const CancelQuery&) { work(); },
+        [&work](const ProgressCallback&, const CancelQuery&, const ProgressText&) { work(); },
         {.Caption = caption, .Cancellable = false, .DelayMs = delayMs, .Determinate = false},
         modal ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
@@ -74,8 +91,24 @@ void ProgressRunner::RunWithProgress(const std::function<void(const ProgressCall
 void ProgressRunner::RunWithProgress(
     const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
     const QString& caption, int delayMs, bool cancellable) {
+    RunWithProgress([&work](const ProgressCallback& report, const CancelQuery& cancelled,
+                            const ProgressText&) { work(report, cancelled); },
+                    caption, delayMs, cancellable);
+}
+
+void ProgressRunner::RunWithProgress(const ProgressWork& work, const QString& caption, int delayMs,
+                                     bool cancellable) {
     RunOnWorker(work, {.Caption = caption, .Cancellable = cancellable, .DelayMs = delayMs},
                 QEventLoop::AllEvents);
+}
+
+void ProgressRunner::CancelAll() {
+    for (RunState* state : Running())
+        state->cancelled = true;
+}
+
+bool ProgressRunner::IsRunning() {
+    return !Running().empty();
 }
 
 ProgressDisplayFactory ProgressRunner::SetBackend(ProgressDisplayFactory factory) {

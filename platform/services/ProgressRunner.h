@@ -10,6 +10,8 @@ namespace Corvane::Tessellon::Presentation {
 using ProgressCallback = std::function<bool(int percent)>;
 // Answers true once a stop was asked, without reporting; from any thread.
 using CancelQuery = std::function<bool()>;
+// Shows text in place of the caption, say to tell the step the work is in; from any thread.
+using ProgressText = std::function<void(const QString& text)>;
 
 struct ProgressRequest {
     QString Caption;
@@ -24,6 +26,8 @@ public:
     virtual ~IProgressDisplay() = default;
 
     virtual void SetValue(int percent) = 0;
+    // The text shown over the bar; the request's caption until then.
+    virtual void SetText(const QString& text) = 0;
 };
 
 // Makes the display of one run; cancel asks the work to stop and may be called on the window's
@@ -51,6 +55,15 @@ public:
     static void
     RunWithProgress(const std::function<void(const ProgressCallback&, const CancelQuery&)>& work,
                     const QString& caption, int delayMs, bool cancellable);
+    // As above; the work may also change the display's text, in order with its reports.
+    static void RunWithProgress(
+        const std::function<void(const ProgressCallback&, const CancelQuery&, const ProgressText&)>&
+            work,
+        const QString& caption, int delayMs, bool cancellable);
+    // Asks every work that runs now to stop, as its Cancel would; on the window's thread.
+    static void CancelAll();
+    // Whether a work runs now; on the window's thread.
+    static bool IsRunning();
     // Installs factory (empty: no display) and gives back the one it replaces.
     static ProgressDisplayFactory SetBackend(ProgressDisplayFactory factory);
 };

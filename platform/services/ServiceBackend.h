@@ -1,12 +1,14 @@
 #pragma once
 
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
 // The replaceable backend of a service front: set and read from any thread. Install returns the
-// backend it replaces, so that a test can put the old one back; an empty one restores the default.
+// backend it replaces, so that a test can put the old one back; an empty one (a backend that
+// converts to false) restores the default.
 template <class Backend> class ServiceBackend {
 public:
     explicit ServiceBackend(Backend fallback)
@@ -19,10 +21,17 @@ public:
 
     Backend Install(Backend backend) {
         const std::lock_guard lock(mutex_);
-        return std::exchange(current_, backend ? std::move(backend) : fallback_);
+        return std::exchange(current_, IsSet(backend) ? std::move(backend) : fallback_);
     }
 
 private:
+    static bool IsSet(const Backend& backend) {
+        if constexpr (std::is_constructible_v<bool, const Backend&>)
+            return static_cast<bool>(backend);
+        else
+            return true;
+    }
+
     mutable std::mutex mutex_;
     const Backend fallback_;
     Backend current_;

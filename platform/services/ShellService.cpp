@@ -1,10 +1,10 @@
 #include "platform/services/ShellService.h"
 
 #include "platform/services/ErrorReporter.h"
+#include "platform/services/ServiceBackend.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <mutex>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
@@ -17,13 +17,8 @@ ShellBackend DefaultBackend() {
     return {.ShowItems = refuse, .ShowItemProperties = refuse, .OpenUrl = refuse};
 }
 
-std::mutex& BackendMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-ShellBackend& Current() {
-    static ShellBackend backend = DefaultBackend();
+ServiceBackend<ShellBackend>& Current() {
+    static ServiceBackend<ShellBackend> backend(DefaultBackend());
     return backend;
 }
 
@@ -59,13 +54,11 @@ bool ShellService::OpenContainingFolder(const ShellBackend& backend, const QStri
 }
 
 ShellBackend ShellService::SetBackend(ShellBackend backend) {
-    const std::lock_guard lock(BackendMutex());
-    return std::exchange(Current(), Completed(std::move(backend)));
+    return Current().Install(Completed(std::move(backend)));
 }
 
 ShellBackend ShellService::Backend() {
-    const std::lock_guard lock(BackendMutex());
-    return Current();
+    return Current().Get();
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -2,8 +2,14 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-QStringList OutputTag::SplitList(const QString& text) {
-    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+QStringList OutputTag::SplitTyped(const QString& text) {
+    QStringList pieces;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty())
+            pieces.append(trimmed);
+    }
+    return pieces;
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -9,17 +9,16 @@ namespace Corvane::Tessellon::Presentation {
 // The tag written into a joined file: the seven fields of the output tag editor.
 struct OutputTag {
     QString Title;
-    QString Artist; // several performers, separated by commas
+    QStringList Performers; // each value whole: "Earth, Wind & Fire" is one performer
     QString Album;
     quint32 Year = 0;  // 0: none
     quint32 Track = 0; // 0: none
-    QString Genre;     // several genres, separated by commas
+    QStringList Genres;
     QString Comment;
 
-    // Artist and Genre cut at every comma, empty pieces dropped, pieces not trimmed.
-    QStringList Performers() const { return SplitList(Artist); }
-    QStringList Genres() const { return SplitList(Genre); }
-    static QStringList SplitList(const QString& text);
+    // Text the user typed for several performers or genres: cut at every comma, the spaces
+    // around each piece dropped, empty pieces dropped. A tag's own values are never cut.
+    static QStringList SplitTyped(const QString& text);
 
     bool operator==(const OutputTag&) const = default;
 };

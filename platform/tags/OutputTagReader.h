@@ -6,8 +6,8 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// Reads a file's tag into the output tag's fields, performers and genres joined with the list
-// separator, as a track item reads them.
+// Reads a file's tag into the output tag's fields, performers and genres value by value: the one
+// reader of tags, for the track items and for a tag copied from a file.
 class OutputTagReader {
 public:
     OutputTagReader() = delete;

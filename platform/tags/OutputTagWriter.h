@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/tags/JoinedAudioTag.h"
 #include "platform/tags/OutputTag.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -17,13 +19,22 @@ public:
     // with UTF-8 text, so that no character is lost. Empty fields and 0 remove their frames; a
     // picture and the other frames that the fields do not touch stay. Frames that held only for
     // the first track go: its length (TLEN and a player's gapless note, COMM:iTunSMPB), its
-    // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC). Fails with
-    // a std::runtime_error naming the file.
-    static void Write(const QString& path, const OutputTag& tag);
+    // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC); the
+    // joined file's own chapters and loudness take their place when audio gives them. Fails
+    // with a std::runtime_error naming the file.
+    // TagLib holds a tag two or three times over while it writes it: frames that would make the
+    // tag larger than MaxTagSize are left out, the largest first, and described in leftOut.
+    static void Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio = {},
+                      QStringList* leftOut = nullptr);
     // The header data of a joined file whose first track is firstTrack, with its tag as Write
-    // leaves it; the join writes these bytes before the frames. Fails as Write does.
+    // leaves it; the join writes these bytes before the frames. Audio that differs only in the
+    // numbers of its chapters and loudness gives header data of the same size. Fails as Write does.
     static std::vector<std::uint8_t> RenderHeaderData(const QString& firstTrack,
-                                                      const OutputTag& tag);
+                                                      const OutputTag& tag,
+                                                      const JoinedAudioTag& audio = {},
+                                                      QStringList* leftOut = nullptr);
+
+    static constexpr unsigned MaxTagSize = 16 << 20;
 };
 
 } // namespace Corvane::Tessellon::Presentation

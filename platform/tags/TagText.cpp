@@ -10,4 +10,11 @@ TagLib::String ToTagString(const QString& text) {
     return TagLib::String(text.toUtf8().constData(), TagLib::String::UTF8);
 }
 
+QStringList TagValues(const TagLib::PropertyMap& properties, const char* key) {
+    QStringList values;
+    for (const TagLib::String& text : properties[key])
+        values << ToQString(text);
+    return values;
+}
+
 } // namespace Corvane::Tessellon::Presentation

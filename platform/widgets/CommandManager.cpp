@@ -38,7 +38,7 @@ private:
             disconnect(command_, nullptr, this, nullptr);
         command_ = property_->Value().value<Command*>();
         if (command_) {
-            connect(command_, &Command::CanExecuteChanged, this, &Binding::Refresh);
+            connect(command_, &Command::CanExecuteChanged, this, &Binding::RefreshEnabled);
             connect(command_, &Command::VisibleChanged, this, &Binding::Refresh);
             if (control_.setCaption)
                 control_.setCaption(command_->Text());
@@ -47,9 +47,13 @@ private:
     }
 
     void Refresh() {
-        control_.setEnabled(command_ && command_->CanExecute());
+        RefreshEnabled();
         control_.setVisible(!command_ || command_->Visible());
     }
+
+    // A new can-execute state leaves the visibility alone: a control that is also shown or
+    // hidden by other means (the hint over the empty list) stays as those left it.
+    void RefreshEnabled() { control_.setEnabled(command_ && command_->CanExecute()); }
 
     Control control_;
     PropertyBinding* property_;

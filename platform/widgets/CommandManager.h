@@ -26,6 +26,7 @@ public:
     // Takes the binding. With takeCaption, the control shows the command's own text.
     void BindCommand(RibbonItem* item, PropertyBinding* binding, bool takeCaption = false);
     void BindCommand(QAction* action, PropertyBinding* binding, bool takeCaption = false);
+    // The button follows the command's can-execute test only, not its Visible.
     void BindCommand(QAbstractButton* button, PropertyBinding* binding);
 
     // Bindings declared between the two follow their commands from EndInit on.

@@ -4,6 +4,9 @@
 #include "platform/widgets/RibbonItem.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolTip>
 #include <QWidget>
 
 namespace Corvane::Tessellon::Presentation {
@@ -38,6 +41,17 @@ bool IsUnsigned(QMetaType type) {
            type.id() == QMetaType::UShort;
 }
 
+// A number's box takes digits only: a key or a paste that would make it no number is refused as a
+// whole, with a word why, so that the box never shows what will not be written.
+void RefuseAllButDigits(QLineEdit& edit) {
+    static const QRegularExpression digits(QStringLiteral("[0-9]{0,9}"));
+    edit.setValidator(new QRegularExpressionValidator(digits, &edit));
+    QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [&edit] {
+        QToolTip::showText(edit.mapToGlobal(edit.rect().bottomLeft()),
+                           QObject::tr("Only digits: this box holds a number."), &edit);
+    });
+}
+
 } // namespace
 
 ControlBinding* ControlBinding::BindText(RibbonItem& item, PropertyBinding* property,
@@ -52,6 +66,8 @@ ControlBinding* ControlBinding::BindText(RibbonItem& item, PropertyBinding* prop
                 item.SetText(text);
         },
         direction, &item);
+    if (QLineEdit* edit = item.LineEdit(); edit && number)
+        RefuseAllButDigits(*edit);
     connect(&item, &RibbonItem::TextEdited, binding, [binding, number](const QString& text) {
         binding->Push(number && text.trimmed().isEmpty() ? QVariant(0U) : QVariant(text));
     });

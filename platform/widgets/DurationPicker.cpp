@@ -63,11 +63,19 @@ void DurationPicker::SetChecked(bool checked) {
     spinBox_->setEnabled(checked);
 }
 
+// A cleared box shows what no time means here: the default (the start, or the track's length).
 void DurationPicker::OnCheckToggled(bool checked) {
     spinBox_->setEnabled(checked);
-    if (checked && spinBox_->Value().IsZero())
+    if (!checked || spinBox_->Value().IsZero())
         spinBox_->SetValue(defaultTime_);
     emit ValueChanged(Value());
+}
+
+void DurationPicker::BeginEdit() {
+    SetChecked(true);
+    if (spinBox_->Value().IsZero())
+        spinBox_->SetValue(defaultTime_);
+    spinBox_->selectAll();
 }
 
 } // namespace Corvane::Tessellon::Presentation

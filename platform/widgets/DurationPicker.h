@@ -31,6 +31,9 @@ public:
     void SetShowCheckBox(bool show);
     bool Checked() const;
     void SetChecked(bool checked);
+    // Opened to type a time: the box ticked and the time shown selected, so that typing
+    // replaces it.
+    void BeginEdit();
 
     TimeSpinBox* SpinBox() const { return spinBox_; }
 

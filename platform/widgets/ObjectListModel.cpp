@@ -97,6 +97,8 @@ QVariant ObjectListModel::data(const QModelIndex& index, int role) const {
     const QVariant value = item->property(column.property.toUtf8().constData());
     switch (role) {
     case Qt::DisplayRole:
+        if (!column.zeroProperty.isEmpty() && value.value<TimeSpan>().IsZero())
+            return Text(column, item->property(column.zeroProperty.toUtf8().constData()));
         return Text(column, value);
     case Qt::EditRole:
         return value;

@@ -121,4 +121,10 @@ void RibbonItem::SetChoices(const QStringList& choices) {
     combo_->setEditText(text);
 }
 
+QLineEdit* RibbonItem::LineEdit() const {
+    if (edit_)
+        return edit_;
+    return combo_ ? combo_->lineEdit() : nullptr;
+}
+
 } // namespace Corvane::Tessellon::Presentation

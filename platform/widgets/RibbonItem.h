@@ -35,6 +35,8 @@ public:
     QString Text() const;
     // A combo box's drop-down list.
     void SetChoices(const QStringList& choices);
+    // The text box of a text or combo box item; none for other kinds.
+    QLineEdit* LineEdit() const;
 
     // What the item is made of; one or the other.
     QWidget* Widget() const { return widget_; }

@@ -2,8 +2,10 @@
 
 #include "platform/framework/TimeFormat.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <array>
 
 namespace Corvane::Tessellon::Presentation {
@@ -12,6 +14,7 @@ TimeSpinBox::TimeSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAccelerated(true);
     connect(this, &QAbstractSpinBox::editingFinished, this, &TimeSpinBox::Commit);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TimeSpinBox::MarkProblem);
     ShowValue();
 }
 
@@ -64,12 +67,46 @@ QAbstractSpinBox::StepEnabled TimeSpinBox::stepEnabled() const {
     return result;
 }
 
+// Whatever is typed stays in view, so that the user sees what was refused and why.
 QValidator::State TimeSpinBox::validate(QString& input, int&) const {
-    static const QRegularExpression timeCharacters(QStringLiteral("^[0-9:. ]*$"));
-    if (!timeCharacters.match(input).hasMatch())
-        return QValidator::Invalid;
     const auto time = TimeFormat::ParseTime(input);
-    return time && *time <= maximum_ ? QValidator::Acceptable : QValidator::Intermediate;
+    return time && *time >= TimeSpan::Zero() && *time <= maximum_ ? QValidator::Acceptable
+                                                                  : QValidator::Intermediate;
+}
+
+QString TimeSpinBox::Problem() const {
+    const QString text = lineEdit()->text().trimmed();
+    const auto time = TimeFormat::ParseTime(text);
+    if (!time)
+        return tr("\"%1\" is not a time: type it as h:mm:ss.fff, for example 0:01:30.500")
+            .arg(text);
+    if (*time < TimeSpan::Zero() || *time > maximum_)
+        return tr("%1 is not between %2 and %3, the track's length")
+            .arg(text, TimeFormat::FormatTime(TimeSpan::Zero()), TimeFormat::FormatTime(maximum_));
+    return {};
+}
+
+void TimeSpinBox::MarkProblem() {
+    const QString problem = Problem();
+    QPalette look = QApplication::palette(this);
+    if (!problem.isEmpty()) {
+        look.setColor(QPalette::Text, QColor(0xc0, 0x10, 0x10));
+        look.setColor(QPalette::Base, QColor(0xff, 0xe8, 0xe8));
+    }
+    setPalette(look);
+    setToolTip(problem);
+    if (problem.isEmpty())
+        QToolTip::hideText();
+}
+
+bool TimeSpinBox::Accept() {
+    const QString problem = Problem();
+    if (problem.isEmpty()) {
+        Commit();
+        return true;
+    }
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), problem, this);
+    return false;
 }
 
 void TimeSpinBox::fixup(QString& input) const {

@@ -8,7 +8,8 @@ namespace Corvane::Tessellon::Presentation {
 
 // A spin box of a time span between zero and a maximum, shown and typed as TimeFormat writes it.
 // The arrows and the mouse wheel step the field under the cursor (days, hours, minutes, seconds
-// or milliseconds). Typed text that is no time within the range is refused: the old value stays.
+// or milliseconds). Typed text that is no time within the range shows as refused, with the reason
+// in a tool tip, and is not taken: the old value stays.
 class TimeSpinBox final : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -20,6 +21,11 @@ public:
     void SetValue(TimeSpan value);
     TimeSpan MaximumTime() const { return maximum_; }
     void SetMaximumTime(TimeSpan maximum);
+    // Why the text typed is not taken; empty when it is a time within the range.
+    QString Problem() const;
+    // Takes the typed text when it is a time within the range; else shows why not and keeps it
+    // for the user to mend. True when taken.
+    bool Accept();
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -36,6 +42,7 @@ private:
     void Commit();
     std::int64_t FieldTicksAt(int position) const;
     void ShowValue();
+    void MarkProblem();
 
     TimeSpan value_;
     TimeSpan maximum_ = TimeSpan(TimeSpan::TicksPerDay - TimeSpan::TicksPerMillisecond);

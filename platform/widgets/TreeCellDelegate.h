@@ -27,8 +27,13 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* CreateTimeEditor(QWidget* parent) const;
+    void Close(QWidget* editor, EndEditHint hint) const;
 
     const ObjectListModel& model_;
     EditorShowing onEditorShowing_;

@@ -25,6 +25,8 @@ struct TreeColumn {
     int step = 1;
     // Makes the shown text of a value; empty: the kind's own text.
     std::function<QString(const QVariant&)> format = {};
+    // Time cells: a time of zero (none set) shows this item property's time instead.
+    QString zeroProperty = {};
 };
 
 } // namespace Corvane::Tessellon::Presentation

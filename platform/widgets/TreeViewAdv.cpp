@@ -1,5 +1,6 @@
 #include "platform/widgets/TreeViewAdv.h"
 
+#include "platform/widgets/NaturalSortProxy.h"
 #include "platform/widgets/TreeCellDelegate.h"
 #include "platform/widgets/TreeHeaderView.h"
 #include "platform/widgets/TreeRendering.h"
@@ -8,8 +9,10 @@
 #include <QDragEnterEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSortFilterProxyModel>
+#include <QToolTip>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -21,7 +24,7 @@ constexpr int EmptyListMargin = 24;
 
 TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
     : QTreeView(parent), model_(new ObjectListModel(columns, this)),
-      proxy_(new QSortFilterProxyModel(this)), header_(new TreeHeaderView(*model_, this)) {
+      proxy_(new NaturalSortProxy(this)), header_(new TreeHeaderView(*model_, this)) {
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(ObjectListModel::SortRole);
     setHeader(header_);
@@ -50,10 +53,6 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
         if (columns.at(c).width > 0)
             header_->resizeSection(c, columns.at(c).width);
 
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (QObject* item = ItemOf(index))
-            emit NodeDoubleClick(item);
-    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TreeViewAdv::SelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -61,6 +60,12 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(proxy_, signal, this, &TreeViewAdv::UpdateEmptyListControl);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &TreeViewAdv::UpdateEmptyListControl);
+    // Rows moved in the list are moved to be seen: a sort would hide the move.
+    connect(model_, &QAbstractItemModel::rowsMoved, this, [this] {
+        if (header_->sortIndicatorSection() >= 0)
+            sortByColumn(-1, Qt::AscendingOrder);
+    });
+    connect(header_, &QHeaderView::sortIndicatorChanged, this, &TreeViewAdv::ShownOrderChanged);
     connect(&TreeRendering::Current(), &TreeRendering::Changed, this, &TreeViewAdv::RefreshLook);
     RefreshLook();
 }
@@ -137,10 +142,45 @@ void TreeViewAdv::ToggleSelectedChecks() {
         proxy_->setData(index, check ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
+void TreeViewAdv::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    pressTime_ = event->timestamp();
+    pressIndex_ = indexAt(event->position().toPoint());
+    QTreeView::mousePressEvent(event);
+}
+
+// Qt pairs presses before any filter sees them: the second press of a pair whose first this view
+// never took (eaten while a work ran, or taken by another window) comes as a double-click. Only
+// a double-click on the row of the press just before it is one.
+void TreeViewAdv::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool paired =
+        pressed_ && index.isValid() && index == pressIndex_ &&
+        event->timestamp() - pressTime_ <= quint64(QApplication::doubleClickInterval());
+    pressed_ = false;
+    if (!paired || event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
+    if (QObject* item = ItemOf(index))
+        emit NodeDoubleClick(item);
+}
+
 void TreeViewAdv::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
         state() != EditingState) {
         ToggleSelectedChecks();
+        event->accept();
+        return;
+    }
+    // A digit on an editable cell opens its editor and goes into it, as the first of the time.
+    const bool digit = event->text().size() == 1 && event->text().front().isDigit() &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (digit && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable) &&
+        edit(currentIndex(), EditKeyPressed, event)) {
+        if (QWidget* editor = QApplication::focusWidget(); editor && editor != this)
+            QCoreApplication::sendEvent(editor, event);
         event->accept();
         return;
     }
@@ -244,6 +284,38 @@ void TreeViewAdv::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon) {
+    markedItem_ = item;
+    markIcon_ = icon;
+    viewport()->update();
+}
+
+void TreeViewAdv::WidenColumnsToContents() {
+    for (int c = 0; c < header_->count(); ++c)
+        header_->resizeSection(c, std::max(header_->sectionSize(c), sizeHintForColumn(c)));
+}
+
+void TreeViewAdv::SetNotes(int column, const QHash<const QObject*, QString>& notes,
+                           const QIcon& icon) {
+    noteColumn_ = column;
+    notes_ = notes;
+    noteIcon_ = icon;
+    viewport()->update();
+}
+
+bool TreeViewAdv::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (const QString note = NoteOf(ItemOf(index));
+            index.column() == noteColumn_ && !note.isEmpty()) {
+            QToolTip::showText(help->globalPos(), note, viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
+}
+
 void TreeViewAdv::SetHorizontalGridLines(bool on) {
     gridLines_ = on;
     viewport()->update();
@@ -268,6 +340,8 @@ void TreeViewAdv::UpdateEmptyListControl() {
     geometry.moveCenter(area.center());
     emptyListControl_->setGeometry(geometry);
     emptyListControl_->setVisible(RowCount() == 0);
+    // Nothing to scroll to in an empty list, however wide its columns.
+    setHorizontalScrollBarPolicy(RowCount() == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void TreeViewAdv::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,8 @@
 #include "platform/widgets/ObjectListModel.h"
 #include "platform/widgets/TreeRenderer.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QTreeView>
 
@@ -52,12 +54,26 @@ public:
     void SetEmptyListControl(QWidget* control);
     QWidget* EmptyListControl() const { return emptyListControl_; }
     void SetHorizontalGridLines(bool on);
+    // Columns narrower than what their rows show grow to it.
+    void WidenColumnsToContents();
+    // The row of item has icon before its first cell (the track that plays, say); none marks no
+    // row.
+    void SetMarkedItem(QObject* item, const QIcon& icon = {});
+    // The items' cells of column show icon, and their note as the tool tip.
+    void SetNotes(int column, const QHash<const QObject*, QString>& notes, const QIcon& icon);
+    int NoteColumn() const { return noteColumn_; }
+    QString NoteOf(const QObject* item) const { return notes_.value(item); }
+    const QIcon& NoteIcon() const { return noteIcon_; }
+    QObject* MarkedItem() const { return markedItem_; }
+    const QIcon& MarkIcon() const { return markIcon_; }
     const TreeLook& Look() const { return look_; }
 
 signals:
     // Before a cell's editor opens, so that the owner can set its limits.
     void EditorShowing(QWidget* editor, QObject* item, int column);
     void NodeDoubleClick(QObject* item);
+    // A sort was set or cleared.
+    void ShownOrderChanged();
     void CurrentItemChanged(QObject* item);
     void SelectionChanged();
     // The owner accepts the drag (with a drop action) or leaves it ignored.
@@ -66,6 +82,8 @@ signals:
     void ListDrop(QDropEvent* event);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,6 +96,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void RefreshLook();
@@ -91,12 +110,21 @@ private:
     QSortFilterProxyModel* proxy_;
     TreeHeaderView* header_;
     QPointer<QWidget> emptyListControl_;
+    QPointer<QObject> markedItem_;
+    QIcon markIcon_;
+    int noteColumn_ = -1;
+    QHash<const QObject*, QString> notes_;
+    QIcon noteIcon_;
     TreeLook look_;
     bool gridLines_ = false;
     bool dragOver_ = false;
     bool dragAccepted_ = false;
     Qt::DropAction dragAction_ = Qt::IgnoreAction;
     QPersistentModelIndex dropIndex_;
+    // The last press this view took, for pairing it with a double-click.
+    bool pressed_ = false;
+    quint64 pressTime_ = 0;
+    QPersistentModelIndex pressIndex_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,5 +1,7 @@
 #include "platform/widgets/WidgetsFileDialogs.h"
 
+#include "platform/widgets/DialogOwner.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -14,7 +16,7 @@ template <class Answer> std::optional<Answer> Chosen(const Answer& answer) {
 } // namespace
 
 std::optional<QStringList> WidgetsFileDialogs::OpenFiles(QObject*, const OpenFileRequest& request) {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = DialogOwner();
     if (request.Multiselect) {
         return Chosen(QFileDialog::getOpenFileNames(parent, request.Title, request.StartFolder,
                                                     request.Filter));
@@ -25,13 +27,19 @@ std::optional<QStringList> WidgetsFileDialogs::OpenFiles(QObject*, const OpenFil
 }
 
 std::optional<QString> WidgetsFileDialogs::ChooseFolder(QObject*, const QString& startFolder) {
-    return Chosen(
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), startFolder));
+    return Chosen(QFileDialog::getExistingDirectory(DialogOwner(), QString(), startFolder));
 }
 
+// The dialog adds the suffix itself, so that it asks before replacing the file of that name.
 std::optional<QString> WidgetsFileDialogs::SaveFile(QObject*, const SaveFileRequest& request) {
-    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.Title,
-                                               request.StartFolder, request.Filter));
+    QFileDialog dialog(DialogOwner(), request.Title, request.StartFolder, request.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.SuggestedName.isEmpty())
+        dialog.selectFile(request.SuggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Chosen(dialog.selectedFiles().first());
 }
 
 void WidgetsFileDialogs::Install() {

@@ -6,13 +6,16 @@
 namespace Corvane::Tessellon::Presentation {
 
 // The Qt Widgets backends of MessageBox, MessageService and ErrorReporter: modal boxes of plain
-// text (names with markup show as typed) with an OK button, over the active window. A call from
-// another thread is carried to the window's thread and waits there for the box to close.
+// text (names with markup show as typed) with an OK button, or the choices' buttons, over the
+// topmost modal window or else the active one. A call from another thread is carried to the
+// window's thread and waits there for the box to close.
 class WidgetsMessageBox {
 public:
     WidgetsMessageBox() = delete;
 
     static void Show(QMessageBox::Icon icon, const QString& text);
+    static int Choose(const QString& text, const QStringList& choices, int defaultChoice,
+                      int cancelChoice);
     // Installs the three backends.
     static void Install();
 };

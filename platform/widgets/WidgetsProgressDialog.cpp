@@ -1,8 +1,11 @@
 #include "platform/widgets/WidgetsProgressDialog.h"
 
+#include "platform/widgets/DialogOwner.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <limits>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -44,19 +47,37 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
 WidgetsProgressDialog::WidgetsProgressDialog(const ProgressRequest& request,
                                              std::function<void()> cancel)
     : dialog_(request.Caption, request.Cancellable ? QObject::tr("Cancel") : QString(), 0,
-              request.Determinate ? 100 : 0, QApplication::activeWindow()) {
+              request.Determinate ? 100 : 0, DialogOwner()) {
     dialog_.setWindowTitle(QApplication::applicationDisplayName());
     dialog_.setWindowModality(Qt::ApplicationModal);
     dialog_.setAutoClose(false);
     dialog_.setAutoReset(false);
-    dialog_.setMinimumDuration(request.DelayMs);
+    // The dialog shows through ShowWhenFree only: shown by itself it could come up over a message
+    // that the work raised, which its modality would then block.
+    dialog_.setMinimumDuration(std::numeric_limits<int>::max());
     QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, std::move(cancel));
-    // The value at the minimum starts the clock after which the dialog shows itself.
     dialog_.setValue(0);
+    showTimer_.setSingleShot(true);
+    QObject::connect(&showTimer_, &QTimer::timeout, &dialog_, [this] { ShowWhenFree(); });
+    showTimer_.start(request.DelayMs);
+}
+
+// While another modal window is up, the dialog waits for it to go.
+void WidgetsProgressDialog::ShowWhenFree() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != &dialog_) {
+        showTimer_.start(50);
+        return;
+    }
+    dialog_.show();
 }
 
 void WidgetsProgressDialog::SetValue(int percent) {
     dialog_.setValue(percent);
+}
+
+void WidgetsProgressDialog::SetText(const QString& text) {
+    dialog_.setLabelText(text);
 }
 
 void WidgetsProgressDialog::Install() {

@@ -6,12 +6,20 @@ namespace {
 
 const QString ShowAfterMergeName = QStringLiteral("ShowAfterMerge");
 const QString PlayAfterMergeName = QStringLiteral("PlayAfterMerge");
+const QString ConversionBitRateName = QStringLiteral("ConversionBitRate");
+const QString WriteChaptersName = QStringLiteral("WriteChapters");
+const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
+const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
 
 } // namespace
 
 Settings::Settings() {
     Declare(ShowAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("True"));
     Declare(PlayAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(ConversionBitRateName, QMetaType::fromType<quint32>(), QStringLiteral("0"));
+    Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
 }
 
 Settings& Settings::Default() {
@@ -33,6 +41,38 @@ bool Settings::PlayAfterMerge() const {
 
 void Settings::SetPlayAfterMerge(bool value) {
     SetValue(PlayAfterMergeName, value);
+}
+
+quint32 Settings::ConversionBitRate() const {
+    return GetValue(ConversionBitRateName).toUInt();
+}
+
+void Settings::SetConversionBitRate(quint32 value) {
+    SetValue(ConversionBitRateName, value);
+}
+
+bool Settings::WriteChapters() const {
+    return GetValue(WriteChaptersName).toBool();
+}
+
+void Settings::SetWriteChapters(bool value) {
+    SetValue(WriteChaptersName, value);
+}
+
+bool Settings::WriteCueSheet() const {
+    return GetValue(WriteCueSheetName).toBool();
+}
+
+void Settings::SetWriteCueSheet(bool value) {
+    SetValue(WriteCueSheetName, value);
+}
+
+bool Settings::WriteReplayGain() const {
+    return GetValue(WriteReplayGainName).toBool();
+}
+
+void Settings::SetWriteReplayGain(bool value) {
+    SetValue(WriteReplayGainName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

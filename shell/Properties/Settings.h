@@ -11,6 +11,10 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_OBJECT
     Q_PROPERTY(bool ShowAfterMerge READ ShowAfterMerge WRITE SetShowAfterMerge)
     Q_PROPERTY(bool PlayAfterMerge READ PlayAfterMerge WRITE SetPlayAfterMerge)
+    Q_PROPERTY(quint32 ConversionBitRate READ ConversionBitRate WRITE SetConversionBitRate)
+    Q_PROPERTY(bool WriteChapters READ WriteChapters WRITE SetWriteChapters)
+    Q_PROPERTY(bool WriteCueSheet READ WriteCueSheet WRITE SetWriteCueSheet)
+    Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
 
 public:
     // The one instance, made on first use; safe from any thread.
@@ -22,6 +26,18 @@ public:
     // After a merge, start the output in the system's player.
     bool PlayAfterMerge() const;
     void SetPlayAfterMerge(bool value);
+    // The bitrate, kbit/s, that a merge's conversions target; 0: the common format's.
+    quint32 ConversionBitRate() const;
+    void SetConversionBitRate(quint32 value);
+    // A merge writes one chapter per track into the output's tag.
+    bool WriteChapters() const;
+    void SetWriteChapters(bool value);
+    // A merge writes a cue sheet beside the output.
+    bool WriteCueSheet() const;
+    void SetWriteCueSheet(bool value);
+    // A merge measures the output's loudness and writes its ReplayGain into the tag.
+    bool WriteReplayGain() const;
+    void SetWriteReplayGain(bool value);
 
 private:
     Settings();

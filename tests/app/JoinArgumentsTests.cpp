@@ -35,7 +35,12 @@ TEST_P(JoinArgumentsGood, Parses) {
     EXPECT_EQ(parsed.Output(), c.output);
     EXPECT_EQ(parsed.Force(), c.force);
     EXPECT_EQ(parsed.Quiet(), c.quiet);
-    EXPECT_EQ(parsed.Gapless(), c.arguments.contains("--gapless"));
+    // The later of --gapless and --keep-headers wins.
+    EXPECT_EQ(parsed.KeepHeaders(),
+              c.arguments.indexOf("--keep-headers") > c.arguments.indexOf("--gapless"));
+    EXPECT_EQ(parsed.Recursive(), c.arguments.contains("-r"));
+    EXPECT_EQ(parsed.NoConvert(), c.arguments.contains("--no-convert"));
+    EXPECT_EQ(parsed.BitRate(), c.arguments.contains("--bitrate") ? 96 : 0);
     ASSERT_EQ(parsed.Inputs().size(), c.inputs.size());
     for (qsizetype i = 0; i < c.inputs.size(); ++i) {
         EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
@@ -49,11 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodCase{"OneInput", {"-o", "out.mp3", "a.mp3"}, "out.mp3", false, false, {{"a.mp3"}}},
         GoodCase{"Flags",
-                 {"-f", "-q", "--gapless", "-o", "out.mp3", "a.mp3", "b.mp3"},
+                 {"-f", "-q", "--gapless", "-r", "--no-convert", "--bitrate", "96", "-o", "out.mp3",
+                  "a.mp3", "b.mp3"},
                  "out.mp3",
                  true,
                  true,
                  {{"a.mp3"}, {"b.mp3"}}},
+        GoodCase{"KeepHeaders",
+                 {"--keep-headers", "-o", "out.mp3", "a.mp3"},
+                 "out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}}},
+        GoodCase{"TheLaterOfGaplessAndKeepHeadersWins",
+                 {"--keep-headers", "--gapless", "-o", "out.mp3", "a.mp3"},
+                 "out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}}},
         GoodCase{"OptionsAfterInputs",
                  {"a.mp3", "b.mp3", "-o", "out.mp3", "-f"},
                  "out.mp3",
@@ -90,7 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "-out.mp3",
                  false,
                  false,
-                 {{"a.mp3"}}}),
+                 {{"a.mp3"}}},
+        GoodCase{"LongOptionsWithEquals",
+                 {"--output=o=1.mp3", "--force", "--quiet", "--start=1:30", "a.mp3", "--end", "5.5",
+                  "b.mp3"},
+                 "o=1.mp3",
+                 true,
+                 true,
+                 {{"a.mp3", Ms(90'000), {}}, {"b.mp3", {}, Ms(5'500)}}},
+        GoodCase{"ValueJoinedToItsShortOption",
+                 {"-oout.mp3", "a.mp3"},
+                 "out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}}},
+        GoodCase{"GroupedFlags", {"-fq", "-o", "o", "a.mp3"}, "o", true, true, {{"a.mp3"}}},
+        GoodCase{"GroupEndingInAValueOption",
+                 {"-qfo", "o.mp3", "a.mp3"},
+                 "o.mp3",
+                 true,
+                 true,
+                 {{"a.mp3"}}},
+        GoodCase{
+            "GroupWithItsValueJoined", {"a.mp3", "-fofq.mp3"}, "fq.mp3", true, false, {{"a.mp3"}}},
+        GoodCase{"ValueThatLooksLikeAnOption",
+                 {"-o", "--", "--start", "-1", "a.mp3"},
+                 "--",
+                 false,
+                 false,
+                 {{"a.mp3", Ms(-1000), {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JoinArguments, TagFieldsAreKeptAsGivenAndOthersLeftToTheFirstInput) {
@@ -109,19 +155,35 @@ TEST(JoinArguments, TagFieldsAreKeptAsGivenAndOthersLeftToTheFirstInput) {
     EXPECT_FALSE(JoinArguments::Parse({"-o", "o.mp3", "a.mp3"}).Tag().NoTag);
 }
 
+TEST(JoinArguments, TagFieldsTakeTheirValueAfterAnEqualsSign) {
+    const TagOverrides tag =
+        JoinArguments::Parse({"--title=a=b", "--comment=", "--year=1999", "-o", "o", "a.mp3"})
+            .Tag();
+    EXPECT_EQ(tag.Title, "a=b");
+    EXPECT_EQ(tag.Comment, "");
+    EXPECT_EQ(tag.Year, 1999u);
+}
+
 TEST(JoinArguments, KeepsTheTimeTextsForMessages) {
     const JoinArguments parsed =
         JoinArguments::Parse({"-o", "o.mp3", "--start", " 0:1:30 ", "--end", "90", "a.mp3"});
     EXPECT_EQ(parsed.Inputs()[0].StartText, " 0:1:30 ");
     EXPECT_EQ(parsed.Inputs()[0].EndText, "90");
-    EXPECT_EQ(parsed.Inputs()[0].End, TimeSpan::FromSeconds(90LL * 24 * 3600)) << "days";
+    EXPECT_EQ(parsed.Inputs()[0].End, TimeSpan::FromSeconds(90)) << "seconds";
 }
 
-TEST(JoinArguments, HelpWithoutArgumentsOrWhenAsked) {
+// As in GNU tools, --help and --version act where they stand: what follows is not looked at.
+TEST(JoinArguments, HelpAndVersionWhenAsked) {
     for (const QStringList& arguments :
-         {QStringList{}, QStringList{"--help"}, QStringList{"-h"}, QStringList{"-o", "o", "-h"},
-          QStringList{"--start", "0:0:1", "--help"}})
-        EXPECT_TRUE(JoinArguments::Parse(arguments).Help()) << arguments.join(' ').toStdString();
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"-o", "o", "-h"},
+          QStringList{"-fh"}, QStringList{"-hx"},
+          QStringList{"--start", "0:0:1", "--help", "--bad", "-o"}}) {
+        const JoinArguments parsed = JoinArguments::Parse(arguments);
+        EXPECT_TRUE(parsed.Help() && !parsed.Version()) << arguments.join(' ').toStdString();
+    }
+    const JoinArguments version = JoinArguments::Parse({"a.mp3", "--version", "-h"});
+    EXPECT_TRUE(version.Version() && !version.Help());
+    EXPECT_TRUE(JoinArguments::VersionText().startsWith("tessellon-join (Tessellon) "));
 }
 
 struct UsageCase {
@@ -145,24 +207,43 @@ TEST_P(JoinArgumentsUsage, IsRefusedWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, JoinArgumentsUsage,
     testing::Values(
-        UsageCase{"NoOutput", {"a.mp3"}, "no output"},
+        UsageCase{"NoArguments", {}, "no arguments"}, UsageCase{"NoOutput", {"a.mp3"}, "no output"},
         UsageCase{"NoInput", {"-o", "o.mp3", "-f"}, "no input"},
         UsageCase{"OutputWithoutValue", {"a.mp3", "-o"}, "-o needs a value"},
         UsageCase{"EmptyOutput", {"-o", "", "a.mp3"}, "-o needs a file name"},
-        UsageCase{"OutputTwice", {"-o", "a", "-o", "b", "c.mp3"}, "more than once"},
+        UsageCase{"EmptyOutputAfterEquals", {"--output=", "a.mp3"}, "--output needs a file"},
+        UsageCase{"OutputTwice", {"-o", "a", "-o", "b", "c.mp3"}, "-o is given more than once"},
+        UsageCase{"OutputTwiceInBothForms",
+                  {"--output=a", "c.mp3", "--output", "b"},
+                  "--output is given more than once"},
         UsageCase{"UnknownOption", {"-x", "-o", "o", "a.mp3"}, "unknown option -x"},
-        UsageCase{"FlagsAreNotBundled", {"-fq", "-o", "o", "a.mp3"}, "unknown option -fq"},
+        UsageCase{"UnknownLetterInAGroup", {"-fxq", "-o", "o", "a.mp3"}, "unknown option -x"},
+        UsageCase{"UnknownLongOption", {"--outfile=o", "a.mp3"}, "unknown option --outfile"},
+        UsageCase{"FlagWithAValue", {"--gapless=yes", "-o", "o", "a.mp3"}, "--gapless takes no"},
+        UsageCase{"StandardInput", {"-o", "o", "-"}, "-: inputs must be files"},
+        UsageCase{"StandardInputAfterDashDash", {"-o", "o", "--", "-"}, "inputs must be files"},
         UsageCase{"BadTime", {"-o", "o", "--start", "abc", "a.mp3"}, "'abc' is not a valid time"},
         UsageCase{"EmptyTime", {"-o", "o", "--end", "", "a.mp3"}, "--end: '' is not"},
+        UsageCase{"EmptyTimeAfterEquals", {"-o", "o", "--start=", "a.mp3"}, "--start: '' is not"},
+        UsageCase{"SecondsOutOfRange", {"-o", "o", "--start", "1:60", "a.mp3"}, "'1:60'"},
         UsageCase{"MinutesOutOfRange", {"-o", "o", "--end", "0:60:00", "a.mp3"}, "'0:60:00'"},
         UsageCase{"TimeWithoutValue", {"-o", "o", "a.mp3", "--end"}, "--end needs a value"},
+        UsageCase{"GroupedOutputWithoutValue", {"a.mp3", "-fo"}, "-o needs a value"},
         UsageCase{"TrimWithoutInput", {"-o", "o", "a.mp3", "--start", "0:0:1"}, "followed by"},
         UsageCase{"StartTwice",
                   {"-o", "o", "--start", "0:0:1", "--start", "0:0:2", "a.mp3"},
                   "--start is given twice"},
         UsageCase{"YearNoNumber", {"-o", "o", "--year", "1999a", "a.mp3"}, "--year: '1999a'"},
         UsageCase{"TrackNegative", {"-o", "o", "--track", "-1", "a.mp3"}, "--track: '-1'"},
-        UsageCase{"TagFieldWithoutValue", {"-o", "o", "a.mp3", "--title"}, "--title needs"}),
+        UsageCase{"TagFieldWithoutValue", {"-o", "o", "a.mp3", "--title"}, "--title needs"},
+        UsageCase{"NoMp3BitRate", {"-o", "o", "--bitrate", "150", "a.mp3"}, "--bitrate: '150'"},
+        UsageCase{"ChaptersWithoutTag",
+                  {"-o", "o", "--chapters", "--no-tag", "a.mp3"},
+                  "--chapters go into the tag"},
+        UsageCase{"ReplayGainWithoutTag",
+                  {"-o", "o", "--no-tag", "--replaygain", "a.mp3"},
+                  "--replaygain go into the tag"},
+        UsageCase{"BitRateNoNumber", {"-o", "o", "--bitrate", "high", "a.mp3"}, "'high' is no"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -53,5 +53,17 @@ TEST_F(JoinProgressTest, CloseEndsABarLeftMidLine) {
     EXPECT_EQ(Written().count('\n'), 1);
 }
 
+TEST_F(JoinProgressTest, AConversionIsToldInPlaceOfTheTracksLine) {
+    // A name that holds a placeholder is shown as it is.
+    JoinProgress progress({"a.mp3", "b %3.mp3"}, JoinProgress::Style::Bar, buffer_);
+    progress.Report(0);
+    progress.Report(50);
+    progress.Converting(1, 1);
+    EXPECT_TRUE(Written().endsWith(
+        "\r[###############---------------]  50% converting b %3.mp3 (1 of 1)\x1b[K"));
+    progress.Report(100);
+    EXPECT_TRUE(Written().endsWith("100% done\x1b[K\n"));
+}
+
 } // namespace
 } // namespace Corvane::Tessellon::Presentation

@@ -1,17 +1,24 @@
+#include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/OutputTag.h"
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
+#include "platform/tags/TagText.h"
 #include "tests/support/Mp3Builder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <taglib/chapterframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -42,6 +49,23 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // An output's bytes without the Info frame that it carries before the first input's frames,
+    // after the header data of the file at path.
+    static QByteArray WithoutInfoFrame(const QString& path) {
+        QByteArray file = Read(path);
+        const auto offset = static_cast<qsizetype>(Mp3FileReader(path).HeaderDataLength());
+        const auto header =
+            file.size() >= offset + Mp3FrameHeader::Size
+                ? Mp3FrameHeader::Parse(reinterpret_cast<const std::uint8_t*>(file.constData()) +
+                                        offset)
+                : std::nullopt;
+        if (!header || !file.mid(offset, header->FrameLength()).contains("Info")) {
+            ADD_FAILURE() << "no Info frame in " << path.toStdString();
+            return file;
+        }
+        return file.remove(offset, header->FrameLength());
+    }
+
     static void Write(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -64,36 +88,135 @@ TEST_F(TessellonJoinTest, JoinsTracksInOrderAndReportsEachOne) {
     const QString a = Track("a.mp3"), b = Track("b.mp3", 50);
     const Result result = Run({"-o", Path("out.mp3"), a, b});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a) + Read(b)) << "frames copied byte for byte";
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a) + Read(b))
+        << "frames copied byte for byte";
     EXPECT_EQ(result.err, "  0% 1/2 a.mp3\n 50% 2/2 b.mp3\n100% done\n");
     EXPECT_TRUE(result.out.isEmpty());
 }
 
+TEST_F(TessellonJoinTest, AFolderJoinsItsMp3FilesInNaturalOrderAndItsSubfoldersWithR) {
+    ASSERT_TRUE(QDir().mkpath(Path("book/CD 2")));
+    ASSERT_TRUE(QDir().mkpath(Path("book/cd 10")));
+    ASSERT_TRUE(QDir().mkpath(Path("empty/sub")));
+    const QString p10 = Track("book/Part10.mp3", 30), p2 = Track("book/part2.MP3", 20);
+    const QString c2 = Track("book/CD 2/a.mp3", 40), c10 = Track("book/cd 10/a.mp3", 50);
+    Write(Path("book/notes.txt"), "not audio");
+    const QString last = Track("last.mp3", 10);
+    Track("empty/sub/x.mp3", 10);
+
+    ASSERT_EQ(Run({"-q", "-o", Path("flat.mp3"), Path("book"), last}).exitCode, 0);
+    EXPECT_EQ(WithoutInfoFrame(Path("flat.mp3")), Read(p2) + Read(p10) + Read(last));
+    ASSERT_EQ(Run({"-q", "-r", "-o", Path("deep.mp3"), Path("book")}).exitCode, 0);
+    EXPECT_EQ(WithoutInfoFrame(Path("deep.mp3")), Read(p2) + Read(p10) + Read(c2) + Read(c10));
+
+    const Result empty = Run({"-q", "-o", Path("none.mp3"), Path("empty")});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(empty.err.contains(Path("empty") + ": the folder holds no .mp3 file"))
+        << empty.err.toStdString();
+    const Result trimmed = Run({"-q", "-o", Path("none.mp3"), "--start", "0:0:1", Path("book")});
+    EXPECT_EQ(trimmed.exitCode, 1);
+    EXPECT_TRUE(trimmed.err.contains(Path("book") + ": --start and --end apply to one file"))
+        << trimmed.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("none.mp3")));
+}
+
+// Each input gets a chapter and a cue track at the byte and time where its first frame went;
+// a long or empty title, or one with quotes and any script, still gets both.
+TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
+    const QString a = Track("a.mp3", 40), b = Track("b.mp3", 60), c = Track("c.mp3", 20);
+    const QString longTitle = QStringLiteral("日本語 ") + QString(300, QLatin1Char('x'));
+    OutputTagWriter::Write(a, {.Title = "Say \"hi\"", .Performers = {"Earth, Wind & Fire"}});
+    OutputTagWriter::Write(c, {.Title = longTitle});
+    const Result result = Run({"-q", "--chapters", "--cue", "-o", Path("out.mp3"), a, b, c});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    TagLib::MPEG::File file(QFile::encodeName(Path("out.mp3")).constData());
+    const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
+    ASSERT_EQ(chapters.size(), 3u);
+    const QByteArray out = Read(Path("out.mp3"));
+    const qint64 head = out.indexOf(Read(b).left(4)); // where a's first frame went: b has no tag
+    const qint64 frame = FrameLength(FrameSpec{});
+    struct Expected {
+        QString title;
+        std::uint32_t frames; // before the chapter
+    };
+    const Expected expected[] = {{"Say \"hi\"", 0}, {"b", 40}, {longTitle.left(117) + "…", 100}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto* chapter = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[i]);
+        ASSERT_TRUE(chapter);
+        EXPECT_EQ(chapter->startTime(), expected[i].frames * 1152 * 1000 / 44100);
+        EXPECT_EQ(chapter->startOffset(), head + expected[i].frames * frame);
+        const auto& titles = chapter->embeddedFrameListMap()["TIT2"];
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_EQ(ToQString(titles.front()->toString()), expected[i].title);
+    }
+    const auto* last = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[2]);
+    EXPECT_EQ(last->endOffset(), out.size());
+    EXPECT_EQ(file.ID3v2Tag()->frameList("CTOC").size(), 1u);
+    EXPECT_EQ(QString::fromUtf8(Read(Path("out.cue"))),
+              "PERFORMER \"Earth, Wind & Fire\"\nTITLE \"Say \\\"hi\\\"\"\n"
+              "FILE \"out.mp3\" MP3\n"
+              "  TRACK 01 AUDIO\n    TITLE \"Say \\\"hi\\\"\"\n"
+              "    PERFORMER \"Earth, Wind & Fire\"\n    INDEX 01 00:00:00\n"
+              "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:03\n"
+              "  TRACK 03 AUDIO\n    TITLE \"" +
+                  longTitle + "\"\n    INDEX 01 00:02:45\n");
+
+    // Every chapter as ffmpeg reads them.
+    if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {
+        QProcess probe;
+        probe.start(ffprobe, {"-v", "error", "-show_entries", "chapter=start", "-of", "csv=p=0",
+                              Path("out.mp3")});
+        ASSERT_TRUE(probe.waitForFinished(30'000));
+        EXPECT_EQ(probe.readAllStandardOutput(), "0\n1044\n2612\n");
+    }
+
+    const Result refused = Run({"-q", "--cue", "-o", Path("out.mp3"), a, b});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(Path("out.cue") + ": already exists"))
+        << refused.err.toStdString();
+}
+
+// Silent frames: no loudness to bring up, so no gain; the texts keep one width.
+TEST_F(TessellonJoinTest, ReplayGainGoesIntoTheTagBesideTheChapters) {
+    const QString a = Track("a.mp3", 40), b = Track("b.mp3", 60);
+    const Result result = Run({"-q", "--replaygain", "--chapters", "-o", Path("out.mp3"), a, b});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    TagLib::MPEG::File file(QFile::encodeName(Path("out.mp3")).constData());
+    const TagLib::PropertyMap properties = file.properties();
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_GAIN"], TagLib::StringList("+00.00 dB"));
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_PEAK"], TagLib::StringList("0.000000"));
+    EXPECT_EQ(file.ID3v2Tag()->frameList("CHAP").size(), 2u);
+}
+
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    const OutputTag first{"Première", "Ана,Bo", "Album", 1999, 4, "Rock,Pop", "Old"};
+    // Values with commas in them stay whole; only a typed text is cut.
+    const OutputTag first{
+        "Première", {"Earth, Wind & Fire", "Ана"}, "Album", 1999, 4, {"Funk, Soul"}, "Old"};
     OutputTagWriter::Write(a, first);
-    OutputTagWriter::Write(b, {"Second", "Other", "Other", 2000, 5, "Jazz", "B"});
+    OutputTagWriter::Write(b, {"Second", {"Other"}, "Other", 2000, 5, {"Jazz"}, "B"});
 
     ASSERT_EQ(Run({"-q", "-o", Path("auto.mp3"), a, b}).exitCode, 0);
     EXPECT_EQ(OutputTagReader::Read(Path("auto.mp3")), first);
 
     const Result given = Run({"-q", "-o", Path("given.mp3"), "--title", "Joined <1>", "--artist",
-                              "X,Y", "--year", "2024", "--comment", "", "--track", "0", a, b});
+                              " X , Y,,", "--year", "2024", "--comment", "", "--track", "0", a, b});
     ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
     EXPECT_EQ(OutputTagReader::Read(Path("given.mp3")),
-              (OutputTag{"Joined <1>", "X,Y", "Album", 2024, 0, "Rock,Pop", ""}));
+              (OutputTag{"Joined <1>", {"X", "Y"}, "Album", 2024, 0, {"Funk, Soul"}, ""}));
 }
 
 // A tag too big for the first input's room is written before the frames; the file is the one that
 // writing the tag after a pure join gives.
 TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAudio) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    OutputTagWriter::Write(a, {"Title", {"Artist"}, "", 0, 0, {}, ""});
     const QString comment(4096, QLatin1Char('c'));
     ASSERT_EQ(Run({"-q", "--comment", comment, "-o", Path("out.mp3"), a, b}).exitCode, 0);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("pure.mp3"), a, b}).exitCode, 0);
-    const OutputTag tag{"Title", "Artist", "", 0, 0, "", comment};
+    const OutputTag tag{"Title", {"Artist"}, "", 0, 0, {}, comment};
     OutputTagWriter::Write(Path("pure.mp3"), tag);
     EXPECT_EQ(OutputTagReader::Read(Path("out.mp3")), tag);
     // The bytes after the ID3v2 tag.
@@ -103,16 +226,18 @@ TEST_F(TessellonJoinTest, ATagThatOutgrowsTheFirstInputsRoomGivesTheSameTagAndAu
             size = size + (qsizetype(file[i] & 0x7F) << (7 * (9 - i)));
         return file.mid(size);
     };
-    const QByteArray joined = audio(Read(Path("out.mp3")));
-    EXPECT_EQ(joined, audio(Read(Path("pure.mp3"))));
+    const QByteArray joined = audio(WithoutInfoFrame(Path("out.mp3")));
+    EXPECT_EQ(joined, audio(WithoutInfoFrame(Path("pure.mp3"))));
     EXPECT_EQ(joined, audio(Read(a)) + Read(b));
 }
 
-TEST_F(TessellonJoinTest, NoTagLeavesThePureJoin) {
+TEST_F(TessellonJoinTest, NoTagWritesNoTagAtAll) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    OutputTagWriter::Write(a, {"Title", "Artist", "", 0, 0, "", ""});
+    const QByteArray frames = Read(a);
+    OutputTagWriter::Write(a, {"Title", {"Artist"}, "", 0, 0, {}, ""});
+    ASSERT_NE(Read(a), frames);
     ASSERT_EQ(Run({"-q", "--no-tag", "-o", Path("out.mp3"), a, b}).exitCode, 0);
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a) + Read(b));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), frames + Read(b));
 }
 
 TEST_F(TessellonJoinTest, QuietPrintsNothing) {
@@ -126,10 +251,9 @@ TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
     // (ends at 1.014 s: 39 frames); --start 1 s keeps frames from the first that ends at or
     // after it (the 39th again: 62 frames).
     const QString a = Track("a.mp3"), b = Track("b.mp3"), c = Track("c.mp3");
-    const Result result =
-        Run({"-o", Path("out.mp3"), "--end", "0:00:01", a, "--start", "0:00:01.000", b, c});
+    const Result result = Run({"-o", Path("out.mp3"), "--end=1", a, "--start", "0:01.000", b, c});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
 }
 
 // Each input is read whole only by the join; a header's frame count is its word for the length
@@ -145,7 +269,7 @@ TEST_F(TessellonJoinTest, AHeaderThatMisstatesTheLengthGivesWayToTheFrames) {
             .WriteTo(a);
         const Result joined = Run({"-f", "--no-tag", "-o", Path("out.mp3"), a});
         ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
-        EXPECT_EQ(Read(Path("out.mp3")).size(), 101 * FrameLength(spec));
+        EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), 100 * FrameLength(spec));
         const Result beyond = Run({"-f", "-o", Path("out.mp3"), "--end", "0:00:03", a});
         EXPECT_EQ(beyond.exitCode, 1);
         EXPECT_TRUE(beyond.err.contains(": --end 0:00:03 lies outside the track, which runs from 0 "
@@ -154,11 +278,15 @@ TEST_F(TessellonJoinTest, AHeaderThatMisstatesTheLengthGivesWayToTheFrames) {
     }
 }
 
-TEST_F(TessellonJoinTest, HelpGoesToStandardOutput) {
-    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{}}) {
-        const Result result = Run(arguments);
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_TRUE(result.out.startsWith("Usage: tessellon-join -o OUT.mp3"));
+TEST_F(TessellonJoinTest, HelpAndVersionGoToStandardOutput) {
+    for (const char* option : {"--help", "-h", "--version"}) {
+        const Result result = Run({option});
+        EXPECT_EQ(result.exitCode, 0) << option;
+        EXPECT_TRUE(result.out.startsWith(
+            option == QString("--version")
+                ? "tessellon-join (Tessellon) " TESSELLON_VERSION "\n"
+                : "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3"))
+            << result.out.toStdString();
         EXPECT_TRUE(result.err.isEmpty());
     }
 }
@@ -170,8 +298,27 @@ TEST_F(TessellonJoinTest, UsageErrorExitsWithTwoAndAHint) {
                           "Try 'tessellon-join --help' for more information.\n");
 }
 
-TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
+// Never a join: the output stays unwritten, whatever else the line holds.
+TEST_F(TessellonJoinTest, AMalformedCommandLineGivesOneErrorLineAndNoJoin) {
     const QString a = Track("a.mp3");
+    const QString out = Path("out.mp3");
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{"-o", out, "--start=", a}, QStringList{a, "-o", out, "-o"},
+          QStringList{"--output", out, "--output", Path("b.mp3"), a}, QStringList{"-o", out, "-"},
+          QStringList{"-o", out, "--no-tag=1", a}}) {
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith("tessellon-join: ")) << result.err.toStdString();
+        EXPECT_EQ(lines[1], "Try 'tessellon-join --help' for more information.");
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"a.mp3"});
+    }
+}
+
+TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
+    const QString a = Track("a.mp3"), b = Track("b.mp3", 5);
     Write(Path("notes.mp3"), "not audio at all\n");
     struct Case {
         QStringList arguments;
@@ -183,6 +330,10 @@ TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
         {{"--start", "0:00:03", a}, "a.mp3: --start 0:00:03"},
         {{"--end", "-0:00:01", a}, "a.mp3: --end -0:00:01"},
         {{"--start", "0:00:02", "--end", "0:00:01", a}, "a.mp3: --start 0:00:02 lies after"},
+        {{"--start", "0:00:01", "--end", "0:00:01", a},
+         "--start 0:00:01 --end 0:00:01 leaves nothing of " + a},
+        // 5 frames last 130.6 ms, and their printed length is 0.131.
+        {{"--start", "0:0:0.131", b}, "--start 0:0:0.131 leaves nothing of " + b},
     };
     for (const Case& c : cases) {
         const Result result = Run(QStringList{"-f", "-o", Path("out.mp3")} + c.arguments);
@@ -197,7 +348,7 @@ TEST_F(TessellonJoinTest, AnEndTimeOfThePrintedLengthIsAccepted) {
     const QString a = Track("a.mp3", 5);
     const Result result = Run({"-o", Path("out.mp3"), "--end", "0:0:0.131", a});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
     EXPECT_EQ(Run({"-f", "-o", Path("out.mp3"), "--end", "0:0:0.132", a}).exitCode, 1);
 }
 
@@ -231,7 +382,7 @@ TEST_F(TessellonJoinTest, ExistingOutputIsReplacedOnlyWithForce) {
 
     const Result replaced = Run({"-f", "-o", Path("out.mp3"), a});
     EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
-    EXPECT_EQ(Read(Path("out.mp3")), Read(a));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
 }
 
 TEST_F(TessellonJoinTest, AnOutputThatCannotBeReplacedFails) {
@@ -250,7 +401,7 @@ TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
     for (const QString& output : {a, Path("link.mp3"), Path("sub/../a.mp3")}) {
         const Result result = Run({"-f", "-o", output, b, a});
         EXPECT_EQ(result.exitCode, 1) << output.toStdString();
-        EXPECT_TRUE(result.err.contains("the output is the input " + a))
+        EXPECT_TRUE(result.err.contains("the output file is the track " + a))
             << result.err.toStdString();
         EXPECT_EQ(Read(a), original) << output.toStdString();
     }
@@ -292,7 +443,8 @@ TEST_P(TessellonJoinInterrupt, StopsTheJoinAndLeavesNoOutput) {
     ::close(pipeEnds[0]);
     ASSERT_TRUE(process.waitForFinished(60'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 130);
+    // The shell's convention: 130 for Ctrl-C, 143 for SIGTERM, 129 for SIGHUP.
+    EXPECT_EQ(process.exitCode(), 128 + GetParam());
     EXPECT_TRUE(err.endsWith("stopped; " + Path("out.mp3").toUtf8() + " was not written\n"));
     EXPECT_FALSE(err.contains("100% done"));
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));

@@ -2,6 +2,7 @@
 #include "model/TrackItem.h"
 #include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "tests/support/Corpus.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +14,7 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 QStringList CorpusAudioFiles() {
-    const QString root = QDir::cleanPath(QStringLiteral(TESSELLON_CORPUS_DIR));
+    const QString root = Testing::CorpusDir();
     QStringList files;
     QDirIterator it(root, {"*.mp3", "*.bit", "*.mp1", "*.mp2"}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -33,12 +34,12 @@ QList<QByteArray> FrameBytes(const QString& path) {
 }
 
 // Every real-world file that loads as a track joins with itself into a file that holds the
-// first copy's header data, every frame of both copies byte for byte (the first Xing frame
-// rewritten) and a Xing header that describes the result.
+// first copy's header data, a header frame, every audio frame of both copies byte for byte and a
+// Xing header that describes the result.
 TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
     const QStringList files = CorpusAudioFiles();
     if (files.isEmpty())
-        GTEST_SKIP() << "no corpus at " TESSELLON_CORPUS_DIR;
+        GTEST_SKIP() << Testing::MissingCorpus();
     QTemporaryDir dir;
     const QString out = dir.filePath("joined.mp3");
     int joined = 0;
@@ -53,26 +54,34 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         }
         FrameJoiner::Join(JoinTrack::Of({first.get(), second.get()}), out, {});
         ++joined;
+        if (first->Frames()->ChangesFormat()) {
+            // Converted: one format throughout, which the header describes.
+            const Mp3FileReader output(out);
+            EXPECT_FALSE(output.Index().ChangesFormat());
+            ASSERT_TRUE(output.XingHeader());
+            EXPECT_EQ(output.XingHeader()->Frames(), output.Index().AudioFrames());
+            continue;
+        }
 
-        const auto source = FrameBytes(path);
+        auto source = FrameBytes(path);
         auto result = FrameBytes(out);
         const Mp3FileReader input(path);
         const Mp3FileReader output(out);
-        // A stream of varying bitrate without a header of its own gets a new Xing frame.
-        const bool added = !input.XingHeader() && !input.VbriHeader() && output.XingHeader();
-        if (added) {
-            EXPECT_TRUE(first->IsVariableBitRate());
+        // The output's header frame is the first copy's own or a new one; the second copy's is
+        // left out.
+        if (input.HasInfoFrame())
+            source.removeFirst();
+        ASSERT_EQ(output.HasInfoFrame(), first->Layer() == 3);
+        if (output.HasInfoFrame())
             result.removeFirst();
-        }
         ASSERT_EQ(result.size(), 2 * source.size());
         EXPECT_EQ(output.GetHeaderData(), input.GetHeaderData());
-        const qsizetype firstCopied = input.XingHeader() || input.VbriHeader() ? 1 : 0;
-        for (qsizetype i = firstCopied; i < result.size(); ++i)
+        for (qsizetype i = 0; i < result.size(); ++i)
             ASSERT_EQ(result[i], source[i % source.size()]) << "frame " << i;
         if (const auto& xing = output.XingHeader()) {
             if (xing->Frames()) {
                 // The frames after the header frame.
-                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size() - !added));
+                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size()));
             }
             if (xing->Bytes()) {
                 EXPECT_EQ(*xing->Bytes(), QFileInfo(out).size() - output.GetHeaderData().size());

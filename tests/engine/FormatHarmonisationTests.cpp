@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
@@ -57,12 +58,24 @@ protected:
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
 
-    // An encoder that succeeds: its copy is a file at 160 kbit/s and 48 kHz.
-    void InstallGoodEncoder() {
+    // body, run once calls encoders have started (or after five seconds), so that a failure
+    // ends the join only after every conversion has begun, however slowly the machine starts them.
+    static std::string AfterCalls(int calls, const char* body) {
+        return "i=0; while [ \"$(wc -l < \"$(dirname \"$0\")/calls\")\" -lt " +
+               std::to_string(calls) + " ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done; " +
+               body;
+    }
+
+    // An encoder that succeeds: its copy is a file at 160 kbit/s and 48 kHz. The copy is made by
+    // exec, so that a stop kills the program that writes it, not a shell above it.
+    void InstallGoodEncoder(int calls = 0) {
         Mp3Builder()
             .Frames(8, FrameSpec{.bitRate = 160000, .sampleRate = 48000})
             .WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
-        InstallEncoder("[ -f \"$in\" ] && cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"");
+        InstallEncoder(
+            AfterCalls(calls,
+                       "[ -f \"$in\" ] && exec cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"")
+                .c_str());
     }
 
     // Each call's arguments, split at blanks (the tests' paths have none).
@@ -194,7 +207,9 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
     };
     const Case cases[] = {
         {"succeeds", "good", nullptr},
-        {"fails", "exit 2", "lame could not convert it to 160 kbps, 48 kHz (exit code 2)"},
+        {"fails", "echo 'cannot read it, says lame' >&2; exit 2",
+         "lame could not convert it to 160 kbps, 48 kHz (exit code 2); lame said:\n"
+         "cannot read it, says lame"},
         {"crashes", "kill -KILL $$", "(it crashed)"},
         {"missing", nullptr, "lame was not found; it is needed to convert"},
         {"another format", "cp \"$in\" \"$out\"",
@@ -225,8 +240,13 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
         if (c.failure == nullptr) {
             ASSERT_NE(track.TempFile, nullptr);
             const QString copy = track.TempFile->FileName();
-            EXPECT_EQ(QFileInfo(copy).absolutePath(), TempFolder());
-            EXPECT_EQ(QFileInfo(copy).suffix(), QStringLiteral("mp3"));
+            // In the temporary folder without a name there: nothing is left however we end.
+            struct stat copyStatus {
+            }, folderStatus{};
+            ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &copyStatus), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(TempFolder()).constData(), &folderStatus), 0);
+            EXPECT_EQ(copyStatus.st_dev, folderStatus.st_dev);
+            EXPECT_EQ(Leftovers(), QStringList());
             EXPECT_EQ(track.SourcePath(), copy);
             track.ReleaseTempFile();
         } else {
@@ -238,7 +258,7 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
 }
 
 TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
-    InstallEncoder("exit 1");
+    InstallEncoder(AfterCalls(2, "exit 1").c_str());
     Track(128, 44100);
     Track(192, 44100);
     const QString output = work_.filePath(QStringLiteral("joined.mp3"));
@@ -251,6 +271,63 @@ TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
     }
     EXPECT_EQ(EncoderCalls().size(), 2u) << "conversions run ahead of the join";
     EXPECT_EQ(Leftovers(), QStringList());
+}
+
+// lame keeps a mono input mono: a mono track among stereo ones is decoded, every sample goes to
+// both channels, and lame encodes that stereo copy. A decoding that fails fails the join.
+TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCopy) {
+    // lame's decoding: a mono WAV file of three samples, behind a chunk it need not know.
+    QByteArray wave("RIFF\0\0\0\0WAVEjunk\x02\0\0\0xyfmt \x10\0\0\0\x01\0\x01\0"
+                    "\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\x06\0\0\0",
+                    54);
+    wave.append(QByteArray("\x01\0\xfe\xff\x03\0", 6));
+    QFile mono(ToolsFolder() + QStringLiteral("/mono.wav"));
+    ASSERT_TRUE(mono.open(QIODevice::WriteOnly));
+    mono.write(wave);
+    mono.close();
+    Mp3Builder().Frames(8).WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
+    const FrameSpec monoSpec{.channels = ChannelMode::Mono};
+    for (const bool decodes : {true, false}) {
+        SCOPED_TRACE(decodes ? "decoded" : "lame fails to decode");
+        tracks_.clear();
+        QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
+        InstallEncoder(decodes ? "tools=$(dirname \"$0\")\n"
+                                 "case \"$*\" in *--decode*) cp \"$tools/mono.wav\" \"$out\" ;;\n"
+                                 "*) cp \"$in\" \"$tools/encoded.wav\"; "
+                                 "cp \"$tools/converted.mp3\" \"$out\" ;; esac"
+                               : "exit 3");
+        Track(128, 44100);
+        const TrackItem& track = Track(Mp3Builder()
+                                           .XingFrame(XingSpec{.info = true, .frames = 8}, monoSpec)
+                                           .Frames(8, monoSpec));
+        const QString output = work_.filePath(QStringLiteral("joined.mp3"));
+        if (!decodes) {
+            try {
+                FrameJoiner::Join(Tracks(), output, {});
+                ADD_FAILURE() << "no failure";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString::fromUtf8(error.what()),
+                          track.FullName() +
+                              QStringLiteral(": lame could not decode it to make it stereo (exit "
+                                             "code 3)"));
+            }
+            EXPECT_EQ(Leftovers(), QStringList());
+            continue;
+        }
+        FrameJoiner::Join(Tracks(), output, {});
+        const auto calls = EncoderCalls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].mid(0, 3), (QStringList{"--quiet", "--decode", track.FullName()}));
+        EXPECT_EQ(calls[1].mid(0, 5), (QStringList{"--quiet", "-b", "128", "--resample", "44100"}));
+        // The encoder reads the stereo copy, an unnamed file it reaches by its handle.
+        EXPECT_NE(calls[1][5], track.FullName());
+        QByteArray stereo("RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0"
+                          "\x10\xb1\x02\0\x04\0\x10\0data\x0c\0\0\0",
+                          44);
+        stereo.append(QByteArray("\x01\0\x01\0\xfe\xff\xfe\xff\x03\0\x03\0", 12));
+        EXPECT_EQ(ReadAll(ToolsFolder() + QStringLiteral("/encoded.wav")), stereo);
+        EXPECT_EQ(Leftovers(), QStringList());
+    }
 }
 
 // An encoder that never ends is killed once a stop is asked for, and its copy removed.
@@ -279,10 +356,11 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         bool fails;
         int conversions; // encoder runs expected: all start with the join
     };
+    // A file gone since it was added is never given to the encoder.
     const Case cases[] = {
         {"succeeds", nullptr, -1, false, false, 3},
         {"is stopped", nullptr, 66, false, false, 3},
-        {"fails on a later track", nullptr, -1, true, true, 3},
+        {"fails on a later track", nullptr, -1, true, true, 2},
         {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 3},
     };
     for (const Case& c : cases) {
@@ -290,9 +368,9 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
         tracks_.clear();
         QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
         if (c.encoder == nullptr)
-            InstallGoodEncoder();
+            InstallGoodEncoder(c.conversions);
         else
-            InstallEncoder(c.encoder);
+            InstallEncoder(AfterCalls(c.conversions, c.encoder).c_str());
         Track(128, 44100);
         Track(192, 48000);
         Track(128, 48000);

@@ -1,15 +1,17 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
-#include "platform/services/MessageBox.h"
 #include "support/Mp3Builder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -66,6 +68,15 @@ protected:
         Mp3FileReader reader(path);
         while (const auto frame = reader.ReadNextFrame())
             serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+        return serials;
+    }
+
+    // The serials of an output's audio frames, after the header frame that every output has.
+    static std::vector<std::uint32_t> AudioSerials(const QString& path) {
+        auto serials = Serials(path);
+        EXPECT_FALSE(serials.empty() || serials.front() != ~0u) << "no header frame first";
+        if (!serials.empty())
+            serials.erase(serials.begin());
         return serials;
     }
 
@@ -134,26 +145,24 @@ TEST_F(FrameJoinerTest, WithoutCallbackJoinsEverything) {
     Track("b.mp3", Mp3Builder().Frames(4, At48k));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
-    EXPECT_EQ(Serials(out), (std::vector<std::uint32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
 }
 
 TEST_F(FrameJoinerTest, OnlyTheFirstTracksHeaderDataIsWritten) {
     const auto first = Mp3Builder().Id3v2(3, 200).Bytes({1, 2, 3}).Frames(2, At48k).Build();
     Track("a.mp3", Mp3Builder().Id3v2(3, 200).Bytes({1, 2, 3}).Frames(2, At48k));
     Track("b.mp3", Mp3Builder().Id3v2(4, 300, true).Frames(2, At48k));
-    // None of the first track's frames is kept: its header data still leads the output.
-    tracks_[0]->SetStartTime(TimeSpan::FromSeconds(5));
-    tracks_[0]->SetEndTime(TimeSpan::FromSeconds(6));
-    const auto bytes = JoinToBuffer();
-    const auto headerLength =
-        static_cast<qsizetype>(first.size() - 2 * Testing::FrameLength(At48k));
-    const QByteArray expectedHeader(reinterpret_cast<const char*>(first.data()), headerLength);
-    ASSERT_GT(bytes.size(), headerLength);
-    EXPECT_EQ(bytes.left(headerLength), expectedHeader);
-    EXPECT_EQ(bytes.size(), headerLength + 2 * Testing::FrameLength(At48k));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    const auto headerLength = first.size() - 2 * Testing::FrameLength(At48k);
+    const std::vector<std::uint8_t> expectedHeader(first.begin(), first.begin() + headerLength);
+    EXPECT_EQ(Mp3FileReader(out).GetHeaderData(), expectedHeader);
+    EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 0, 1}));
 }
 
 // A second track of ten 24 ms frames, trimmed, after an untrimmed first track of two frames.
+// Trim times count on the audio as it plays: here, without a LAME tag, from the decoder's delay of
+// 529 samples (11.02 ms) into the first frame on.
 TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     struct Case {
         const char* what;
@@ -162,14 +171,11 @@ TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     };
     const std::vector<Case> cases = {
         {"no trim", 0, 0, Range(0, 9)},
-        {"start on a frame's end keeps that frame", 48, 0, Range(1, 9)},
-        {"start inside a frame keeps that frame", 50, 0, Range(2, 9)},
-        {"end on a frame's end keeps it and the next", 0, 48, Range(0, 2)},
-        {"end inside a frame keeps it", 0, 50, Range(0, 2)},
-        {"both", 48, 120, Range(1, 5)},
-        {"end before start keeps the frame that reaches the start", 100, 50, {4}},
-        {"start past the last frame keeps nothing", 1000, 500, {}},
-        {"negative end keeps the first frame", 0, -10, {0}},
+        {"start at 36 ms: 2257 samples, in frame 1", 36, 0, Range(1, 9)},
+        {"start at 48 ms: 2833 samples, in frame 2", 48, 0, Range(2, 9)},
+        {"end at 36 ms keeps the frame that holds it", 0, 36, Range(0, 1)},
+        {"end at 50 ms: 2929 samples, in frame 2", 0, 50, Range(0, 2)},
+        {"both", 36, 120, Range(1, 5)},
         {"negative start keeps from the first frame", -10, 0, Range(0, 9)},
     };
     for (const auto& c : cases) {
@@ -183,13 +189,45 @@ TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
         FrameJoiner::Join(Tracks(), out, {});
         auto expected = c.kept;
         expected.insert(expected.begin(), {0, 1});
-        EXPECT_EQ(Serials(out), expected);
+        EXPECT_EQ(AudioSerials(out), expected);
+    }
+}
+
+TEST_F(FrameJoinerTest, ATrimThatLeavesNothingIsRefusedNamingTheTrack) {
+    struct Case {
+        const char* what;
+        std::int64_t startMs, endMs;
+        const char* times;
+    };
+    const Case cases[] = {
+        {"start on the end", 100, 100, "start 0:00:00.100, end 0:00:00.100"},
+        {"end before start", 100, 50, "start 0:00:00.100, end 0:00:00.050"},
+        {"start past the last frame", 1000, 0, "start 0:00:01.000, end 0:00:00.240"},
+        {"negative end", 0, -10, "start 0:00:00.000, end -0:00:00.010"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        Track("a.mp3", Mp3Builder().Frames(2, At48k));
+        TrackItem& second = Track("b.mp3", Mp3Builder().Frames(10, At48k));
+        second.SetStartTime(TimeSpan::FromMilliseconds(c.startMs));
+        second.SetEndTime(TimeSpan::FromMilliseconds(c.endMs));
+        try {
+            FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
+            ADD_FAILURE() << "joined";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(QString::fromStdString(error.what()),
+                      QStringLiteral("%1 leaves nothing of %2").arg(c.times, second.FullName()));
+        }
+        EXPECT_FALSE(QFile::exists(Path("out.mp3")));
     }
 }
 
 // Frames of 1152 samples at 44.1 kHz last 26.12 ms: trims are counted in samples, so a cut lands
 // on the frame that holds the time asked for, however far into the track (a count in whole
-// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time.
+// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time. Times count from
+// the decoder's delay of 529 samples on, and the first track keeps the frame before its start as
+// pre-roll.
 TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
     struct Case {
         const char* what;
@@ -198,17 +236,16 @@ TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
         std::uint32_t first, last; // serials kept
     };
     const Case cases[] = {
-        // (k + 1) × 1152 ≥ 180 × 44100 first holds for k = 6890.
+        // 180 × 44100 + 529 lies in frame 6891; 6890 is the pre-roll.
         {"start at 3:00", false, 180000, 0, 6890, 6999},
         {"start at 3:00 after a Xing frame", true, 180000, 0, 6890, 6999},
-        // 2.4 s: 91.875 frames, so the 92nd (serial 91) is the first to reach it.
+        // 2.4 s and 529 samples: 92.33 frames, so frame 92 holds it, after its pre-roll.
         {"start at 2.4 s", false, 2400, 0, 91, 6999},
-        // The first frame to end past 3:00 is the one with serial 6890; it is the last kept.
-        {"end at 3:00", true, 0, 180000, 0, 6890},
-        // 49 frames last exactly 1.28 s: the one that ends there is kept, and at the end so is
-        // the next.
-        {"start on a frame's end", false, 1280, 0, 48, 6999},
-        {"end on a frame's end", false, 0, 1280, 0, 49},
+        // The frame that holds 3:00 and 529 samples is the last kept.
+        {"end at 3:00", true, 0, 180000, 0, 6891},
+        // 49 frames last exactly 1.28 s: with the 529 samples, frame 49 holds it.
+        {"start at 1.28 s", false, 1280, 0, 48, 6999},
+        {"end at 1.28 s", false, 0, 1280, 0, 49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,12 +257,8 @@ TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
         track.SetStartTime(TimeSpan::FromMilliseconds(c.startMs));
         track.SetEndTime(TimeSpan::FromMilliseconds(c.endMs));
         FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
-        auto serials = Serials(Path("out.mp3"));
-        if (c.xing) {
-            ASSERT_EQ(serials.front(), ~0u) << "the Xing frame is always kept";
-            serials.erase(serials.begin());
-        }
-        EXPECT_EQ(serials, Range(c.first, c.last));
+        // The track's own Xing frame, or a new one.
+        EXPECT_EQ(AudioSerials(Path("out.mp3")), Range(c.first, c.last));
     }
 }
 
@@ -241,10 +274,10 @@ TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrame) {
         EXPECT_EQ(Serials(out).size(), 400u);
     }
 
-    // 900 ms is 103.36 frames: the 104th is the first to end past it.
+    // 900 ms and the decoder's 529 samples are 104.74 frames: the 105th holds the end.
     tracks_[1]->SetEndTime(TimeSpan::FromMilliseconds(900));
     FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
-    EXPECT_EQ(Serials(Path("out.mp3")).size(), 304u);
+    EXPECT_EQ(Serials(Path("out.mp3")).size(), 305u);
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
@@ -259,8 +292,9 @@ TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
     Mp3FileReader reader(out);
     const auto& xing = reader.XingHeader();
     ASSERT_TRUE(xing);
-    // The frames after the Xing frame, as LAME counts them: 999 + 1 + 1499 of the 2500 written.
-    EXPECT_EQ(xing->Frames(), 2499u);
+    // The frames after the Xing frame, as LAME counts them: 999 + 1499; the second track's Xing
+    // frame is left out.
+    EXPECT_EQ(xing->Frames(), 2498u);
     EXPECT_EQ(xing->Bytes(), QFileInfo(out).size() - reader.HeaderDataLength());
     EXPECT_EQ(xing->LameTagCrc(), xing->ComputeLameTagCrc());
     const auto toc = *xing->Toc();
@@ -281,7 +315,7 @@ TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
 // The seek table starts at the header frame, which lasts no time, and rises evenly over a
 // constant bitrate: here 5 frames after the Xing frame, each a sixth of the bytes.
 TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
-    Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true}).Frames(5));
+    Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true, .lameTag = true}).Frames(5));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
     const Mp3FileReader reader(out);
@@ -292,32 +326,79 @@ TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
-    Track("a.mp3", Mp3Builder().XingFrame({.frames = 1}, At48k).Frames(500, At48k));
+    const auto xing = XingSpec{.frames = 1, .quality = 42, .lameTag = true, .delay = 0};
+    Track("a.mp3", Mp3Builder().XingFrame(xing, At48k).Frames(500, At48k));
     tracks_[0]->SetStartTime(TimeSpan::FromSeconds(10));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
     const auto serials = Serials(out);
-    // The Xing frame, which carries no serial and no time, then the frames whose end reaches
-    // 10 s: frame k ends at 24 ms * (k + 1), so the first kept is k = 416.
+    // The Xing frame, which carries no serial and no time, then the frames from the one that
+    // holds 10 s and the decoder's 529 samples (frame 417) on, after it frame 416 as pre-roll.
     ASSERT_EQ(serials.size(), 1u + (500 - 416));
     EXPECT_EQ(serials[0], ~0u);
     EXPECT_EQ(serials[1], 416u);
-    EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), serials.size() - 1);
+    const Mp3FileReader reader(out);
+    EXPECT_EQ(reader.XingHeader()->Quality(), 42u) << "the track's own";
+    EXPECT_EQ(reader.XingHeader()->Frames(), serials.size() - 1);
 }
 
-TEST_F(FrameJoinerTest, WithoutAFirstXingFrameNothingIsRewritten) {
-    Track("a.mp3", Mp3Builder().Frames(3));
-    const auto second = Mp3Builder().XingFrame({.frames = 77, .lameTag = true}).Frames(3).Build();
-    Track("b.mp3", Mp3Builder().XingFrame({.frames = 77, .lameTag = true}).Frames(3));
-    const auto bytes = JoinToBuffer();
-    const QByteArray expectedTail(reinterpret_cast<const char*>(second.data()),
-                                  static_cast<qsizetype>(second.size()));
-    EXPECT_TRUE(bytes.endsWith(expectedTail));
+// Without a header of its own, a constant stream gets an Info frame with a LAME tag, which the
+// later track's header does not make.
+TEST_F(FrameJoinerTest, AFirstTrackWithoutAHeaderGetsAnInfoFrame) {
+    Track("a.mp3", Mp3Builder().Frames(3, At48k));
+    Track("b.mp3", Mp3Builder().XingFrame({.frames = 77, .lameTag = true}, At48k).Frames(3, At48k));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    const Mp3FileReader reader(out);
+    ASSERT_TRUE(reader.XingHeader());
+    const auto& info = *reader.XingHeader();
+    EXPECT_TRUE(info.IsInfo());
+    EXPECT_EQ(info.Frames(), 6u);
+    EXPECT_EQ(info.Bytes(), QFileInfo(out).size());
+    EXPECT_TRUE(info.HasLameTag());
+    EXPECT_EQ(info.LameTagCrc(), info.ComputeLameTagCrc());
+    EXPECT_EQ(info.Mp3Frame().Header().SampleRate(), 48000);
+    EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 2}));
+}
+
+// A header frame in another format than the frames, or without a frame count or a LAME tag, is
+// replaced.
+TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
+    const struct {
+        const char* what;
+        Mp3Builder file;
+    } cases[] = {
+        {"another sample rate",
+         Mp3Builder().XingFrame({.frames = 3, .lameTag = true}).Frames(3, At48k)},
+        {"stereo before mono",
+         Mp3Builder()
+             .XingFrame({.frames = 3, .lameTag = true}, At48k)
+             .Frames(3, FrameSpec{.sampleRate = 48000, .channels = ChannelMode::Mono})},
+        {"no frame count",
+         Mp3Builder().XingFrame({.bytes = 5, .lameTag = true}, At48k).Frames(3, At48k)},
+        {"no LAME tag for the delay and padding",
+         Mp3Builder().XingFrame({.frames = 3}, At48k).Frames(3, At48k)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        Track("a.mp3", c.file);
+        const QString out = Path("out.mp3");
+        FrameJoiner::Join(Tracks(), out, {});
+        const Mp3FileReader reader(out);
+        ASSERT_TRUE(reader.XingHeader());
+        const auto header = reader.XingHeader()->Mp3Frame().Header();
+        const auto audio = reader.Index().FirstAudioHeader();
+        EXPECT_TRUE(header.Agrees(audio));
+        EXPECT_EQ(header.Channels(), audio.Channels());
+        EXPECT_EQ(reader.XingHeader()->Frames(), 3u);
+        EXPECT_EQ(AudioSerials(out), Range(0, 2));
+    }
 }
 
 // The rewritten header tells players about the joined file: Xing once the bitrate varies, the
-// first track's encoder delay and the last one's padding (none where a trim cut them off), and
-// no ReplayGain of the first track alone.
+// first track's encoder delay and the last one's padding (where a trim cut them off, what makes
+// gapless players start and end on the samples asked), and no ReplayGain of the first track alone.
 TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
     const FrameSpec at320{.bitRate = 320000};
     const XingSpec firstInfo{.info = true,
@@ -339,8 +420,12 @@ TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
     const Case cases[] = {
         {"one bitrate", false, true, false, false, "Info", 576, 700},
         {"varying bitrate", true, false, false, false, "Xing", 576, 0},
-        {"first track trimmed at its start", false, true, true, false, "Info", 0, 700},
-        {"last track trimmed at its end", false, true, false, true, "Info", 576, 0},
+        // 100 ms after the delay of 576 + 529 samples is sample 5515, in frame 4; with frame 3 as
+        // pre-roll, 2059 samples precede it, 529 of which the decoder's delay accounts for.
+        {"first track trimmed at its start", false, true, true, false, "Info", 1530, 700},
+        // Sample 5515 again: frame 4, which ends 245 samples later, is the last; the decoder's
+        // delay holds back the end by 529 more.
+        {"last track trimmed at its end", false, true, false, true, "Info", 576, 774},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,6 +456,65 @@ TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
         const auto frame = xing->Mp3Frame().RawData();
         EXPECT_EQ(frame[*layout.lameTag + 15] | frame[*layout.lameTag + 16], 0) << "ReplayGain";
     }
+}
+
+// Where each track went is read off the frames written, on the timeline players show once they
+// have skipped the encoder delay.
+TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
+    const TrackItem& a = Track(
+        "a.mp3",
+        Mp3Builder().Id3v2().XingFrame({.info = true, .lameTag = true, .delay = 576}).Frames(20));
+    const TrackItem& b = Track("b.mp3", Mp3Builder().Id3v2().Frames(10));
+    const qint64 headerB = qint64(Mp3FileReader(b.FullName()).GetHeaderData().size());
+    const auto samples = [](std::int64_t count) {
+        return TimeSpan::FromTicks(count * TimeSpan::TicksPerSecond / 44100);
+    };
+    const std::vector<std::uint8_t> placeholder(100, 'a'), final(100, 'b');
+    std::vector<JoinLayout> seen;
+    JoinOptions options;
+    options.HeaderData = placeholder;
+    options.FinalHeaderData = [&](const JoinLayout& layout, const auto& loudness) {
+        EXPECT_FALSE(loudness) << "not asked for";
+        seen.push_back(layout);
+        return final;
+    };
+    const QString out = Path("out.mp3");
+    const std::optional<JoinLayout> layout = FrameJoiner::Join(Tracks(), out, {}, options);
+
+    ASSERT_TRUE(layout);
+    // The output's own header frame stands in for the first track's Info frame, which the join
+    // leaves out: the first track's audio starts behind it.
+    const auto frameSize = [](const QString& path) {
+        return qint64(Mp3FileReader(path).Index().Xing->Mp3Frame().RawData().size());
+    };
+    const std::int64_t audioOfA = a.Length() -
+                                  qint64(Mp3FileReader(a.FullName()).GetHeaderData().size()) -
+                                  frameSize(a.FullName());
+    const std::int64_t start = 100 + frameSize(out);
+    ASSERT_EQ(layout->TrackStarts.size(), 2u);
+    EXPECT_EQ(layout->TrackStarts[0], (OutputPoint{TimeSpan::Zero(), start}));
+    EXPECT_EQ(layout->TrackStarts[1], (OutputPoint{samples(20 * 1152 - 576), start + audioOfA}));
+    EXPECT_EQ(layout->End,
+              (OutputPoint{samples(30 * 1152 - 576), start + audioOfA + b.Length() - headerB}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].TrackStarts, layout->TrackStarts);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), layout->End.Offset);
+    EXPECT_EQ(bytes.left(100), QByteArray(100, 'b'));
+    EXPECT_EQ(FrameSerial(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()) +
+                                        layout->TrackStarts[1].Offset,
+                                    std::size_t(bytes.size() - layout->TrackStarts[1].Offset))),
+              0u)
+        << "the second track's first frame";
+
+    // Header data of another size would move the frames the layout points at.
+    options.FinalHeaderData = [](const JoinLayout&, const auto&) {
+        return std::vector<std::uint8_t>(99);
+    };
+    EXPECT_THROW(FrameJoiner::Join(Tracks(), Path("other.mp3"), {}, options), std::logic_error);
+    EXPECT_FALSE(QFile::exists(Path("other.mp3")));
 }
 
 // Without a header of its own, a stream of varying bitrate gets a Xing frame in the first
@@ -407,37 +551,33 @@ TEST_F(FrameJoinerTest, AVaryingStreamWithoutAHeaderGetsAXingFrame) {
     }());
 }
 
-TEST_F(FrameJoinerTest, AVbriHeaderIsMadeTrueLikeAXingHeader) {
+// Readers take a VBRI frame count each in their own way: the output gets a Xing header instead.
+TEST_F(FrameJoinerTest, AVbriHeaderGivesWayToAXingHeader) {
     Track("a.mp3", Mp3Builder().VbriFrame(1000, 5, 10, 100).Frames(640));
     Track("b.mp3", Mp3Builder().Frames(320).Frames(320, FrameSpec{.bitRate = 320000}));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
 
     Mp3FileReader reader(out);
-    ASSERT_TRUE(reader.VbriHeader());
-    const auto& vbri = *reader.VbriHeader();
-    EXPECT_EQ(vbri.Frames(), 1280u);
-    EXPECT_EQ(vbri.Bytes(), QFileInfo(out).size());
-    EXPECT_EQ(vbri.FramesPerEntry(), 128);
-    // 960 frames of 128 kbit/s, then 320 of 320 kbit/s, 128 to an entry; the table's scale grows
-    // so that the entries fit their two bytes.
-    const auto table = vbri.TocBytes();
-    ASSERT_EQ(table.size(), 10u);
-    EXPECT_EQ(table.front(), 128 * 417);
-    EXPECT_EQ(table[7], 64 * 417 + 64 * 1044);
-    EXPECT_EQ(table.back(), 128 * 1044);
+    EXPECT_FALSE(reader.VbriHeader());
+    ASSERT_TRUE(reader.XingHeader());
+    const auto& xing = *reader.XingHeader();
+    EXPECT_FALSE(xing.IsInfo());
+    EXPECT_EQ(xing.Frames(), 1280u);
+    EXPECT_EQ(xing.Bytes(), QFileInfo(out).size());
+    EXPECT_EQ(AudioSerials(out).size(), 1280u);
 }
 
-// On request the later tracks' Xing and Info frames, which decode as silence, are left out.
-TEST_F(FrameJoinerTest, AGaplessJoinLeavesOutTheLaterHeaderFrames) {
-    for (const bool gapless : {false, true}) {
-        SCOPED_TRACE(gapless ? "gapless" : "default");
+// The later tracks' Xing and Info frames, which decode as silence, are left out unless kept.
+TEST_F(FrameJoinerTest, TheLaterHeaderFramesAreLeftOutUnlessKept) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "default");
         tracks_.clear();
         for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
             Track(name, Mp3Builder().XingFrame({.info = true, .frames = 5}).Frames(5));
         QBuffer buffer;
         buffer.open(QIODevice::ReadWrite);
-        FrameJoiner::Join(Tracks(), buffer, {}, {.Gapless = gapless});
+        FrameJoiner::Join(Tracks(), buffer, {}, {.KeepHeaders = keep});
         buffer.close();
         const QString out = Path("out.mp3");
         QFile file(out);
@@ -446,7 +586,7 @@ TEST_F(FrameJoinerTest, AGaplessJoinLeavesOutTheLaterHeaderFrames) {
         file.close();
         const auto serials = Serials(out);
         const auto headers = std::count(serials.begin(), serials.end(), ~0u);
-        EXPECT_EQ(headers, gapless ? 1 : 3);
+        EXPECT_EQ(headers, keep ? 3 : 1);
         EXPECT_EQ(serials.size(), 15u + headers);
         EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), 15u + headers - 1);
     }
@@ -469,19 +609,21 @@ TEST_F(FrameJoinerTest, ReplacesAnExistingOutput) {
     const QString out = Path("out.mp3");
     Mp3Builder().Frames(40).WriteTo(out);
     FrameJoiner::Join(Tracks(), out, {});
-    EXPECT_EQ(Serials(out).size(), 3u);
+    EXPECT_EQ(AudioSerials(out).size(), 3u);
 }
 
-TEST_F(FrameJoinerTest, AnOutputThatCannotBeDeletedIsReportedAndKept) {
+TEST_F(FrameJoinerTest, AFolderAtTheOutputFailsTheJoinAndIsKept) {
     Track("a.mp3", Mp3Builder().Frames(3));
     const QString out = Path("busy.mp3");
     ASSERT_TRUE(QDir().mkpath(out + "/inside"));
-    QStringList shown;
-    const auto previous = MessageBox::SetBackend([&](const QString& text) { shown << text; });
-    EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), out, {}));
-    MessageBox::SetBackend(previous);
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains(out));
+    try {
+        FrameJoiner::Join(Tracks(), out, {});
+        ADD_FAILURE() << "joined into a folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).startsWith(out + ": could not be replaced: it is a folder"))
+            << e.what();
+    }
     EXPECT_TRUE(QFileInfo(out + "/inside").isDir());
 }
 
@@ -598,11 +740,116 @@ TEST_F(FrameJoinerTest, ATrackThatShrinksFailsNamingIt) {
             FrameJoiner::Join(Tracks(), Path("out.mp3"), {}, options);
             ADD_FAILURE() << "joined a file that shrank";
         } catch (const std::runtime_error& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(path + ": the file changed"))
-                << e.what();
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.startsWith(path) && message.contains("changed")) << e.what();
         }
         EXPECT_FALSE(QFile::exists(Path("out.mp3")));
     }
+}
+
+// A track is joined as it was added, or not at all: a file rewritten, touched or replaced since
+// then, before the join or while it is copied, fails the join by its name and leaves the old
+// output as it was; also a track read only in part, whose walk comes with its copy.
+TEST_F(FrameJoinerTest, ATrackChangedSinceItWasAddedFailsNamingIt) {
+    struct Case {
+        const char* what;
+        bool whileCopied;
+        std::function<void(const QString& path)> change;
+    };
+    const auto replaceWith = [this](const QString& path, const Mp3Builder& builder) {
+        builder.WriteTo(Path("new.tmp"));
+        ASSERT_EQ(::rename(QFile::encodeName(Path("new.tmp")).constData(),
+                           QFile::encodeName(path).constData()),
+                  0);
+    };
+    const auto rewrite = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write(QByteArray(4096, '\0'));
+    };
+    const auto touch = [](const QString& path) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        status.st_mtim.tv_nsec = (status.st_mtim.tv_nsec + 1) % 1000000000;
+        const timespec times[2] = {status.st_atim, status.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    const Case cases[] = {
+        {"rewritten in place at the same size", false, rewrite},
+        {"touched by a nanosecond", false, touch},
+        {"replaced by a copy of itself", false,
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(30000)); }},
+        {"replaced by a longer file at another sample rate", false,
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(40000, At48k)); }},
+        {"replaced while it is copied", true,
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(30000)); }},
+    };
+    const QString out = Path("out.mp3");
+    for (const bool estimated : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(estimated ? "read in part" : "read whole");
+            tracks_.clear();
+            Track("a.mp3", Mp3Builder().Frames(10));
+            Track("b.mp3", Mp3Builder().Frames(30000));
+            Mp3Builder().Frames(4).WriteTo(out);
+            QFile oldFile(out);
+            ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+            const QByteArray oldBytes = oldFile.readAll();
+            const QString path = Path("b.mp3");
+            int asked = 0;
+            const JoinOptions options{.StopRequested = [&] {
+                if (c.whileCopied && ++asked == 3)
+                    c.change(path);
+                return false;
+            }};
+            std::vector<JoinTrack> tracks = Tracks();
+            if (estimated)
+                for (JoinTrack& track : tracks)
+                    track = JoinTrack::Estimated(track.FullName);
+            if (!c.whileCopied)
+                c.change(path);
+            const auto inputs = Inputs();
+            try {
+                FrameJoiner::Join(std::move(tracks), out, {}, options);
+                ADD_FAILURE() << "joined a track that changed";
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()),
+                          path + " changed since it was added; add it again");
+            }
+            QFile after(out);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), oldBytes);
+            if (!c.whileCopied) {
+                EXPECT_EQ(Inputs(), inputs);
+            }
+            EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+                << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+        }
+}
+
+// Without a replace allowed, a file that appears under the output's name during the join is
+// kept as it is, and the join fails naming it.
+TEST_F(FrameJoinerTest, WithoutReplaceAFileThatAppearsDuringTheJoinIsKept) {
+    Track("a.mp3", Mp3Builder().Frames(30000));
+    const QString out = Path("out.mp3");
+    const JoinOptions options{.StopRequested =
+                                  [&] {
+                                      if (!QFile::exists(out))
+                                          Mp3Builder().Frames(2).WriteTo(out);
+                                      return false;
+                                  },
+                              .ReplaceExisting = false};
+    try {
+        FrameJoiner::Join(Tracks(), out, {}, options);
+        ADD_FAILURE() << "replaced a file that appeared";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(out + ": a file of this name appeared"))
+            << e.what();
+    }
+    EXPECT_EQ(Serials(out).size(), 2u);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // A first tag that claims more bytes than precede the audio would, in the longer output, claim
@@ -623,7 +870,7 @@ TEST_F(FrameJoinerTest, AFirstTagThatRunsPastItsBytesIsCutToThem) {
     const auto size = header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9];
     EXPECT_EQ(size, static_cast<int>(tagLength) - 10);
     EXPECT_TRUE(std::equal(header.begin() + 10, header.end(), tagged.begin() + 10));
-    EXPECT_EQ(Serials(out).size(), 60u);
+    EXPECT_EQ(AudioSerials(out).size(), 60u);
 }
 
 TEST_F(FrameJoinerTest, AnOutputThatIsNoRegularFileIsRefused) {

@@ -46,8 +46,8 @@ protected:
         }
     }
 
-    // Two seconds of a stereo tone, encoded at bitRate kbit/s and sampleRate Hz.
-    TrackItem& Track(const QString& name, int bitRate, int sampleRate) {
+    // Two seconds of a tone in stereo (or mono), encoded at bitRate kbit/s and sampleRate Hz.
+    TrackItem& Track(const QString& name, int bitRate, int sampleRate, bool mono = false) {
         const QString raw = dir_.filePath(name + QStringLiteral(".raw"));
         QFile pcm(raw);
         EXPECT_TRUE(pcm.open(QIODevice::WriteOnly));
@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < 2 * sampleRate; ++i) {
             const double phase = 2 * std::numbers::pi * 440 * i / sampleRate;
             const auto value = qToLittleEndian(static_cast<qint16>(8000 * std::sin(phase)));
-            for (int channel = 0; channel < 2; ++channel) {
+            for (int channel = 0; channel < (mono ? 1 : 2); ++channel) {
                 samples.append(reinterpret_cast<const char*>(&value), sizeof value);
             }
         }
@@ -72,6 +72,8 @@ protected:
                                        QStringLiteral("--little-endian"),
                                        QStringLiteral("-s"),
                                        QString::number(sampleRate / 1000.0),
+                                       QStringLiteral("-m"),
+                                       mono ? QStringLiteral("m") : QStringLiteral("j"),
                                        QStringLiteral("-b"),
                                        QString::number(bitRate),
                                        raw,
@@ -112,6 +114,8 @@ TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
     FrameJoiner::Join(Tracks(), output, {});
 
     Mp3FileReader reader(output);
+    ASSERT_TRUE(reader.HasInfoFrame());
+    reader.ReadNextFrame(); // the header frame, at the lowest bitrate that holds it
     int frames = 0;
     while (const auto frame = reader.ReadNextFrame()) {
         ASSERT_EQ(frame->BitRate(), 160000) << "frame " << frames;
@@ -141,6 +145,101 @@ TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
         const double seconds = (QFileInfo(wave).size() - 44) / (48000.0 * 4);
         EXPECT_NEAR(seconds, 6.0, 0.2);
     }
+}
+
+// The ReplayGain describes the joined file as it plays, conversions included: ffmpeg's EBU R128
+// meter on the output agrees within 0.1 dB.
+TEST_F(HarmonisedJoinTest, TheLoudnessIsThatOfTheJoinedFile) {
+    Track(QStringLiteral("low"), 128, 44100);
+    Track(QStringLiteral("high"), 192, 48000);
+    Track(QStringLiteral("common"), 160, 48000);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    std::optional<JoinedAudioTag::Loudness> measured;
+    JoinOptions options;
+    options.HeaderData = std::vector<std::uint8_t>(10, 0);
+    options.MeasureLoudness = true;
+    options.FinalHeaderData = [&](const JoinLayout&, const auto& loudness) {
+        measured = loudness;
+        return *options.HeaderData;
+    };
+    ASSERT_TRUE(FrameJoiner::Join(Tracks(), output, {}, options));
+    ASSERT_TRUE(measured);
+    // The tone's peak is 8000 of 32768, a little more once encoded.
+    EXPECT_NEAR(measured->Peak, 8000.0 / 32768, 0.02);
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QString log = dir_.filePath(QStringLiteral("r128.txt"));
+    ASSERT_TRUE(Output(ffmpeg, {"-nostats", "-i", output, "-af",
+                                "ebur128=metadata=1,ametadata=print:key=lavfi.r128.I:file=" + log,
+                                "-f", "null", "-"}));
+    const QList<QByteArray> lines = ReadAll(log).trimmed().split('\n');
+    const double integrated = lines.last().split('=').last().toDouble();
+    EXPECT_NEAR(measured->GainDb, -18 - integrated, 0.1);
+}
+
+TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByTrack) {
+    const TrackItem& low = Track(QStringLiteral("low"), 128, 44100);
+    const TrackItem& high = Track(QStringLiteral("high"), 192, 48000);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    FrameJoiner::Join(Tracks(), output, {}, {.ConversionBitRate = 96});
+    Mp3FileReader reader(output);
+    int frames = 0;
+    while (const auto frame = reader.ReadNextFrame()) {
+        ASSERT_EQ(frame->BitRate(), 96000) << "frame " << frames;
+        ASSERT_EQ(frame->SampleRate(), 48000) << "frame " << frames;
+        ++frames;
+    }
+    EXPECT_GT(frames, 2 * 2 * 48000 / 1152);
+
+    const QString refused = dir_.filePath(QStringLiteral("refused.mp3"));
+    try {
+        FrameJoiner::Join(Tracks(), refused, {}, {.RefuseConversions = true});
+        ADD_FAILURE() << "joined";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "the tracks cannot be joined without converting these to 160 kbps, 48 kHz:\n  " +
+                      low.FullName() + ": sample rate 44.1 kHz, not 48 kHz; bitrate 128 kbps, " +
+                      "not 160 kbps\n  " + high.FullName() + ": bitrate 192 kbps, not 160 kbps");
+    }
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    // MPEG-1 has no 144 kbps.
+    EXPECT_THROW(FrameJoiner::Join(Tracks(), refused, {}, {.ConversionBitRate = 144}),
+                 std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
+// A mono track among stereo ones becomes stereo, so that the stream keeps one channel count
+// (decoders keep only a part, or mix a part, of one that switches); it plays in both channels.
+TEST_F(HarmonisedJoinTest, AMonoTrackAmongStereoOnesBecomesStereo) {
+    Track(QStringLiteral("stereo"), 128, 44100);
+    TrackItem& mono = Track(QStringLiteral("mono"), 128, 44100, true);
+    ASSERT_EQ(mono.Frames()->FirstAudioHeader().Channels(), ChannelMode::Mono);
+    const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
+    FrameJoiner::Join(Tracks(), output, {});
+
+    Mp3FileReader reader(output);
+    EXPECT_FALSE(reader.Index().ChangesFormat());
+    EXPECT_NE(reader.Index().FirstAudioHeader().Channels(), ChannelMode::Mono);
+    const QString mpg123 = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+    if (mpg123.isEmpty())
+        return;
+    const QString wave = dir_.filePath(QStringLiteral("joined.wav"));
+    ASSERT_TRUE(Output(mpg123, {QStringLiteral("-q"), QStringLiteral("-w"), wave, output}));
+    const QByteArray pcm = ReadAll(wave).mid(44);
+    EXPECT_EQ(qFromLittleEndian<quint16>(ReadAll(wave).constData() + 22), 2u);
+    const qsizetype frames = pcm.size() / 4;
+    EXPECT_NEAR(frames / 44100.0, 4.0, 0.1);
+    // In the second track's half, both channels carry the tone alike.
+    double left = 0, right = 0, apart = 0;
+    for (qsizetype i = frames * 5 / 8; i < frames * 7 / 8; ++i) {
+        const double l = qFromLittleEndian<qint16>(pcm.constData() + 4 * i);
+        const double r = qFromLittleEndian<qint16>(pcm.constData() + 4 * i + 2);
+        left += l * l, right += r * r, apart += (l - r) * (l - r);
+    }
+    EXPECT_GT(left, 0.1 * 8000.0 * 8000.0 * (frames / 4));
+    EXPECT_LT(apart, 0.001 * left);
+    EXPECT_NEAR(right / left, 1.0, 0.01);
 }
 
 } // namespace

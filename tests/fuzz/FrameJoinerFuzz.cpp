@@ -3,7 +3,7 @@
 // The input is the file bytes followed by a trailer, so that a plain MP3 file is a good seed:
 //   flags (1 byte): bit 0 two tracks, bit 1 join into a file by path rather than into a buffer,
 //     bits 2 to 5 whether the start and end of the first and second track are trimmed, bit 6 a
-//     gapless join;
+//     join that keeps the later header frames;
 //   four 16-bit trim values: where in each track's time (plus a little) a trim lies;
 //   a 32-bit split: where the first file ends when there are two.
 
@@ -38,7 +38,7 @@ constexpr std::size_t TrailerSize = 1 + 4 * 2 + 4;
 struct Trailer {
     bool twoTracks;
     bool toPath;
-    bool gapless;
+    bool keepHeaders;
     bool trimmed[2][2]; // [track][start, end]
     std::uint16_t trims[2][2];
     std::uint32_t split;
@@ -48,7 +48,7 @@ Trailer ReadTrailer(const std::uint8_t* t) {
     Trailer trailer{};
     trailer.twoTracks = t[0] & 1;
     trailer.toPath = t[0] & 2;
-    trailer.gapless = t[0] & 64;
+    trailer.keepHeaders = t[0] & 64;
     for (int i = 0; i < 4; ++i) {
         trailer.trimmed[i / 2][i % 2] = t[0] & (4 << i);
         trailer.trims[i / 2][i % 2] = static_cast<std::uint16_t>(t[1 + 2 * i] | t[2 + 2 * i] << 8);
@@ -57,15 +57,33 @@ Trailer ReadTrailer(const std::uint8_t* t) {
     return trailer;
 }
 
-// Frames are compared by content: equal bytes, equal id.
+// Frames are compared by content: equal bytes, equal id. A Layer III frame counts by its header
+// and side information but for its bitrate, main_data_begin and CRC, which a join rewrites with
+// the main data after a cut.
 class FrameIds {
 public:
     int Of(std::span<const std::uint8_t> bytes) {
-        return ids_.try_emplace(std::string(bytes.begin(), bytes.end()), int(ids_.size()))
-            .first->second;
+        return ids_.try_emplace(Key(bytes), int(ids_.size())).first->second;
     }
 
 private:
+    static std::string Key(std::span<const std::uint8_t> bytes) {
+        const auto header = bytes.size() >= Mp3FrameHeader::Size
+                                ? Mp3FrameHeader::Parse(bytes.data())
+                                : std::nullopt;
+        if (!header || header->Layer() != 3 || bytes.size() < std::size_t(header->SideInfoEnd()))
+            return std::string(bytes.begin(), bytes.end());
+        std::string key(bytes.begin(), bytes.begin() + header->SideInfoEnd());
+        const int side = Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
+        key[2] = static_cast<char>(key[2] & 0x0F);
+        if (header->HasCrc())
+            key[4] = key[5] = 0;
+        key[side] = 0;
+        if (header->Version() == Presentation::MpegVersion::Mpeg1)
+            key[side + 1] = static_cast<char>(key[side + 1] & 0x7F);
+        return key;
+    }
+
     std::map<std::string, int> ids_;
 };
 
@@ -73,17 +91,12 @@ struct Stream {
     std::vector<std::uint8_t> headerData;
     std::vector<int> frames;
     std::optional<Presentation::XingHeader> xing;
-    bool vbri = false;      // the first frame carries a sound VBRI header
     bool infoFrame = false; // the first frame is a Xing, Info or VBRI frame, sound or not
 };
 
 Stream ReadStream(const QString& path, FrameIds& ids) {
     Mp3FileReader reader(path);
-    Stream stream{reader.GetHeaderData(),
-                  {},
-                  reader.XingHeader(),
-                  reader.VbriHeader().has_value(),
-                  reader.HasInfoFrame()};
+    Stream stream{reader.GetHeaderData(), {}, reader.XingHeader(), reader.HasInfoFrame()};
     while (const auto frame = reader.ReadNextFrame())
         stream.frames.push_back(ids.Of(frame->RawData()));
     return stream;
@@ -95,7 +108,7 @@ Stream ParseOutput(const QByteArray& output, std::size_t headerLength, FrameIds&
                    std::vector<Mp3FrameHeader>& headers) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
     const auto size = static_cast<std::size_t>(output.size());
-    Stream stream{{bytes, bytes + headerLength}, {}, {}, false, false};
+    Stream stream{{bytes, bytes + headerLength}, {}, {}, false};
     for (std::size_t at = headerLength; at < size;) {
         const auto header =
             size - at >= Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(bytes + at) : std::nullopt;
@@ -270,7 +283,7 @@ void CheckXing(const Stream& out, std::int64_t outputSize) {
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
 }
 
-QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool gapless) {
+QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool keepHeaders) {
     int lastPercent = -1;
     const FrameJoiner::ProgressCallback progress = [&lastPercent](int percent) {
         Fuzz::Require(percent >= lastPercent && percent <= 100, "progress goes back or past 100");
@@ -281,15 +294,16 @@ QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool gapless)
     if (toPath) {
         const QString out = Fuzz::ScratchPath(QStringLiteral("out.mp3"));
         QFile::remove(out);
-        FrameJoiner::Join(std::move(tracks), out, progress, {.Gapless = gapless});
+        FrameJoiner::Join(std::move(tracks), out, progress, {.KeepHeaders = keepHeaders});
         QFile file(out);
         Fuzz::Require(file.open(QIODevice::ReadOnly), "a completed join left no output file");
         bytes = file.readAll();
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Fuzz::Require(FrameJoiner::Join(std::move(tracks), buffer, progress, {.Gapless = gapless}),
-                      "a join stopped unasked");
+        Fuzz::Require(
+            FrameJoiner::Join(std::move(tracks), buffer, progress, {.KeepHeaders = keepHeaders}),
+            "a join stopped unasked");
     }
     Fuzz::Require(lastPercent == 100, "progress did not reach 100");
     return bytes;
@@ -321,7 +335,11 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     for (std::size_t i = 0; i < items.size(); ++i) {
         TrackItem& track = *items[i];
         // One format throughout, so that the join copies frames and never calls the encoder.
-        if (track.Layer() != items[0]->Layer())
+        const auto mono = [](const TrackItem& t) {
+            return t.Frames()->FirstAudioHeader().Channels() == Presentation::ChannelMode::Mono;
+        };
+        if (track.Layer() != items[0]->Layer() || mono(track) != mono(*items[0]) ||
+            track.Frames()->ChangesFormat())
             return;
         Trim(track, trailer, static_cast<int>(i));
         whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
@@ -329,14 +347,14 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
         tracks.back().Format.BitRate = items[0]->BitRate();
         tracks.back().Format.SampleRate = items[0]->SampleRate();
         inputs.push_back(ReadStream(track.FullName(), ids));
-        // A gapless join leaves out the header frames of the later tracks.
-        if (i > 0 && trailer.gapless && inputs.back().infoFrame)
+        // A join leaves out the header frames of the later tracks unless it keeps them.
+        if (i > 0 && !trailer.keepHeaders && inputs.back().infoFrame)
             inputs.back().frames.erase(inputs.back().frames.begin());
     }
 
     QByteArray output;
     try {
-        output = JoinToBytes(std::move(tracks), trailer.toPath, trailer.gapless);
+        output = JoinToBytes(std::move(tracks), trailer.toPath, trailer.keepHeaders);
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromStdString(error.what());
         bool namesFile = message.contains(Fuzz::ScratchPath(QStringLiteral("out.mp3")));
@@ -377,17 +395,17 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     std::vector<const Stream*> streams;
     for (const auto& input : inputs)
         streams.push_back(&input);
-    // The first track's own header frame is kept whatever its trim; a stream of varying bitrate
-    // without one gets a new Xing frame first.
-    const bool kept = inputs[0].xing || inputs[0].vbri;
-    const bool added = !kept && out.xing;
-    if (kept || added) {
-        if (out.xing)
-            CheckXing(out, output.size());
+    // A Layer III output starts with a Xing or Info frame: the first track's own, kept whatever
+    // its trim, or a new one in place of any header frame it has.
+    const std::size_t firstSkipped = inputs[0].infoFrame ? 1 : 0;
+    if (out.xing) {
+        CheckXing(out, output.size());
         const std::vector<int> rest(out.frames.begin() + 1, out.frames.end());
-        CheckFrames(rest, streams, whole, kept ? 1 : 0);
+        CheckFrames(rest, streams, whole, firstSkipped);
     } else {
-        CheckFrames(out.frames, streams, whole, 0);
+        Fuzz::Require(headers.empty() || headers.front().Layer() != 3,
+                      "a Layer III output without a Xing or Info frame");
+        CheckFrames(out.frames, streams, whole, firstSkipped);
     }
 }
 

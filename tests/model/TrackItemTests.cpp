@@ -1,6 +1,8 @@
 #include "model/TrackItem.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/services/MessageBox.h"
+#include "platform/tags/OutputTagReader.h"
+#include "platform/tags/OutputTagWriter.h"
 #include "platform/tags/TagText.h"
 #include "tests/support/Mp3Builder.h"
 
@@ -8,8 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/inotify.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
+#include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -80,10 +84,9 @@ TEST_F(TrackItemTest, ReadsTheTagWithPerformersAndGenresInTagOrder) {
         TagLib::MPEG::File file(QFile::encodeName(path).constData());
         TagLib::PropertyMap properties;
         properties["TITLE"] = ToTagString(QStringLiteral("Títle <b>"));
-        properties["ARTIST"] = TagLib::StringList(ToTagString(QStringLiteral("Zoë Lee")));
+        properties["ARTIST"] = TagLib::StringList(ToTagString(QStringLiteral("Lee, Zoë")));
         properties["ARTIST"].append(ToTagString(QStringLiteral("Abe")));
-        properties["GENRE"] = TagLib::StringList("Rock");
-        properties["GENRE"].append("Pop");
+        properties["GENRE"] = TagLib::StringList("Funk, Soul");
         properties["ALBUM"] = TagLib::String("Album");
         properties["DATE"] = TagLib::String("1999");
         properties["TRACKNUMBER"] = TagLib::String("7");
@@ -94,8 +97,10 @@ TEST_F(TrackItemTest, ReadsTheTagWithPerformersAndGenresInTagOrder) {
     const auto item = Load(path);
 
     EXPECT_EQ(item->Title(), QStringLiteral("Títle <b>"));
-    EXPECT_EQ(item->Artist(), QStringLiteral("Zoë Lee,Abe"));
-    EXPECT_EQ(item->Genre(), QStringLiteral("Rock,Pop"));
+    EXPECT_EQ(item->Artist(), QStringLiteral("Lee, Zoë,Abe"));
+    EXPECT_EQ(item->Performers(), QStringList({QStringLiteral("Lee, Zoë"), "Abe"}));
+    EXPECT_EQ(item->Genre(), QStringLiteral("Funk, Soul"));
+    EXPECT_EQ(item->Genres(), QStringList("Funk, Soul"));
     EXPECT_EQ(item->Album(), QStringLiteral("Album"));
     EXPECT_EQ(item->Year(), 1999u);
     EXPECT_EQ(item->Track(), 7u);
@@ -151,7 +156,7 @@ const TrimForm TrimForms[] = {
     {"EndTime", &TrackItem::SetEndTimeText, &TrackItem::EndTimeText, &TrackItem::EndTime},
 };
 
-TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeShowsAMessageAndChangesNothing) {
+TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeFailsWithTheMessageAndChangesNothing) {
     const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
     const QString range =
         QStringLiteral("Please specify a value in range between 0:00:00.000 and 0:03:00.010");
@@ -170,14 +175,18 @@ TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeShowsAMessageAndChangesNoth
     for (const TrimForm& form : TrimForms) {
         const TimeSpan time = ((*item).*form.time)();
         for (const auto& c : cases) {
-            messages_.clear();
-            ((*item).*form.setText)(QString::fromLatin1(c.text));
-            EXPECT_EQ(messages_, QStringList{c.message}) << form.name << " " << c.text;
+            try {
+                ((*item).*form.setText)(QString::fromLatin1(c.text));
+                ADD_FAILURE() << form.name << " accepted " << c.text;
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString::fromUtf8(error.what()), c.message) << form.name << " " << c.text;
+            }
             EXPECT_EQ(((*item).*form.time)(), time) << form.name << " " << c.text;
             EXPECT_TRUE(((*item).*form.text)().isEmpty()) << form.name << " " << c.text;
         }
     }
     EXPECT_TRUE(notified_.isEmpty()) << notified_.join(u' ').toStdString();
+    EXPECT_TRUE(messages_.isEmpty()) << "the caller shows the message";
 }
 
 TEST_F(TrackItemTest, TrimTextInsideTheTrackIsStoredInCanonicalForm) {
@@ -245,6 +254,32 @@ TEST_F(TrackItemTest, FilesThatAreNoMp3FailNamingThePath) {
         }
     }
     EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Indexers and sync clients take a file closed after writing as changed: loading a track, or
+// reading its tag for the output, never opens it for writing.
+TEST_F(TrackItemTest, LoadingAndReadingTheTagNeverOpenTheFileForWriting) {
+    const QString path = WriteMp3("tagged.mp3", 20);
+    OutputTagWriter::Write(path, {.Title = "Title", .Performers = {"Artist"}});
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(path).constData(),
+                                IN_CLOSE_WRITE | IN_MODIFY | IN_CLOSE_NOWRITE),
+              0);
+    EXPECT_EQ(Load(path)->Title(), "Title");
+    EXPECT_EQ(OutputTagReader::Read(path).Performers, QStringList{"Artist"});
+    int closedAfterWriting = 0, closedAfterReading = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            closedAfterWriting += (event->mask & (IN_CLOSE_WRITE | IN_MODIFY)) != 0;
+            closedAfterReading += (event->mask & IN_CLOSE_NOWRITE) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(closedAfterWriting, 0);
+    EXPECT_GT(closedAfterReading, 0) << "the watch saw nothing at all";
 }
 
 } // namespace

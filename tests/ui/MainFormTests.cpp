@@ -1,7 +1,8 @@
-#include "platform/framework/FileSizeConverter.h"
 #include "platform/audio/SoundDevice.h"
+#include "platform/framework/FileSizeConverter.h"
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/widgets/TimeSpinBox.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "shell/Properties/Settings.h"
 #include "tests/support/Mp3Builder.h"
@@ -52,9 +53,7 @@ private:
 
 class MainFormTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        TestApplication();
-    }
+    static void SetUpTestSuite() { TestApplication(); }
     void SetUp() override {
         SoundDevice::SetBackend([] { return std::make_unique<HeldOutput>(); });
     }
@@ -163,7 +162,8 @@ TEST_F(MainFormTest, PlayAndStopTakeTurnsAndADoubleClickPlaysOrStops) {
     EXPECT_EQ(ViewModel().PlayingItem(), nullptr) << "the playing row stops";
 }
 
-TEST_F(MainFormTest, NumberBoxesIgnoreTextThatIsNoNumber) {
+// A key that would make the box no number is refused: the box shows what will be written.
+TEST_F(MainFormTest, NumberBoxesRefuseTextThatIsNoNumber) {
     ViewModel().SetAutoTag(false);
     ViewModel().SetYear(1999);
     QLineEdit& year = Box("Year");
@@ -171,20 +171,42 @@ TEST_F(MainFormTest, NumberBoxesIgnoreTextThatIsNoNumber) {
 
     year.selectAll();
     Type(year, "2x");
-    EXPECT_EQ(ViewModel().Year(), 2u) << "the 2 is a number; 2x is not";
-    EXPECT_EQ(year.text(), "2x") << "what the user typed stays in the box";
-    for (int i = 0; i < 2; ++i) {
-        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(&year, &backspace);
-    }
+    EXPECT_EQ(ViewModel().Year(), 2u);
+    EXPECT_EQ(year.text(), "2") << "the x was refused";
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&year, &backspace);
     EXPECT_EQ(ViewModel().Year(), 0u) << "an empty box is no year";
     Type(year, "-5");
-    EXPECT_EQ(ViewModel().Year(), 0u);
+    EXPECT_EQ(year.text(), "5");
+    EXPECT_EQ(ViewModel().Year(), 5u);
+    year.selectAll();
+    year.insert("abc"); // a paste
+    EXPECT_EQ(year.text(), "5");
+    EXPECT_EQ(ViewModel().Year(), 5u);
 
     Type(Box("Title"), "Live");
     EXPECT_EQ(ViewModel().Title(), "Live");
     ViewModel().SetTrack(7);
     EXPECT_EQ(Box("Track").text(), "7");
+}
+
+// Sorted by name backwards, the top row shown is the last in the list: Move up is off for it, and
+// Move down moves it below the row shown next, the list taking the shown order, sort cleared.
+TEST_F(MainFormTest, MovesGoByTheOrderShownAndClearTheSort) {
+    AddTracks({"a.mp3", "b.mp3", "c.mp3"});
+    List().sortByColumn(0, Qt::DescendingOrder);
+    ASSERT_EQ(RowNames(), QStringList({"c.mp3", "b.mp3", "a.mp3"}));
+    SelectRow(0);
+    EXPECT_FALSE(ViewModel().CommandMoveUp()->CanExecute());
+    EXPECT_TRUE(ViewModel().CommandMoveDown()->CanExecute());
+    ViewModel().CommandMoveDown()->Execute();
+    EXPECT_EQ(RowNames(), QStringList({"b.mp3", "c.mp3", "a.mp3"}));
+    EXPECT_EQ(List().header()->sortIndicatorSection(), -1);
+    QStringList listed;
+    for (TrackItem* track : ViewModel().Items().Items())
+        listed << track->Name();
+    EXPECT_EQ(listed, RowNames());
+    EXPECT_EQ(List().SelectedItems(), QList<QObject*>{ViewModel().Items().At(1)});
 }
 
 TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
@@ -201,6 +223,26 @@ TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
 
     settings.SetShowAfterMerge(show);
     settings.SetPlayAfterMerge(play);
+    for (const char* name : {"WriteChapters", "WriteCueSheet", "WriteReplayGain"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Item(name).Checked()) << "off by default";
+        Button(name).click();
+        EXPECT_TRUE(settings.GetValue(name).toBool());
+        settings.SetValue(name, false);
+    }
+
+    // The conversions' bitrate: empty for the common format's.
+    QLineEdit& bitRate = Box("ConversionBitRate");
+    EXPECT_EQ(bitRate.text(), settings.ConversionBitRate()
+                                  ? QString::number(settings.ConversionBitRate())
+                                  : QString());
+    bitRate.clear();
+    Type(bitRate, "96");
+    EXPECT_EQ(settings.ConversionBitRate(), 96u);
+    bitRate.selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&bitRate, &erase);
+    EXPECT_EQ(settings.ConversionBitRate(), 0u);
 }
 
 TEST_F(MainFormTest, TheHintOverTheEmptyListAddsFiles) {
@@ -234,9 +276,10 @@ TEST_F(MainFormTest, TimeEditorsReachFromZeroToTheRoundedDuration) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->MaximumTime(), rounded);
     EXPECT_TRUE(start->ShowCheckBox());
-    EXPECT_FALSE(start->Checked()) << "no start time set";
-    start->SetChecked(true);
+    EXPECT_TRUE(start->Checked()) << "opened to type a time, though none is set";
     EXPECT_EQ(start->Value(), TimeSpan()) << "a start time begins at zero";
+    EXPECT_EQ(start->SpinBox()->findChild<QLineEdit*>()->selectedText(), "0:00:00.000")
+        << "typing replaces the time shown";
     start->SetValue(rounded + TimeSpan::FromMilliseconds(1000));
     EXPECT_EQ(start->Value(), rounded) << "nothing beyond the track";
     QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 #include "platform/framework/IView.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/ProgressRunner.h"
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
@@ -14,11 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <taglib/chapterframe.h>
+#include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
 
@@ -31,6 +35,7 @@ using Testing::FrameSpec;
 using Testing::Mp3Builder;
 using Testing::ScriptedServices;
 using Testing::TestApplication;
+using Testing::WaitUntil;
 
 struct ShownRows final : IView {
     void CloseView() override {}
@@ -51,9 +56,18 @@ struct CancellingDisplay final : IProgressDisplay {
         if (percent == cancelAt)
             cancel();
     }
+    void SetText(const QString&) override {}
     QList<int>& shown;
     std::function<void()> cancel;
     std::optional<int> cancelAt;
+};
+
+// Records the percentages and texts shown, in order.
+struct StepDisplay final : IProgressDisplay {
+    explicit StepDisplay(QStringList& steps) : steps(steps) {}
+    void SetValue(int percent) override { steps << QString::number(percent); }
+    void SetText(const QString& text) override { steps << text; }
+    QStringList& steps;
 };
 
 class JoinerViewModelMergeTest : public testing::Test {
@@ -93,11 +107,13 @@ protected:
                 return std::make_unique<CancellingDisplay>(shown, std::move(cancel), percent);
             });
     }
+    // The serials of the audio frames; the output's header frame carries none.
     static std::vector<std::uint32_t> Serials(const QString& path) {
         std::vector<std::uint32_t> serials;
         Mp3FileReader reader(path);
         while (const auto frame = reader.ReadNextFrame())
-            serials.push_back(FrameSerial(frame->RawData()).value_or(~0u));
+            if (const auto serial = FrameSerial(frame->RawData()))
+                serials.push_back(*serial);
         return serials;
     }
     static std::vector<std::uint32_t> Runs(std::initializer_list<std::uint32_t> lengths) {
@@ -162,15 +178,15 @@ TEST_F(JoinerViewModelMergeTest, TheOutputHoldsTheCheckedTracksInTheShownOrder) 
               QStringList({"The tracks were merged into " + QDir::toNativeSeparators(out) + "."}));
 }
 
-TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCutAtCommas) {
+TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagWholeOrTheTypedFieldsCut) {
     const OutputTag first{.Title = "Première <b>\"One\"</b> 日本",
-                          .Artist = "Анна,Bø",
+                          .Performers = {"Earth, Wind & Fire", "Bø"},
                           .Album = "Ünder",
                           .Year = 1999,
                           .Track = 4,
-                          .Genre = "Jazz,Folk",
+                          .Genres = {"Funk, Soul"},
                           .Comment = "said \"so\""};
-    const OutputTag second{.Title = "Second", .Artist = "Other", .Album = "Elsewhere"};
+    const OutputTag second{.Title = "Second", .Performers = {"Other"}, .Album = "Elsewhere"};
     Add({Track("a.mp3", 10, first), Track("b.mp3", 10, second)});
     ShownRows view;
     view.rows = {At(1), At(0)};
@@ -188,9 +204,14 @@ TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCut
     EXPECT_EQ(OutputTagReader::Read(Path("first.mp3")), first);
     EXPECT_EQ(Serials(Path("first.mp3")), Runs({10, 10}));
 
-    // The fields as the user left them: performers and genres cut at every comma, untrimmed.
+    // The same text written back by the window keeps the values whole.
+    model.SetArtist(model.Artist());
+    MergeInto(Path("again.mp3"));
+    EXPECT_EQ(OutputTagReader::Read(Path("again.mp3")), first);
+
+    // The fields as the user typed them: cut at every comma, trimmed, empty pieces dropped.
     model.CommandClearTag()->Execute();
-    model.SetArtist("Anna, Bo,,");
+    model.SetArtist(" Anna , Bo,,");
     model.SetGenre(",,");
     model.SetTitle("Edited");
     MergeInto(Path("edited.mp3"));
@@ -198,12 +219,39 @@ TEST_F(JoinerViewModelMergeTest, TheOutputCarriesTheFirstTracksTagOrTheFieldsCut
     const TagLib::PropertyMap properties = file.properties();
     TagLib::StringList performers;
     performers.append("Anna");
-    performers.append(" Bo");
+    performers.append("Bo");
     EXPECT_EQ(properties["ARTIST"], performers);
     EXPECT_FALSE(properties.contains("GENRE"));
     EXPECT_FALSE(properties.contains("DATE"));
     EXPECT_FALSE(properties.contains("TRACKNUMBER"));
     EXPECT_EQ(properties["TITLE"], TagLib::StringList("Edited"));
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+}
+
+TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) {
+    Add({Track("a.mp3", 10, {.Title = "First"}), Track("b.mp3", 20)});
+    Settings& settings = Settings::Default();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        settings.SetWriteChapters(on);
+        settings.SetWriteCueSheet(on);
+        settings.SetWriteReplayGain(on);
+        const QString out = Path(on ? "on.mp3" : "off.mp3");
+        MergeInto(out);
+        TagLib::MPEG::File file(QFile::encodeName(out).constData());
+        const auto chapters = file.ID3v2Tag()->frameList("CHAP");
+        EXPECT_EQ(chapters.size(), on ? 2u : 0u);
+        EXPECT_EQ(QFile::exists(Path(on ? "on.cue" : "off.cue")), on);
+        EXPECT_EQ(file.properties().contains("REPLAYGAIN_TRACK_GAIN"), on);
+        if (on) {
+            const auto* second = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[1]);
+            EXPECT_EQ(second->startTime(), 10u * 1152 * 1000 / 44100);
+            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:19\n"));
+        }
+    }
+    settings.SetWriteChapters(false);
+    settings.SetWriteCueSheet(false);
+    settings.SetWriteReplayGain(false);
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
 }
 
@@ -255,17 +303,19 @@ TEST_F(JoinerViewModelMergeTest, AJoinThatMergedNothingIsNeverReportedAsAMerge) 
     ExpectNothingAfterTheJoin();
     QFile::rename(Path("moved.mp3"), Path("b.mp3"));
 
-    // An output that cannot be replaced: the join's own message, no tag, nothing after it.
+    // An output that cannot be replaced: a failure like any other, no tag, nothing after it.
     QDir().mkpath(Path("taken.mp3"));
     MergeInto(Path("taken.mp3"));
-    ASSERT_EQ(services.Messages().size(), 1);
-    EXPECT_TRUE(services.Messages()[0].contains("could not be replaced"));
-    EXPECT_EQ(services.Errors().size(), 1);
+    ASSERT_EQ(services.Errors().size(), 2);
+    EXPECT_TRUE(services.Errors()[1].startsWith(Path("taken.mp3") +
+                                                ": could not be replaced: it is a folder"))
+        << services.Errors()[1].toStdString();
+    EXPECT_TRUE(services.Messages().isEmpty());
     ExpectNothingAfterTheJoin();
 
     // The output among the inputs.
     MergeInto(Path("a.mp3"));
-    EXPECT_EQ(services.Errors().size(), 2);
+    EXPECT_EQ(services.Errors().size(), 3);
     ExpectNothingAfterTheJoin();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files),
               QStringList({"a.mp3", "b.mp3", "old.mp3"}));
@@ -298,6 +348,7 @@ TEST_F(JoinerViewModelMergeTest, AStoppedMergeWritesNothingAndSaysSo) {
 struct ClickingDisplay final : IProgressDisplay {
     explicit ClickingDisplay(std::function<void()> click) : click(std::move(click)) {}
     void SetValue(int) override { click(); }
+    void SetText(const QString&) override {}
     std::function<void()> click;
 };
 
@@ -375,6 +426,38 @@ TEST_F(JoinerViewModelMergeTest, RowsRemovedAndTracksAddedWhileTheJoinRunsChange
     EXPECT_EQ(names, QStringList({"c.mp3", "d.mp3"}));
 }
 
+// While the encoder converts a track, the box names it, as it is (a "%2" in it stays); the next
+// track's copy puts the merge's own text back.
+TEST_F(JoinerViewModelMergeTest, TheProgressNamesTheTrackThatIsConverted) {
+    Add({Track("a.mp3", 10), Track("b %2.mp3", 10, {}, {.sampleRate = 32000}), Track("c.mp3", 10)});
+    // A stand-in lame, the only one on PATH: its copy is 8 frames in the common format.
+    QDir().mkpath(Path("tools"));
+    Mp3Builder().Frames(8).WriteTo(Path("tools/converted.mp3"));
+    {
+        QFile lame(Path("tools/lame"));
+        ASSERT_TRUE(lame.open(QIODevice::WriteOnly));
+        lame.write("#!/bin/sh\nPATH=/usr/bin:/bin\nfor a; do out=$a; done\n"
+                   "cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"\n");
+        lame.close();
+        lame.setPermissions(lame.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Path("tools")));
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", savedPath); });
+    QStringList steps;
+    oldProgress_ =
+        ProgressRunner::SetBackend([&](const ProgressRequest& request, std::function<void()>) {
+            requests << request;
+            return std::make_unique<StepDisplay>(steps);
+        });
+    MergeInto(Path("out.mp3"));
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+    EXPECT_EQ(Serials(Path("out.mp3")), Runs({10, 8, 10}));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(steps, QStringList({"0", "33", "converting b %2.mp3 (1 of 1)", requests[0].Caption,
+                                  "66", "100"}));
+}
+
 // The first track is converted by lame for minutes of audio: a Cancel shown after the first
 // report kills the encoder, and the join reports nothing more.
 TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
@@ -387,6 +470,143 @@ TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
     EXPECT_FALSE(QFile::exists(Path("out.mp3")));
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
     EXPECT_TRUE(services.Infos().last().startsWith("The merge was stopped"));
+}
+
+// Answers each question with the choice queued, and records what it was asked.
+struct ScriptedChoices {
+    ScriptedChoices() {
+        old = MessageService::SetChoiceBackend(
+            [this](const QString& text, const QStringList& choices, int defaultChoice, int) {
+                asked << text;
+                offered = choices;
+                defaults << defaultChoice;
+                return answers.isEmpty() ? defaultChoice : answers.takeFirst();
+            });
+    }
+    ~ScriptedChoices() { MessageService::SetChoiceBackend(old); }
+    QList<int> answers;
+    QStringList asked;
+    QStringList offered;
+    QList<int> defaults;
+    MessageService::ChoiceBackend old;
+};
+
+TEST_F(JoinerViewModelMergeTest, TracksToReencodeAreToldBeforeTheMergeWhichACancelEnds) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10, {}, {.bitRate = 64000, .sampleRate = 32000}),
+         Track("c.mp3", 10)});
+    EXPECT_EQ(JoinerViewModel::TracksToConvert(model.Items().Items()), QList<TrackItem*>{At(1)});
+    ASSERT_TRUE(WaitUntil([&] { return !model.ConversionTarget().isEmpty(); }));
+    EXPECT_EQ(model.ConversionTarget(), "128 kbit/s, 44100 Hz");
+    EXPECT_EQ(model.ConvertedTracks(), QList<TrackItem*>{At(1)});
+
+    ScriptedChoices choices;
+    choices.answers = {1};
+    model.CommandMerge()->Execute();
+    ASSERT_EQ(choices.asked.size(), 1);
+    EXPECT_TRUE(choices.asked[0].contains("re-encoded to 128 kbit/s, 44100 Hz"));
+    EXPECT_TRUE(choices.asked[0].contains("b.mp3 (64 kbit/s, 32000 Hz)"));
+    EXPECT_FALSE(choices.asked[0].contains("a.mp3"));
+    EXPECT_EQ(choices.offered, QStringList({"Merge", "Cancel"}));
+    EXPECT_TRUE(services.dialogs->saveRequests.isEmpty()) << "cancelled before the save dialog";
+
+    At(1)->SetChecked(false); // the rest share one format: no question, no mark
+    ASSERT_TRUE(WaitUntil([&] { return model.ConversionTarget().isEmpty(); }));
+    EXPECT_TRUE(model.ConvertedTracks().isEmpty());
+    services.dialogs->saveAnswers = {std::nullopt};
+    model.CommandMerge()->Execute();
+    EXPECT_EQ(choices.asked.size(), 1);
+    EXPECT_EQ(services.dialogs->saveRequests.size(), 1);
+}
+
+TEST_F(JoinerViewModelMergeTest, TheSaveDialogSuggestsANameAndANameGetsItsExtension) {
+    struct Case {
+        const char* name;
+        bool autoTag;
+        OutputTag fields;
+        QString suggested;
+    };
+    const OutputTag tag{.Title = "Song", .Album = "Live/Tour"};
+    Add({Track("a.mp3", 10, tag)});
+    const QString folder = QFileInfo(dir.path()).fileName();
+    const Case cases[] = {
+        {"the first track's album", true, {}, "Live-Tour.mp3"},
+        {"the fields' title", false, {.Title = "Mine"}, "Mine.mp3"},
+        {"the folder's name", false, {}, folder + ".mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServices recorded;
+        ScriptedChoices choices;
+        model.SetAutoTag(c.autoTag);
+        if (!c.autoTag) {
+            model.SetTitle(c.fields.Title);
+            model.SetAlbum(c.fields.Album);
+        }
+        recorded.dialogs->saveAnswers = {Path("merged")};
+        model.CommandMerge()->Execute();
+        ASSERT_EQ(recorded.dialogs->saveRequests.size(), 1);
+        EXPECT_EQ(QFileInfo(recorded.dialogs->saveRequests[0].SuggestedName).fileName(),
+                  c.suggested);
+        EXPECT_EQ(recorded.dialogs->saveRequests[0].DefaultSuffix, "mp3");
+        EXPECT_TRUE(QFile::exists(Path("merged.mp3")));
+        EXPECT_FALSE(QFile::exists(Path("merged")));
+        QFile::remove(Path("merged.mp3"));
+    }
+}
+
+// The steps the settings ask for come before the message, so that answering it starts only what
+// the user picks; Close is the default.
+TEST_F(JoinerViewModelMergeTest, TheCompletionMessageOffersTheNewFileAndClosesByDefault) {
+    Add({Track("a.mp3", 10)});
+    const QString out = Path("out.mp3");
+    struct Case {
+        int answer;
+        bool shown, opened;
+    };
+    for (const Case& c : {Case{2, false, false}, Case{0, true, false}, Case{1, false, true}}) {
+        SCOPED_TRACE(c.answer);
+        ScriptedServices recorded;
+        ScriptedChoices choices;
+        choices.answers = {c.answer};
+        recorded.dialogs->saveAnswers = {out};
+        model.CommandMerge()->Execute();
+        ASSERT_EQ(choices.asked.size(), 1);
+        EXPECT_TRUE(choices.asked[0].startsWith("The tracks were merged into "));
+        EXPECT_EQ(choices.offered, QStringList({"Open folder", "Play", "Close"}));
+        EXPECT_EQ(choices.defaults, QList<int>{2});
+        EXPECT_EQ(recorded.shown.contains(out), c.shown);
+        EXPECT_EQ(recorded.opened.contains(out), c.opened);
+    }
+}
+
+// The window's merge fails by name, and keeps every file as it was, when a track changed since
+// it was added, or when a file appeared under a new output name that no replace was confirmed
+// for.
+TEST_F(JoinerViewModelMergeTest, AChangedTrackOrAFileThatAppearedFailsTheMerge) {
+    const QString a = Track("a.mp3", 10), b = Track("b.mp3", 10);
+    Add({a, b});
+    Track("b.mp3", 12); // rewritten since it was added
+    const QString out = Path("out.mp3");
+    MergeInto(out);
+    EXPECT_EQ(services.Errors(), QStringList{b + " changed since it was added; add it again"});
+    EXPECT_FALSE(QFile::exists(out));
+    ExpectNothingAfterTheJoin();
+
+    model.Items().Clear();
+    Add({a});
+    // Appears once the dialog has answered, before the join begins.
+    oldProgress_ = ProgressRunner::SetBackend(
+        [out](const ProgressRequest&, std::function<void()>) -> std::unique_ptr<IProgressDisplay> {
+            Mp3Builder().Frames(3).WriteTo(out);
+            return nullptr;
+        });
+    MergeInto(out);
+    ASSERT_EQ(services.Errors().size(), 2);
+    EXPECT_TRUE(services.Errors()[1].startsWith(out + ": already exists"))
+        << services.Errors()[1].toStdString();
+    EXPECT_EQ(Serials(out).size(), 3u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.mp3", "b.mp3", "out.mp3"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "platform/framework/TimeSpan.h"
 #include "platform/audio/SoundDevice.h"
+#include "platform/framework/TimeSpan.h"
 #include "tests/platform/audio/RecordingSoundOutput.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/QtPrinters.h"
@@ -171,8 +171,10 @@ TEST_F(JoinerViewModelPreviewTest, APreviewThatCannotStartIsReportedAndStopStill
         ASSERT_EQ(recorded.Errors().size(), 1);
         EXPECT_TRUE(recorded.Errors()[0].contains(c.reported))
             << recorded.Errors()[0].toStdString();
-        EXPECT_EQ(model.PlayingItem(), At(1));
-        EXPECT_TRUE(Previewing());
+        EXPECT_TRUE(recorded.Errors()[0].contains("b.mp3")) << "the message names the track";
+        // Nothing plays: Play is back at once.
+        EXPECT_EQ(model.PlayingItem(), nullptr);
+        EXPECT_TRUE(Idle());
         model.CommandStop()->Execute();
         EXPECT_TRUE(Idle());
         EXPECT_EQ(recorded.Errors().size(), 1);

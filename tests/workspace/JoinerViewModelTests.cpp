@@ -1,5 +1,6 @@
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
+#include "tests/support/Corpus.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
@@ -234,9 +235,20 @@ TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
             expected << QStringLiteral("d%1.mp3").arg(i);
     }
     EXPECT_EQ(Names(), expected);
-    ASSERT_EQ(services.Messages().size(), 4);
-    EXPECT_TRUE(services.Messages()[0].startsWith(QDir::toNativeSeparators(paths[5])));
-    EXPECT_TRUE(services.Messages()[3].startsWith(QDir::toNativeSeparators(paths[53])));
+    // One message, after the good files are in, with a line naming each refused file and why;
+    // their folder is named once.
+    ASSERT_EQ(services.Messages().size(), 1);
+    const QStringList lines = services.Messages()[0].split('\n');
+    EXPECT_EQ(lines[0], QStringLiteral("4 files in %1 could not be added to the track list:")
+                            .arg(QDir::toNativeSeparators(dir.path())));
+    ASSERT_EQ(lines.size(), 6);
+    for (int i = 0; i < 4; ++i) {
+        const QString line = lines[2 + i];
+        EXPECT_TRUE(line.startsWith(QStringLiteral("d%1.mp3: ").arg(16 * i + 5)))
+            << line.toStdString();
+        EXPECT_GT(line.size(), 12) << "with its reason";
+        EXPECT_FALSE(line.contains(dir.path())) << line.toStdString();
+    }
 }
 
 TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsReportedAndEndsNothing) {
@@ -553,12 +565,12 @@ TEST(JoinerViewModelWalks, ARowShowsTheEstimateUntilTheWalkEnds) {
 TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
     TestApplication();
     QStringList paths;
-    QDirIterator files(QStringLiteral(TESSELLON_CORPUS_DIR), {"*.mp3", "*.MP3"}, QDir::Files,
+    QDirIterator files(Testing::CorpusDir(), {"*.mp3", "*.MP3"}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext())
         paths << files.next();
     if (paths.isEmpty())
-        GTEST_SKIP() << "no corpus at " << TESSELLON_CORPUS_DIR;
+        GTEST_SKIP() << Testing::MissingCorpus();
     paths.sort();
 
     const auto describe = [](JoinerViewModel& model) {

@@ -6,7 +6,10 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -64,7 +67,7 @@ TEST_F(ExternalProcessTest, NastyPathsReachTheProgramUnchanged) {
         QFile::remove(ArgvFile(script));
         const QString output = dir_.path() + QStringLiteral("/out {1}.mp3");
         const QStringList values = {QStringLiteral("160"), track, output, QStringLiteral("48000")};
-        const ProcessRun run = RunProcess(script, line.Expand(values), true);
+        const ProcessRun run = RunProcess(script, line.Expand(values), {});
         EXPECT_TRUE(run.Started);
         EXPECT_EQ(run.ExitCode, 0);
         const QStringList expected = {QStringLiteral("--quiet"),
@@ -90,12 +93,11 @@ TEST_F(ExternalProcessTest, ReportsExitCodeCrashAndMissingProgram) {
         {"kill -SEGV $$", true, std::nullopt},
     };
     for (const Case& c : cases) {
-        const ProcessRun run = RunProcess(WriteScript(QString::fromUtf8(c.body)), {}, true);
+        const ProcessRun run = RunProcess(WriteScript(QString::fromUtf8(c.body)), {}, {});
         EXPECT_EQ(run.Started, c.started) << c.body;
         EXPECT_EQ(run.ExitCode, c.exitCode) << c.body;
     }
-    const ProcessRun missing =
-        RunProcess(dir_.filePath(QStringLiteral("no-such-program")), {}, true);
+    const ProcessRun missing = RunProcess(dir_.filePath(QStringLiteral("no-such-program")), {}, {});
     EXPECT_FALSE(missing.Started);
     EXPECT_EQ(missing.ExitCode, std::nullopt);
 }
@@ -103,18 +105,68 @@ TEST_F(ExternalProcessTest, ReportsExitCodeCrashAndMissingProgram) {
 TEST_F(ExternalProcessTest, MuchOutputNeverBlocksTheProgram) {
     const QString script = WriteScript(
         QStringLiteral("head -c 4000000 /dev/zero; head -c 4000000 /dev/zero >&2; exit 7"));
-    EXPECT_EQ(RunProcess(script, {}, true).ExitCode, 7);
+    EXPECT_EQ(RunProcess(script, {}, {}).ExitCode, 7);
 }
 
-TEST_F(ExternalProcessTest, WithoutWaitTheProgramRunsOnItsOwn) {
-    const QString script = WriteScript(QStringLiteral("sleep 0.2; ") + RecordArgv);
-    const ProcessRun run = RunProcess(script, {QStringLiteral("a b")}, false);
-    EXPECT_TRUE(run.Started);
-    EXPECT_EQ(run.ExitCode, std::nullopt);
-    for (int i = 0; i < 100 && !QFile::exists(ArgvFile(script)); ++i) {
-        QThread::msleep(50);
-    }
-    EXPECT_EQ(ReadArgv(ArgvFile(script)), QStringList{QStringLiteral("a b")});
+const std::function<bool()> Never = [] { return false; };
+
+// Whether a process runs; a zombie that nobody reaps has ended.
+bool Alive(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state < line.size() && line[state] != 'Z';
+}
+
+// A stop ends the program's whole process group: a wrapper's own children go with it.
+TEST_F(ExternalProcessTest, AStopEndsTheProgramAndItsChildren) {
+    const QString pids = dir_.filePath(QStringLiteral("pids"));
+    const QString script = WriteScript(
+        QStringLiteral("sleep 30 & echo $$ $! > '%1.part'; mv '%1.part' '%1'; wait").arg(pids));
+    std::vector<pid_t> started;
+    const ProcessRun run = RunProcess(script, {}, [&] {
+        QFile file(pids);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& pid : file.readAll().trimmed().split(' '))
+            started.push_back(static_cast<pid_t>(pid.toInt()));
+        return true;
+    });
+    EXPECT_TRUE(run.Stopped);
+    ASSERT_EQ(started.size(), 2u);
+    for (int i = 0; i < 100 && (Alive(started[0]) || Alive(started[1])); ++i)
+        QThread::msleep(10);
+    EXPECT_FALSE(Alive(started[0]));
+    EXPECT_FALSE(Alive(started[1])) << "the program's child outlived the stop";
+}
+
+// The program's error output is kept for the failure message, its end only when it is long.
+TEST_F(ExternalProcessTest, KeepsTheEndOfTheErrorOutput) {
+    const ProcessRun run = RunProcess(
+        WriteScript(QStringLiteral("head -c 1000000 /dev/zero | tr '\\0' x >&2; echo >&2; "
+                                   "echo 'the last words' >&2; echo 'not these' ; exit 4")),
+        {}, Never);
+    EXPECT_EQ(run.ExitCode, 4);
+    EXPECT_TRUE(run.ErrorOutput.endsWith(QStringLiteral("x\nthe last words")));
+    EXPECT_LE(run.ErrorOutput.size(), 16 << 10);
+}
+
+// A handle given stays open in the program under its number: it can write an unnamed file by
+// the name /proc/self/fd/N.
+TEST_F(ExternalProcessTest, AnInheritedHandleReachesTheProgram) {
+    const int handle =
+        ::open(QFile::encodeName(dir_.path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    ASSERT_GE(handle, 0);
+    const QString name = QStringLiteral("/proc/self/fd/%1").arg(handle);
+    const ProcessRun run =
+        RunProcess(WriteScript(QStringLiteral("printf written > \"$1\"")), {name}, Never, {handle});
+    EXPECT_EQ(run.ExitCode, 0);
+    char bytes[16] = {};
+    EXPECT_EQ(::pread(handle, bytes, sizeof bytes, 0), 7);
+    EXPECT_STREQ(bytes, "written");
+    ::close(handle);
 }
 
 } // namespace

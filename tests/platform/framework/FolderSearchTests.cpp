@@ -1,3 +1,4 @@
+#include "platform/framework/FolderFiles.h"
 #include "platform/framework/FolderSearch.h"
 #include "tests/support/TestApplication.h"
 
@@ -39,10 +40,14 @@ struct Record {
         });
     }
     QStringList Names() const {
+        QStringList names = InOrder();
+        names.sort();
+        return names;
+    }
+    QStringList InOrder() const {
         QStringList names;
         for (const QString& file : files)
             names << QDir(root).relativeFilePath(file);
-        names.sort();
         return names;
     }
     QString root;
@@ -81,6 +86,24 @@ TEST_F(FolderSearchTest, ListsFilesWithOrWithoutSubfolders) {
     EXPECT_EQ(deep.Names(), QStringList({"a.mp3", "notes.txt", "sub/b.mp3", "sub/deeper/c.mp3"}));
     EXPECT_EQ(deep.progress.last(), 100);
     EXPECT_TRUE(std::is_sorted(deep.progress.begin(), deep.progress.end()));
+}
+
+// An audiobook's parts as people number them; a folder's files, then its folders in turn.
+TEST_F(FolderSearchTest, FilesComeInNaturalOrderFolderByFolder) {
+    const QStringList names = {"Part 10.mp3",      "part 9.mp3",        "Part 1.mp3",
+                               "intro.mp3",        "CD 10/track10.mp3", "CD 10/track2.mp3",
+                               "CD 2/Track1.mp3",  "CD 2/track03.mp3",  "CD 2/sub 3/x.mp3",
+                               "CD 2/sub 20/y.mp3"};
+    for (const QString& name : names)
+        Touch(dir.filePath(name));
+    EXPECT_EQ(Search(dir.path(), true).InOrder(),
+              QStringList({"intro.mp3", "Part 1.mp3", "part 9.mp3", "Part 10.mp3",
+                           "CD 2/Track1.mp3", "CD 2/track03.mp3", "CD 2/sub 3/x.mp3",
+                           "CD 2/sub 20/y.mp3", "CD 10/track2.mp3", "CD 10/track10.mp3"}));
+    QStringList dropped;
+    for (const QString& path : FolderFiles(dir.path()))
+        dropped << QFileInfo(path).fileName();
+    EXPECT_EQ(dropped, QStringList({"intro.mp3", "Part 1.mp3", "part 9.mp3", "Part 10.mp3"}));
 }
 
 TEST_F(FolderSearchTest, ASymbolicLinkLoopEnds) {

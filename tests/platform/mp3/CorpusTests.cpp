@@ -1,4 +1,5 @@
 #include "platform/mp3/Mp3FileReader.h"
+#include "tests/support/Corpus.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,10 +11,9 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-// Real-world files written by other programs, when the corpus is present beside the repository.
-QString CorpusDir() {
-    return QDir::cleanPath(QStringLiteral(TESSELLON_CORPUS_DIR));
-}
+using Testing::CorpusDir;
+using Testing::HasCorpus;
+using Testing::MissingCorpus;
 
 QStringList CorpusFiles() {
     QStringList files;
@@ -66,8 +66,8 @@ void ExpectTotalTimeIsTheFramesSum(const Mp3FileReader& reader, const Reading& r
 }
 
 TEST(CorpusTest, EveryFileIsReadToItsEndOrRefusedByName) {
-    if (!QFileInfo(CorpusDir()).isDir())
-        GTEST_SKIP() << "no corpus at " << CorpusDir().toStdString();
+    if (!HasCorpus())
+        GTEST_SKIP() << MissingCorpus();
     const QStringList files = CorpusFiles();
     ASSERT_FALSE(files.isEmpty());
     for (const QString& path : files) {
@@ -92,8 +92,8 @@ TEST(CorpusTest, EveryFileIsReadToItsEndOrRefusedByName) {
 
 // Files whose contents the manifest and every tool agree on.
 TEST(CorpusTest, KnownFilesGiveTheirFrames) {
-    if (!QFileInfo(CorpusDir()).isDir())
-        GTEST_SKIP() << "no corpus at " << CorpusDir().toStdString();
+    if (!HasCorpus())
+        GTEST_SKIP() << MissingCorpus();
     const struct {
         const char* file;
         int frames;

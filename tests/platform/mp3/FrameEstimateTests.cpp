@@ -59,7 +59,7 @@ TEST(FrameEstimateTest, TakesTheHeaderAndTheFirstFramesAtTheirWord) {
         }
         EXPECT_EQ(estimate.VariableBitRate, c.variable);
         EXPECT_EQ(estimate.FirstAudioHeader.SampleRate(), 48000);
-        EXPECT_EQ(estimate.FileSize, QFileInfo(path).size());
+        EXPECT_EQ(estimate.Stamp.Size, QFileInfo(path).size());
     }
 }
 

@@ -17,6 +17,7 @@ struct ScriptedDisplay final : IProgressDisplay {
     struct Log {
         QList<ProgressRequest> requests;
         QList<int> values;
+        QStringList steps; // percentages and texts, as shown
         int alive = 0;
         bool onWindowThread = true;
         std::atomic<int> lastShown = -1; // read by the work's thread
@@ -28,10 +29,15 @@ struct ScriptedDisplay final : IProgressDisplay {
     ~ScriptedDisplay() override { --log.alive; }
     void SetValue(int percent) override {
         log.values << percent;
+        log.steps << QString::number(percent);
         log.onWindowThread &= QThread::currentThread() == TestApplication().thread();
         if (percent == cancelAt)
             cancel();
         log.lastShown = percent;
+    }
+    void SetText(const QString& text) override {
+        log.steps << text;
+        log.onWindowThread &= QThread::currentThread() == TestApplication().thread();
     }
     Log& log;
     std::function<void()> cancel;
@@ -103,6 +109,20 @@ TEST_F(ProgressRunnerTest, PercentagesReachTheDisplayInOrderOnTheWindowThread) {
     EXPECT_EQ(log_.values, QList<int>({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     EXPECT_TRUE(log_.onWindowThread);
     EXPECT_TRUE(log_.requests[0].Determinate);
+}
+
+TEST_F(ProgressRunnerTest, TextsReachTheDisplayInOrderWithThePercentages) {
+    ProgressRunner::RunWithProgress(
+        [](const ProgressCallback& report, const CancelQuery&, const ProgressText& show) {
+            report(0);
+            show(QStringLiteral("converting b.mp3 (1 of 1)"));
+            report(50);
+            show(QStringLiteral("Merging"));
+            report(100);
+        },
+        QStringLiteral("Merging"), 200, true);
+    EXPECT_EQ(log_.steps, QStringList({"0", "converting b.mp3 (1 of 1)", "50", "Merging", "100"}));
+    EXPECT_TRUE(log_.onWindowThread);
 }
 
 TEST_F(ProgressRunnerTest, ACancelIsSeenAtTheReportAfterIt) {

@@ -16,13 +16,14 @@
 #include <taglib/relativevolumeframe.h>
 #include <taglib/tableofcontentsframe.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/tpropertymap.h>
 
 namespace Corvane::Tessellon::Presentation {
 
 void PrintTo(const OutputTag& tag, std::ostream* out) {
-    *out << '{' << tag.Title.toStdString() << " | " << tag.Artist.toStdString() << " | "
-         << tag.Album.toStdString() << " | " << tag.Year << " | " << tag.Track << " | "
-         << tag.Genre.toStdString() << " | " << tag.Comment.toStdString() << '}';
+    *out << '{' << tag.Title.toStdString() << " | " << tag.Performers.join('/').toStdString()
+         << " | " << tag.Album.toStdString() << " | " << tag.Year << " | " << tag.Track << " | "
+         << tag.Genres.join('/').toStdString() << " | " << tag.Comment.toStdString() << '}';
 }
 
 namespace {
@@ -111,21 +112,32 @@ TEST_F(OutputTagWriterTest, EveryFieldReadsBackExactly) {
         OutputTag written;
         std::optional<OutputTag> read; // when it differs from what was written
     } cases[] = {
-        {"plain", {"Title", "Artist", "Album", 2024, 7, "Rock", "Comment"}, std::nullopt},
+        {"plain", {"Title", {"Artist"}, "Album", 2024, 7, {"Rock"}, "Comment"}, std::nullopt},
         {"markup and quotes",
-         {"<b>Bold</b> & \"quoted\"", "<i>A</i>", "'single' <album>", 1, 1, "<Genre>",
+         {"<b>Bold</b> & \"quoted\"",
+          {"<i>A</i>"},
+          "'single' <album>",
+          1,
+          1,
+          {"<Genre>"},
           "<a href=\"x\">link</a> &amp;"},
          {}},
         {"outside Latin-1",
-         {QStringLiteral("Ελληνικά 日本語 🎵"), QStringLiteral("Пётр Ильич"),
-          QStringLiteral("Ærø ½ €"), 1999, 12, QStringLiteral("Ποπ"),
+         {QStringLiteral("Ελληνικά 日本語 🎵"),
+          {QStringLiteral("Пётр Ильич")},
+          QStringLiteral("Ærø ½ €"),
+          1999,
+          12,
+          {QStringLiteral("Ποπ")},
           QStringLiteral("Zeilen\nmit Umbruch ✓")},
          {}},
-        {"several performers and genres", {"T", "One,Two, Three", "", 0, 0, "Rock,Jazz", ""}, {}},
-        {"empty pieces dropped, blanks kept",
-         {"T", ",,One,,Two,", "", 0, 0, ", Jazz,,", ""},
-         OutputTag{"T", "One,Two", "", 0, 0, " Jazz", ""}},
-        {"only commas, zeros and empty texts", {"", ",,,", "", 0, 0, ",", ""}, OutputTag{}},
+        {"several performers and genres",
+         {"T", {"One", "Two", " Three"}, "", 0, 0, {"Rock", "Jazz"}, ""},
+         {}},
+        {"a value with commas stays one value",
+         {"T", {"Earth, Wind & Fire"}, "", 0, 0, {"Funk, Soul"}, ""},
+         {}},
+        {"no values, zeros and empty texts", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,9 +149,45 @@ TEST_F(OutputTagWriterTest, EveryFieldReadsBackExactly) {
     }
 }
 
+// The join writes the tag before it knows the chapters' places and the loudness, and rewrites it
+// in the same room afterwards: only numbers change, so the size must not.
+TEST_F(OutputTagWriterTest, ChaptersAndLoudnessKeepTheHeaderDataSizeWhateverTheirNumbers) {
+    const QString first = Tagged("first.mp3");
+    const OutputTag tag{"T", {"A"}, "", 0, 0, {}, ""};
+    const QString longTitle = QStringLiteral("Κεφάλαιο ") + QString(200, QLatin1Char('x'));
+    const auto audio = [&](quint32 number, double gain, double peak) {
+        JoinedAudioTag made;
+        for (const QString& title : {QString(), QStringLiteral("Say \"hi\""), longTitle})
+            made.Chapters.append({title, number, number, number, number});
+        made.Gain = JoinedAudioTag::Loudness{gain, peak};
+        return made;
+    };
+    const auto before = OutputTagWriter::RenderHeaderData(first, tag, audio(0, 0, 0));
+    for (const auto& found : {audio(4'000'000'000u, -99.5, 1.25), audio(7, 12.3456, 0.5)})
+        EXPECT_EQ(OutputTagWriter::RenderHeaderData(first, tag, found).size(), before.size());
+
+    const QString out = Untagged("out.mp3");
+    OutputTagWriter::Write(out, tag, audio(7, -3.456, 0.987654321));
+    TagLib::MPEG::File file(QFile::encodeName(out).constData());
+    const TagLib::PropertyMap properties = file.properties();
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_GAIN"], TagLib::StringList("-03.46 dB"));
+    EXPECT_EQ(properties["REPLAYGAIN_TRACK_PEAK"], TagLib::StringList("0.987654"));
+    const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
+    ASSERT_EQ(chapters.size(), 3u);
+    const auto* last = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[2]);
+    const TagLib::ByteVector title = last->embeddedFrameListMap()["TIT2"].front()->render();
+    EXPECT_LE(title.size(), 10u + 127u) << "what ffmpeg reads in an ID3v2.4 chapter";
+    EXPECT_TRUE(last->embeddedFrameListMap()["TIT2"].front()->toString().startsWith(
+        TagLib::String("Κεφάλαιο xxx", TagLib::String::UTF8)));
+    const auto* contents = dynamic_cast<TagLib::ID3v2::TableOfContentsFrame*>(
+        file.ID3v2Tag()->frameList("CTOC").front());
+    EXPECT_TRUE(contents->isTopLevel() && contents->isOrdered());
+    EXPECT_EQ(contents->entryCount(), 3u);
+}
+
 TEST_F(OutputTagWriterTest, WritesId3v24WithUtf8TextAndSeveralValues) {
     const QString path = Tagged("first.mp3");
-    OutputTagWriter::Write(path, {"Título", "A,B", "Álbum", 2001, 3, "Pop,Ska", "Ça va"});
+    OutputTagWriter::Write(path, {"Título", {"A", "B"}, "Álbum", 2001, 3, {"Pop", "Ska"}, "Ça va"});
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
     EXPECT_EQ(tag.header()->majorVersion(), 4u);
@@ -162,7 +210,7 @@ TEST_F(OutputTagWriterTest, WritesId3v24WithUtf8TextAndSeveralValues) {
 
 TEST_F(OutputTagWriterTest, KeepsWhatTheFieldsDoNotTouchAndDropsWhatHeldForTheFirstTrackOnly) {
     const QString path = Tagged("first.mp3");
-    OutputTagWriter::Write(path, {"New", "New artist", "", 0, 0, "", "New comment"});
+    OutputTagWriter::Write(path, {"New", {"New artist"}, "", 0, 0, {}, "New comment"});
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
 
@@ -207,7 +255,7 @@ TEST_F(OutputTagWriterTest, LeavesTheAudioFramesAsTheyWere) {
         SCOPED_TRACE(c.name);
         const QString path = c.tagged ? Tagged("in.mp3", c.frames) : Untagged("in.mp3", c.frames);
         const QByteArray audio = AudioOf(path);
-        const OutputTag tag{"T", "A,B", "Al", 2020, 2, "G", c.comment};
+        const OutputTag tag{"T", {"A", "B"}, "Al", 2020, 2, {"G"}, c.comment};
         OutputTagWriter::Write(path, tag);
         EXPECT_EQ(AudioOf(path), audio);
         EXPECT_EQ(OutputTagReader::Read(path), tag);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <stdexcept>
 
 using namespace Corvane::Tessellon::Presentation;
@@ -134,6 +135,25 @@ TEST_F(BindingTest, ControlsFollowTheirCommandFromTheEndOfTheInitialisation) {
 
     source.SetDataSource(nullptr);
     EXPECT_FALSE(go.Enabled()) << "no view model, nothing to run";
+}
+
+// The hint over the empty list is bound to a command and hidden while the list has rows: a new
+// can-execute state must not show it again.
+TEST_F(BindingTest, AButtonHiddenByOtherMeansStaysHiddenWhenItsCommandCanRunAgain) {
+    source.SetDataSource(&model);
+    CommandManager commands;
+    QToolButton button;
+    commands.BindCommand(&button, new PropertyBinding(source, "CommandGo"));
+    button.show();
+    button.hide();
+
+    model.canGo = true;
+    model.CommandGo()->RaiseCanExecuteChanged();
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_TRUE(button.isHidden());
+    model.CommandGo()->SetVisible(false);
+    model.CommandGo()->SetVisible(true);
+    EXPECT_FALSE(button.isHidden()) << "the command's own visibility still rules";
 }
 
 TEST_F(BindingTest, ValuesGoBothWaysOrOneWay) {

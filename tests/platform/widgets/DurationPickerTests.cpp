@@ -63,10 +63,45 @@ TEST_F(DurationPickerTest, TypedTimesAreTakenOnlyWhenTheyAreTimesInRange) {
     }
 }
 
-TEST_F(DurationPickerTest, LettersAreRefusedAsTheyAreTyped) {
-    Edit().setCursorPosition(Edit().text().size());
-    Key(Edit(), Qt::Key_X, QStringLiteral("x"));
-    EXPECT_EQ(Edit().text(), "0:01:15.000");
+// What is typed stays in view, marked with the reason, until Enter would take it: then the old
+// time stays, and the box shows it again once editing ends.
+TEST_F(DurationPickerTest, TextThatIsNoTimeInRangeShowsWhyAndIsNotTaken) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {{"0:01:1x", "is not a time"}, {"0:20:00", "is not between"}};
+    for (const Case& c : cases) {
+        Edit().setText(c.text);
+        EXPECT_EQ(Edit().text(), c.text);
+        EXPECT_TRUE(Spin().Problem().contains(c.reason)) << Spin().Problem().toStdString();
+        EXPECT_EQ(Spin().toolTip(), Spin().Problem());
+        EXPECT_NE(Spin().palette().color(QPalette::Text),
+                  QApplication::palette().color(QPalette::Text));
+        EXPECT_FALSE(Spin().Accept()) << c.text;
+        EXPECT_EQ(Edit().text(), c.text) << "kept for the user to mend";
+        EXPECT_EQ(picker.Value(), Seconds(75));
+        emit Spin().editingFinished();
+        EXPECT_EQ(Edit().text(), "0:01:15.000");
+        EXPECT_TRUE(Spin().toolTip().isEmpty());
+    }
+}
+
+// Opened to type, the box is ticked and the time selected; cleared, it shows what no time means
+// (an end's default, the track's length) and gives zero.
+TEST_F(DurationPickerTest, BeginEditTicksAndSelectsAndAClearedBoxShowsTheDefault) {
+    picker.SetShowCheckBox(true);
+    picker.SetDefaultTime(Seconds(600));
+    picker.SetValue(TimeSpan::Zero());
+    EXPECT_FALSE(picker.Checked());
+    picker.BeginEdit();
+    EXPECT_TRUE(picker.Checked());
+    EXPECT_TRUE(Spin().isEnabled());
+    EXPECT_EQ(Edit().selectedText(), "0:10:00.000");
+    picker.SetValue(Seconds(75));
+    picker.SetChecked(false);
+    EXPECT_EQ(picker.Value(), TimeSpan::Zero());
+    EXPECT_EQ(Edit().text(), "0:10:00.000");
 }
 
 TEST_F(DurationPickerTest, ValuesAreKeptBetweenZeroAndTheMaximum) {

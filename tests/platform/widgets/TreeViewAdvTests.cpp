@@ -1,6 +1,7 @@
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/ObjectVectorList.h"
 #include "platform/widgets/TestItem.h"
+#include "platform/widgets/TimeSpinBox.h"
 #include "platform/widgets/TreeHeaderView.h"
 #include "platform/widgets/TreeRendering.h"
 #include "platform/widgets/TreeStatusItem.h"
@@ -94,6 +95,15 @@ TEST_F(TreeViewAdvTest, RowItemsFollowTheSortAndItsClearing) {
     EXPECT_EQ(list.At(0), Item(0));
     view.sortByColumn(-1, Qt::AscendingOrder);
     EXPECT_EQ(ShownNames(), (QList<QString>{"delta", "alpha", "charlie", "bravo"}));
+}
+
+TEST_F(TreeViewAdvTest, NamesSortAsPeopleCountThem) {
+    const char* names[] = {"track10.mp3", "Track2.mp3", "track1.mp3", "TRACK9.mp3"};
+    for (int i = 0; i < 4; ++i)
+        Item(i)->SetName(names[i]);
+    view.sortByColumn(NameColumn, Qt::AscendingOrder);
+    EXPECT_EQ(ShownNames(),
+              (QList<QString>{"track1.mp3", "Track2.mp3", "TRACK9.mp3", "track10.mp3"}));
 }
 
 TEST_F(TreeViewAdvTest, HeaderCheckBoxShowsAndSetsTheChecksOfAllRows) {
@@ -221,6 +231,53 @@ TEST_F(TreeViewAdvTest, DoubleClickNamesTheRowsItem) {
     Click(view.viewport(), point, QEvent::MouseButtonDblClick);
     EXPECT_EQ(clicked, (std::vector<QObject*>{Item(2)}));
     EXPECT_EQ(view.CurrentItem(), Item(2));
+}
+
+// A press the list never took (eaten while a work ran) still makes Qt send the next as a
+// double-click: that one only selects, and so does one paired with a press on another row.
+TEST_F(TreeViewAdvTest, ADoubleClickWithoutItsFirstPressOnTheRowOnlySelects) {
+    std::vector<QObject*> clicked;
+    QObject::connect(&view, &TreeViewAdv::NodeDoubleClick,
+                     [&](QObject* item) { clicked.push_back(item); });
+    Click(view.viewport(), RowPoint(1), QEvent::MouseButtonDblClick);
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(view.CurrentItem(), Item(1));
+    Click(view.viewport(), RowPoint(0));
+    Click(view.viewport(), RowPoint(0), QEvent::MouseButtonRelease);
+    Click(view.viewport(), RowPoint(3), QEvent::MouseButtonDblClick);
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(view.CurrentItem(), Item(3));
+}
+
+// Escape leaves the old time; Enter on text that is no time keeps the editor open with the
+// reason, and the item unchanged.
+TEST_F(TreeViewAdvTest, TheCellEditorLeavesTheTimeOnEscapeAndOnATimeItRefuses) {
+    const QModelIndex cell = view.model()->index(2, StartColumn);
+    const TimeSpan before = Item(2)->Start();
+    const auto open = [&] {
+        view.edit(cell);
+        auto* picker = qobject_cast<DurationPicker*>(view.indexWidget(cell));
+        return picker ? picker->SpinBox() : nullptr;
+    };
+    const auto press = [](QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+    };
+    TimeSpinBox* spin = open();
+    ASSERT_NE(spin, nullptr);
+    spin->findChild<QLineEdit*>()->setText("0:00:30.250");
+    press(spin, Qt::Key_Escape);
+    EXPECT_EQ(view.indexWidget(cell), nullptr);
+    EXPECT_EQ(Item(2)->Start(), before);
+
+    spin = open();
+    ASSERT_NE(spin, nullptr);
+    spin->findChild<QLineEdit*>()->setText("0:0x:00");
+    press(spin, Qt::Key_Return);
+    EXPECT_NE(view.indexWidget(cell), nullptr) << "still open, to be mended";
+    EXPECT_FALSE(spin->toolTip().isEmpty());
+    EXPECT_EQ(Item(2)->Start(), before);
 }
 
 TEST_F(TreeViewAdvTest, StatusItemCountsRowsAndSelectedRows) {

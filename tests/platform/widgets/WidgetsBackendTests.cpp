@@ -108,6 +108,17 @@ TEST_F(WidgetsProgressDialogTest, NoOtherWindowTakesInputWhileTheWorkRuns) {
     EXPECT_EQ(type(window), QStringLiteral("a"));
 }
 
+TEST_F(WidgetsProgressDialogTest, TheLabelFollowsTheTextAndGoesBackToTheCaption) {
+    WidgetsProgressDialog display({.Caption = QStringLiteral("Merging the tracks")}, [] {});
+    EXPECT_EQ(display.Dialog().labelText(), "Merging the tracks");
+    display.SetText(QStringLiteral("converting b.mp3 (1 of 2)"));
+    display.SetValue(50);
+    EXPECT_EQ(display.Dialog().labelText(), "converting b.mp3 (1 of 2)");
+    EXPECT_EQ(display.Dialog().value(), 50);
+    display.SetText(QStringLiteral("Merging the tracks"));
+    EXPECT_EQ(display.Dialog().labelText(), "Merging the tracks");
+}
+
 TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
     QTimer presser;
     QObject::connect(&presser, &QTimer::timeout, [&] {
@@ -130,6 +141,43 @@ TEST_F(WidgetsProgressDialogTest, CancelReachesTheWork) {
         },
         QStringLiteral("Merging"), 200, true);
     EXPECT_LT(lastReport, 100);
+}
+
+// A message the work raises is answerable: raised before the progress box would show, that box
+// waits for it to go; raised while the box shows, it goes over it, as its child.
+TEST_F(WidgetsProgressDialogTest, AMessageOfTheWorkIsNeverUnderTheProgressBox) {
+    const auto old = MessageBox::SetBackend(
+        [](const QString& text) { WidgetsMessageBox::Show(QMessageBox::Warning, text); });
+    struct Seen {
+        bool progressOverMessage = false;
+        QList<bool> overProgress; // each box's owner is the progress box
+    } seen;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = ModalOfType<QMessageBox>();
+        if (box == nullptr)
+            return;
+        auto* progress = ModalOfType<QProgressDialog>();
+        seen.progressOverMessage |= progress != nullptr && box->parentWidget() != progress;
+        // Long enough for a progress box of a 50 ms delay to have come up under it.
+        if (box->property("seenAt").isNull()) {
+            box->setProperty("seenAt", true);
+            return;
+        }
+        seen.overProgress << (qobject_cast<QProgressDialog*>(box->parentWidget()) != nullptr);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answerer.start(120);
+    ProgressRunner::Run(
+        [] {
+            MessageBox::Show(QStringLiteral("before the box"));
+            QThread::msleep(300);
+            MessageBox::Show(QStringLiteral("while it shows"));
+        },
+        QStringLiteral("Adding"), true, 50);
+    MessageBox::SetBackend(old);
+    EXPECT_FALSE(seen.progressOverMessage);
+    EXPECT_EQ(seen.overProgress, QList<bool>({false, true}));
 }
 
 } // namespace

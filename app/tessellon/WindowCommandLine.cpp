@@ -1,0 +1,141 @@
+#include "app/tessellon/WindowCommandLine.h"
+
+#include "app/ProgramVersion.h"
+
+#include <QByteArray>
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+constexpr int ExitNoDisplay = 1;
+
+QtMessageHandler previousHandler = nullptr;
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void SayNoSession(const char* why) {
+    std::fprintf(stderr,
+                 "tessellon: the window needs a graphical session, and %s; tessellon-join joins "
+                 "MP3 files without one\n",
+                 why);
+}
+
+// The platform Qt will use: -platform NAME wins over QT_QPA_PLATFORM, as in Qt.
+QByteArray PlatformName(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            return argv[i + 1];
+    }
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+bool HasArgument(int argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Only the platforms that want a display server are checked; offscreen, vnc and the rest need
+// none. A display named but not running is caught when Qt fails to open it.
+bool DisplayMissing(int argc, char** argv) {
+    const QByteArray platform = PlatformName(argc, argv).split(':').first();
+    const bool x11 = qEnvironmentVariableIsSet("DISPLAY") || HasArgument(argc, argv, "-display");
+    if (platform.isEmpty())
+        return !x11 && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return platform == "xcb" && !x11;
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QList<HeldMessage> heldMessages;
+
+void PassOnHeldMessages() {
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
+// Qt's warnings of a failed start say the same at length; a fatal error of another kind is
+// passed on with them, and ends the program as Qt means it to.
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, context.category, text});
+        return;
+    }
+    if (text.contains(QLatin1StringView("platform plugin"))) {
+        SayNoSession("the display could not be opened");
+        std::_Exit(ExitNoDisplay);
+    }
+    qInstallMessageHandler(previousHandler);
+    PassOnHeldMessages();
+    qt_message_output(type, context, text);
+}
+
+} // namespace
+
+std::optional<int> WindowCommandLine::Handle(int argc, char** argv) {
+    for (int i = 1; i < argc && qstrcmp(argv[i], "--") != 0; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help") {
+            Print(stdout, HelpText());
+            return EXIT_SUCCESS;
+        }
+        if (argument == "--version") {
+            Print(stdout, ProgramVersionText(QStringLiteral("tessellon")));
+            return EXIT_SUCCESS;
+        }
+    }
+    if (DisplayMissing(argc, argv)) {
+        SayNoSession("none was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return ExitNoDisplay;
+    }
+    return std::nullopt;
+}
+
+void WindowCommandLine::WatchDisplayOpening() {
+    previousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+void WindowCommandLine::DisplayOpened() {
+    qInstallMessageHandler(previousHandler);
+    PassOnHeldMessages();
+}
+
+QString WindowCommandLine::HelpText() {
+    // In the form help2man reads: the manual page is made from it.
+    return QStringLiteral(
+        "Usage: tessellon [OPTION]... [FILE OR FOLDER]...\n"
+        "Open the Tessellon window, which joins MP3 files into one without re-encoding them,\n"
+        "with a start and an end time for each and a new tag. The MP3 files given, and those\n"
+        "found in the folders given, are added to its track list.\n"
+        "\n"
+        "The window needs a graphical session (X11 or Wayland); without one it says so and\n"
+        "exits. tessellon-join joins MP3 files on the command line and needs none.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     print this help and exit\n"
+        "      --version  print the version and exit\n"
+        "      --         take every later argument as a file or folder\n"
+        "\n"
+        "Qt's own options, such as -platform NAME and -display DISPLAY, are taken too.\n"
+        "\n"
+        "Exit status:\n"
+        "  0 when the window is closed, 1 without a graphical session.\n");
+}
+
+} // namespace Corvane::Tessellon::Presentation

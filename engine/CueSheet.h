@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/JoinLayout.h"
+#include "engine/TrackMarks.h"
+#include "platform/tags/OutputTag.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The cue sheet of a joined file, OUT.cue beside OUT.mp3: one track per joined track, indexed
+// where its chapter starts.
+class CueSheet {
+public:
+    CueSheet() = delete;
+
+    // What the format numbers.
+    static constexpr int MaxTracks = 99;
+
+    static QString PathFor(const QString& output);
+    // UTF-8; quotes and backslashes in the texts escaped with a backslash, line breaks made
+    // blanks, so that every text stays on its line.
+    static QByteArray Render(const QString& audioFileName, const OutputTag& tag,
+                             const std::vector<TrackMark>& marks, const JoinLayout& layout);
+    // Writes the sheet beside its place and renames it there once complete. Fails with a
+    // std::runtime_error naming the sheet.
+    static void Write(const QString& output, const OutputTag& tag,
+                      const std::vector<TrackMark>& marks, const JoinLayout& layout, bool replace);
+};
+
+} // namespace Corvane::Tessellon::Presentation

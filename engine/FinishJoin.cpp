@@ -1,0 +1,60 @@
+#include "engine/FinishJoin.h"
+
+#include "engine/JoinLoudness.h"
+#include "engine/JoinStopped.h"
+#include "platform/framework/WriteBytes.h"
+
+#include <QFileDevice>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+std::optional<JoinedAudioTag::Loudness> MeasureLoudness(QIODevice& output, const JoinLayout& layout,
+                                                        int channels, const QStringList& trackNames,
+                                                        const JoinOptions& options) {
+    if (!options.MeasureLoudness)
+        return std::nullopt;
+    auto* file = qobject_cast<QFileDevice*>(&output);
+    if (!file)
+        throw std::logic_error("join: loudness is measured in a file only");
+    if (!file->flush())
+        throw std::runtime_error(QStringLiteral("%1: cannot be written (%2)")
+                                     .arg(file->fileName(), file->errorString())
+                                     .toStdString());
+    // The output may be an unnamed file until it is complete: it is read again through its handle,
+    // and failures name the output, never that handle's path.
+    const QString readable = file->handle() >= 0
+                                 ? QStringLiteral("/proc/self/fd/%1").arg(file->handle())
+                                 : file->fileName();
+    std::optional<JoinedAudioTag::Loudness> loudness;
+    try {
+        loudness =
+            JoinLoudness::Measure(readable, layout, channels, trackNames, options.StopRequested);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            QString::fromStdString(error.what()).replace(readable, file->fileName()).toStdString());
+    }
+    if (!loudness)
+        throw JoinStopped();
+    return loudness;
+}
+
+} // namespace
+
+void FinishJoin(QIODevice& output, std::int64_t headerPosition, const JoinLayout& layout,
+                int channels, const QStringList& trackNames, const JoinOptions& options) {
+    const auto loudness = MeasureLoudness(output, layout, channels, trackNames, options);
+    if (!options.FinalHeaderData)
+        return;
+    const std::vector<std::uint8_t> bytes = options.FinalHeaderData(layout, loudness);
+    if (!options.HeaderData || bytes.size() != options.HeaderData->size())
+        throw std::logic_error("join: the final header data must replace header data as long");
+    const std::int64_t end = output.pos();
+    SeekStream(output, headerPosition);
+    WriteBytes(output, bytes);
+    SeekStream(output, end);
+}
+
+} // namespace Corvane::Tessellon::Presentation

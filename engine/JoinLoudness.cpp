@@ -1,0 +1,95 @@
+#include "engine/JoinLoudness.h"
+
+#include "platform/framework/WorkerPool.h"
+#include "platform/loudness/LoudnessMeter.h"
+#include "platform/loudness/Mp3Decoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+struct Piece {
+    std::size_t track;
+    std::int64_t offset;
+    std::int64_t length;
+};
+
+// Each track's bytes, cut into pieces that keep every core busy however the tracks are sized;
+// a piece that starts inside a frame loses that frame, a few milliseconds in megabytes.
+std::vector<Piece> PiecesOf(const JoinLayout& layout) {
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < layout.TrackStarts.size(); ++i) {
+        const std::int64_t begin = layout.TrackStarts[i].Offset;
+        const std::int64_t end = i + 1 < layout.TrackStarts.size()
+                                     ? layout.TrackStarts[i + 1].Offset
+                                     : layout.End.Offset;
+        for (std::int64_t at = begin; at < end; at += JoinLoudness::PieceBytes)
+            pieces.push_back({i, at, std::min(JoinLoudness::PieceBytes, end - at)});
+    }
+    return pieces;
+}
+
+// What the piece holds, or what was heard of it until a stop; none when it decodes to nothing.
+std::optional<LoudnessMeter> MeasurePiece(const QString& path, const Piece& piece, int channels,
+                                          const std::function<bool()>& stopped) {
+    Mp3Decoder decoder(path, channels, piece.offset, piece.length);
+    std::optional<LoudnessMeter> meter;
+    while (!stopped()) {
+        const std::span<const float> samples = decoder.Read();
+        if (samples.empty())
+            break;
+        if (!meter)
+            meter.emplace(channels, decoder.SampleRate());
+        meter->Add(samples);
+    }
+    return meter;
+}
+
+} // namespace
+
+std::optional<JoinedAudioTag::Loudness>
+JoinLoudness::Measure(const QString& path, const JoinLayout& layout, int channels,
+                      const QStringList& trackNames, const std::function<bool()>& stopRequested) {
+    std::atomic<bool> stop = false;
+    const auto stopped = [&] {
+        if (stopRequested && stopRequested())
+            stop = true;
+        return stop.load();
+    };
+    const std::vector<Piece> pieces = PiecesOf(layout);
+    const auto meters =
+        WorkerPool::RunInOrder<std::optional<LoudnessMeter>>(pieces.size(), [&](std::size_t i) {
+            try {
+                return MeasurePiece(path, pieces[i], channels, stopped);
+            } catch (const std::runtime_error& error) {
+                const auto track = static_cast<qsizetype>(pieces[i].track);
+                throw std::runtime_error(
+                    QStringLiteral("%1: its frames cannot be decoded to measure the loudness (%2)")
+                        .arg(track < trackNames.size() ? trackNames[track] : path,
+                             QString::fromStdString(error.what()))
+                        .toStdString());
+            }
+        });
+    if (stop)
+        return std::nullopt;
+    std::vector<const LoudnessMeter*> all;
+    double peak = 0;
+    for (const auto& meter : meters) {
+        if (!meter)
+            continue;
+        all.push_back(&*meter);
+        peak = std::max(peak, meter->Peak());
+    }
+    // Silence has no loudness to bring to the reference: its gain is left at 0.
+    const double loudness = LoudnessMeter::IntegratedLoudness(all);
+    const double gain =
+        std::isfinite(loudness) ? std::clamp(ReferenceLoudness - loudness, -64.0, 64.0) : 0.0;
+    return JoinedAudioTag::Loudness{gain, peak};
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/JoinLayout.h"
+#include "platform/tags/JoinedAudioTag.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace Corvane::Tessellon::Presentation {
+
+// The ReplayGain 2.0 of a joined file: its frames decoded on every core, track by track and in
+// pieces of a megabyte, measured with EBU R128, the pieces combined into the whole's
+// loudness, and the gain to -18 LUFS.
+class JoinLoudness {
+public:
+    static constexpr double ReferenceLoudness = -18; // LUFS
+    // Small enough for every core to have work however few the tracks; each piece loses less
+    // than a gating block at its end, a second of an hour.
+    static constexpr std::int64_t PieceBytes = 1 << 20;
+
+    JoinLoudness() = delete;
+
+    // Of the file at path as layout says the join wrote it, decoded to channels; trackNames name
+    // the tracks in failures. None when stopRequested returned true. Fails with a
+    // std::runtime_error naming the first track whose frames cannot be decoded.
+    static std::optional<JoinedAudioTag::Loudness>
+    Measure(const QString& path, const JoinLayout& layout, int channels,
+            const QStringList& trackNames, const std::function<bool()>& stopRequested = {});
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct stat;
+
+namespace Corvane::Tessellon::Presentation {
+
+// What tells one state of a file from another without reading it: a rewrite changes its size or
+// modification time, a replacement its inode or device.
+struct FileStamp {
+    std::int64_t Size = 0;
+    std::int64_t ModifiedNs = 0;
+    std::uint64_t Inode = 0;
+    std::uint64_t Device = 0;
+
+    static FileStamp Of(const struct stat& status);
+
+    // Fails with "<path> changed since it was added; add it again" when the file at path is no
+    // longer the one stamped, or is gone.
+    static void RequireUnchanged(const QString& path, const FileStamp& expected);
+    [[noreturn]] static void FailChanged(const QString& path);
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,150 @@
+// The files installed beside the programs: desktop entry, AppStream metainfo and the shell
+// completions of tessellon-join, checked with the tools that read them.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Names = std::set<std::string>;
+
+const QString Source = QStringLiteral(TESSELLON_SOURCE_DIR);
+const QString Completions = Source + "/app/completions/";
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+};
+
+Result RunTool(const QString& program, const QStringList& arguments, const QString& folder = {}) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    // Standard error is left out: bash's compopt, for one, complains outside a real completion.
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30'000)) << program.toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+Names Lines(const QString& text) {
+    Names lines;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+        lines.insert(line.toStdString());
+    return lines;
+}
+
+// Every long option that tessellon-join --help names.
+Names HelpOptions() {
+    static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+    Names options;
+    for (const auto& match : option.globalMatch(RunTool(TESSELLON_JOIN_EXE, {"--help"}).out))
+        options.insert(match.captured().toStdString());
+    return options;
+}
+
+TEST(ShippedFiles, DesktopEntryAndMetainfoPassTheirValidators) {
+    const Result desktop =
+        RunTool("desktop-file-validate", {Source + "/app/desktop/tessellon.desktop"});
+    EXPECT_EQ(desktop.exitCode, 0);
+    EXPECT_TRUE(desktop.out.isEmpty()) << desktop.out.toStdString();
+    const Result metainfo =
+        RunTool("appstreamcli", {"validate", "--no-net", "--pedantic",
+                                 Source + "/app/desktop/com.corvane.tessellon.metainfo.xml"});
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString();
+    EXPECT_FALSE(
+        metainfo.out.contains(QRegularExpression("^[EWIP]: ", QRegularExpression::MultilineOption)))
+        << metainfo.out.toStdString();
+}
+
+class CompletionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
+        for (const char* name : {"a.mp3", "b.txt"}) {
+            QFile file(dir_.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    // What bash-completion offers for the words given, the last being the one completed; line
+    // is the command line as typed (bash splits words at '=' too).
+    Names Bash(const QString& line, const QStringList& words) const {
+        const QString script =
+            QStringLiteral("source /usr/share/bash-completion/bash_completion\n"
+                           "source \"$1\"; shift\n"
+                           "COMP_LINE=$1; COMP_POINT=${#COMP_LINE}; shift\n"
+                           "COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMPREPLY=()\n"
+                           "_tessellon_join tessellon-join \"${COMP_WORDS[COMP_CWORD]}\" "
+                           "\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                           "printf '%s\\n' \"${COMPREPLY[@]}\"\n");
+        const Result result = RunTool(
+            "bash",
+            QStringList{"-c", script, "bash", Completions + "tessellon-join.bash", line} + words,
+            dir_.path());
+        EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+        return Lines(result.out);
+    }
+
+    // What fish offers for the command line given, without the descriptions.
+    Names Fish(const QString& line) const {
+        const QString script =
+            QString("source '%1'; complete -C '%2'").arg(Completions + "tessellon-join.fish", line);
+        const Result result = RunTool("fish", {"--no-config", "-c", script}, dir_.path());
+        EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+        Names offered;
+        for (const std::string& entry : Lines(result.out))
+            offered.insert(entry.substr(0, entry.find('\t')));
+        return offered;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(CompletionTest, BashOffersEveryOptionAndMp3FilesWhereAFileGoes) {
+    Names options;
+    for (std::string offered : Bash("tessellon-join --", {"tessellon-join", "--"})) {
+        if (offered.ends_with('='))
+            offered.pop_back();
+        options.insert(offered);
+    }
+    options.erase("--");
+    EXPECT_EQ(options, HelpOptions());
+    EXPECT_EQ(Bash("tessellon-join --out", {"tessellon-join", "--out"}), Names{"--output="});
+    const Names mp3AndFolders{"a.mp3", "sub"};
+    EXPECT_EQ(Bash("tessellon-join -o ", {"tessellon-join", "-o", ""}), mp3AndFolders);
+    EXPECT_EQ(Bash("tessellon-join --output=", {"tessellon-join", "--output", "=", ""}),
+              mp3AndFolders);
+    EXPECT_EQ(Bash("tessellon-join -f ", {"tessellon-join", "-f", ""}), mp3AndFolders);
+    EXPECT_EQ(Bash("tessellon-join -- -", {"tessellon-join", "--", "-"}), Names{})
+        << "after --, no options";
+    EXPECT_EQ(Bash("tessellon-join --start ", {"tessellon-join", "--start", ""}), Names{})
+        << "a time, not a file";
+}
+
+TEST_F(CompletionTest, FishOffersEveryOptionAndNoFileForATime) {
+    EXPECT_EQ(Fish("tessellon-join --"), HelpOptions());
+    EXPECT_TRUE(Fish("tessellon-join -o ").contains("a.mp3"));
+    EXPECT_TRUE(Fish("tessellon-join --start ").empty());
+}
+
+TEST(ZshCompletion, ReadsAndNamesEveryOption) {
+    const QString path = Completions + "_tessellon-join";
+    EXPECT_EQ(RunTool("zsh", {"-n", path}).exitCode, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(file.readAll());
+    // An option is named as --name[, --name=[ or --name} in a brace pair.
+    for (const std::string& option : HelpOptions())
+        EXPECT_TRUE(script.contains(QRegularExpression(
+            QRegularExpression::escape(QString::fromStdString(option)) + "[=\\[}]")))
+            << option;
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation

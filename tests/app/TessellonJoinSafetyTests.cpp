@@ -1,0 +1,401 @@
+#include "tests/support/Mp3Builder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Testing::FrameSpec;
+using Testing::Mp3Builder;
+
+const FrameSpec Other{.bitRate = 192000, .sampleRate = 48000};
+
+// Every event that tells that a file in a folder was opened for writing, changed, moved or
+// removed, by the file's name.
+class WriteWatch {
+public:
+    explicit WriteWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
+                          IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_DELETE);
+    }
+    ~WriteWatch() { ::close(fd_); }
+    WriteWatch(const WriteWatch&) = delete;
+    WriteWatch& operator=(const WriteWatch&) = delete;
+
+    QStringList Touched() {
+        QStringList names;
+        alignas(inotify_event) char buffer[64 << 10];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0)
+                    names.append(QString::fromUtf8(event->name));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
+// Runs the built tessellon-join with a temporary folder of its own and, where a test installs
+// one, a fake lame ahead of the real one.
+class TessellonJoinSafetyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(Inputs()));
+        ASSERT_TRUE(QDir().mkpath(Temp()));
+        ASSERT_TRUE(QDir().mkpath(Tools()));
+    }
+
+    void TearDown() override {
+        for (const QString& mount : mounts_)
+            ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH);
+    }
+
+    QString Inputs() const { return dir_.filePath("inputs"); }
+    QString Temp() const { return dir_.filePath("temp"); }
+    QString Tools() const { return dir_.filePath("tools"); }
+    QString Input(const QString& name) const { return Inputs() + '/' + name; }
+
+    QString Track(const QString& name, int frames = 100, const FrameSpec& spec = {}) const {
+        Mp3Builder().Frames(frames, spec).WriteTo(Input(name));
+        return Input(name);
+    }
+
+    void InstallLame(const QString& body) const {
+        QFile script(Tools() + "/lame");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+
+    // A small file system of its own, or none where the test may not mount one.
+    bool Mount(const QString& folder, const char* options) {
+        if (!QDir().mkpath(folder) ||
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) != 0)
+            return false;
+        mounts_.append(folder);
+        return true;
+    }
+
+    QStringList Entries(const QString& folder) const {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+    }
+
+    std::map<QString, QByteArray> Contents(const QString& folder) const {
+        std::map<QString, QByteArray> contents;
+        for (const QString& name : Entries(folder)) {
+            QFile file(folder + '/' + name);
+            contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(dir)");
+        }
+        return contents;
+    }
+
+    void Start(QProcess& process, const QStringList& arguments) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", Temp());
+        environment.insert("PATH", Tools() + ':' + environment.value("PATH"));
+        process.setProcessEnvironment(environment);
+        process.start(TESSELLON_JOIN_EXE, arguments);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    struct Result {
+        int exitCode = -1;
+        QString err;
+    };
+
+    Result Run(const QStringList& arguments) const {
+        QProcess process;
+        Start(process, arguments);
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // Waits for a file that a fake lame writes.
+    static QByteArray Await(const QString& path) {
+        for (int i = 0; i < 1000 && !QFile::exists(path); ++i)
+            QThread::msleep(10);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    }
+
+    static bool Alive(pid_t pid) {
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype state = line.lastIndexOf(')') + 2;
+        return state < line.size() && line[state] != 'Z';
+    }
+
+    static bool EndsSoon(pid_t pid) {
+        for (int i = 0; i < 200 && Alive(pid); ++i)
+            QThread::msleep(10);
+        return !Alive(pid);
+    }
+
+    QTemporaryDir dir_;
+    QStringList mounts_;
+};
+
+// Whatever goes wrong, the inputs are never opened for writing, and nothing but the named output
+// or the old file as it was is left behind, in the output's folder or in the temporary one.
+TEST_F(TessellonJoinSafetyTest, BadInputLeavesEveryFileAsItWas) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        const char* message; // none: the join succeeds
+        const char* lame = nullptr;
+    };
+    const QString a = Track("a.mp3"), b = Track("b.mp3", 50), other = Track("c.mp3", 50, Other);
+    {
+        QFile notes(Input("notes.mp3"));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("not audio at all\n");
+    }
+    const QString old = Input("old.mp3"), folder = Input("folder.mp3");
+    Mp3Builder().Frames(7).WriteTo(old);
+    ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+    const QString fresh = Input("new.mp3");
+    const Case cases[] = {
+        {"joined", {"-o", fresh, a, b}, nullptr},
+        {"joined with a conversion", {"-o", fresh, a, other}, nullptr},
+        {"a missing input",
+         {"-o", fresh, a, Input("missing.mp3")},
+         "missing.mp3: the file does not exist"},
+        {"an input that is no MP3 file", {"-o", fresh, a, Input("notes.mp3")}, "notes.mp3"},
+        {"a trim outside the track", {"-o", fresh, "--start", "1:0:0", a}, "a.mp3: --start 1:0:0"},
+        {"an output that exists", {"-o", old, a}, "old.mp3: already exists; give -f to replace it"},
+        {"a folder to replace", {"-f", "-o", folder, a}, "could not be replaced: it is a folder"},
+        {"lame fails",
+         {"-o", fresh, a, other},
+         "a.mp3: lame could not convert it to 160 kbps, 48 kHz (exit code 3); lame said:\n"
+         "lame: the disk is on fire",
+         "echo 'lame: the disk is on fire' >&2; exit 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(fresh);
+        QFile::remove(Tools() + "/lame");
+        if (c.lame)
+            InstallLame(c.lame);
+        auto before = Contents(Inputs());
+        WriteWatch watch(Inputs());
+        const Result result = Run(QStringList{"-q"} + c.arguments);
+        for (const QString& name : watch.Touched())
+            EXPECT_FALSE(before.contains(name)) << name.toStdString() << " opened for writing";
+        if (c.message) {
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+            ASSERT_TRUE(QFile::exists(fresh));
+            before.emplace("new.mp3", Contents(Inputs()).at("new.mp3"));
+        }
+        for (const QString& line : result.err.split('\n', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(line.startsWith("tessellon-join: ") || line.startsWith("lame: "))
+                << line.toStdString();
+        }
+        EXPECT_FALSE(result.err.contains("/proc/") || result.err.contains("/.new.mp3"))
+            << result.err.toStdString();
+        EXPECT_EQ(Contents(Inputs()), before);
+        EXPECT_EQ(Entries(Temp()), QStringList());
+    }
+}
+
+// Killed while lame converts, the join takes lame with it; stopped, it takes lame's own children
+// too. The converted copy has no name in the temporary folder, so nothing is left there.
+TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
+    for (const int signal : {SIGKILL, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        // Both tracks are converted: the files are the first lame's, and named for this round,
+        // since the other lame of a round before may still write its own.
+        const QString pidsFile = QString("%1/pids-%2").arg(Tools()).arg(signal);
+        const QString listing = QString("%1/listing-%2").arg(Tools()).arg(signal);
+        InstallLame(
+            QString("ls -A \"$TMPDIR\" > '%2'; mkdir '%1.lock' 2>/dev/null || exec sleep 30; "
+                    "sleep 30 & echo $$ $! > '%1.part'; mv '%1.part' '%1'; wait")
+                .arg(pidsFile, listing));
+        const QString a = Track("a.mp3"), other = Track("c.mp3", 50, Other);
+        QProcess process;
+        Start(process, {"-q", "-o", Input("out.mp3"), a, other});
+        const QList<QByteArray> pids = Await(pidsFile).split(' ');
+        ASSERT_EQ(pids.size(), 2);
+        const auto lame = static_cast<pid_t>(pids[0].toInt());
+        const auto child = static_cast<pid_t>(pids[1].toInt());
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(10'000));
+        EXPECT_TRUE(EndsSoon(lame)) << "lame outlived the join";
+        if (signal != SIGKILL) {
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 128 + signal);
+            EXPECT_TRUE(EndsSoon(child)) << "lame's child outlived the stop";
+        }
+        ::kill(child, SIGKILL);
+        EXPECT_EQ(Await(listing), QByteArray());
+        EXPECT_EQ(Entries(Temp()), QStringList());
+        EXPECT_EQ(Entries(Inputs()), (QStringList{"a.mp3", "c.mp3"}));
+    }
+}
+
+// A sanitizer slows the program's start and end many times over.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int SeenWithinMs = 5000;
+#else
+constexpr int SeenWithinMs = 1000;
+#endif
+
+// Loading a huge input takes long; a stop then ends the program at once, as stopped.
+TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
+    const QString huge = Input("huge.mp3");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(64) << 30)); // sparse: zeros that take no room
+    }
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QProcess process;
+        Start(process, {"-o", Input("out.mp3"), Track("a.mp3"), huge});
+        // Loading has begun once the program holds the huge input open.
+        const auto pid = static_cast<pid_t>(process.processId());
+        const auto reading = [&] {
+            const QString fds = QString("/proc/%1/fd").arg(pid);
+            for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System))
+                if (QFile::symLinkTarget(fds + '/' + fd) == huge)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 3000 && !reading(); ++i)
+            QThread::msleep(5);
+        ASSERT_TRUE(reading());
+        QThread::msleep(100);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid, signal);
+        ASSERT_TRUE(process.waitForFinished(10'000));
+        EXPECT_LT(clock.elapsed(), SeenWithinMs);
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                  "tessellon-join: stopped; " + Input("out.mp3") + " was not written\n");
+        EXPECT_FALSE(QFile::exists(Input("out.mp3")));
+    }
+}
+
+// While lame converts, the progress says which track; a full temporary folder is named as such.
+TEST_F(TessellonJoinSafetyTest, TheProgressTellsOfConversionsAndAFullTemporaryFolder) {
+    const QString a = Track("a.mp3", 20), b = Track("b.mp3", 20, Other);
+    const Result joined = Run({"-o", Input("out.mp3"), a, b});
+    ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+    // Both differ from the common format, 160 kbps at 48 kHz.
+    EXPECT_EQ(joined.err.toStdString(), "  0% 1/2 a.mp3\n  0% converting a.mp3 (1 of 2)\n"
+                                        " 50% 2/2 b.mp3\n 50% converting b.mp3 (2 of 2)\n"
+                                        "100% done\n");
+
+    if (!Mount(Temp(), "size=64k"))
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    {
+        QFile filler(Temp() + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+        }
+    }
+    const Result full = Run({"-f", "-o", Input("out.mp3"), a, b});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.err.contains("the temporary folder " + Temp() + " is full"))
+        << full.err.toStdString();
+    EXPECT_EQ(Entries(Temp()), QStringList{"filler"});
+}
+
+// The reason given is the system's, not a guess: a read-only file system, a name too long.
+TEST_F(TessellonJoinSafetyTest, FailuresGiveTheTrueReason) {
+    const QString a = Track("a.mp3");
+    const QString longName = Inputs() + '/' + QString(5000, 'n') + ".mp3";
+    const Result tooLong = Run({"-o", Input("out.mp3"), a, longName});
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_TRUE(tooLong.err.contains(".mp3: File name too long")) << tooLong.err.toStdString();
+
+    const QString mounted = dir_.filePath("readonly");
+    if (!Mount(mounted, "size=1m"))
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    Mp3Builder().Frames(3).WriteTo(mounted + "/old.mp3");
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(mounted).constData(), nullptr,
+                      MS_REMOUNT | MS_RDONLY, nullptr),
+              0);
+    const Result readOnly = Run({"-f", "-o", mounted + "/old.mp3", a});
+    EXPECT_EQ(readOnly.exitCode, 1);
+    EXPECT_EQ(readOnly.err, "tessellon-join: " + mounted +
+                                "/old.mp3: could not be replaced: its folder cannot be changed "
+                                "(Read-only file system); choose another output file\n");
+}
+
+// A first input whose tag holds a picture of 150 MB: the output's tag leaves the picture out and
+// says so, and memory stays under twice the tag's size and 32 MB.
+TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory hides the program's";
+#endif
+    constexpr qint64 PictureSize = qint64(150) << 20;
+    // Written piece by piece: a child's peak memory counts what this process held when it
+    // started the child.
+    const auto frameHeader = [](const char* id, qint64 size) {
+        QByteArray bytes(id);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((size >> shift) & 0xFF));
+        return bytes + QByteArray(2, '\0');
+    };
+    const QByteArray title = QByteArray(1, '\0') + "Huge";
+    const QByteArray pictureHead("\0image/jpeg\0\3\0", 14);
+    const qint64 frames = 2 * 10 + title.size() + pictureHead.size() + PictureSize;
+    const QString a = Input("a.mp3");
+    {
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray tag("ID3\3\0\0", 6);
+        for (int shift = 21; shift >= 0; shift -= 7)
+            tag.append(char((frames >> shift) & 0x7F));
+        file.write(tag + frameHeader("TIT2", title.size()) + title +
+                   frameHeader("APIC", pictureHead.size() + PictureSize) + pictureHead);
+        const QByteArray chunk(1 << 20, 'p');
+        for (qint64 written = 0; written < PictureSize; written += chunk.size())
+            file.write(chunk);
+        const auto audio = Mp3Builder().Frames(100).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "tessellon-join: " + a +
+                              ": its tag is too large to copy whole; the output's tag leaves out a "
+                              "picture of 150.00 MiB\n");
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(qint64(usage.ru_maxrss) << 10, 2 * PictureSize + (qint64(32) << 20));
+    QFile out(Input("out.mp3"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_LT(out.size(), qint64(1) << 20);
+    EXPECT_TRUE(out.read(4096).contains("Huge"));
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation

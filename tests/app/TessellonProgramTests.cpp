@@ -1,0 +1,67 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The built window program, started as from a text console: no display of any kind, unless
+// the test names one.
+Result RunWithoutSession(const QStringList& arguments,
+                         const QList<std::pair<QString, QString>>& variables = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(TESSELLON_EXE, arguments);
+    EXPECT_TRUE(process.waitForFinished(30'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "Qt's abort";
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(TessellonProgram, HelpAndVersionNeedNoDisplay) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"a.mp3", "--help"}}) {
+        const Result result = RunWithoutSession(arguments);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_TRUE(result.out.startsWith("Usage: tessellon [OPTION]... [FILE OR FOLDER]...\n"))
+            << result.out.toStdString();
+        EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    }
+    const Result version = RunWithoutSession({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("tessellon (Tessellon) " TESSELLON_VERSION "\n"));
+}
+
+// One line that says why and what works instead, and exit 1, whether no display is set or the
+// one set cannot be opened.
+TEST(TessellonProgram, WithoutAGraphicalSessionSaysSoInOneLine) {
+    const QList<std::pair<QString, QString>> noServer = {{"DISPLAY", ":4242"}};
+    const QList<std::pair<QString, QString>> forcedX11 = {{"QT_QPA_PLATFORM", "xcb"},
+                                                          {"DISPLAY", ":4242"}};
+    for (const auto& [arguments, variables] :
+         {std::pair{QStringList{}, QList<std::pair<QString, QString>>{}},
+          std::pair{QStringList{"--", "--help"}, QList<std::pair<QString, QString>>{}},
+          std::pair{QStringList{"a.mp3"}, noServer}, std::pair{QStringList{}, forcedX11}}) {
+        const Result result = RunWithoutSession(arguments, variables);
+        EXPECT_EQ(result.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.startsWith("tessellon: the window needs a graphical session"))
+            << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains("tessellon-join joins MP3 files without one"));
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,631 @@
+#!/usr/bin/env python3
+"""The window as people use it: the real tessellon on an X server with a window manager, its
+real dialogs and message boxes, driven by keys and clicks; the outcome checked on disk and on
+screen. One desktop and one window per scenario.
+
+Usage: window_e2e.py --program build/app/tessellon [--shots DIR] SCENARIO...   (or --list)"""
+
+import argparse
+import json
+import math
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, Timeout, Window, wait_for  # noqa: E402
+
+MAIN = "Tessellon MP3 Joiner"
+BOX = "^Tessellon$"  # message and progress boxes
+SAVE = "Save the Merged File"
+
+# Where things are in the window's client area at its first size (977 x 574).
+LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
+MERGE_BUTTON = (456, 57)
+TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
+EXPORT_BUTTON = (530, 55)
+CHECKS_BUTTON = (586, 60)
+AUTO_TAG = (198, 40)
+YEAR_BOX = (740, 63)
+BITRATE_HEADER = (610, 126)
+NAME, LENGTH, START, BITRATE, TITLE, ARTIST = 60, 190, 294, 610, 716, 816
+LIST_MIDDLE = (488, 330)
+
+
+def row(i, x=60):
+    return (x, 146 + 22 * i)
+
+
+class Fixtures:
+    """MP3 files made with lame for the run, of known lengths and formats."""
+
+    def __init__(self, folder):
+        self.folder = folder
+
+    def tone(self, name, seconds, rate=44100, bitrate=128, tags=()):
+        path = os.path.join(self.folder, name)
+        if os.path.exists(path):
+            return path
+        wav = path + ".wav"
+        with wave.open(wav, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            second = b"".join(struct.pack("<h", int(6000 * math.sin(2 * math.pi * 440 * i / rate)))
+                              for i in range(rate))
+            w.writeframes(second * seconds)
+        subprocess.run(["lame", "--quiet", "-b", str(bitrate), *tags, wav, path], check=True)
+        os.remove(wav)
+        return path
+
+    def good1(self):
+        return self.tone("good1.mp3", 3, tags=("--tt", "First", "--ta", "Band", "--tl", "Album X",
+                                                "--ty", "2001"))
+
+    def good2(self):
+        return self.tone("good2.mp3", 4, tags=("--tt", "Second",))
+
+    def other(self):
+        """Of another bitrate and sample rate: a join re-encodes it."""
+        return self.tone("other.mp3", 4, rate=22050, bitrate=64)
+
+    def long_other(self):
+        """Four minutes at 16 kHz: its re-encoding takes lame some seconds."""
+        return self.tone("long.mp3", 240, rate=16000, bitrate=32)
+
+    def junk(self, name, data):
+        path = os.path.join(self.folder, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+
+def probe(path):
+    out = subprocess.run(["ffprobe", "-v", "error", "-show_entries",
+                          "format=duration:format_tags", "-of", "json", path],
+                         capture_output=True, text=True, check=True).stdout
+    fmt = json.loads(out)["format"]
+    return float(fmt["duration"]), {k.lower(): v for k, v in fmt.get("tags", {}).items()}
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def close_enough(actual, expected, tolerance=0.08):
+    check(abs(actual - expected) <= tolerance, "%.3f s, expected %.3f s" % (actual, expected))
+
+
+class Run:
+    """One scenario: a desktop, the files, the window and the steps people take in it."""
+
+    def __init__(self, program, shots=None, sound=False, settings=None):
+        self.work = tempfile.mkdtemp(prefix="tessellon-e2e-files-")
+        self.files = Fixtures(self.work)
+        self.d = Desktop(program, sound=sound)
+        self.shots = shots
+        if shots:
+            os.makedirs(shots, exist_ok=True)
+        # The user's settings; by default nothing starts a file manager after a merge, which
+        # this desktop lacks.
+        config = os.path.join(self.d.env["XDG_CONFIG_HOME"], "Corvane")
+        os.makedirs(config)
+        with open(os.path.join(config, "Tessellon.conf"), "w") as f:
+            f.write("[General]\n")
+            for key, value in (settings or {"ShowAfterMerge": "false"}).items():
+                f.write("%s=%s\n" % (key, value))
+        self.main = None
+
+    def path(self, name):
+        return os.path.join(self.work, name)
+
+    def start(self, *paths):
+        self.d.start(*paths)
+        self.main = self.d.window(MAIN)
+        self.d.wait_active(MAIN + "|" + BOX)
+        return self.main
+
+    def wait_loaded(self):
+        """Waits for the files given to be loaded: no box left, the main window in focus."""
+        self.d.no_window(BOX)
+        self.d.wait_active(MAIN)
+
+    def message(self):
+        """Waits for a message box to have the focus and gives it with its copied text."""
+        box = self.d.wait_active(BOX)
+        return box, wait_for("a message's text", lambda: self.d.message_text(box))
+
+    def answer(self, key="Return"):
+        self.d.key(key)
+
+    def field(self, where):
+        """The text of a ribbon field, selected and copied as the user can."""
+        self.main.click(*where)
+        self.d.clear_clipboard()
+        self.d.key("ctrl+a", "ctrl+c")
+        return wait_for("the field's text", self.d.clipboard)
+
+    def no_new_window(self, settle=0.6):
+        """Nothing comes up: no box, no dialog, for a moment that a window would need."""
+        end = time.monotonic() + settle
+        while time.monotonic() < end:
+            # Tool tips and menus have no title.
+            names = [n for n in (Window(self.d, w).name() for w in self.d.windows()) if n]
+            check(names == [MAIN], "a window came up: %r" % names)
+            time.sleep(0.05)
+
+    def save_as(self, path, replace=False):
+        """In the save dialog that has come up: the name typed, Enter; with replace, the
+        dialog's question about the old file answered Yes."""
+        dialog = self.d.wait_active(SAVE)
+        self.d.key("ctrl+a")
+        self.d.type(path)
+        self.d.key("Return")
+        if replace:
+            def question():
+                window = self.d.active()
+                return window if window and window.wid != dialog.wid else None
+            check(wait_for("the dialog's question", question).name() == SAVE,
+                  "no question before replacing the old file")
+            self.d.key("alt+y")
+        return dialog
+
+    def merge_to(self, path):
+        self.d.key("ctrl+m")
+        self.save_as(path)
+
+    def shot(self, name, window=None):
+        if self.shots:
+            if window is not None and window.wid != self.main.wid:
+                self.d.point(0, 0)  # off the box
+            file = os.path.join(self.shots, name + ".png")
+            self.d.screenshot(file, window)
+            print(file)
+
+    def close_main(self):
+        self.close_by_keys(self.main)
+
+    def close_by_keys(self, window):
+        """Alt+F4 on the program's window, as the window manager takes it; the program ends."""
+        window.activate()
+        self.d.key("alt+F4")
+        try:
+            code = self.d.exited(3)
+        except Timeout:
+            # The window manager loses an Alt+F4 that comes within moments of the window's
+            # first showing (about one start in ten here); a user presses again.
+            self.d.key("alt+F4")
+            code = self.d.exited()
+        check(code == 0, "the program ended with a failure")
+
+    def stop(self):
+        self.d.stop()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+# Scenarios. Each takes a Run, whose window it starts.
+
+def bad_files_do_not_lock_the_window(r):
+    """1, 7, 5 and a merge from start to finished file, with the user's default settings."""
+    r.start(r.files.junk("notmp3.mp3", b"not an mp3"), r.files.junk("empty.mp3", b""),
+            r.files.good1(), r.files.good2())
+    box, text = r.message()
+    r.shot("error-summary", box)
+    check("2 files in %s could not be added" % r.work in text, text)
+    check("\nnotmp3.mp3: no MPEG audio frame" in text and "\nempty.mp3: " in text, text)
+    check(text.count("\n---") == 3 and "\nOK\n" in text, "one OK button: " + text)
+    r.answer()
+    r.wait_loaded()
+    # Merged under the name the dialog suggests, the first track's album, in the folder shown.
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Return")
+    output = os.path.join(os.path.dirname(r.files.good1()), "Album X.mp3")
+    wait_for("the merged file", lambda: os.path.exists(output))
+    # The user's default is to show the file in a file manager, which this desktop may lack:
+    # that is said first, so that the last message is the one that ends the merge.
+    box, text = r.message()
+    if "could not show this file" in text:
+        check(output in text, text)
+        r.answer()
+        box, text = r.message()
+    check("The tracks were merged into " + output in text, text)
+    check("Open folder   Play   Close" in text, text)
+    r.answer()  # Close, the default: nothing more starts
+    r.no_new_window()
+    length, tags = probe(output)
+    close_enough(length, probe(r.files.good1())[0] + probe(r.files.good2())[0])
+    check(tags.get("album") == "Album X", tags)
+    r.close_main()
+
+
+def a_trim_is_typed(r):
+    """2: F2 or a digit edits at once, Enter takes, Escape leaves, a refused time says why."""
+    one, two = r.files.good1(), r.files.good2()
+    r.start(one, two)
+    r.wait_loaded()
+    # 14: without trims the result is as long as the total.
+    total = r.field(TOTAL_TIME)
+    check(r.field(RESULT_TIME) == total == "0:00:07.079", "total and result: " + total)
+    r.main.click(*row(0))
+    r.d.key("Right", "Right", "F2")  # to the Start cell
+    r.d.point(0, 0)
+    r.d.clear_clipboard()
+    r.d.key("ctrl+c")
+    check(wait_for("the selected time", r.d.clipboard) == "0:00:00.000", "value selected")
+    r.d.type("0:00:01.500")
+    r.shot("trim-edited", r.main)
+    r.d.key("Return")
+    # On the next row, a digit opens the End cell's editor, which shows the track's length.
+    r.d.key("Down", "Right")
+    r.d.key("0")
+    r.d.key("ctrl+a", "ctrl+c")
+    check(wait_for("the typed digit", r.d.clipboard) == "0", "the digit went into the editor")
+    r.d.key("Escape")
+    r.d.key("F2", "ctrl+c")
+    length = wait_for("the end shown", r.d.clipboard)
+    check(length == "0:00:04.049", "an unset end shows the length: " + length)
+    r.d.type("0:00:09")  # past the end
+    r.d.key("Return")
+    wait_for("the reason shown", r.d.tooltip)
+    r.shot("trim-refused", r.main)
+    r.d.key("Escape")
+    r.d.key("F2")
+    r.d.type("0:00:02")
+    r.d.key("Return")
+    check(r.field(RESULT_TIME) == "0:00:03.530", "the result after the trims")
+    # The trims reach the merge: 1.5 s off the first track, the second ends at 2 s.
+    output = r.path("trimmed.mp3")
+    r.merge_to(output)
+    box, text = r.message()
+    check("merged into " + output in text, text)
+    r.answer()
+    length, _ = probe(output)
+    close_enough(length, probe(one)[0] - 1.5 + 2.0)
+    r.close_main()
+
+
+def the_hint_stays_off_a_full_list(r):
+    """3: no click on the list or under a dialog brings the hint back over the rows."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.main.click(*row(1))
+    r.main.click(*LIST_MIDDLE)  # where the hint stands while the list is empty
+    r.no_new_window()
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Escape")
+    r.d.wait_active(MAIN)
+    r.main.click(*LIST_MIDDLE)
+    r.no_new_window()
+    # The row clicked was selected, not covered: Delete removes it.
+    r.main.click(*row(1))
+    r.d.key("Delete")
+    output = r.path("one.mp3")
+    r.merge_to(output)
+    r.message()
+    r.answer()
+    close_enough(probe(output)[0], probe(r.files.good1())[0])
+    r.close_main()
+
+
+def input_goes_on_after_a_merge_and_a_failed_preview(r):
+    """4, 6, 13: after both, the ribbon's tabs switch, keys work and the window closes."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.merge_to(r.path("out.mp3"))
+    r.message()
+    r.answer()
+    r.d.wait_active(MAIN)
+    r.main.click(*row(0), repeat=2)  # this desktop has no sound output
+    box, text = r.message()
+    check(r.files.good1() in text and "No sound output device" in text, text)
+    r.answer()
+    r.d.wait_active(MAIN)
+    r.d.key("Return")  # Play again: the button is Play, not Stop
+    box, text = r.message()
+    check("No sound output device" in text, text)
+    r.answer()
+    r.main.click(*OPTIONS_TAB)
+    r.main.click(*EXPORT_BUTTON)
+    r.d.wait_active("Export the track list")
+    r.d.key("ctrl+a")
+    r.d.type(r.path("list"))
+    r.d.key("Return")
+    playlist = r.path("list.m3u")
+    wait_for("the playlist", lambda: os.path.exists(playlist) and os.path.getsize(playlist))
+    with open(playlist) as f:
+        check(f.read().split() == [r.files.good1(), r.files.good2()], "the list's tracks")
+    r.d.wait_active(MAIN)
+    r.main.click(*LIST_TAB)
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Escape")
+    r.close_main()
+
+
+def a_single_click_only_selects(r):
+    """10: one click on any cell selects; a double-click previews (here: says it cannot)."""
+    r.start(r.files.good1(), r.files.good2())
+    r.main.click(*row(0))  # while the files load
+    r.wait_loaded()
+    for x in (NAME, LENGTH, START, TITLE, ARTIST):
+        r.main.click(*row(1, x))
+        time.sleep(0.5)  # apart by more than a double-click's interval
+        r.d.key("Escape")  # a click on a selected Start cell opens its editor
+    r.no_new_window()
+    r.main.click(*row(1), repeat=2)
+    box, text = r.message()
+    check(r.files.good2() in text, text)
+    r.answer()
+    r.close_main()
+
+
+def ctrl_m_merges_from_anywhere(r):
+    """8: Ctrl+M with the focus on a ribbon button and in a ribbon field."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    r.d.key("shift+Tab")  # onto the ribbon
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Escape")
+    r.d.wait_active(MAIN)
+    r.main.click(*TAG_TAB)
+    r.main.click(*AUTO_TAG)
+    r.main.click(*YEAR_BOX)
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Escape")
+    r.d.wait_active(MAIN)
+    # With a ribbon button's menu open, which has the keyboard.
+    r.main.click(*OPTIONS_TAB)
+    r.main.click(*CHECKS_BUTTON)
+    r.d.window(BOX)  # the menu
+    r.d.key("ctrl+m")
+    r.d.wait_active(SAVE)
+    r.d.key("Escape")
+    r.close_main()
+
+
+def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
+    """9 and a Cancel while lame converts: the old output stays, no encoder is left."""
+    one = r.files.good1()
+    r.start(one, r.files.long_other())
+    r.wait_loaded()
+    # The track to re-encode is marked in the list, and its mark says to what.
+    r.main.hover(*row(1, BITRATE))
+    wait_for("the conversion's note", r.d.tooltip)
+    r.shot("conversion-marked", r.main)
+    r.d.key("ctrl+m")
+    box, text = r.message()
+    r.shot("conversion-warning", box)
+    check("re-encoded to 128 kbit/s, 44100 Hz" in text and "long.mp3 (32 kbit/s, 16000 Hz)" in
+          text, text)
+    check("good1.mp3" not in text, "only the tracks that differ: " + text)
+    check("Merge   Cancel" in text, text)
+    r.answer("Escape")
+    r.no_new_window()
+    output = r.path("out.mp3")
+    with open(output, "w") as f:
+        f.write("the old output")
+    r.d.key("ctrl+m")
+    r.message()
+    r.answer()  # Merge
+    r.save_as(output, replace=True)
+    wait_for("lame at work", lambda: "lame" in r.d.children())
+    progress = r.d.wait_active(BOX)
+    r.shot("merge-progress", progress)
+    r.d.key("Escape")  # Cancel
+    box, text = r.message()
+    check("The merge was stopped" in text and output in text, text)
+    r.answer()
+    wait_for("no encoder left", lambda: "lame" not in r.d.children())
+    with open(output) as f:
+        check(f.read() == "the old output", "the old output was kept")
+    r.close_main()
+
+
+def moves_follow_the_order_shown(r):
+    """12: sorted by bitrate, Move down acts on the row shown at the top."""
+    one, other = r.files.good1(), r.files.other()
+    r.start(one, other)
+    r.wait_loaded()
+    r.main.click(*BITRATE_HEADER)  # other (64 kbit/s) first
+    r.main.click(*row(0))
+    r.d.key("ctrl+Up")  # nothing above it
+    r.d.key("ctrl+Down")
+    r.main.click(*OPTIONS_TAB)
+    r.main.click(*EXPORT_BUTTON)
+    r.d.wait_active("Export the track list")
+    r.d.key("ctrl+a")
+    r.d.type(r.path("order"))
+    r.d.key("Return")
+    playlist = r.path("order.m3u")
+    wait_for("the playlist", lambda: os.path.exists(playlist) and os.path.getsize(playlist))
+    with open(playlist) as f:
+        check(f.read().split() == [one, other], "moved below the top row shown")
+    r.close_main()
+
+
+def the_year_box_writes_what_it_shows(r):
+    """11: a key that makes no number is refused; the merge writes the digits shown."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.main.click(*TAG_TAB)
+    r.main.click(*AUTO_TAG)  # edit the tag
+    r.main.click(*YEAR_BOX)
+    r.d.key("ctrl+a")
+    r.d.type("20x5")
+    wait_for("why the x was refused", r.d.tooltip)
+    r.shot("year-refused", r.main)
+    output = r.path("year.mp3")
+    r.merge_to(output)
+    r.message()
+    r.answer()
+    check(probe(output)[1].get("date") == "205", probe(output)[1])
+    r.close_main()
+
+
+def closes_when_idle(r):
+    r.start()
+    r.d.wait_active(MAIN)
+    r.close_main()
+
+
+def closes_after_a_merge(r):
+    """And 5: a name typed without its extension gets it."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    r.merge_to(r.path("out"))
+    _, text = r.message()
+    check("merged into %s.\n" % r.path("out.mp3") in text, text)
+    check(os.path.exists(r.path("out.mp3")) and not os.path.exists(r.path("out")), "out.mp3")
+    r.answer()
+    r.d.wait_active(MAIN)
+    r.main.close()
+    check(r.d.exited() == 0, "ended with a failure")
+
+
+def closes_during_a_preview(r):
+    """And 6: the row that plays shows a mark before its name."""
+    r.start(r.files.long_other())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    time.sleep(0.5)  # so that the next clicks are a double-click of their own
+    mark = (row(0)[0] - 40, row(0)[1] - 8, 16, 16)  # where the mark goes, before the name
+    before = r.d.pixels(r.main, *mark)
+    r.main.click(*row(0), repeat=2)
+    r.no_new_window()  # it plays: no message
+    wait_for("the playing row's mark", lambda: r.d.pixels(r.main, *mark) != before)
+    r.shot("preview-playing", r.main)
+    r.main.close()
+    check(r.d.exited() == 0, "ended with a failure")
+
+
+def closes_with_a_message_open(r):
+    r.start(r.files.junk("notmp3.mp3", b"no"), r.files.good1())
+    box, _ = r.message()
+    r.main.close()  # the title bar's close button, behind the message
+    # The message is still there to be answered, and closing works after it.
+    r.d.wait_active(BOX)
+    r.answer()
+    if r.d.app.poll() is None:
+        r.close_main()
+
+
+def closes_during_a_merge(r):
+    """The running merge blocks the window's closing; closing its progress box stops it, and
+    the old output stays."""
+    r.start(r.files.good1(), r.files.long_other())
+    r.wait_loaded()
+    output = r.path("out.mp3")
+    with open(output, "w") as f:
+        f.write("the old output")
+    r.d.key("ctrl+m")
+    r.message()
+    r.answer()  # Merge, re-encoding
+    r.save_as(output, replace=True)
+    wait_for("lame at work", lambda: "lame" in r.d.children())
+    progress = r.d.wait_active(BOX)
+    r.main.close()
+    r.d.wait_active(BOX)
+    check(r.d.app.poll() is None, "the program ended with the merge running")
+    progress.activate()
+    r.d.key("alt+F4")
+    _, text = r.message()
+    check("The merge was stopped" in text, text)
+    r.answer()
+    with open(output) as f:
+        check(f.read() == "the old output", "the old output was kept")
+    r.main.close()
+    check(r.d.exited() == 0, "ended with a failure")
+
+
+def a_second_window_steps_aside(r):
+    """14: a second window does not open on top of the first."""
+    first = r.start()
+    r.d.start()
+    second = wait_for("the second window", lambda: next(
+        (Window(r.d, w) for w in r.d.windows() if Window(r.d, w).name() == MAIN), None))
+    check(first.geometry()[:2] != second.geometry()[:2], "both at %r" % (first.geometry(),))
+    r.close_by_keys(second)
+    r.d.app = r.d.processes[0]
+    r.close_main()
+
+
+SCENARIOS = {f.__name__: f for f in (
+    bad_files_do_not_lock_the_window, a_trim_is_typed, the_hint_stays_off_a_full_list,
+    input_goes_on_after_a_merge_and_a_failed_preview, a_single_click_only_selects,
+    ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
+    moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
+    closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
+    closes_during_a_merge, a_second_window_steps_aside)}
+WITH_SOUND = {"closes_during_a_preview"}
+DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
+
+
+def output_of(process):
+    process.log.flush()
+    process.log.seek(0)
+    return process.log.read().splitlines()
+
+
+TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "ffmpeg", "ffprobe", "lame",
+         "pulseaudio", "pactl")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program")
+    parser.add_argument("--shots")
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("scenarios", nargs="*")
+    args = parser.parse_args()
+    if args.list:
+        print(";".join(SCENARIOS))
+        return 0
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print("missing (scripts/setup.sh installs them): " + " ".join(missing))
+        return 1
+    failed = 0
+    for name in args.scenarios or list(SCENARIOS):
+        started = time.monotonic()
+        run = Run(args.program, args.shots, sound=name in WITH_SOUND,
+                  settings={} if name in DEFAULT_SETTINGS else None)
+        try:
+            SCENARIOS[name](run)
+            # Qt's warnings about how it was used ("QAbstractItemView::commitData called ...").
+            misuse = [line for process in run.d.processes for line in output_of(process)
+                      if re.match(r"Q[A-Za-z]+::\w+", line)]
+            check(not misuse, "Qt warned:\n" + "\n".join(misuse))
+            print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
+        except Exception:
+            failed += 1
+            print("FAIL %s" % name)
+            traceback.print_exc()
+            if run.d.app is not None:
+                print("program output:\n" + run.d.output())
+            if run.d.app is not None and run.d.app.poll() is None:
+                shot = os.path.join(tempfile.gettempdir(), "tessellon-e2e-%s.png" % name)
+                try:
+                    run.d.screenshot(shot)
+                    print("screen at the failure: " + shot)
+                except Exception:
+                    pass
+        finally:
+            run.stop()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,238 @@
+// Joins real encoder output and listens to it in numbers: the decoded output is compared sample by
+// sample with the decoded sources around cuts and joins.
+
+#include "engine/FrameJoiner.h"
+#include "model/TrackItem.h"
+#include "platform/mp3/Mp3FileReader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int Granule = 576;
+
+bool RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Interleaved stereo samples.
+using Samples = std::vector<std::int16_t>;
+
+// A tone under noise, the kind of signal that keeps an encoder's bit reservoir in use.
+Samples Signal(int first, int count) {
+    Samples samples;
+    std::uint32_t noise = 12345;
+    for (int i = 0; i < first + count; ++i) {
+        for (int channel = 0; channel < 2; ++channel) {
+            noise = noise * 1664525u + 1013904223u;
+            const double tone =
+                6000 * std::sin(2 * std::numbers::pi * (440 + 110 * channel) * i / Rate);
+            const double hiss = static_cast<double>(static_cast<std::int32_t>(noise) >> 19);
+            if (i >= first)
+                samples.push_back(static_cast<std::int16_t>(tone + hiss));
+        }
+    }
+    return samples;
+}
+
+class SeamlessJoinTest : public testing::Test {
+protected:
+    void SetUp() override {
+        lame_ = QStandardPaths::findExecutable(QStringLiteral("lame"));
+        mpg123_ = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+        if (lame_.isEmpty() || mpg123_.isEmpty())
+            GTEST_SKIP() << "lame and mpg123 are needed";
+    }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // Frames [first, first + count) of the signal, encoded at 128 kbit/s with a LAME tag.
+    QString Encode(const QString& name, int first, int count) {
+        const Samples samples = Signal(first, count);
+        QFile raw(Path(name + QStringLiteral(".raw")));
+        EXPECT_TRUE(raw.open(QIODevice::WriteOnly));
+        for (const std::int16_t sample : samples) {
+            const auto little = qToLittleEndian(sample);
+            raw.write(reinterpret_cast<const char*>(&little), sizeof little);
+        }
+        raw.close();
+        const QString mp3 = Path(name + QStringLiteral(".mp3"));
+        EXPECT_TRUE(
+            RunProgram(lame_, {"--quiet", "-r", "--signed", "--bitwidth", "16", "--little-endian",
+                               "-s", "44.1", "-b", "128", raw.fileName(), mp3}));
+        return mp3;
+    }
+
+    // The file decoded by mpg123, gapless (skipping what the LAME tag says) or every frame whole.
+    Samples Decode(const QString& mp3, bool gapless) {
+        const QString wave = mp3 + QStringLiteral(".wav");
+        QStringList arguments = {"-q", "-w", wave, mp3};
+        if (!gapless)
+            arguments.prepend("--no-gapless");
+        EXPECT_TRUE(RunProgram(mpg123_, arguments));
+        QFile file(wave);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll().mid(44);
+        Samples samples(static_cast<std::size_t>(bytes.size()) / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = qFromLittleEndian<std::int16_t>(bytes.constData() + 2 * i);
+        return samples;
+    }
+
+    void Join(const QList<TrackItem*>& tracks, const QString& out) {
+        FrameJoiner::Join(JoinTrack::Of(tracks), out, {});
+    }
+
+    TrackItem& Track(const QString& path) {
+        tracks_.push_back(std::make_unique<TrackItem>(path));
+        return *tracks_.back();
+    }
+
+    QString lame_, mpg123_;
+    QTemporaryDir dir_;
+    std::vector<std::unique_ptr<TrackItem>> tracks_;
+};
+
+// How far behind (in sample frames, near guess) reference holds the output's samples from `at` on.
+std::int64_t Offset(const Samples& reference, const Samples& output, std::int64_t at,
+                    std::int64_t guess) {
+    std::int64_t best = -1;
+    double bestError = 0;
+    for (std::int64_t offset = std::max<std::int64_t>(0, guess - 3000); offset < guess + 3000;
+         ++offset) {
+        double error = 0;
+        for (std::int64_t i = at;
+             i < at + 1000 && (offset + i) * 2 < std::int64_t(reference.size()); ++i) {
+            const double d = output[2 * i] - reference[2 * (offset + i)];
+            error += d * d;
+        }
+        if (best < 0 || error < bestError)
+            best = offset, bestError = error;
+    }
+    return best;
+}
+
+struct Difference {
+    std::vector<std::int64_t> loud;   // granules that differ by more than -30 dB
+    std::vector<std::int64_t> silent; // granules of the output without sound
+};
+
+// Granule by granule over [from, to) of the output, against reference from offset on.
+Difference Compare(const Samples& reference, const Samples& output, std::int64_t offset,
+                   std::int64_t from, std::int64_t to) {
+    Difference difference;
+    for (std::int64_t g = from; g < to; ++g) {
+        double error = 0, power = 0;
+        int peak = 0;
+        for (std::int64_t i = g * Granule * 2; i < (g + 1) * Granule * 2; ++i) {
+            const double r = reference[static_cast<std::size_t>(offset * 2 + i)];
+            const int o = output[static_cast<std::size_t>(i)];
+            error += (o - r) * (o - r);
+            power += r * r;
+            peak = std::max(peak, std::abs(o));
+        }
+        if (10 * std::log10(error / power) > -30)
+            difference.loud.push_back(g);
+        if (peak < 30)
+            difference.silent.push_back(g);
+    }
+    return difference;
+}
+
+// After a start cut the frames copied carry their reservoir: only the first frame, which lacks
+// the overlap of the frame before it, differs; nothing is silent. Before the re-laying, the first
+// two frames decoded silent.
+TEST_F(SeamlessJoinTest, AfterAStartCutOnlyTheFirstFrameDiffers) {
+    const QString a = Encode(QStringLiteral("a"), 0, 4 * Rate);
+    const Samples reference = Decode(a, false);
+    const QString head = Path(QStringLiteral("head.mp3"));
+    Track(a).SetEndTime(TimeSpan::FromSeconds(1));
+    Join({tracks_.back().get()}, head);
+    // In the join of head and the cut track, the cut track's first frame.
+    const std::int64_t headSamples = Mp3FileReader(head).Index().AudioFrames() * 1152;
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "a later track" : "the first track");
+        TrackItem& cut = Track(a);
+        cut.SetStartTime(TimeSpan::FromSeconds(2));
+        const QString out = Path(QStringLiteral("out.mp3"));
+        Join(later ? QList<TrackItem*>{tracks_.front().get(), &cut} : QList<TrackItem*>{&cut}, out);
+        const Samples output = Decode(out, false);
+        const std::int64_t first = later ? headSamples : 0;
+        ASSERT_EQ(first % Granule, 0);
+        // The frame holding 2 s begins at a multiple of 1152 near it in the reference.
+        const std::int64_t offset = Offset(reference, output, first + 4000, 2 * Rate - first);
+        const std::int64_t granules =
+            (static_cast<std::int64_t>(output.size()) / 2 - first) / Granule;
+        const Difference d = Compare(reference, output, offset, first / Granule,
+                                     first / Granule + std::min<std::int64_t>(granules, 80));
+        EXPECT_LE(d.loud.size(), 2u);
+        for (const std::int64_t g : d.loud)
+            EXPECT_LT(g, first / Granule + 2) << "a granule after the first frame differs";
+        EXPECT_TRUE(d.silent.empty()) << d.silent.size() << " silent granules";
+    }
+}
+
+// Cut at both ends, a track plays in gapless players from the sample asked to the sample asked,
+// and sounds as the source does there: the delay covers the frame kept before the cut as
+// pre-roll, the padding the rest of the last frame. Before, both cuts landed on frame boundaries
+// 14 to 34 ms early.
+TEST_F(SeamlessJoinTest, ATrimmedTrackPlaysFromTheSampleAskedToTheSampleAsked) {
+    const QString a = Encode(QStringLiteral("a"), 0, 4 * Rate);
+    const Samples reference = Decode(a, true);
+    ASSERT_EQ(reference.size(), 2u * 4 * Rate) << "the source itself plays gapless";
+    TrackItem& track = Track(a);
+    track.SetStartTime(TimeSpan::FromMilliseconds(1500));
+    track.SetEndTime(TimeSpan::FromMilliseconds(3250));
+    const QString out = Path(QStringLiteral("out.mp3"));
+    Join({&track}, out);
+    const Samples output = Decode(out, true);
+    EXPECT_EQ(output.size(), 2u * (3250 - 1500) * Rate / 1000);
+    const std::int64_t start = 1500 * Rate / 1000;
+    EXPECT_EQ(Offset(reference, output, 2000, start), start);
+    const Difference d = Compare(reference, output, start, 0,
+                                 static_cast<std::int64_t>(output.size()) / 2 / Granule);
+    EXPECT_TRUE(d.loud.empty()) << d.loud.size() << " granules differ, the first "
+                                << d.loud.front();
+    EXPECT_TRUE(d.silent.empty());
+}
+
+// Two halves of one signal, encoded apart, join with nothing between them but the first one's
+// padding and the second one's encoder delay: samples that do not fall on frame boundaries. A
+// kept header frame of the second half adds a frame of silence.
+TEST_F(SeamlessJoinTest, TwoHalvesOfOneSignalJoinWithAGapOfPaddingPlusDelay) {
+    const QString first = Encode(QStringLiteral("h1"), 0, 3 * Rate);
+    const QString second = Encode(QStringLiteral("h2"), 3 * Rate, 3 * Rate);
+    const Samples source = Signal(0, 6 * Rate);
+    const int padding = *Mp3FileReader(first).XingHeader()->Padding();
+    const int delay = *Mp3FileReader(second).XingHeader()->EncoderDelay();
+    ASSERT_GT(padding + delay, 0);
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "header frames kept" : "default");
+        tracks_.clear();
+        const QString out = Path(QStringLiteral("halves.mp3"));
+        FrameJoiner::Join(JoinTrack::Of({&Track(first), &Track(second)}), out, {},
+                          {.KeepHeaders = keep});
+        const Samples output = Decode(out, true);
+        EXPECT_EQ(Offset(source, output, 2000, 2000), 0) << "the first half starts on time";
+        // How far the second half's samples lie behind where the source has them.
+        EXPECT_EQ(Offset(output, source, 3 * Rate + 2000, padding + delay),
+                  padding + delay + (keep ? 1152 : 0));
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
