@@ -7,6 +7,7 @@
 #include "workspace/JoinerViewModel.h"
 #include "workspace/PeakCache.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -60,6 +61,21 @@ TEST_F(JoinerViewModelWaveformTest, TheSelectedTrackHasPeaksUntilItLeavesTheList
     EXPECT_EQ(model.WaveformTrack(), nullptr);
     EXPECT_FALSE(model.SelectedPeaks());
     EXPECT_EQ(model.Peaks().Size(), 0);
+}
+
+// A long file listed on its first frames has its peaks once its walk gives the row its length.
+TEST_F(JoinerViewModelWaveformTest, ATrackListedOnItsFirstFramesHasPeaksAfterItsWalk) {
+    const QString path = dir.filePath("long.mp3");
+    Mp3Builder().Frames(4 * TrackFrames).WriteTo(path);
+    ASSERT_GT(QFileInfo(path).size(), TrackItem::SmallFile);
+    model.AddPaths({path});
+    TrackItem* track = model.Items().At(2);
+    model.SetSelectedItems({track});
+    ASSERT_EQ(model.WaveformTrack(), track);
+    ASSERT_TRUE(track->IsTimeEstimated()) << "the walk reports through the event loop";
+    EXPECT_FALSE(model.SelectedPeaks());
+    EXPECT_TRUE(WaitUntil([&] { return model.SelectedPeaks() != nullptr; }));
+    EXPECT_FALSE(track->IsTimeEstimated());
 }
 
 TEST_F(JoinerViewModelWaveformTest, TheMarksTakeThePlayPositionOnAFrameBoundary) {
