@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies whole input files, one after another, into one new output file by one of four paths, so
 // that the join's copy path can be chosen by measurement:
 //   pwrite           4 MB windows of the input mapped and pwritten, as the join's reader maps them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loudness pass of a join against its reference, side by side in one run: decoding every
 // input on every core (libmpg123, the pass's own decoder, whole files, one per core at a time)
 // and the pass itself (JoinLoudness on the joined file, as the join runs it: decoded on every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window made of the widget layer alone, for screenshots: a ribbon of three tabs over a
 // tree-grid of sample rows and a status strip. Not part of the product.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times building a TrackItem for each file (on every core) against TagLib alone opening each file
 // with its audio properties, the least that any track item has to do. Prints both medians in
 // seconds. With --listing, times once, with no untimed round before, building the items as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the tree-grid takes from a change of one item of 2,000 to the end of the repaint it
 // causes, side by side with a full repaint of the same view, a reset of the list and a scroll by
 // one page. Run under QT_QPA_PLATFORM=offscreen; prints medians and ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time to a track's full waveform against `mpg123 -t` decoding the same file, side by side in
 // rounds, and the memory that 2,000 tracks' peaks take. Run by bench/waveform.sh; never a test.
 //

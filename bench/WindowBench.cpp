@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the whole window takes from a change in its track list of 2,000 tracks to the end of
 // the list's repaint, side by side with a full repaint of the list and a scroll by one page: the
 // view model's summary, the ribbon's command states and the status strip all follow the change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main window with the given files loaded, saved as a PNG, for
 // scripts/window-shots.sh. Not part of the product.
 //

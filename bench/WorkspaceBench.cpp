@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the workspace's ways of taking in many tracks against building the same track items
 // alone, side by side in one run: a folder search (the longest stretch for which the window's
 // thread handled no event), adding paths one after the other, and a drop loaded on all cores:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of any join on this machine: BYTES from a buffer already in memory, written into a new
 // file the way the join writes (4 MB pwrites) and closed. The buffer holds all BYTES, or with
 // BUFFER-BYTES is that large and written over and over, so that its source stays in the CPU's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # usage: bench/loudness.sh
 # The join's loudness pass (--replaygain) against decoding every input on every core, side by
 # side in one run, on two sets made once under bench/out/loudness/: an album of 12 files of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # usage: bench/run.sh [--cold | --memory-limited]
 # Measures tessellon-join side by side with its peers in one run, on input sets that it makes once
 # under bench/out/, and prints each figure as a ratio of medians with its target. Every command of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what writing the output tag adds to a 750 MB join: tessellon-join with its default
 # tag (the first input's, which fits the room of the old one) and with a 4 KB comment (which does
 # not), against the same join with --no-tag. Prints each as a ratio of medians.

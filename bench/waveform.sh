@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the time to a full waveform of a 4-minute 320 kbps track against `mpg123 -t` decoding
 # the same file, side by side in one run, as a ratio of medians; and the memory of 2,000 tracks'
 # peaks. Makes its input once under bench/out/. BENCH_RUNS (default 5) sets the rounds behind each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how the workspace takes in 2,000 tracks against building the same track items alone,
 # side by side in one run, on a set that it makes once under bench/out/. Prints ratios of medians.
 # BENCH_RUNS (default 5) sets the rounds behind each median; BENCH_BUILD_DIR (default build) the

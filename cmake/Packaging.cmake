@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages made by CPack from the install rules (scripts/package.sh): tessellon-join, the
 # command line, which needs no desktop library, and tessellon, the window, which depends on it.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/TrackWalks.h"
 
 #include "engine/JoinTrack.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/XingFrameCounter.h"
 
 #include "platform/framework/WriteBytes.h"

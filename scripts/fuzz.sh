@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets into build-fuzz/ and runs each for SECONDS (default 60) on a corpus
 # seeded from ../shared/corpus. Targets: Mp3FileReader, TrackItem, FrameJoiner, MainDataRelayer
 # (default: all).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages tessellon-join and tessellon from the build in build/ (or the folder
 # given as $1) with CPack, and checks them with lintian; the .deb files land in DIR/packages/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every icon PNG from its SVG source as 8-bit RGBA (PNG colour type 6). Run it after editing an SVG;
 # the build only reads the committed PNGs. Installs the renderer when it is missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ and runs the tests
 # there, then fuzzes each fuzz target for 20 s.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the benchmark need, and the packages given
 # as arguments (what one script alone needs); does nothing when all are present.
 set -euo pipefail

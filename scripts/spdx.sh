@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every tracked C++ source and header, script and CMake file an SPDX licence line where it
 # has none: first in C++ and CMake files, right after the #! line in scripts. Running it again
 # changes nothing. With --check it changes nothing and lists the files that lack the line.

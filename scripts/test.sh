@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds, runs the whole test suite, and builds and checks the Debian packages.
 # A test that did not run (a skip, such as a corpus test without ../shared/corpus) is a warning in
 # the summary, with its reason.

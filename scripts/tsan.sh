@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds with ThreadSanitizer into build-tsan/ and runs the tests of everything that works on
 # more than one thread: the worker pool, the folder search, the progress runner and its dialog,
 # message boxes carried to the window's thread, the settings store, the drop loading and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the widget demo window and saves screenshots of it under Xvfb: each ribbon tab at 100 %
 # and 200 %, in the light, dark and high-contrast palettes, plus a narrow window (shrunken
 # groups), an empty list (the hint over it), an open time editor and hover, pressed and focus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves screenshots of the program's window under Xvfb with three tracks loaded: each ribbon tab at
 # 100 % and 200 %, in the light palette, a dark one and a high-contrast one; the waveform strip of a
 # trimmed track in each palette; and the empty list with its hint. Then, from the end-to-end

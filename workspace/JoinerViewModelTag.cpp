@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
 #include "platform/tags/OutputTagReader.h"

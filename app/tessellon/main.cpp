@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: starts the framework, the application context and the main window, and
 // adds the files and folders given on its command line, as a file manager's "Open with" does.
 #include "app/tessellon/WindowCommandLine.h"

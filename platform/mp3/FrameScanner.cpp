@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mp3/FrameScanner.h"
 
 #include "platform/mp3/Id3v2Header.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services/ErrorReporter.h"
 
 #include "platform/services/ServiceBackend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services/ExplorerService.h"
 
 #include "platform/services/ErrorReporter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services/MessageService.h"
 
 #include "platform/services/ServiceBackend.h"

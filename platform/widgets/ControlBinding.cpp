@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/ControlBinding.h"
 
 #include "platform/widgets/PropertyBinding.h"

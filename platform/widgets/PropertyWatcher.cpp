@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/PropertyWatcher.h"
 
 #include "platform/widgets/BindingSource.h"

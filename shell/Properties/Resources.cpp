@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Properties/Resources.h"
 
 // The texts are compiled into a static library, where nothing else would keep them linked.

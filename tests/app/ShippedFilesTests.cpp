@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files installed beside the programs: desktop entry, AppStream metainfo and the shell
 // completions of tessellon-join, checked with the tools that read them.
 #include <QDir>

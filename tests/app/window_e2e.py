@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as people use it: the real tessellon on an X server with a window manager, its
 real dialogs and message boxes, driven by keys and clicks; the outcome checked on disk and on
 screen. One desktop and one window per scenario.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real X server (Xvfb with the openbox window manager): starts the real tessellon
 # with a 20-second track, drags the waveform's start handle with the pointer, reads the Start cell
 # back through the clipboard, merges through the real save dialog and checks the merged file's

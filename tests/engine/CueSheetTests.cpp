@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CueSheet.h"
 #include "engine/TrackMarks.h"
 #include "model/TrackItem.h"

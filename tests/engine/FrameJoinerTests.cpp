@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joins real encoder output and listens to it in numbers: the decoded output is compared sample by
 // sample with the decoded sources around cuts and joins.
 

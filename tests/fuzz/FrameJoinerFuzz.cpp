@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joins one or two fuzzed files, trimmed as the input's last bytes say, and reads the output back.
 //
 // The input is the file bytes followed by a trailer, so that a plain MP3 file is a good seed:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Re-lays the main data after a cut in the input's frames, and after a cut at any byte.
 //
 // The input is an MP3 stream followed by a 3-byte trailer, so that a plain MP3 file is a good

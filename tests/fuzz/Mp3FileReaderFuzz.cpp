@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the input as an MP3 file, walks every frame and reads its Xing header and total time.
 
 #include "platform/mp3/Mp3FileReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a track item of the input and reads every fact it holds.
 
 #include "model/TrackItem.h"

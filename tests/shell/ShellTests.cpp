@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services/DefaultObject.h"
 #include "platform/services/FileDialogOptions.h"
 #include "shell/JoinerAppContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/SoundDevice.h"
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/widgets/DurationPicker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/SoundDevice.h"
 #include "platform/framework/TimeSpan.h"
 #include "tests/platform/audio/RecordingSoundOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/TrackItem.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/audio/SoundDevice.h"

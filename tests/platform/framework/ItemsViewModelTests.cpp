@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/CheckableItemsViewModelBase.h"
 #include "platform/framework/ListExtensions.h"
 #include "tests/support/ScriptedServices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/DesktopServices.h"
 #include "platform/services/ExplorerService.h"
 #include "platform/services/ShellService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 #include "tests/support/Mp3Builder.h"

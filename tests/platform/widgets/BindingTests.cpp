@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/Command.h"
 #include "platform/framework/ItemList.h"
 #include "platform/framework/ObservableObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/ObjectVectorList.h"
 #include "platform/widgets/TestItem.h"
