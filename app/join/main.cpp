@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/join/JoinArguments.h"
 #include "app/join/JoinRunner.h"
-#include "platform/services/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,9 +51,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QFile err;
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    // The engine's messages (a replace that cannot be done) are this program's too.
-    MessageBox::SetBackend(
-        [&err](const QString& text) { err.write(("tessellon-join: " + text + '\n').toUtf8()); });
     if (const char* unreadable = UnreadableArgument(argc, argv)) {
         err.write(QStringLiteral("tessellon-join: %1: the name cannot be read in the system's "
                                  "character set, UTF-8; rename the file\n")
