@@ -26,8 +26,9 @@ string(JOIN "\n" CPACK_COMPONENT_TESSELLON-JOIN_DESCRIPTION
 
 set(CPACK_DEBIAN_TESSELLON_PACKAGE_NAME tessellon)
 set(CPACK_DEBIAN_TESSELLON_PACKAGE_DEPENDS "tessellon-join (= ${PROJECT_VERSION})")
-# Qt's Wayland platform, and xdg-open behind "open with the system's player".
-set(CPACK_DEBIAN_TESSELLON_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
+# Qt's Wayland platform, xdg-open behind "open with the system's player", and Qt's own
+# translations (the buttons of standard dialogs) beside the program's.
+set(CPACK_DEBIAN_TESSELLON_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, qt6-translations-l10n")
 string(JOIN "\n" CPACK_COMPONENT_TESSELLON_DESCRIPTION
     "join MP3 files into one without re-encoding them, in a window"
     "Tessellon collects MP3 files into a track list, where they are ordered,"

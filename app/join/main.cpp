@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/join/JoinArguments.h"
 #include "app/join/JoinRunner.h"
+#include "platform/framework/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,6 +50,7 @@ const char* UnreadableArgument(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    Translations::Install({QStringLiteral("tessellon-core")});
     QFile err;
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (const char* unreadable = UnreadableArgument(argc, argv)) {

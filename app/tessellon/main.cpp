@@ -3,6 +3,7 @@
 // adds the files and folders given on its command line, as a file manager's "Open with" does.
 #include "app/tessellon/WindowCommandLine.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/framework/Translations.h"
 #include "platform/widgets/FrameworkApplication.h"
 #include "platform/widgets/StopSignals.h"
 #include "platform/widgets/WidgetsFileDialogs.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
         JoinerAppContext::Default().HandleUnhandledFailure(failure);
     });
     WindowCommandLine::DisplayOpened();
+    // Qt's own texts too: the buttons of standard dialogs, the file dialog.
+    Translations::Install({QStringLiteral("qtbase"), QStringLiteral("tessellon-core"),
+                           QStringLiteral("tessellon-desktop")});
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessellon"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLON_VERSION));

@@ -13,11 +13,6 @@ QByteArray ResourceManager::Read(const QString& path, const std::optional<QLocal
     return resource.uncompressedData();
 }
 
-QString ResourceManager::GetString(const QString& name,
-                                   const std::optional<QLocale>& culture) const {
-    return QString::fromUtf8(Read(QStringLiteral("/Strings/%1.txt").arg(name), culture)).trimmed();
-}
-
 QByteArray ResourceManager::GetImageData(const QString& name,
                                          const std::optional<QLocale>& culture) const {
     return Read(QStringLiteral("/Images/%1.png").arg(name), culture);

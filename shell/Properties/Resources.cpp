@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Properties/Resources.h"
 
-// The texts are compiled into a static library, where nothing else would keep them linked.
-static void InitStrings() {
-    Q_INIT_RESOURCE(Strings);
-}
+#include "platform/framework/Translations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace Corvane::Tessellon::Presentation::Properties {
 
 namespace {
 
-QString Text(const char* name) {
-    return Resources::GetResourceManager().GetString(QString::fromLatin1(name), Resources::Culture);
+// A text in Culture's language, or in that of the installed translators while Culture is none.
+QString Text(const char* source) {
+    static const char* const context = "Resources";
+    if (!Resources::Culture)
+        return QCoreApplication::translate(context, source);
+    const QString text =
+        Translations::For(QStringLiteral("tessellon-core"), *Resources::Culture)
+            .translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 } // namespace
@@ -19,19 +26,18 @@ QString Text(const char* name) {
 std::optional<QLocale> Resources::Culture;
 
 const ResourceManager& Resources::GetResourceManager() {
-    static const bool registered = (InitStrings(), true);
-    Q_UNUSED(registered);
     static const ResourceManager manager(
         QStringLiteral(":/Corvane/Tessellon/Presentation/Properties"));
     return manager;
 }
 
 QString Resources::SpecifyTimeInRange() {
-    return Text("SpecifyTimeInRange");
+    return Text(QT_TRANSLATE_NOOP("Resources",
+                                  "Please specify a value in range between {0} and {1}"));
 }
 
 QString Resources::TimeInvalidMessage() {
-    return Text("TimeInvalidMessage");
+    return Text(QT_TRANSLATE_NOOP("Resources", "{0} is not a valid time"));
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

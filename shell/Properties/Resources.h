@@ -12,8 +12,8 @@ class QImage;
 namespace Corvane::Tessellon::Presentation::Properties {
 
 // The program's images and texts, each under the accessor's own name. Lookups follow Culture,
-// or the user-interface language while it is none, and fall back to the entries without a
-// language. Used on the window's thread.
+// or while it is none the installed translators (texts) and the user-interface language
+// (images), and fall back to English. Used on the window's thread.
 class Resources {
 public:
     Resources() = delete;

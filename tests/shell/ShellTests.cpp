@@ -89,12 +89,9 @@ TEST(Resources, TextsFollowCultureAndFallBackToTheNeutralOnes) {
         EXPECT_EQ(Resources::SpecifyTimeInRange(), c.range) << c.culture->name().toStdString();
         EXPECT_EQ(Resources::TimeInvalidMessage(), c.invalid) << c.culture->name().toStdString();
     }
-    // None follows the user-interface language: the default locale.
+    // None follows the installed translators: none here, so the source texts.
     Resources::Culture.reset();
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German));
-    EXPECT_EQ(Resources::TimeInvalidMessage(), "{0} ist keine gültige Zeit");
-    QLocale::setDefault(before);
+    EXPECT_EQ(Resources::TimeInvalidMessage(), "{0} is not a valid time");
     EXPECT_EQ(&Resources::GetResourceManager(), &Resources::GetResourceManager());
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+namespace Corvane::Tessellon::Presentation {
+
+// The program's texts in the user's language, the Qt way: one translator per catalog and
+// language, from <catalog>_<language>.qm in the resources under :/i18n, or in Qt's own
+// translations folder for Qt's catalogs (qtbase).
+class Translations {
+public:
+    Translations() = delete;
+
+    // Installs, for each catalog, its English forms (the source texts' plurals) and then the
+    // catalog of the system's language, which is searched first. A missing catalog is no fault:
+    // its texts stay English. Call once, on the main thread, after the application exists.
+    static void Install(const QStringList& catalogs);
+
+    // The translator of one catalog for a given language, loaded once and kept, for lookups
+    // that name their language. Empty (translating nothing) when there is no such catalog.
+    static const QTranslator& For(const QString& catalog, const QLocale& language);
+};
+
+} // namespace Corvane::Tessellon::Presentation
