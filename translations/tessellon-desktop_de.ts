@@ -2,219 +2,833 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Corvane::Tessellon::Presentation::ControlBinding</name>
+    <message>
+        <source>Only digits: this box holds a number.</source>
+        <translation>Nur Ziffern: Dieses Feld enthält eine Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::DurationPicker</name>
     <message>
         <source>Use this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeit verwenden</translation>
     </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::JoinerViewModel</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>no program could be started for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>für diese Datei konnte kein Programm gestartet werden</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Play in System Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Player des Systems abspielen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>%1 kbit/s, %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s, %2 Hz</translation>
     </message>
     <message>
         <source>%1 (%2 kbit/s, %3 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 kbit/s, %3 Hz)</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save the Merged File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengefügte Datei speichern</translation>
     </message>
     <message>
         <source>a cue sheet holds at most %1 tracks, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Cue-Sheet fasst höchstens %1 Titel, nicht %2</translation>
     </message>
     <message>
         <source>Merging the tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Titel werden zusammengefügt</translation>
     </message>
     <message>
         <source>converting %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird umgewandelt (%2 von %3)</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>cannot be previewed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Vorschau möglich: %1</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Copy the Tag of a File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag einer Datei kopieren</translation>
     </message>
     <message>
         <source>Clear Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag leeren</translation>
     </message>
     <message>
         <source>Copy Tag from Selected Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des ausgewählten Titels kopieren</translation>
     </message>
     <message>
         <source>Copy Tag from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag aus Datei kopieren</translation>
     </message>
     <message>
         <source>MP3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien</translation>
     </message>
     <message>
         <source>Adding the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien werden hinzugefügt</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Add Folder without Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ohne Unterordner hinzufügen</translation>
     </message>
     <message>
         <source>Insert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien einfügen</translation>
     </message>
     <message>
         <source>Play from start mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Startzeit abspielen</translation>
     </message>
     <message>
         <source>Play the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende abspielen</translation>
     </message>
     <message>
         <source>Set start here</source>
-        <translation type="unfinished"></translation>
+        <translation>Start hier setzen</translation>
     </message>
     <message>
         <source>Set end here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende hier setzen</translation>
+    </message>
+    <message>
+        <source>So that all the checked tracks share one format, these will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</source>
+        <extracomment>{0} is a format such as &quot;128 kbit/s, 44100 Hz&quot;, {1} the list of the tracks, one a line.</extracomment>
+        <translation>Damit alle angehakten Titel dasselbe Format haben, werden diese vor dem Zusammenfügen in {0} neu kodiert. Das braucht Zeit und kostet etwas Qualität:
+
+{1}</translation>
+    </message>
+    <message>
+        <source>Check the tracks to merge first.</source>
+        <translation>Haken Sie zuerst die Titel an, die zusammengefügt werden sollen.</translation>
+    </message>
+    <message>
+        <source>The merge was stopped: {0} was not written.</source>
+        <extracomment>{0} is the output file&apos;s path.</extracomment>
+        <translation>Das Zusammenfügen wurde abgebrochen: {0} wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The tracks were merged into {0}.</source>
+        <extracomment>{0} is the merged file&apos;s path.</extracomment>
+        <translation>Die Titel wurden zu {0} zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The first track&apos;s tag was too large to copy whole; the merged file&apos;s tag leaves out {0}.</source>
+        <extracomment>{0} lists the frames left out, such as &quot;a picture of 1.2 MB, a USLT frame of 3 KB&quot;.</extracomment>
+        <translation>Der Tag des ersten Titels war zu groß, um ihn ganz zu kopieren; im Tag der zusammengefügten Datei fehlt: {0}.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s)</source>
+        <translation>
+            <numerusform>%n Titel</numerusform>
+            <numerusform>%n Titel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checked</source>
+        <extracomment>How many of the tracks are checked.</extracomment>
+        <translation>
+            <numerusform>%n angehakt</numerusform>
+            <numerusform>%n angehakt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>{0} could not be added to the track list.</source>
+        <extracomment>{0} is the file&apos;s path; the reason follows on a line of its own.</extracomment>
+        <translation>{0} konnte nicht zur Titelliste hinzugefügt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1 could not be added to the track list:</source>
+        <extracomment>%1 is the folder&apos;s path; a line per file follows.</extracomment>
+        <translation>
+            <numerusform>%n Datei in %1 konnte nicht zur Titelliste hinzugefügt werden:</numerusform>
+            <numerusform>%n Dateien in %1 konnten nicht zur Titelliste hinzugefügt werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added to the track list:</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht zur Titelliste hinzugefügt werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht zur Titelliste hinzugefügt werden:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Re-encoded to %1 when merged: it differs in format from the other checked tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beim Zusammenfügen in %1 neu kodiert: Das Format weicht von dem der anderen angehakten Titel ab</translation>
     </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>
     <message>
         <source>Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüband</translation>
     </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::TimeSpinBox</name>
     <message>
         <source>&quot;%1&quot; is not a time: type it as h:mm:ss.fff, for example 0:01:30.500</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zeit: Geben Sie sie als h:mm:ss.fff ein, zum Beispiel 0:01:30.500</translation>
     </message>
     <message>
         <source>%1 is not between %2 and %3, the track&apos;s length</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt nicht zwischen %2 und %3, der Länge des Titels</translation>
     </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::TreeStatusItem</name>
-    <message>
-        <source>%1 items, %2 selected</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n item(s), %1 selected</source>
+        <extracomment>%n is the number of rows in the list, %1 how many of them are selected.</extracomment>
+        <translation>
+            <numerusform>%n Eintrag, %1 ausgewählt</numerusform>
+            <numerusform>%n Einträge, %1 ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::WaveformStrip</name>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenform des ausgewählten Titels mit ihren Griffen für Start und Ende. Ziehen Sie einen Griff, oder wählen Sie mit S oder E einen aus und verschieben Sie ihn mit Links oder Rechts um einen Frame, mit Umschalt um eine Sekunde. Ein Klick an eine andere Stelle spielt von dort ab.</translation>
     </message>
     <message>
         <source>Select a track to see its waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Titel aus, um seine Wellenform zu sehen</translation>
     </message>
     <message>
         <source>Reading the waveform…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenform wird gelesen…</translation>
     </message>
     <message>
         <source>Decoding stopped here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier endete das Dekodieren</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>DesktopServices</name>
     <message>
-        <source>Only digits: this box holds a number.</source>
-        <translation type="unfinished"></translation>
+        <source>There is no clipboard without a window system.</source>
+        <translation>Ohne Fenstersystem gibt es keine Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormLayout</name>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
+        <source>Add folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>File properties</source>
+        <translation>Dateieigenschaften</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Save the list as a playlist file</source>
+        <translation>Die Liste als Wiedergabeliste speichern</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>Add MP3 files at the end of the list (Ctrl+O)</source>
+        <translation>MP3-Dateien am Ende der Liste hinzufügen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Add the MP3 files of a folder and of its subfolders</source>
+        <translation>Die MP3-Dateien eines Ordners und seiner Unterordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add folder without subfolders</source>
+        <translation>Ordner ohne Unterordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the MP3 files directly inside a folder</source>
+        <translation>Nur die MP3-Dateien direkt in einem Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add folder with subfolders</source>
+        <translation>Ordner mit Unterordnern hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert files</source>
+        <translation>Dateien einfügen</translation>
+    </message>
+    <message>
+        <source>Insert MP3 files before the selected track</source>
+        <translation>MP3-Dateien vor dem ausgewählten Titel einfügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected tracks from the list (Delete)</source>
+        <translation>Die ausgewählten Titel aus der Liste entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>Remove every track from the list</source>
+        <translation>Alle Titel aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Move the selected tracks up (Ctrl+Up)</source>
+        <translation>Die ausgewählten Titel nach oben verschieben (Strg+Pfeil nach oben)</translation>
+    </message>
+    <message>
+        <source>Move the selected tracks down (Ctrl+Down)</source>
+        <translation>Die ausgewählten Titel nach unten verschieben (Strg+Pfeil nach unten)</translation>
+    </message>
+    <message>
+        <source>Join the checked tracks, in the order shown, into one file (Ctrl+M)</source>
+        <translation>Die angehakten Titel in der gezeigten Reihenfolge zu einer Datei zusammenfügen (Strg+M)</translation>
+    </message>
+    <message>
+        <source>Preview the selected track (Enter)</source>
+        <translation>Die Vorschau des ausgewählten Titels abspielen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Play in system player</source>
+        <translation>Im Player des Systems abspielen</translation>
+    </message>
+    <message>
+        <source>Open the selected track in the system&apos;s player</source>
+        <translation>Den ausgewählten Titel im Player des Systems öffnen</translation>
+    </message>
+    <message>
+        <source>Stop the preview</source>
+        <translation>Die Vorschau stoppen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open the selected track</source>
+        <translation>Den ausgewählten Titel öffnen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Show the selected track in the file manager</source>
+        <translation>Den ausgewählten Titel im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Copy name</source>
+        <translation>Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected track&apos;s file name</source>
+        <translation>Den Dateinamen des ausgewählten Titels kopieren</translation>
+    </message>
+    <message>
+        <source>Checked tracks</source>
+        <translation>Angehakte Titel</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtdauer</translation>
+    </message>
+    <message>
+        <source>Length of the checked tracks</source>
+        <translation>Länge der angehakten Titel</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>Size of the checked tracks</source>
+        <translation>Größe der angehakten Titel</translation>
+    </message>
+    <message>
+        <source>Result time</source>
+        <translation>Ergebnisdauer</translation>
+    </message>
+    <message>
+        <source>Length of the merged file after trimming</source>
+        <translation>Länge der zusammengefügten Datei nach dem Zuschneiden</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Tag source</source>
+        <translation>Tag-Quelle</translation>
+    </message>
+    <message>
+        <source>From selected</source>
+        <translation>Aus Auswahl</translation>
+    </message>
+    <message>
+        <source>Copy the selected track&apos;s tag into the output tag</source>
+        <translation>Den Tag des ausgewählten Titels in den Ausgabe-Tag kopieren</translation>
+    </message>
+    <message>
+        <source>From file</source>
+        <translation>Aus Datei</translation>
+    </message>
+    <message>
+        <source>Copy the tag of another MP3 file</source>
+        <translation>Den Tag einer anderen MP3-Datei kopieren</translation>
+    </message>
+    <message>
+        <source>Clear tag</source>
+        <translation>Tag leeren</translation>
+    </message>
+    <message>
+        <source>Empty every field of the output tag</source>
+        <translation>Alle Felder des Ausgabe-Tags leeren</translation>
+    </message>
+    <message>
+        <source>Tag of the first track</source>
+        <translation>Tag des ersten Titels</translation>
+    </message>
+    <message>
+        <source>Merge with the tag of the first checked track; clear to edit the tag</source>
+        <translation>Mit dem Tag des ersten angehakten Titels zusammenfügen; Haken entfernen, um den Tag zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Output tag</source>
+        <translation>Ausgabe-Tag</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title of the merged file</source>
+        <translation>Titel der zusammengefügten Datei</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Artists, separated by commas</source>
+        <translation>Interpreten, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Album of the merged file</source>
+        <translation>Album der zusammengefügten Datei</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Genres, separated by commas</source>
+        <translation>Genres, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Year, a number</source>
+        <translation>Jahr, eine Zahl</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Comment of the merged file</source>
+        <translation>Kommentar der zusammengefügten Datei</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <extracomment>The column of the track numbers.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Track number</source>
+        <translation>Titelnummer</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>After merge</source>
+        <translation>Nach dem Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>After a merge, show the new file in the file manager</source>
+        <translation>Nach dem Zusammenfügen die neue Datei im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Play the new file</source>
+        <translation>Neue Datei abspielen</translation>
+    </message>
+    <message>
+        <source>After a merge, play the new file in the system&apos;s player</source>
+        <translation>Nach dem Zusammenfügen die neue Datei im Player des Systems abspielen</translation>
+    </message>
+    <message>
+        <source>Merged file</source>
+        <translation>Zusammengefügte Datei</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>The bitrate in kbit/s of tracks that have to be converted; empty: the highest of the tracks, at most 160</source>
+        <translation>Die Bitrate in kbit/s der Titel, die umgewandelt werden müssen; leer: die höchste der Titel, höchstens 160</translation>
+    </message>
+    <message>
+        <source>One chapter per track</source>
+        <translation>Ein Kapitel je Titel</translation>
+    </message>
+    <message>
+        <source>Mark where each track begins as a chapter in the merged file&apos;s tag</source>
+        <translation>Den Beginn jedes Titels als Kapitel im Tag der zusammengefügten Datei markieren</translation>
+    </message>
+    <message>
+        <source>Cue sheet</source>
+        <translation>Cue-Sheet</translation>
+    </message>
+    <message>
+        <source>Write a cue sheet with a track per merged track beside the merged file</source>
+        <translation>Neben die zusammengefügte Datei ein Cue-Sheet mit einem Eintrag je Titel schreiben</translation>
+    </message>
+    <message>
+        <source>Loudness (ReplayGain)</source>
+        <translation>Lautheit (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Measure the merged file&apos;s loudness and write its ReplayGain into its tag</source>
+        <translation>Die Lautheit der zusammengefügten Datei messen und ihren ReplayGain-Wert in ihren Tag schreiben</translation>
+    </message>
+    <message>
+        <source>Copy list</source>
+        <translation>Liste kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the list of tracks to the clipboard</source>
+        <translation>Die Titelliste in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Export checked tracks</source>
+        <translation>Angehakte Titel exportieren</translation>
+    </message>
+    <message>
+        <source>Save the checked tracks as a playlist file</source>
+        <translation>Die angehakten Titel als Wiedergabeliste speichern</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alle anhaken</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Alle Haken entfernen</translation>
+    </message>
+    <message>
+        <source>Invert checks</source>
+        <translation>Haken umkehren</translation>
+    </message>
+    <message>
+        <source>Show the selected track&apos;s file properties</source>
+        <translation>Die Dateieigenschaften des ausgewählten Titels zeigen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The track list&apos;s column headers.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>FullName</source>
+        <extracomment>The column of the files&apos; full paths; the English header is the property&apos;s name.</extracomment>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Remove selected tracks</source>
+        <translation>Ausgewählte Titel entfernen</translation>
+    </message>
+    <message>
+        <source>Copy tag to output tag</source>
+        <translation>Tag in den Ausgabe-Tag kopieren</translation>
+    </message>
+    <message>
+        <source>Play from start mark</source>
+        <translation>Ab Startzeit abspielen</translation>
+    </message>
+    <message>
+        <source>Play the selected track from its start time</source>
+        <translation>Den ausgewählten Titel ab seiner Startzeit abspielen</translation>
+    </message>
+    <message>
+        <source>Play the end</source>
+        <translation>Ende abspielen</translation>
+    </message>
+    <message>
+        <source>Play the last five seconds before the selected track&apos;s end time</source>
+        <translation>Die letzten fünf Sekunden vor der Endzeit des ausgewählten Titels abspielen</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Start hier setzen</translation>
+    </message>
+    <message>
+        <source>Start the track where the preview is, or where the waveform was clicked</source>
+        <translation>Den Titel dort beginnen lassen, wo die Vorschau steht oder wohin in die Wellenform geklickt wurde</translation>
+    </message>
+    <message>
+        <source>Set end here</source>
+        <translation>Ende hier setzen</translation>
+    </message>
+    <message>
+        <source>End the track where the preview is, or where the waveform was clicked</source>
+        <translation>Den Titel dort enden lassen, wo die Vorschau steht oder wohin in die Wellenform geklickt wurde</translation>
+    </message>
+    <message>
+        <source>Add MP3 files</source>
+        <translation>MP3-Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tessellon MP3 Joiner</source>
+        <translation>Tessellon MP3 Joiner</translation>
+    </message>
+</context>
+<context>
+    <name>PeakDecoder</name>
+    <message>
+        <source>%1: the file has changed or is gone since it was added</source>
+        <translation>%1: Die Datei wurde seit dem Hinzufügen geändert oder entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>QtSoundOutput</name>
+    <message>
+        <source>No sound output device is available</source>
+        <translation>Es ist kein Gerät zur Tonausgabe verfügbar</translation>
+    </message>
+    <message>
+        <source>%1: cannot play %2 Hz with %3 channels</source>
+        <extracomment>%1 is the sound device.</extracomment>
+        <translation>%1: %2 Hz mit %3 Kanälen können nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>%1: the sound output could not be started</source>
+        <extracomment>%1 is the sound device.</extracomment>
+        <translation>%1: Die Tonausgabe konnte nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFormatConversionStream</name>
+    <message>
+        <source>no frame that the decoder accepts</source>
+        <translation>kein Frame, den der Decoder annimmt</translation>
+    </message>
+    <message>
+        <source>%1: cannot be decoded past this point: %2</source>
+        <extracomment>%1 is the file, %2 the decoder&apos;s reason (in English).</extracomment>
+        <translation>%1: ab dieser Stelle nicht dekodierbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be decoded: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>%1: nicht dekodierbar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsProgressDialog</name>
+    <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>tessellon: the window needs a graphical session, and the display could not be opened; tessellon-join joins MP3 files without one</source>
+        <translation>tessellon: Das Fenster braucht eine grafische Sitzung, und die Anzeige konnte nicht geöffnet werden; tessellon-join fügt MP3-Dateien auch ohne eine zusammen</translation>
+    </message>
+    <message>
+        <source>tessellon: the window needs a graphical session, and none was found (neither DISPLAY nor WAYLAND_DISPLAY is set); tessellon-join joins MP3 files without one</source>
+        <translation>tessellon: Das Fenster braucht eine grafische Sitzung, und es wurde keine gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); tessellon-join fügt MP3-Dateien auch ohne eine zusammen</translation>
+    </message>
+    <message>
+        <source>Usage: tessellon [OPTION]... [FILE OR FOLDER]...
+Open the Tessellon window, which joins MP3 files into one without re-encoding them,
+with a start and an end time for each and a new tag. The MP3 files given, and those
+found in the folders given, are added to its track list.
+
+The window needs a graphical session (X11 or Wayland); without one it says so and
+exits. tessellon-join joins MP3 files on the command line and needs none.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         take every later argument as a file or folder
+
+Qt&apos;s own options, such as -platform NAME and -display DISPLAY, are taken too.
+
+Exit status:
+  0 when the window is closed, 1 without a graphical session.
+</source>
+        <translation>Aufruf: tessellon [OPTION]... [DATEI ODER ORDNER]...
+Öffnet das Tessellon-Fenster, das MP3-Dateien zu einer zusammenfügt, ohne sie neu zu
+kodieren, mit einer Start- und einer Endzeit für jede und einem neuen Tag. Die angegebenen
+MP3-Dateien und die in den angegebenen Ordnern gefundenen kommen in seine Titelliste.
+
+Das Fenster braucht eine grafische Sitzung (X11 oder Wayland); ohne eine meldet es das
+und beendet sich. tessellon-join fügt MP3-Dateien auf der Befehlszeile zusammen und
+braucht keine.
+
+Optionen:
+  -h, --help     diese Hilfe ausgeben und beenden
+      --version  die Version ausgeben und beenden
+      --         jedes weitere Argument als Datei oder Ordner nehmen
+
+Die Optionen von Qt selbst, etwa -platform NAME und -display DISPLAY, gelten ebenfalls.
+
+Rückgabewert:
+  0, wenn das Fenster geschlossen wird, 1 ohne grafische Sitzung.
+</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Corvane::Tessellon::Presentation::ControlBinding</name>
+    <message>
+        <source>Only digits: this box holds a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::DurationPicker</name>
     <message>
         <source>Use this time</source>
@@ -142,6 +149,67 @@
         <source>Set end here</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>So that all the checked tracks share one format, these will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</source>
+        <extracomment>{0} is a format such as &quot;128 kbit/s, 44100 Hz&quot;, {1} the list of the tracks, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the tracks to merge first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The merge was stopped: {0} was not written.</source>
+        <extracomment>{0} is the output file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tracks were merged into {0}.</source>
+        <extracomment>{0} is the merged file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first track&apos;s tag was too large to copy whole; the merged file&apos;s tag leaves out {0}.</source>
+        <extracomment>{0} lists the frames left out, such as &quot;a picture of 1.2 MB, a USLT frame of 3 KB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s)</source>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checked</source>
+        <extracomment>How many of the tracks are checked.</extracomment>
+        <translation>
+            <numerusform>%n checked</numerusform>
+            <numerusform>%n checked</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>{0} could not be added to the track list.</source>
+        <extracomment>{0} is the file&apos;s path; the reason follows on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1 could not be added to the track list:</source>
+        <extracomment>%1 is the folder&apos;s path; a line per file follows.</extracomment>
+        <translation>
+            <numerusform>%n file in %1 could not be added to the track list:</numerusform>
+            <numerusform>%n files in %1 could not be added to the track list:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added to the track list:</source>
+        <translation>
+            <numerusform>%n file could not be added to the track list:</numerusform>
+            <numerusform>%n files could not be added to the track list:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -178,9 +246,13 @@
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::TreeStatusItem</name>
-    <message>
-        <source>%1 items, %2 selected</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n item(s), %1 selected</source>
+        <extracomment>%n is the number of rows in the list, %1 how many of them are selected.</extracomment>
+        <translation>
+            <numerusform>%n item, %1 selected</numerusform>
+            <numerusform>%n items, %1 selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -207,13 +279,535 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>DesktopServices</name>
     <message>
-        <source>Only digits: this box holds a number.</source>
+        <source>There is no clipboard without a window system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainFormLayout</name>
+    <message>
+        <source>Add files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the list as a playlist file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add MP3 files at the end of the list (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the MP3 files of a folder and of its subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add folder without subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the MP3 files directly inside a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add folder with subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert MP3 files before the selected track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected tracks from the list (Delete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every track from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected tracks up (Ctrl+Up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected tracks down (Ctrl+Down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the checked tracks, in the order shown, into one file (Ctrl+M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview the selected track (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play in system player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the selected track in the system&apos;s player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the selected track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the selected track in the file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected track&apos;s file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of the checked tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the checked tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of the merged file after trimming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected track&apos;s tag into the output tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the tag of another MP3 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty every field of the output tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag of the first track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge with the tag of the first checked track; clear to edit the tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title of the merged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artists, separated by commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album of the merged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genres, separated by commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year, a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment of the merged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <extracomment>The column of the track numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a merge, show the new file in the file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a merge, play the new file in the system&apos;s player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bitrate in kbit/s of tracks that have to be converted; empty: the highest of the tracks, at most 160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One chapter per track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark where each track begins as a chapter in the merged file&apos;s tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a cue sheet with a track per merged track beside the merged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness (ReplayGain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the merged file&apos;s loudness and write its ReplayGain into its tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the list of tracks to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export checked tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the checked tracks as a playlist file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the selected track&apos;s file properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The track list&apos;s column headers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FullName</source>
+        <extracomment>The column of the files&apos; full paths; the English header is the property&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy tag to output tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play from start mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the selected track from its start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the last five seconds before the selected track&apos;s end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the track where the preview is, or where the waveform was clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set end here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the track where the preview is, or where the waveform was clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add MP3 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessellon MP3 Joiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeakDecoder</name>
+    <message>
+        <source>%1: the file has changed or is gone since it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtSoundOutput</name>
+    <message>
+        <source>No sound output device is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot play %2 Hz with %3 channels</source>
+        <extracomment>%1 is the sound device.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the sound output could not be started</source>
+        <extracomment>%1 is the sound device.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaveFormatConversionStream</name>
+    <message>
+        <source>no frame that the decoder accepts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be decoded past this point: %2</source>
+        <extracomment>%1 is the file, %2 the decoder&apos;s reason (in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be decoded: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsProgressDialog</name>
+    <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>tessellon: the window needs a graphical session, and the display could not be opened; tessellon-join joins MP3 files without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tessellon: the window needs a graphical session, and none was found (neither DISPLAY nor WAYLAND_DISPLAY is set); tessellon-join joins MP3 files without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessellon [OPTION]... [FILE OR FOLDER]...
+Open the Tessellon window, which joins MP3 files into one without re-encoding them,
+with a start and an end time for each and a new tag. The MP3 files given, and those
+found in the folders given, are added to its track list.
+
+The window needs a graphical session (X11 or Wayland); without one it says so and
+exits. tessellon-join joins MP3 files on the command line and needs none.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         take every later argument as a file or folder
+
+Qt&apos;s own options, such as -platform NAME and -display DISPLAY, are taken too.
+
+Exit status:
+  0 when the window is closed, 1 without a graphical session.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

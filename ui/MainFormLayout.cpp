@@ -13,9 +13,10 @@ using Properties::Resources;
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("MainForm", text);
-}
+// The context of the window's declared texts, for tr() in the free functions below.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainFormLayout)
+};
 
 QPixmap Image(const QString& name) {
     return QPixmap::fromImage(Resources::Image(name));
@@ -84,138 +85,146 @@ RibbonElement Hidden(RibbonElement element) {
 
 // Captions that two places show: one text each.
 struct SharedTexts {
-    QString addFiles = Tr("Add files");
-    QString addFolder = Tr("Add folder");
-    QString clear = Tr("Clear list");
-    QString moveUp = Tr("Move up");
-    QString moveDown = Tr("Move down");
-    QString properties = Tr("File properties");
-    QString mergeGroup = Tr("Merge");
-    QString export_ = Tr("Export list");
-    QString exportTip = Tr("Save the list as a playlist file");
+    QString addFiles = Text::tr("Add files");
+    QString addFolder = Text::tr("Add folder");
+    QString clear = Text::tr("Clear list");
+    QString moveUp = Text::tr("Move up");
+    QString moveDown = Text::tr("Move down");
+    QString properties = Text::tr("File properties");
+    QString mergeGroup = Text::tr("Merge");
+    QString export_ = Text::tr("Export list");
+    QString exportTip = Text::tr("Save the list as a playlist file");
 };
 
 RibbonTab ListTab(const SharedTexts& t) {
     const RibbonGroup edit{
         "ListEdit",
-        Tr("Track list"),
-        {Button("AddFiles", t.addFiles, Tr("Add MP3 files at the end of the list (Ctrl+O)"),
+        Text::tr("Track list"),
+        {Button("AddFiles", t.addFiles, Text::tr("Add MP3 files at the end of the list (Ctrl+O)"),
                 Icon("AddFiles_16", "AddFiles_32", "list-add")),
-         Button("AddFolder", t.addFolder, Tr("Add the MP3 files of a folder and of its subfolders"),
+         Button("AddFolder", t.addFolder,
+                Text::tr("Add the MP3 files of a folder and of its subfolders"),
                 Icon("AddFolder_16", "AddFolder_32", "folder-open"), RibbonElementKind::SplitButton,
-                {Entry("AddFolderFlat", Tr("Add folder without subfolders"),
-                       Tr("Add the MP3 files directly inside a folder"), Icon("AddFolder_16", {})),
-                 Entry("AddFolderDeep", Tr("Add folder with subfolders"),
-                       Tr("Add the MP3 files of a folder and of its subfolders"))}),
-         Button("InsertFiles", Tr("Insert files"), Tr("Insert MP3 files before the selected track"),
+                {Entry("AddFolderFlat", Text::tr("Add folder without subfolders"),
+                       Text::tr("Add the MP3 files directly inside a folder"),
+                       Icon("AddFolder_16", {})),
+                 Entry("AddFolderDeep", Text::tr("Add folder with subfolders"),
+                       Text::tr("Add the MP3 files of a folder and of its subfolders"))}),
+         Button("InsertFiles", Text::tr("Insert files"),
+                Text::tr("Insert MP3 files before the selected track"),
                 Icon("InsertFiles_16", "InsertFiles_32")),
-         Button("Remove", Tr("Remove"), Tr("Remove the selected tracks from the list (Delete)"),
+         Button("Remove", Text::tr("Remove"),
+                Text::tr("Remove the selected tracks from the list (Delete)"),
                 Icon("Remove_16", "Remove_32", "list-remove")),
-         Button("Clear", t.clear, Tr("Remove every track from the list"),
+         Button("Clear", t.clear, Text::tr("Remove every track from the list"),
                 Icon("Clear_16", "Clear_32", "edit-clear")),
-         Button("MoveUp", t.moveUp, Tr("Move the selected tracks up (Ctrl+Up)"),
+         Button("MoveUp", t.moveUp, Text::tr("Move the selected tracks up (Ctrl+Up)"),
                 Icon("MoveUp_16", "MoveUp_32", "go-up")),
-         Button("MoveDown", t.moveDown, Tr("Move the selected tracks down (Ctrl+Down)"),
+         Button("MoveDown", t.moveDown, Text::tr("Move the selected tracks down (Ctrl+Down)"),
                 Icon("MoveDown_16", "MoveDown_32", "go-down"))}};
     const RibbonGroup merge{
         "MergeGroup",
         t.mergeGroup,
-        {Button("Merge", Tr("Merge"),
-                Tr("Join the checked tracks, in the order shown, into one file (Ctrl+M)"),
+        {Button("Merge", Text::tr("Merge"),
+                Text::tr("Join the checked tracks, in the order shown, into one file (Ctrl+M)"),
                 Icon("Merge_16", "Merge_32")),
-         Button(
-             "Play", {}, Tr("Preview the selected track (Enter)"),
-             Icon("ControlPlay16", "ControlPlay32", "media-playback-start"),
-             RibbonElementKind::SplitButton,
-             {Entry("PlayHere", {}), Entry("PlaySystem", Tr("Play in system player"),
-                                           Tr("Open the selected track in the system's player"))}),
-         Button("Stop", {}, Tr("Stop the preview"),
+         Button("Play", {}, Text::tr("Preview the selected track (Enter)"),
+                Icon("ControlPlay16", "ControlPlay32", "media-playback-start"),
+                RibbonElementKind::SplitButton,
+                {Entry("PlayHere", {}),
+                 Entry("PlaySystem", Text::tr("Play in system player"),
+                       Text::tr("Open the selected track in the system's player"))}),
+         Button("Stop", {}, Text::tr("Stop the preview"),
                 Icon("Stop_16", "Stop_32", "media-playback-stop")),
-         Hidden(Button(
-             "Open", Tr("Open"), Tr("Open the selected track"), Icon("Open_16", "Open_32"),
-             RibbonElementKind::SplitButton,
-             {Entry("OpenFirst", Tr("Open")),
-              Entry("OpenSecond", Tr("Show in folder"),
-                    Tr("Show the selected track in the file manager")),
-              Entry("OpenThird", Tr("Copy path")),
-              Entry("OpenFourth", Tr("Copy name"), Tr("Copy the selected track's file name"))}))}};
+         Hidden(Button("Open", Text::tr("Open"), Text::tr("Open the selected track"),
+                       Icon("Open_16", "Open_32"), RibbonElementKind::SplitButton,
+                       {Entry("OpenFirst", Text::tr("Open")),
+                        Entry("OpenSecond", Text::tr("Show in folder"),
+                              Text::tr("Show the selected track in the file manager")),
+                        Entry("OpenThird", Text::tr("Copy path")),
+                        Entry("OpenFourth", Text::tr("Copy name"),
+                              Text::tr("Copy the selected track's file name"))}))}};
     RibbonGroup summary{
         "Summary",
-        Tr("Checked tracks"),
-        {Field("TotalTime", Tr("Total time"), Tr("Length of the checked tracks"), 80, 100,
+        Text::tr("Checked tracks"),
+        {Field("TotalTime", Text::tr("Total time"), Text::tr("Length of the checked tracks"), 80,
+               100, RibbonElementKind::TextBox, true),
+         Field("TotalSize", Text::tr("Total size"), Text::tr("Size of the checked tracks"), 80, 100,
                RibbonElementKind::TextBox, true),
-         Field("TotalSize", Tr("Total size"), Tr("Size of the checked tracks"), 80, 100,
-               RibbonElementKind::TextBox, true),
-         Field("ResultTime", Tr("Result time"), Tr("Length of the merged file after trimming"), 80,
-               100, RibbonElementKind::TextBox, true)},
+         Field("ResultTime", Text::tr("Result time"),
+               Text::tr("Length of the merged file after trimming"), 80, 100,
+               RibbonElementKind::TextBox, true)},
         true};
-    return {"ListTab", Tr("List"), {edit, merge, summary}};
+    return {"ListTab", Text::tr("List"), {edit, merge, summary}};
 }
 
 RibbonTab TagTab() {
     const RibbonGroup sources{
         "TagSources",
-        Tr("Tag source"),
-        {Button("CopyTagSelected", Tr("From selected"),
-                Tr("Copy the selected track's tag into the output tag"),
+        Text::tr("Tag source"),
+        {Button("CopyTagSelected", Text::tr("From selected"),
+                Text::tr("Copy the selected track's tag into the output tag"),
                 Icon("Copy_Tag_Select_16", "Copy_Tag_Select_32")),
-         Button("CopyTagFile", Tr("From file"), Tr("Copy the tag of another MP3 file"),
+         Button("CopyTagFile", Text::tr("From file"), Text::tr("Copy the tag of another MP3 file"),
                 Icon("Copy_Tag_File_16", "Copy_Tag_File_32")),
-         Button("ClearTag", Tr("Clear tag"), Tr("Empty every field of the output tag"),
+         Button("ClearTag", Text::tr("Clear tag"), Text::tr("Empty every field of the output tag"),
                 Icon("Clear_Tag_16", "Clear_Tag_32")),
-         Check("AutoTag", Tr("Tag of the first track"),
-               Tr("Merge with the tag of the first checked track; clear to edit the tag"))}};
+         Check("AutoTag", Text::tr("Tag of the first track"),
+               Text::tr("Merge with the tag of the first checked track; clear to edit the tag"))}};
     const RibbonGroup panel{
         "TagPanel",
-        Tr("Output tag"),
-        {Field("Title", Tr("Title"), Tr("Title of the merged file"), 50, 200),
-         Field("Artist", Tr("Artist"), Tr("Artists, separated by commas"), 50, 200),
-         Field("Album", Tr("Album"), Tr("Album of the merged file"), 50, 200),
-         Field("Genre", Tr("Genre"), Tr("Genres, separated by commas"), 60, 150,
+        Text::tr("Output tag"),
+        {Field("Title", Text::tr("Title"), Text::tr("Title of the merged file"), 50, 200),
+         Field("Artist", Text::tr("Artist"), Text::tr("Artists, separated by commas"), 50, 200),
+         Field("Album", Text::tr("Album"), Text::tr("Album of the merged file"), 50, 200),
+         Field("Genre", Text::tr("Genre"), Text::tr("Genres, separated by commas"), 60, 150,
                RibbonElementKind::ComboBox),
-         Field("Year", Tr("Year"), Tr("Year, a number"), 60, 150),
-         Field("Comment", Tr("Comment"), Tr("Comment of the merged file"), 60, 150),
-         Field("Track", Tr("Track"), Tr("Track number"), 0, 80)}};
-    return {"TagTab", Tr("Tag"), {sources, panel}};
+         Field("Year", Text::tr("Year"), Text::tr("Year, a number"), 60, 150),
+         Field("Comment", Text::tr("Comment"), Text::tr("Comment of the merged file"), 60, 150),
+         Field("Track", Text::tr("Track"), Text::tr("Track number"), 0, 80)}};
+    return {"TagTab", Text::tr("Tag"), {sources, panel}};
 }
 
 RibbonTab OptionsTab(const SharedTexts& t) {
-    const RibbonGroup after{"AfterMerge",
-                            Tr("After merge"),
-                            {Check("ShowAfterMerge", Tr("Show in file manager"),
-                                   Tr("After a merge, show the new file in the file manager")),
-                             Check("PlayAfterMerge", Tr("Play the new file"),
-                                   Tr("After a merge, play the new file in the system's player"))}};
+    const RibbonGroup after{
+        "AfterMerge",
+        Text::tr("After merge"),
+        {Check("ShowAfterMerge", Text::tr("Show in file manager"),
+               Text::tr("After a merge, show the new file in the file manager")),
+         Check("PlayAfterMerge", Text::tr("Play the new file"),
+               Text::tr("After a merge, play the new file in the system's player"))}};
     const RibbonGroup joined{
         "JoinedFile",
-        Tr("Merged file"),
-        {Field("ConversionBitRate", Tr("Bitrate"),
-               Tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
-                  "highest of the tracks, at most 160"),
+        Text::tr("Merged file"),
+        {Field("ConversionBitRate", Text::tr("Bitrate"),
+               Text::tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
+                        "highest of the tracks, at most 160"),
                50, 50),
-         Check("WriteChapters", Tr("One chapter per track"),
-               Tr("Mark where each track begins as a chapter in the merged file's tag")),
-         Check("WriteCueSheet", Tr("Cue sheet"),
-               Tr("Write a cue sheet with a track per merged track beside the merged file")),
-         Check("WriteReplayGain", Tr("Loudness (ReplayGain)"),
-               Tr("Measure the merged file's loudness and write its ReplayGain into its tag"))}};
+         Check("WriteChapters", Text::tr("One chapter per track"),
+               Text::tr("Mark where each track begins as a chapter in the merged file's tag")),
+         Check("WriteCueSheet", Text::tr("Cue sheet"),
+               Text::tr("Write a cue sheet with a track per merged track beside the merged file")),
+         Check("WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
+               Text::tr(
+                   "Measure the merged file's loudness and write its ReplayGain into its tag"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
         {Button("Export", t.export_, t.exportTip, Icon("Export_16", "Export_32"),
                 RibbonElementKind::SplitButton,
                 {Entry("ExportAll", t.export_, t.exportTip, Icon("Export_16", {})),
-                 Entry("ExportClipboard", Tr("Copy list"),
-                       Tr("Copy the list of tracks to the clipboard")),
-                 Entry("ExportChecked", Tr("Export checked tracks"),
-                       Tr("Save the checked tracks as a playlist file"))}),
-         Button("Selection", Tr("Checks"), {}, Icon("Selection_16", "Selection_32"),
+                 Entry("ExportClipboard", Text::tr("Copy list"),
+                       Text::tr("Copy the list of tracks to the clipboard")),
+                 Entry("ExportChecked", Text::tr("Export checked tracks"),
+                       Text::tr("Save the checked tracks as a playlist file"))}),
+         Button("Selection", Text::tr("Checks"), {}, Icon("Selection_16", "Selection_32"),
                 RibbonElementKind::DropDownButton,
-                {Entry("CheckAll", Tr("Check all")), Entry("CheckNone", Tr("Uncheck all")),
-                 Entry("CheckInvert", Tr("Invert checks"))}),
-         Button("Properties", t.properties, Tr("Show the selected track's file properties"),
+                {Entry("CheckAll", Text::tr("Check all")),
+                 Entry("CheckNone", Text::tr("Uncheck all")),
+                 Entry("CheckInvert", Text::tr("Invert checks"))}),
+         Button("Properties", t.properties, Text::tr("Show the selected track's file properties"),
                 Icon("Document_Properties_16", "Document_Properties_32", "document-properties"))}};
-    return {"OptionsTab", Tr("Options"), {after, joined, tools}};
+    return {"OptionsTab", Text::tr("Options"), {after, joined, tools}};
 }
 
 QList<TreeColumn> Columns() {
@@ -223,43 +232,46 @@ QList<TreeColumn> Columns() {
         return FileSizeConverter::FormatSize(bytes.toLongLong());
     };
     const auto bitRate = [](const QVariant& kbits) {
-        return kbits.toInt() > 0 ? Tr("%1 kbit/s").arg(kbits.toInt()) : QString();
+        return kbits.toInt() > 0 ? Text::tr("%1 kbit/s").arg(kbits.toInt()) : QString();
     };
     const auto number = [](const QVariant& value) {
         return value.toLongLong() > 0 ? value.toString() : QString();
     };
     using K = TreeCellKind;
-    return {{"Name", "Name", K::Text, "Checked", 150},
-            {"Length", "TimeText", K::Text, {}, 80},
+    //: The track list's column headers.
+    return {{Text::tr("Name"), "Name", K::Text, "Checked", 150},
+            {Text::tr("Length"), "TimeText", K::Text, {}, 80},
             // As wide as their editors, which show a whole time beside a check box.
-            {Tr("Start"), "StartTime", K::TimeSpan, {}, 128, true},
-            {Tr("End"), "EndTime", K::TimeSpan, {}, 128, true, 0, 100, 1, {}, "RoundedTime"},
-            {Tr("Size"), "Length", K::Text, {}, 70, false, 0, 0, 1, size},
-            {Tr("Bitrate"), "BitRate", K::Number, {}, 110, false, 0, 100, 1, bitRate},
-            {"Title", "Title", K::Text, {}, 100},
-            {"Artist", "Artist", K::Text, {}, 100},
-            {"Album", "Album", K::Text, {}, 100},
-            {"Genre", "Genre", K::Text},
-            {"Year", "Year", K::Number, {}, 0, false, 0, 100, 1, number},
-            {"Track", "Track", K::Number, {}, 0, false, 0, 100, 1, number},
-            {"FullName", "FullName", K::Text, {}, 200}};
+            {Text::tr("Start"), "StartTime", K::TimeSpan, {}, 128, true},
+            {Text::tr("End"), "EndTime", K::TimeSpan, {}, 128, true, 0, 100, 1, {}, "RoundedTime"},
+            {Text::tr("Size"), "Length", K::Text, {}, 70, false, 0, 0, 1, size},
+            {Text::tr("Bitrate"), "BitRate", K::Number, {}, 110, false, 0, 100, 1, bitRate},
+            {Text::tr("Title"), "Title", K::Text, {}, 100},
+            {Text::tr("Artist"), "Artist", K::Text, {}, 100},
+            {Text::tr("Album"), "Album", K::Text, {}, 100},
+            {Text::tr("Genre"), "Genre", K::Text},
+            {Text::tr("Year"), "Year", K::Number, {}, 0, false, 0, 100, 1, number},
+            //: The column of the track numbers.
+            {Text::tr("Track"), "Track", K::Number, {}, 0, false, 0, 100, 1, number},
+            //: The column of the files' full paths; the English header is the property's name.
+            {Text::tr("FullName"), "FullName", K::Text, {}, 200}};
 }
 
 QList<ContextEntryRecord> ContextMenu(const SharedTexts& t) {
     return {{"ContextAddFiles", t.addFiles, "AddFiles_16"},
             {"ContextAddFolder", t.addFolder, "AddFolder_16"},
             {},
-            {"ContextRemove", Tr("Remove selected tracks"), "Remove_16"},
+            {"ContextRemove", Text::tr("Remove selected tracks"), "Remove_16"},
             {"ContextClear", t.clear, "Clear_16"},
             {},
             {"ContextMoveUp", t.moveUp, "MoveUp_16"},
             {"ContextMoveDown", t.moveDown, "MoveDown_16"},
             {},
             {"ContextPlay", {}},
-            {"ContextPlaySystem", Tr("Play in system player")},
+            {"ContextPlaySystem", Text::tr("Play in system player")},
             {},
             {"ContextProperties", t.properties},
-            {"ContextCopyTag", Tr("Copy tag to output tag"), "Copy_Tag_Select_16"}};
+            {"ContextCopyTag", Text::tr("Copy tag to output tag"), "Copy_Tag_Select_16"}};
 }
 
 QList<CommandBindingRecord> Commands() {
@@ -339,20 +351,20 @@ QList<ShortcutRecord> Shortcuts() {
 
 WaveformLayout Waveform() {
     return {
-        {{"PlayFromStartMark", Tr("Play from start mark"),
-          Tr("Play the selected track from its start time"),
+        {{"PlayFromStartMark", Text::tr("Play from start mark"),
+          Text::tr("Play the selected track from its start time"),
           Icon("ControlPlay16", {}, "media-playback-start"), "CommandPlayFromStartMark"},
-         {"PlayEnd", Tr("Play the end"),
-          Tr("Play the last five seconds before the selected track's end time"),
+         {"PlayEnd", Text::tr("Play the end"),
+          Text::tr("Play the last five seconds before the selected track's end time"),
           Icon("ControlPlay16", {}, "media-skip-forward"), "CommandPlayEnd"},
          {"SetStartHere",
-          Tr("Set start here"),
-          Tr("Start the track where the preview is, or where the waveform was clicked"),
+          Text::tr("Set start here"),
+          Text::tr("Start the track where the preview is, or where the waveform was clicked"),
           {},
           "CommandSetStartHere"},
          {"SetEndHere",
-          Tr("Set end here"),
-          Tr("End the track where the preview is, or where the waveform was clicked"),
+          Text::tr("Set end here"),
+          Text::tr("End the track where the preview is, or where the waveform was clicked"),
           {},
           "CommandSetEndHere"}},
         {{"Track", "WaveformTrack"}, {"Peaks", "SelectedPeaks"}, {"PlayPosition", "PlayPosition"}}};
@@ -363,13 +375,13 @@ MainFormLayout Build() {
     return {{{}, {}, {ListTab(texts), TagTab(), OptionsTab(texts)}},
             Columns(),
             ContextMenu(texts),
-            {{"StatusTotalTime", "TotalTime", Tr("Total time")},
-             {"StatusTotalSize", "TotalSize", Tr("Total size")}},
+            {{"StatusTotalTime", "TotalTime", Text::tr("Total time")},
+             {"StatusTotalSize", "TotalSize", Text::tr("Total size")}},
             Commands(),
             Values(),
             Shortcuts(),
-            Tr("Add MP3 files"),
-            Tr("Tessellon MP3 Joiner"),
+            Text::tr("Add MP3 files"),
+            Text::tr("Tessellon MP3 Joiner"),
             Waveform()};
 }
 

@@ -27,13 +27,6 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-const QString NoTrackMessage = QStringLiteral("Check the tracks to merge first.");
-const QString MergedMessage = QStringLiteral("The tracks were merged into {0}.");
-const QString StoppedMessage = QStringLiteral("The merge was stopped: {0} was not written.");
-const QString ConversionMessage =
-    QStringLiteral("So that all the checked tracks share one format, these will be re-encoded to "
-                   "{0} before they are joined, which takes time and costs some quality:\n\n{1}");
-
 FormatTarget FormatOf(const TrackItem& track) {
     return {.BitRate = track.BitRate(),
             .SampleRate = track.SampleRate(),
@@ -46,10 +39,6 @@ QString FileNameOf(QString text) {
     text.replace(QLatin1Char('/'), QLatin1Char('-'));
     return text.trimmed();
 }
-
-const QString LeftOutMessage =
-    QStringLiteral("The first track's tag was too large to copy whole; the merged file's tag "
-                   "leaves out {0}.");
 
 } // namespace
 
@@ -96,7 +85,11 @@ bool JoinerViewModel::ConfirmConversions(const QList<TrackItem*>& tracks) {
                      .arg(track->Name())
                      .arg(track->BitRate())
                      .arg(track->SampleRate());
-    const QString text = Filled(ConversionMessage, TargetText(tracks))
+    //: {0} is a format such as "128 kbit/s, 44100 Hz", {1} the list of the tracks, one a line.
+    const QString text = Filled(tr("So that all the checked tracks share one format, these will be "
+                                   "re-encoded to {0} before they are joined, which takes time "
+                                   "and costs some quality:\n\n{1}"),
+                                TargetText(tracks))
                              .replace(QStringLiteral("{1}"), lines.join(QLatin1Char('\n')));
     return MessageService::Choose(text, {tr("Merge"), tr("Cancel")}, 0, 1) == 0;
 }
@@ -117,7 +110,7 @@ void JoinerViewModel::Merge() {
         return;
     const QList<TrackItem*> tracks = SortedCheckedItems();
     if (tracks.isEmpty()) {
-        MessageBox::Show(NoTrackMessage);
+        MessageBox::Show(tr("Check the tracks to merge first."));
         return;
     }
     if (!ConfirmConversions(tracks))
@@ -142,7 +135,9 @@ void JoinerViewModel::Merge() {
     }
     switch (outcome) {
     case JoinOutcome::Stopped:
-        MessageService::Info(Filled(StoppedMessage, QDir::toNativeSeparators(output)));
+        //: {0} is the output file's path.
+        MessageService::Info(Filled(tr("The merge was stopped: {0} was not written."),
+                                    QDir::toNativeSeparators(output)));
         return;
     case JoinOutcome::Joined:
         RunAfterMergeSteps(output);
@@ -243,9 +238,14 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
 // tag had no room in the merged file's.
 void JoinerViewModel::OfferMergedFile(const QString& output, const QStringList& leftOut) {
     enum Choice { OpenFolder, Play, Close };
-    const QString text =
-        Filled(MergedMessage, QDir::toNativeSeparators(output)) +
-        (leftOut.isEmpty() ? QString() : "\n\n" + Filled(LeftOutMessage, leftOut.join(", ")));
+    //: {0} is the merged file's path.
+    QString text = Filled(tr("The tracks were merged into {0}."), QDir::toNativeSeparators(output));
+    if (!leftOut.isEmpty()) {
+        //: {0} lists the frames left out, such as "a picture of 1.2 MB, a USLT frame of 3 KB".
+        text += "\n\n" + Filled(tr("The first track's tag was too large to copy whole; the "
+                                   "merged file's tag leaves out {0}."),
+                                leftOut.join(", "));
+    }
     const int chosen =
         MessageService::Choose(text, {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
     if (chosen == OpenFolder)

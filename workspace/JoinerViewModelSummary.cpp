@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/FileSizeConverter.h"
-#include "platform/framework/TextTemplate.h"
 #include "platform/framework/TimeFormat.h"
 #include "workspace/JoinerViewModel.h"
 
@@ -9,9 +8,6 @@
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-const QString ItemCountTemplate = QStringLiteral("{0} tracks");
-const QString CheckedItemCountTemplate = QStringLiteral("{0} checked");
 
 // Notifies only when the text differs character for character, null and empty included.
 bool StoreText(QString& field, const QString& value) {
@@ -123,9 +119,9 @@ void JoinerViewModel::PublishSummary() {
     SetTotalSize(FileSizeConverter::FormatSize(totals_.size));
     SetTotalTime(TimeFormat::FormatTime(totals_.time));
     SetResultTime(TimeFormat::FormatTime(totals_.trimmed));
-    SetItemCountText(Filled(ItemCountTemplate, QString::number(Items().Count())));
-    SetCheckedItemCountText(
-        Filled(CheckedItemCountTemplate, QString::number(contributions_.size())));
+    SetItemCountText(tr("%n track(s)", nullptr, int(Items().Count())));
+    //: How many of the tracks are checked.
+    SetCheckedItemCountText(tr("%n checked", nullptr, int(contributions_.size())));
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -25,12 +25,6 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-const QString LoadFailureMessage = QStringLiteral("{0} could not be added to the track list.");
-const QString LoadFailuresMessage =
-    QStringLiteral("{0} files could not be added to the track list:");
-const QString LoadFailuresInFolderMessage =
-    QStringLiteral("{0} files in {1} could not be added to the track list:");
-
 // From the last dot of the last path component to its end; empty without a dot or ending in one.
 QString ExtensionOf(const QString& path) {
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -59,7 +53,9 @@ void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
     if (failures.isEmpty())
         return;
     if (failures.size() == 1) {
-        MessageBox::Show(Filled(LoadFailureMessage, QDir::toNativeSeparators(failures[0].path)) +
+        //: {0} is the file's path; the reason follows on a line of its own.
+        MessageBox::Show(Filled(tr("{0} could not be added to the track list."),
+                                QDir::toNativeSeparators(failures[0].path)) +
                          QStringLiteral("\n\n") + failures[0].reason);
         return;
     }
@@ -70,10 +66,12 @@ void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
     QStringList lines;
     for (const LoadFailure& failure : failures)
         lines << FailureLine(failure, oneFolder);
-    const QString head = oneFolder
-                             ? Filled(LoadFailuresInFolderMessage, QString::number(failures.size()))
-                                   .replace(QStringLiteral("{1}"), QDir::toNativeSeparators(folder))
-                             : Filled(LoadFailuresMessage, QString::number(failures.size()));
+    const auto count = int(failures.size());
+    //: %1 is the folder's path; a line per file follows.
+    const QString head =
+        oneFolder ? tr("%n file(s) in %1 could not be added to the track list:", nullptr, count)
+                        .arg(QDir::toNativeSeparators(folder))
+                  : tr("%n file(s) could not be added to the track list:", nullptr, count);
     MessageBox::Show(head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
 }
 

@@ -2,9 +2,12 @@
 #include "app/tessellon/WindowCommandLine.h"
 
 #include "app/ProgramVersion.h"
+#include "platform/framework/Translations.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -21,11 +24,16 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-void SayNoSession(const char* why) {
-    std::fprintf(stderr,
-                 "tessellon: the window needs a graphical session, and %s; tessellon-join joins "
-                 "MP3 files without one\n",
-                 why);
+// All this runs before the application object, which installs the translators, exists: the
+// texts are looked up in the catalog of the system's language here.
+QString Translated(const char* text) {
+    const QString found = Translations::For(QStringLiteral("tessellon-desktop"), QLocale())
+                              .translate("WindowCommandLine", text);
+    return found.isEmpty() ? QString::fromUtf8(text) : found;
+}
+
+void SayNoSession(const char* text) {
+    Print(stderr, Translated(text) + QLatin1Char('\n'));
 }
 
 // The platform Qt will use: -platform NAME wins over QT_QPA_PLATFORM, as in Qt.
@@ -79,7 +87,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         return;
     }
     if (text.contains(QLatin1StringView("platform plugin"))) {
-        SayNoSession("the display could not be opened");
+        SayNoSession(QT_TRANSLATE_NOOP("WindowCommandLine",
+                                       "tessellon: the window needs a graphical session, and the "
+                                       "display could not be opened; tessellon-join joins MP3 "
+                                       "files without one"));
         std::_Exit(ExitNoDisplay);
     }
     qInstallMessageHandler(previousHandler);
@@ -102,7 +113,10 @@ std::optional<int> WindowCommandLine::Handle(int argc, char** argv) {
         }
     }
     if (DisplayMissing(argc, argv)) {
-        SayNoSession("none was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        SayNoSession(QT_TRANSLATE_NOOP("WindowCommandLine",
+                                       "tessellon: the window needs a graphical session, and none "
+                                       "was found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                       "tessellon-join joins MP3 files without one"));
         return ExitNoDisplay;
     }
     return std::nullopt;
@@ -118,8 +132,9 @@ void WindowCommandLine::DisplayOpened() {
 }
 
 QString WindowCommandLine::HelpText() {
-    // In the form help2man reads: the manual page is made from it.
-    return QStringLiteral(
+    // In the form help2man reads: the manual page is made from it (in English).
+    return Translated(QT_TRANSLATE_NOOP(
+        "WindowCommandLine",
         "Usage: tessellon [OPTION]... [FILE OR FOLDER]...\n"
         "Open the Tessellon window, which joins MP3 files into one without re-encoding them,\n"
         "with a start and an end time for each and a new tag. The MP3 files given, and those\n"
@@ -136,7 +151,7 @@ QString WindowCommandLine::HelpText() {
         "Qt's own options, such as -platform NAME and -display DISPLAY, are taken too.\n"
         "\n"
         "Exit status:\n"
-        "  0 when the window is closed, 1 without a graphical session.\n");
+        "  0 when the window is closed, 1 without a graphical session.\n"));
 }
 
 } // namespace Corvane::Tessellon::Presentation

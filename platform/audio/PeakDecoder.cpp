@@ -28,9 +28,8 @@ void PeakDecoder::Run(const QString& path, std::int64_t fileSize, std::int64_t m
     using State = WaveformPeaks::State;
     try {
         if (!Unchanged(path, fileSize, modifiedNs)) {
-            peaks.Finish(
-                State::Failed,
-                QStringLiteral("%1: the file has changed or is gone since it was added").arg(path));
+            peaks.Finish(State::Failed,
+                         tr("%1: the file has changed or is gone since it was added").arg(path));
             return;
         }
         Mp3FileReader reader(path);

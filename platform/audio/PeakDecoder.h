@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -11,6 +12,8 @@ class WaveformPeaks;
 // Fills a track's peaks by decoding its file once, coarsely (one channel at a quarter of the
 // rate). Plain values only: it runs on a worker thread.
 class PeakDecoder {
+    Q_DECLARE_TR_FUNCTIONS(PeakDecoder)
+
 public:
     PeakDecoder() = delete;
 

@@ -48,7 +48,7 @@ QAudioFormat AudioFormatOf(const WaveFormat& format) {
 QtSoundOutput::QtSoundOutput()
     : device_(QMediaDevices::defaultAudioOutput()), context_(std::make_unique<QObject>()) {
     if (device_.isNull())
-        throw std::runtime_error("No sound output device is available");
+        throw std::runtime_error(tr("No sound output device is available").toStdString());
 }
 
 QtSoundOutput::~QtSoundOutput() {
@@ -68,7 +68,8 @@ QtSoundOutput::~QtSoundOutput() {
 void QtSoundOutput::Start(WaveStream& source, std::function<void()> ended) {
     const QAudioFormat format = AudioFormatOf(source.Format());
     if (!device_.isFormatSupported(format))
-        throw std::runtime_error(QStringLiteral("%1: cannot play %2 Hz with %3 channels")
+        //: %1 is the sound device.
+        throw std::runtime_error(tr("%1: cannot play %2 Hz with %3 channels")
                                      .arg(device_.description())
                                      .arg(format.sampleRate())
                                      .arg(format.channelCount())
@@ -109,8 +110,8 @@ void QtSoundOutput::Open(WaveStream& source, QString& error) {
     if (sink_->error() != QAudio::NoError) {
         // A playback that never began reports no end.
         reported_ = true;
-        error =
-            QStringLiteral("%1: the sound output could not be started").arg(device_.description());
+        //: %1 is the sound device.
+        error = tr("%1: the sound output could not be started").arg(device_.description());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAudio>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QThread>
 #include <memory>
 
@@ -16,6 +17,8 @@ namespace Corvane::Tessellon::Presentation {
 // Plays through Qt Multimedia's QAudioSink on the default output device. The sink lives on a
 // thread of its own, whose event loop pulls the PCM and reports the end.
 class QtSoundOutput final : public SoundOutput {
+    Q_DECLARE_TR_FUNCTIONS(QtSoundOutput)
+
 public:
     // Fails with "No sound output device is available" where the machine has none.
     QtSoundOutput();

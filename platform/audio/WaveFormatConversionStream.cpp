@@ -46,7 +46,7 @@ WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader, co
         if (result != MPG123_NEED_MORE)
             Fail(mpg123_strerror(decoder_));
         if (!FeedFrame())
-            Fail("no frame that the decoder accepts");
+            Fail(tr("no frame that the decoder accepts"));
     }
     format_ = {static_cast<int>(rate), channels};
     if (lead.samples > 0 && lead.sampleRate > 0)
@@ -129,7 +129,8 @@ std::int64_t WaveFormatConversionStream::Decode(char* buffer, std::int64_t count
                 return 0;
         } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
             // A stream broken past its start ends there.
-            failure_ = QStringLiteral("%1: cannot be decoded past this point: %2")
+            //: %1 is the file, %2 the decoder's reason (in English).
+            failure_ = tr("%1: cannot be decoded past this point: %2")
                            .arg(reader_.FileName(), QString::fromUtf8(mpg123_strerror(decoder_)));
             return 0;
         }
@@ -162,9 +163,10 @@ bool WaveFormatConversionStream::FeedFrame() {
     }
 }
 
-void WaveFormatConversionStream::Fail(const char* what) const {
+void WaveFormatConversionStream::Fail(const QString& what) const {
+    //: %1 is the file, %2 the reason.
     throw std::runtime_error(
-        QStringLiteral("%1: cannot be decoded: %2").arg(reader_.FileName(), what).toStdString());
+        tr("%1: cannot be decoded: %2").arg(reader_.FileName(), what).toStdString());
 }
 
 } // namespace Corvane::Tessellon::Presentation

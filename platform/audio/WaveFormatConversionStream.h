@@ -4,6 +4,7 @@
 #include "platform/audio/WaveStream.h"
 #include "platform/framework/TimeSpan.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ struct PcmRange {
 // gapless trimming: the preview plays every frame), or over a range of them. Reads must be whole
 // blocks.
 class WaveFormatConversionStream final : public WaveStream {
+    Q_DECLARE_TR_FUNCTIONS(WaveFormatConversionStream)
+
 public:
     // Decodes up to the first audio so that the format is known; fails with a std::runtime_error
     // naming the reader's file when the decoder finds no audio it can decode. The reader must
@@ -68,7 +71,7 @@ private:
     std::int64_t Decode(char* buffer, std::int64_t count);
     // Drops decoded samples until the range begins; false when the stream ends first.
     bool Discard();
-    [[noreturn]] void Fail(const char* what) const;
+    [[noreturn]] void Fail(const QString& what) const;
 
     Mp3FileReader& reader_;
     mpg123_handle_struct* decoder_ = nullptr;

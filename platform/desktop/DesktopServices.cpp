@@ -30,7 +30,10 @@ bool CallFileManager(const QString& method, const QString& path) {
 
 void SetSystemClipboard(const QString& text) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw std::runtime_error("There is no clipboard without a window system.");
+        throw std::runtime_error(
+            QCoreApplication::translate("DesktopServices",
+                                        "There is no clipboard without a window system.")
+                .toStdString());
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -49,7 +49,7 @@ void RefuseAllButDigits(QLineEdit& edit) {
     edit.setValidator(new QRegularExpressionValidator(digits, &edit));
     QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [&edit] {
         QToolTip::showText(edit.mapToGlobal(edit.rect().bottomLeft()),
-                           QObject::tr("Only digits: this box holds a number."), &edit);
+                           ControlBinding::tr("Only digits: this box holds a number."), &edit);
     });
 }
 

@@ -7,8 +7,7 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-TreeStatusItem::TreeStatusItem(QWidget* parent)
-    : QLabel(parent), template_(tr("%1 items, %2 selected")) {}
+TreeStatusItem::TreeStatusItem(QWidget* parent) : QLabel(parent) {}
 
 void TreeStatusItem::SetTarget(TreeViewAdv* target) {
     if (target_)
@@ -24,18 +23,14 @@ void TreeStatusItem::SetTarget(TreeViewAdv* target) {
     Refresh();
 }
 
-void TreeStatusItem::SetTextTemplate(const QString& text) {
-    template_ = text;
-    Refresh();
-}
-
 void TreeStatusItem::Refresh() {
     if (!target_) {
         clear();
         return;
     }
     const auto selected = target_->selectionModel()->selectedRows().size();
-    setText(template_.arg(target_->RowCount()).arg(selected));
+    //: %n is the number of rows in the list, %1 how many of them are selected.
+    setText(tr("%n item(s), %1 selected", nullptr, target_->RowCount()).arg(selected));
 }
 
 } // namespace Corvane::Tessellon::Presentation

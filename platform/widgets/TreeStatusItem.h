@@ -18,14 +18,11 @@ public:
 
     TreeViewAdv* Target() const { return target_; }
     void SetTarget(TreeViewAdv* target);
-    // %1 is the number of rows, %2 the number of selected rows.
-    void SetTextTemplate(const QString& text);
 
 private:
     void Refresh();
 
     QPointer<TreeViewAdv> target_;
-    QString template_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

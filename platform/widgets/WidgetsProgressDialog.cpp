@@ -47,7 +47,7 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
 
 WidgetsProgressDialog::WidgetsProgressDialog(const ProgressRequest& request,
                                              std::function<void()> cancel)
-    : dialog_(request.Caption, request.Cancellable ? QObject::tr("Cancel") : QString(), 0,
+    : dialog_(request.Caption, request.Cancellable ? tr("Cancel") : QString(), 0,
               request.Determinate ? 100 : 0, DialogOwner()) {
     dialog_.setWindowTitle(QApplication::applicationDisplayName());
     dialog_.setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,7 @@
 
 #include "platform/services/ProgressRunner.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -26,6 +27,8 @@ private:
 };
 
 class WidgetsProgressDialog final : public IProgressDisplay {
+    Q_DECLARE_TR_FUNCTIONS(WidgetsProgressDialog)
+
 public:
     WidgetsProgressDialog(const ProgressRequest& request, std::function<void()> cancel);
 

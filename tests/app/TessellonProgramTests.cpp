@@ -12,12 +12,13 @@ struct Result {
     QString err;
 };
 
-// The built window program, started as from a text console: no display of any kind, unless
-// the test names one.
+// The built window program, started as from a text console: no display of any kind and no
+// language (so English), unless the test names them.
 Result RunWithoutSession(const QStringList& arguments,
                          const QList<std::pair<QString, QString>>& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LANG"})
         environment.remove(name);
     for (const auto& [name, value] : variables)
         environment.insert(name, value);
@@ -62,6 +63,24 @@ TEST(TessellonProgram, WithoutAGraphicalSessionSaysSoInOneLine) {
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
+}
+
+// Before the application object exists, and so before its translators: the help and the word
+// about the missing session are in the user's language all the same.
+TEST(TessellonProgram, SpeaksTheUsersLanguageBeforeItsWindow) {
+    const QList<std::pair<QString, QString>> german = {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}};
+    const Result help = RunWithoutSession({"--help"}, german);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Aufruf: tessellon [OPTION]... [DATEI ODER ORDNER]...\n"))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("  -h, --help     diese Hilfe ausgeben und beenden\n"));
+    QList<std::pair<QString, QString>> noServer = german;
+    noServer.append(std::pair<QString, QString>("DISPLAY", ":4242"));
+    const Result unopened = RunWithoutSession({}, noServer);
+    EXPECT_EQ(unopened.exitCode, 1);
+    EXPECT_EQ(unopened.err, "tessellon: Das Fenster braucht eine grafische Sitzung, und die "
+                            "Anzeige konnte nicht geöffnet werden; tessellon-join fügt "
+                            "MP3-Dateien auch ohne eine zusammen\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
 #include "tests/support/Corpus.h"
+#include "tests/support/InstalledTranslators.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
@@ -225,6 +226,7 @@ TEST_F(JoinerViewModelTest, DropsKeepTheirOrderAndEnterNoSubfolder) {
 }
 
 TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
+    const Testing::InstalledTranslators english(QLocale(QLocale::English)); // its plurals
     QStringList paths;
     for (int i = 0; i < 64; ++i)
         paths << (i % 16 == 5 ? Junk(QStringLiteral("d%1.mp3").arg(i))
@@ -338,13 +340,14 @@ TEST_F(JoinerViewModelTest, ATagFileThatCannotBeOpenedIsReported) {
 }
 
 TEST_F(JoinerViewModelTest, TheSummaryFollowsEveryKindOfListChange) {
+    const Testing::InstalledTranslators english(QLocale(QLocale::English)); // its plurals
     model.AddPaths({Mp3("three.mp3", ThreeMinuteFrames)});
     TrackItem* track = model.Items().At(0);
     const qint64 size = track->FileEntry.size();
     EXPECT_EQ(model.TotalSize(), FileSizeConverter::FormatSize(size));
     EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(track->Time()));
     EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(track->RoundedTime()));
-    EXPECT_EQ(model.ItemCountText(), "1 tracks");
+    EXPECT_EQ(model.ItemCountText(), "1 track");
     EXPECT_EQ(model.CheckedItemCountText(), "1 checked");
 
     track->SetStartTime(TimeSpan::FromSeconds(60));
@@ -358,7 +361,7 @@ TEST_F(JoinerViewModelTest, TheSummaryFollowsEveryKindOfListChange) {
     EXPECT_EQ(model.TotalSize(), FileSizeConverter::FormatSize(0));
     EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(TimeSpan::Zero()));
     EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(TimeSpan::Zero()));
-    EXPECT_EQ(model.ItemCountText(), "1 tracks");
+    EXPECT_EQ(model.ItemCountText(), "1 track");
     EXPECT_EQ(model.CheckedItemCountText(), "0 checked");
 
     AddMp3s({"b.mp3", "c.mp3"});

@@ -8,6 +8,7 @@
 #include "platform/widgets/TreeStatusItem.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "platform/widgets/WidgetTest.h"
+#include "tests/support/InstalledTranslators.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -281,15 +282,36 @@ TEST_F(TreeViewAdvTest, TheCellEditorLeavesTheTimeOnEscapeAndOnATimeItRefuses) {
     EXPECT_EQ(Item(2)->Start(), before);
 }
 
+// The count of rows takes its plural form from the catalog, in English as in German.
 TEST_F(TreeViewAdvTest, StatusItemCountsRowsAndSelectedRows) {
-    TreeStatusItem status;
-    status.SetTextTemplate("%1 rows, %2 selected");
-    status.SetTarget(&view);
-    EXPECT_EQ(status.text(), "4 rows, 0 selected");
-    view.SetSelectedItems({Item(0), Item(2)});
-    EXPECT_EQ(status.text(), "4 rows, 2 selected");
-    list.RemoveAt(0);
-    EXPECT_EQ(status.text(), "3 rows, 1 selected");
+    struct Case {
+        QLocale language;
+        QStringList texts;
+    };
+    for (const Case& c :
+         {Case{QLocale(QLocale::English),
+               {"4 items, 0 selected", "4 items, 2 selected", "3 items, 1 selected",
+                "1 item, 0 selected", "0 items, 0 selected"}},
+          Case{QLocale(QLocale::German),
+               {"4 Einträge, 0 ausgewählt", "4 Einträge, 2 ausgewählt", "3 Einträge, 1 ausgewählt",
+                "1 Eintrag, 0 ausgewählt", "0 Einträge, 0 ausgewählt"}}}) {
+        list.Assign({Item(0), Item(1), Item(2), Item(3)});
+        const Testing::InstalledTranslators translators(c.language);
+        TreeStatusItem status;
+        status.SetTarget(&view);
+        QStringList shown{status.text()};
+        view.SetSelectedItems({Item(0), Item(2)});
+        shown << status.text();
+        list.RemoveAt(0);
+        shown << status.text();
+        list.RemoveAt(0);
+        list.RemoveAt(0);
+        view.SetSelectedItems({});
+        shown << status.text();
+        list.RemoveAt(0);
+        shown << status.text();
+        EXPECT_EQ(shown, c.texts) << c.language.name().toStdString();
+    }
 }
 
 TEST_F(TreeViewAdvTest, DesktopPaletteChangeReachesThePlainRenderer) {
