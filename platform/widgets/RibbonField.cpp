@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -37,8 +38,9 @@ RibbonField::RibbonField(const RibbonElement& element, QWidget* parent)
     box->setFixedWidth(element.boxWidth > 0 ? element.boxWidth : DefaultBoxWidth);
     box->setFixedHeight(RibbonMetrics::RowHeight);
     caption_->setBuddy(box);
-    if (element.captionWidth > 0)
-        caption_->setFixedWidth(element.captionWidth);
+    captionWidth_ = element.captionWidth;
+    if (captionWidth_ > 0)
+        SetCaptionWidth(NeededCaptionWidth());
     layout->addWidget(caption_);
     layout->addWidget(box);
     setFocusProxy(box);
@@ -53,6 +55,17 @@ void RibbonField::ApplyScheme(const RibbonColorScheme& scheme) {
     if (scheme.highContrast)
         palette.setColor(QPalette::Window, scheme.fieldText);
     box->setPalette(palette); // with no colour set, the box follows its ribbon
+}
+
+int RibbonField::NeededCaptionWidth() const {
+    return captionWidth_ > 0 ? std::max(captionWidth_, caption_->sizeHint().width()) : 0;
+}
+
+void RibbonField::SetCaptionWidth(int width) {
+    if (width <= 0)
+        return;
+    caption_->setFixedWidth(width);
+    layout()->invalidate(); // also before the field is first shown
 }
 
 QSize RibbonField::sizeHint() const {

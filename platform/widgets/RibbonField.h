@@ -23,9 +23,18 @@ public:
     QComboBox* Combo() const { return combo_; }
     QSize sizeHint() const override;
     void ApplyScheme(const RibbonColorScheme& scheme);
+    // The declared caption width; 0: none, the caption is as wide as its text and lines up
+    // with nothing.
+    int CaptionWidth() const { return captionWidth_; }
+    // The declared width, or more where the text needs it: a language's words may be longer
+    // than those it was declared for.
+    int NeededCaptionWidth() const;
+    // Fields stacked in a column line up their boxes by taking the widest caption of them.
+    void SetCaptionWidth(int width);
 
 private:
     QLabel* caption_;
+    int captionWidth_ = 0;
     QLineEdit* edit_ = nullptr;
     QComboBox* combo_ = nullptr;
 };

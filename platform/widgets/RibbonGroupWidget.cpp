@@ -2,6 +2,7 @@
 #include "platform/widgets/RibbonGroupWidget.h"
 
 #include "platform/widgets/RibbonButton.h"
+#include "platform/widgets/RibbonField.h"
 #include "platform/widgets/RibbonMetrics.h"
 #include "platform/widgets/RibbonStyleManager.h"
 
@@ -103,7 +104,10 @@ void RibbonGroupWidget::Relayout() {
         delete item;
     row->setContentsMargins(ContentMargins());
     const Qt::Alignment horizontal = alignRight_ ? Qt::AlignRight : Qt::AlignLeft;
-    for (const Column& column : ColumnsFor(mode_)) {
+    const QList<Column> columns = ColumnsFor(mode_);
+    for (const Column& column : columns)
+        AlignCaptions(column);
+    for (const Column& column : columns) {
         if (column.large) {
             row->addWidget(column.widgets.first(), 0, Qt::AlignTop);
             continue;
@@ -118,6 +122,21 @@ void RibbonGroupWidget::Relayout() {
     const int width = WidthFor(mode_);
     setFixedSize(width, TopMargin + ContentHeight + CaptionHeight(fontMetrics()));
     update();
+}
+
+// The boxes of a column's fields start at one line, that of its widest caption.
+void RibbonGroupWidget::AlignCaptions(const Column& column) {
+    QList<RibbonField*> fields;
+    int width = 0;
+    for (QWidget* widget : column.widgets) {
+        auto* field = qobject_cast<RibbonField*>(widget);
+        if (field && field->CaptionWidth() > 0) {
+            fields << field;
+            width = std::max(width, field->NeededCaptionWidth());
+        }
+    }
+    for (RibbonField* field : fields)
+        field->SetCaptionWidth(width);
 }
 
 void RibbonGroupWidget::paintEvent(QPaintEvent*) {

@@ -44,6 +44,7 @@ private:
     RibbonElementSizeMode EffectiveMode(const Entry& entry, RibbonElementSizeMode mode) const;
     QSize SizeOf(const Entry& entry, RibbonElementSizeMode mode) const;
     QList<Column> ColumnsFor(RibbonElementSizeMode mode) const;
+    static void AlignCaptions(const Column& column);
     QMargins ContentMargins() const;
 
     QString caption_;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/WidgetsMessageBox.h"
 
-#include "platform/services/ThreadRelay.h"
 #include "platform/services/ErrorReporter.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/ThreadRelay.h"
 #include "platform/widgets/DialogOwner.h"
 
 #include <QApplication>

@@ -73,11 +73,13 @@ class Window:
 
 
 class Desktop:
-    def __init__(self, program, size="1280x900", sound=False):
+    def __init__(self, program, size="1280x900", sound=False, language=None):
+        """language: the user's, such as "de"; English by default, whatever the caller's is."""
         self.program = program
         self.home = tempfile.mkdtemp(prefix="tessellon-e2e-")
         self.env = dict(os.environ)
-        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "LANGUAGE",
+                    "LC_MESSAGES", "LANG"):
             self.env.pop(key, None)
         self.env.update({
             "HOME": self.home,
@@ -88,6 +90,11 @@ class Desktop:
             "QT_QPA_PLATFORM": "xcb",
             "LC_ALL": "C.UTF-8",
         })
+        if language:
+            # As a desktop session of that language sets it; no glibc locale of it is needed.
+            del self.env["LC_ALL"]
+            self.env.update({"LANGUAGE": language, "LANG": language + "_" + language.upper() +
+                             ".UTF-8"})
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
         self.processes = []
         self.app = None

@@ -108,10 +108,10 @@ def close_enough(actual, expected, tolerance=0.08):
 class Run:
     """One scenario: a desktop, the files, the window and the steps people take in it."""
 
-    def __init__(self, program, shots=None, sound=False, settings=None):
+    def __init__(self, program, shots=None, sound=False, settings=None, language=None):
         self.work = tempfile.mkdtemp(prefix="tessellon-e2e-files-")
         self.files = Fixtures(self.work)
-        self.d = Desktop(program, sound=sound)
+        self.d = Desktop(program, sound=sound, language=language)
         self.shots = shots
         if shots:
             os.makedirs(shots, exist_ok=True)
@@ -551,6 +551,35 @@ def closes_during_a_merge(r):
     check(r.d.exited() == 0, "ended with a failure")
 
 
+def the_window_speaks_the_users_language(r):
+    """On a German desktop: the window's messages and buttons, the save dialog and Qt's own
+    question in it are German; Alt+J answers that question's Ja."""
+    one = r.files.good1()
+    r.start(one, r.files.other())
+    r.wait_loaded()
+    r.d.key("ctrl+m")
+    box, text = r.message()
+    check("werden diese vor dem Zusammenfügen in 128 kbit/s, 44100 Hz neu kodiert" in text, text)
+    check("\nZusammenfügen   Abbrechen\n" in text, text)
+    r.answer()  # Zusammenfügen
+    save = "Zusammengefügte Datei speichern"
+    dialog = r.d.wait_active(save)
+    output = r.path("out.mp3")
+    with open(output, "w") as f:
+        f.write("the old output")
+    r.d.key("ctrl+a")
+    r.d.type(output)
+    r.d.key("Return")
+    wait_for("the dialog's question", lambda: (r.d.active() or dialog).wid != dialog.wid)
+    r.d.key("alt+j")  # Ja
+    box, text = r.message()
+    check("Die Titel wurden zu %s zusammengefügt." % output in text, text)
+    check("\nOrdner öffnen   Abspielen   Schließen\n" in text, text)
+    r.answer()
+    close_enough(probe(output)[0], probe(one)[0] + probe(r.files.other())[0], 0.15)
+    r.close_main()
+
+
 def a_second_window_steps_aside(r):
     """14: a second window does not open on top of the first."""
     first = r.start()
@@ -569,9 +598,10 @@ SCENARIOS = {f.__name__: f for f in (
     ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
-    closes_during_a_merge, a_second_window_steps_aside)}
+    closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside)}
 WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
+LANGUAGES = {"the_window_speaks_the_users_language": "de"}
 
 
 def output_of(process):
@@ -602,7 +632,7 @@ def main():
     for name in args.scenarios or list(SCENARIOS):
         started = time.monotonic()
         run = Run(args.program, args.shots, sound=name in WITH_SOUND,
-                  settings={} if name in DEFAULT_SETTINGS else None)
+                  settings={} if name in DEFAULT_SETTINGS else None, language=LANGUAGES.get(name))
         try:
             SCENARIOS[name](run)
             # Qt's warnings about how it was used ("QAbstractItemView::commitData called ...").

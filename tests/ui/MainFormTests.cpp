@@ -4,8 +4,10 @@
 #include "platform/widgets/DurationPicker.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/TimeSpinBox.h"
+#include "platform/widgets/TreeStatusItem.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "shell/Properties/Settings.h"
+#include "tests/support/InstalledTranslators.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/ScriptedServices.h"
 #include "tests/support/TestApplication.h"
@@ -25,6 +27,7 @@
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -427,6 +430,28 @@ TEST_F(MainFormTest, EveryRibbonControlHasANameAndATipAndTabReachesTheFields) {
     for (QWidget* reached : {static_cast<QWidget*>(&Button("AddFiles")),
                              static_cast<QWidget*>(&Box("Title")), static_cast<QWidget*>(&List())})
         EXPECT_TRUE(chain.contains(reached)) << reached->objectName().toStdString();
+}
+
+// With the translators the program installs for a German desktop, the window is built in German:
+// the ribbon, the list, the status strip and what its commands say.
+TEST_F(MainFormTest, UnderAGermanLocaleTheWindowIsGerman) {
+    const Testing::InstalledTranslators german(QLocale(QLocale::German));
+    form = std::make_unique<MainForm>();
+    AddTracks({"a.mp3"});
+    const QTabBar& tabs = *form->RibbonBar().findChild<QTabBar*>();
+    EXPECT_EQ((QStringList{tabs.tabText(0), tabs.tabText(1), tabs.tabText(2)}),
+              (QStringList{"Liste", "Tag", "Optionen"}));
+    EXPECT_EQ(Button("AddFiles").text(), "Dateien hinzufügen");
+    EXPECT_EQ(Button("Merge").toolTip(), "Die angehakten Titel in der gezeigten Reihenfolge zu "
+                                         "einer Datei zusammenfügen (Strg+M)");
+    EXPECT_EQ(Button("Play").text(), "Abspielen");
+    EXPECT_EQ(ContextEntry("ContextRemove").text(), "Ausgewählte Titel entfernen");
+    EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal).toString(), "Länge");
+    EXPECT_EQ(form->StatusStrip().findChild<TreeStatusItem*>()->text(), "1 Eintrag, 0 ausgewählt");
+    List().GetRowItems<TrackItem>().first()->SetChecked(false);
+    ViewModel().CommandMerge()->Execute();
+    EXPECT_EQ(services.Messages(),
+              QStringList{"Haken Sie zuerst die Titel an, die zusammengefügt werden sollen."});
 }
 
 TEST_F(MainFormTest, ExitClosesTheWindowAndItsClosingStepStopsThePreview) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -196,6 +197,42 @@ TEST_F(RibbonTest, NamesAreUniqueAndTabsSwitch) {
     EXPECT_FALSE(Item("Add").Widget()->isVisible());
     EXPECT_EQ(ribbon.ApplicationButton()->text(), "Menu");
     EXPECT_EQ(ribbon.ApplicationMenu()->actions().size(), 1);
+}
+
+// A caption longer than its declared width (a language's longer word) is shown whole, and the
+// boxes of its column still start at one line; short captions keep the declared width.
+TEST_F(RibbonTest, FieldCaptionsGrowToTheirTextAndKeepTheirColumnAligned) {
+    const auto field = [](const QString& name, const QString& caption) {
+        RibbonElement e = Element(RibbonElementKind::TextBox, name);
+        e.caption = caption;
+        e.captionWidth = 50;
+        return e;
+    };
+    Ribbon fields;
+    fields.Build({{},
+                  {},
+                  {{"Tab",
+                    "Tab",
+                    {{"Group",
+                      "Group",
+                      {field("Short", "Short"), field("Long", "A caption far "
+                                                              "longer than fifty "
+                                                              "pixels")}}}}}});
+    Ribbon shortOnly;
+    shortOnly.Build({{}, {}, {{"Tab", "Tab", {{"Group", "Group", {field("Short", "Short")}}}}}});
+    fields.show();
+    shortOnly.show();
+    const auto box = [](Ribbon& ribbon, const QString& name) {
+        return ribbon.Item(name)->Widget()->findChild<QLineEdit*>();
+    };
+    const auto label = [](Ribbon& ribbon, const QString& name) {
+        return ribbon.Item(name)->Widget()->findChild<QLabel*>();
+    };
+    QLabel* caption = label(fields, "Long");
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_EQ(box(fields, "Short")->mapTo(&fields, QPoint()).x(),
+              box(fields, "Long")->mapTo(&fields, QPoint()).x());
+    EXPECT_EQ(label(shortOnly, "Short")->width(), 50);
 }
 
 } // namespace
