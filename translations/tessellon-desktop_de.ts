@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Re-encoded to %1 when merged: it differs in format from the other checked tracks</source>
-        <translation>Wird beim Zusammenfügen in %1 neu kodiert: Das Format weicht von dem der anderen angehakten Titel ab</translation>
+        <translation>Wird beim Zusammenfügen in %1 neu kodiert: anderes Format als die übrigen angehakten Titel</translation>
     </message>
 </context>
 <context>
