@@ -559,6 +559,7 @@ def the_window_speaks_the_users_language(r):
     r.wait_loaded()
     r.d.key("ctrl+m")
     box, text = r.message()
+    r.shot("german-conversion-warning", box)
     check("werden diese vor dem Zusammenfügen in 128 kbit/s, 44100 Hz neu kodiert" in text, text)
     check("\nZusammenfügen   Abbrechen\n" in text, text)
     r.answer()  # Zusammenfügen
@@ -570,7 +571,9 @@ def the_window_speaks_the_users_language(r):
     r.d.key("ctrl+a")
     r.d.type(output)
     r.d.key("Return")
-    wait_for("the dialog's question", lambda: (r.d.active() or dialog).wid != dialog.wid)
+    question = wait_for("the dialog's question",
+                        lambda: (r.d.active() or dialog).wid != dialog.wid and r.d.active())
+    r.shot("german-replace-question", question)
     r.d.key("alt+j")  # Ja
     box, text = r.message()
     check("Die Titel wurden zu %s zusammengefügt." % output in text, text)
