@@ -64,9 +64,9 @@ void RefuseConversions(const std::vector<JoinTrack>& inputFiles, const FormatTar
             lines << QStringLiteral("  %1: %2")
                          .arg(track.FullName, target.Differences(track.Format).join("; "));
     //: %1 is the format, as "160 kbps, 48 kHz"; %2 lists the tracks, one a line, each with what
-    //: it differs in. Singular: one track is listed.
+    //: it differs in.
     throw std::runtime_error(FrameJoiner::tr("the tracks cannot be joined without converting "
-                                             "these to %1:\n%2",
+                                             "%n track(s) to %1:\n%2",
                                              nullptr, int(lines.size()))
                                  .arg(target.Text(), lines.join('\n'))
                                  .toStdString());

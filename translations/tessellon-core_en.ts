@@ -215,15 +215,6 @@
 </context>
 <context>
     <name>FrameJoiner</name>
-    <message numerus="yes">
-        <source>the tracks cannot be joined without converting these to %1:
-%2</source>
-        <extracomment>%1 is the format, as &quot;160 kbps, 48 kHz&quot;; %2 lists the tracks, one a line, each with what it differs in. Singular: one track is listed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>start %1, end %2 leaves nothing of %3</source>
         <translation type="unfinished"></translation>
@@ -308,6 +299,17 @@
         <source>lame was not found; it is needed to convert %1 to %2</source>
         <extracomment>%1 is the track, %2 the format, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the tracks cannot be joined without converting %n track(s) to %1:
+%2</source>
+        <extracomment>%1 is the format, as &quot;160 kbps, 48 kHz&quot;; %2 lists the tracks, one a line, each with what it differs in.</extracomment>
+        <translation>
+            <numerusform>the tracks cannot be joined without converting %n track to %1:
+%2</numerusform>
+            <numerusform>the tracks cannot be joined without converting %n tracks to %1:
+%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
