@@ -317,18 +317,22 @@
     <name>JoinArguments</name>
     <message>
         <source>unknown option %1</source>
+        <extracomment>%1 is the option as typed, as --frob or -x.</extracomment>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
+        <extracomment>%1 is the option as typed, as --quiet.</extracomment>
         <translation>%1 nimmt keinen Wert an</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number from 0 to 4294967295</source>
+        <extracomment>%1 is the option, --year or --track; %2 the value given.</extracomment>
         <translation>%1: „%2“ ist keine Zahl von 0 bis 4294967295</translation>
     </message>
     <message>
@@ -358,10 +362,12 @@
     </message>
     <message>
         <source>%1 is given more than once</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
         <translation>%1 braucht einen Dateinamen</translation>
     </message>
     <message>
@@ -370,10 +376,12 @@
     </message>
     <message>
         <source>%1 is given twice for one input</source>
+        <extracomment>%1 is the option as typed, --start or --end.</extracomment>
         <translation>%1 ist für eine Eingabedatei zweimal angegeben</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or 0:01:30.5)</source>
+        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
         <translation>%1: „%2“ ist keine gültige Zeit ([[h:]m:]s[.frac], z. B. 90, 1:30 oder 0:01:30.5)</translation>
     </message>
     <message>

@@ -316,18 +316,22 @@
     <name>JoinArguments</name>
     <message>
         <source>unknown option %1</source>
+        <extracomment>%1 is the option as typed, as --frob or -x.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 needs a value</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 takes no value</source>
+        <extracomment>%1 is the option as typed, as --quiet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number from 0 to 4294967295</source>
+        <extracomment>%1 is the option, --year or --track; %2 the value given.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -357,10 +361,12 @@
     </message>
     <message>
         <source>%1 is given more than once</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -369,10 +375,12 @@
     </message>
     <message>
         <source>%1 is given twice for one input</source>
+        <extracomment>%1 is the option as typed, --start or --end.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or 0:01:30.5)</source>
+        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -46,6 +46,7 @@ const OptionSpec& FindOption(const QString& typed, auto matches) {
         if (matches(option))
             return option;
     }
+    //: %1 is the option as typed, as --frob or -x.
     throw Usage(JoinArguments::tr("unknown option %1").arg(typed));
 }
 
@@ -57,6 +58,7 @@ bool EndsParse(const Token& token) {
 // A value given apart from its option is the next argument, whatever it looks like.
 QString NextValue(const QStringList& arguments, qsizetype& i, const QString& typed) {
     if (i + 1 == arguments.size())
+        //: %1 is the option as typed, as --output or -o.
         throw Usage(JoinArguments::tr("%1 needs a value").arg(typed));
     return arguments[++i];
 }
@@ -70,6 +72,7 @@ Token LongOption(const QStringList& arguments, qsizetype& i) {
     token.option = &FindOption(token.typed, [&](const OptionSpec& o) { return o.name == name; });
     if (equals >= 0) {
         if (!token.option->takesValue)
+            //: %1 is the option as typed, as --quiet.
             throw Usage(JoinArguments::tr("%1 takes no value").arg(token.typed));
         token.value = argument.mid(equals + 1);
     } else if (token.option->takesValue) {
@@ -119,6 +122,7 @@ QList<Token> Tokens(const QStringList& arguments) {
 quint32 TagNumber(const QString& typed, const QString& text) {
     bool ok = false;
     const quint32 value = text.toUInt(&ok);
+    //: %1 is the option, --year or --track; %2 the value given.
     if (!ok)
         throw Usage(
             JoinArguments::tr("%1: '%2' is not a number from 0 to 4294967295").arg(typed, text));
@@ -196,8 +200,10 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         TakeTime(typed, name == "start"_L1, value, pending);
     } else if (name == "output"_L1) {
         if (!output_.isEmpty())
+            //: %1 is the option as typed, as --output or -o.
             throw Usage(tr("%1 is given more than once").arg(typed));
         if (value.isEmpty())
+            //: %1 is the option as typed, as --output or -o.
             throw Usage(tr("%1 needs a file name").arg(typed));
         output_ = value;
     } else {
@@ -218,9 +224,11 @@ void JoinArguments::TakeTime(const QString& typed, bool start, const QString& te
                              JoinInput& pending) {
     std::optional<TimeSpan>& time = start ? pending.Start : pending.End;
     if (time)
+        //: %1 is the option as typed, --start or --end.
         throw Usage(tr("%1 is given twice for one input").arg(typed));
     time = CommandLineTime::Parse(text);
     if (!time)
+        //: %1 is the option as typed, --start or --end; %2 the value given.
         throw Usage(tr("%1: '%2' is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or "
                        "0:01:30.5)")
                         .arg(typed, text));
