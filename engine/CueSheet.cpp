@@ -61,8 +61,7 @@ void CueSheet::Write(const QString& output, const OutputTag& tag,
     OutputFile file(path, replace);
     file.Open();
     if (file.Device().write(bytes) != bytes.size())
-        throw std::runtime_error(
-            QStringLiteral("%1: the cue sheet cannot be written").arg(path).toStdString());
+        throw std::runtime_error(tr("%1: the cue sheet cannot be written").arg(path).toStdString());
     file.Commit();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/tags/OutputTag.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace Corvane::Tessellon::Presentation {
 // The cue sheet of a joined file, OUT.cue beside OUT.mp3: one track per joined track, indexed
 // where its chapter starts.
 class CueSheet {
+    Q_DECLARE_TR_FUNCTIONS(CueSheet)
+
 public:
     CueSheet() = delete;
 

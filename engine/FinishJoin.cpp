@@ -5,6 +5,7 @@
 #include "engine/JoinStopped.h"
 #include "platform/framework/WriteBytes.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <stdexcept>
 
@@ -21,9 +22,10 @@ std::optional<JoinedAudioTag::Loudness> MeasureLoudness(QIODevice& output, const
     if (!file)
         throw std::logic_error("join: loudness is measured in a file only");
     if (!file->flush())
-        throw std::runtime_error(QStringLiteral("%1: cannot be written (%2)")
-                                     .arg(file->fileName(), file->errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("FinishJoin", "%1: cannot be written (%2)")
+                .arg(file->fileName(), file->errorString())
+                .toStdString());
     // The output may be an unnamed file until it is complete: it is read again through its handle,
     // and failures name the output, never that handle's path.
     const QString readable = file->handle() >= 0

@@ -12,7 +12,8 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 QString RateText(int sampleRate) {
-    return QStringLiteral("%1 kHz").arg(QLocale::c().toString(sampleRate / 1000.0));
+    //: A sample rate: %1 is in kHz, as "44.1".
+    return FormatTarget::tr("%1 kHz").arg(QLocale::c().toString(sampleRate / 1000.0));
 }
 
 std::span<const int> BitRates(int sampleRate) {
@@ -43,23 +44,23 @@ bool FormatTarget::IsBitRate(int bitRate, int sampleRate) {
 QStringList FormatTarget::Differences(const FormatTarget& format) const {
     QStringList differences;
     if (format.Layer != 3)
-        differences << QStringLiteral("MPEG layer %1, not layer III").arg(format.Layer);
+        differences << tr("MPEG layer %1, not layer III").arg(format.Layer);
     if (format.SampleRate != SampleRate)
-        differences << QStringLiteral("sample rate %1, not %2")
-                           .arg(RateText(format.SampleRate), RateText(SampleRate));
-    if (!format.VariableBitRate && format.BitRate != BitRate)
+        //: %1 and %2 are sample rates, as "44.1 kHz".
         differences
-            << QStringLiteral("bitrate %1 kbps, not %2 kbps").arg(format.BitRate).arg(BitRate);
+            << tr("sample rate %1, not %2").arg(RateText(format.SampleRate), RateText(SampleRate));
+    if (!format.VariableBitRate && format.BitRate != BitRate)
+        differences << tr("bitrate %1 kbps, not %2 kbps").arg(format.BitRate).arg(BitRate);
     if (format.Mono != Mono)
-        differences << (format.Mono ? QStringLiteral("mono, not stereo")
-                                    : QStringLiteral("stereo, not mono"));
+        differences << (format.Mono ? tr("mono, not stereo") : tr("stereo, not mono"));
     if (format.Changing)
-        differences << QStringLiteral("its frames change format partway");
+        differences << tr("its frames change format partway");
     return differences;
 }
 
 QString FormatTarget::Text() const {
-    return QStringLiteral("%1 kbps, %2").arg(BitRate).arg(RateText(SampleRate));
+    //: A format: %1 is the bitrate, %2 the sample rate, as "44.1 kHz".
+    return tr("%1 kbps, %2").arg(BitRate).arg(RateText(SampleRate));
 }
 
 std::optional<FormatTarget> FormatTarget::CommonFormat(std::span<const FormatTarget> formats,
@@ -101,8 +102,9 @@ std::optional<FormatTarget> FormatTarget::CommonFormat(std::span<const FormatTar
                          ? bitRate
                          : NearestBitRate(std::min(BitRateCap, target.BitRate), target.SampleRate);
     if (!IsBitRate(target.BitRate, target.SampleRate) && bitRate != 0)
-        throw std::runtime_error(QStringLiteral("%1 kbps is no bitrate of MP3 audio at %2; the "
-                                                "conversions cannot target it")
+        //: %2 is a sample rate, as "44.1 kHz".
+        throw std::runtime_error(tr("%1 kbps is no bitrate of MP3 audio at %2; the conversions "
+                                    "cannot target it")
                                      .arg(bitRate)
                                      .arg(RateText(target.SampleRate))
                                      .toStdString());

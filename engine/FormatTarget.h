@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 #include <span>
@@ -48,6 +49,8 @@ struct FormatTarget {
     QString Text() const;
 
     bool operator==(const FormatTarget&) const = default;
+
+    Q_DECLARE_TR_FUNCTIONS(FormatTarget)
 };
 
 } // namespace Corvane::Tessellon::Presentation

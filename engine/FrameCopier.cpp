@@ -21,8 +21,9 @@ namespace {
 constexpr std::int64_t WriteChunk = 4 << 20;
 
 [[noreturn]] void FailWriting(const QIODevice& output, const QString& why) {
-    throw std::runtime_error(
-        QStringLiteral("%1: cannot write: %2").arg(StreamName(output), why).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("FrameCopier", "%1: cannot write: %2")
+                                 .arg(StreamName(output), why)
+                                 .toStdString());
 }
 
 // What the pipe of a splice holds at a time.

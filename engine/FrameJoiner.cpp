@@ -63,8 +63,11 @@ void RefuseConversions(const std::vector<JoinTrack>& inputFiles, const FormatTar
         if (target.Needs(track.Format))
             lines << QStringLiteral("  %1: %2")
                          .arg(track.FullName, target.Differences(track.Format).join("; "));
-    throw std::runtime_error(QStringLiteral("the tracks cannot be joined without converting "
-                                            "these to %1:\n%2")
+    //: %1 is the format, as "160 kbps, 48 kHz"; %2 lists the tracks, one a line, each with what
+    //: it differs in.
+    throw std::runtime_error(FrameJoiner::tr("the tracks cannot be joined without converting "
+                                             "%n track(s) to %1:\n%2",
+                                             nullptr, int(lines.size()))
                                  .arg(target.Text(), lines.join('\n'))
                                  .toStdString());
 }
@@ -142,7 +145,7 @@ bool HeaderServes(const FrameIndex& index) {
     const TimeSpan start = track.StartTime;
     const TimeSpan end = trimsEnd ? track.EffectiveEndTime : track.Time;
     throw std::runtime_error(
-        QStringLiteral("start %1, end %2 leaves nothing of %3")
+        FrameJoiner::tr("start %1, end %2 leaves nothing of %3")
             .arg(TimeFormat::FormatTime(start), TimeFormat::FormatTime(end), track.FullName)
             .toStdString());
 }
@@ -265,8 +268,9 @@ bool OutputVariesInBitRate(const std::vector<JoinTrack>& inputFiles,
 QString FormatText(int bitRate, int sampleRate);
 
 QString FormatText(const FormatTarget& format) {
-    return FormatText(format.BitRate, format.SampleRate) +
-           (format.VariableBitRate ? QStringLiteral(", variable") : QString());
+    const QString text = FormatText(format.BitRate, format.SampleRate);
+    //: %1 is a format, as "128 kbps, 44.1 kHz", whose bitrate varies.
+    return format.VariableBitRate ? FrameJoiner::tr("%1, variable").arg(text) : text;
 }
 
 // The track just walked must leave the conversions chosen on the estimates of tracks read only
@@ -278,9 +282,8 @@ void ConfirmTarget(const std::vector<JoinTrack>& inputFiles, const JoinTrack& tr
     if (CommonTarget(inputFiles, bitRate) == target)
         return;
     throw std::runtime_error(
-        QStringLiteral("%1: its frames are not all in the format of its "
-                       "first ones (%2 at first, %3 in all); convert it "
-                       "to one format first")
+        FrameJoiner::tr("%1: its frames are not all in the format of its first ones (%2 at first, "
+                        "%3 in all); convert it to one format first")
             .arg(track.FullName, FormatText(estimated), FormatText(track.Format))
             .toStdString());
 }
@@ -423,11 +426,12 @@ bool IsMonoFile(const QString& path) {
 }
 
 QString ChannelsText(bool mono) {
-    return mono ? QStringLiteral("mono") : QStringLiteral("stereo");
+    return mono ? FrameJoiner::tr("mono") : FrameJoiner::tr("stereo");
 }
 
 QString FormatText(int bitRate, int sampleRate) {
-    return QStringLiteral("%1 kbps, %2 kHz")
+    //: A format: %1 is the bitrate, %2 the sample rate in kHz, as "44.1".
+    return FrameJoiner::tr("%1 kbps, %2 kHz")
         .arg(bitRate)
         .arg(QLocale::c().toString(sampleRate / 1000.0));
 }
@@ -435,16 +439,19 @@ QString FormatText(int bitRate, int sampleRate) {
 // What the user can act on: lame's own words, and a full temporary folder, which lame only
 // reports as a failed write.
 QString EncoderFailure(const QString& path, const QString& target, const ProcessRun& run) {
-    QString why = !run.Started   ? QStringLiteral("it did not start")
-                  : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
-                                 : QStringLiteral("it crashed");
+    //: Why the encoder failed, in the brackets of "lame could not convert it to ... (...)".
+    QString why = !run.Started   ? FrameJoiner::tr("it did not start")
+                  : run.ExitCode ? FrameJoiner::tr("exit code %1").arg(*run.ExitCode)
+                                 : FrameJoiner::tr("it crashed");
     if (const QString full = TemporaryFile::FullFolder(); !full.isEmpty())
         why += QStringLiteral("; ") + full;
-    QString message =
-        QStringLiteral("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
-    if (!run.ErrorOutput.isEmpty())
-        message += QStringLiteral("; lame said:\n") + run.ErrorOutput;
-    return message;
+    //: %2 is the format, as "128 kbps, 44.1 kHz"; %3 says why.
+    const QString message =
+        FrameJoiner::tr("%1: lame could not convert it to %2 (%3)").arg(path, target, why);
+    if (run.ErrorOutput.isEmpty())
+        return message;
+    //: %1 is the message above, %2 what the encoder printed.
+    return FrameJoiner::tr("%1; lame said:\n%2").arg(message, run.ErrorOutput);
 }
 
 // The encoder's copy must be an MP3 file in the common format; the join would otherwise report
@@ -459,18 +466,20 @@ void CheckConvertedCopy(const QString& path, const TemporaryFile& copy, int bitR
         if (index.IsVariableBitRate() || index.BitRate() != bitRate ||
             index.FirstAudioHeader().SampleRate() != sampleRate)
             throw std::runtime_error(
-                QStringLiteral("%1: lame's converted copy is at %2, not at %3")
+                //: %2 and %3 are formats, as "128 kbps, 44.1 kHz".
+                FrameJoiner::tr("%1: lame's converted copy is at %2, not at %3")
                     .arg(path, FormatText(index.BitRate(), index.FirstAudioHeader().SampleRate()),
                          target)
                     .toStdString());
         if (IsMono(index) != mono)
-            throw std::runtime_error(QStringLiteral("%1: lame's converted copy is %2, not %3")
+            //: %2 and %3 are "mono" and "stereo".
+            throw std::runtime_error(FrameJoiner::tr("%1: lame's converted copy is %2, not %3")
                                          .arg(path, ChannelsText(!mono), ChannelsText(mono))
                                          .toStdString());
     } catch (const std::runtime_error& error) {
         if (QString::fromStdString(error.what()).startsWith(path))
             throw;
-        throw std::runtime_error(QStringLiteral("%1: lame's converted copy is no MP3 file (%2)")
+        throw std::runtime_error(FrameJoiner::tr("%1: lame's converted copy is no MP3 file (%2)")
                                      .arg(path, QString::fromStdString(error.what()))
                                      .toStdString());
     }
@@ -488,14 +497,13 @@ std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
     RefuseOutputAmongInputs(paths, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
-        Fail(output, QStringLiteral("not a regular file (a device, a pipe or a socket); choose "
-                                    "another output file"));
+        Fail(output, tr("not a regular file (a device, a pipe or a socket); choose another output "
+                        "file"));
     if (existing.exists() && !options.ReplaceExisting)
-        Fail(output, QStringLiteral("already exists; it was left as it was"));
+        Fail(output, tr("already exists; it was left as it was"));
     if (existing.exists()) {
         if (const QString reason = OutputFile::WhyNotReplaceable(output); !reason.isEmpty())
-            Fail(output, QStringLiteral("could not be replaced: %1; choose another output file")
-                             .arg(reason));
+            Fail(output, tr("could not be replaced: %1; choose another output file").arg(reason));
     }
     // Written beside the output and named once complete, so that an old file survives a join
     // that fails or is stopped.
@@ -540,8 +548,7 @@ void FrameJoiner::RefuseOutputAmongInputs(const QStringList& inputs, const QStri
     for (const QString& input : inputs) {
         std::error_code error; // a missing file is the same as no other
         if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(input), error))
-            Fail(output, QStringLiteral("the output file is the track %1; choose another output "
-                                        "file")
+            Fail(output, tr("the output file is the track %1; choose another output file")
                              .arg(QDir::toNativeSeparators(input)));
     }
 }
@@ -571,8 +578,8 @@ FrameJoiner::ConvertToTemporary(const QString& path, int bitRate, int sampleRate
     const QString lame = ResolveToolPath(QStringLiteral("lame"));
     const QString target = FormatText(bitRate, sampleRate);
     if (lame.isEmpty())
-        throw std::runtime_error(QStringLiteral("lame was not found; it is needed to convert %1 "
-                                                "to %2")
+        //: %1 is the track, %2 the format, as "128 kbps, 44.1 kHz".
+        throw std::runtime_error(tr("lame was not found; it is needed to convert %1 to %2")
                                      .arg(path, target)
                                      .toStdString());
     // lame keeps a mono input mono: a stereo one is made of it for lame to encode.

@@ -5,6 +5,7 @@
 #include "engine/JoinTrack.h"
 #include "platform/tags/JoinedAudioTag.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,8 @@ struct JoinOptions {
 
 // Joins tracks into one MP3 file by copying whole MPEG audio frames, without decoding them.
 class FrameJoiner {
+    Q_DECLARE_TR_FUNCTIONS(FrameJoiner)
+
 public:
     // Takes a percentage from 0 to 100; returns true to ask the join to stop.
     using ProgressCallback = std::function<bool(int percent)>;

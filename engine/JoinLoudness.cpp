@@ -70,7 +70,7 @@ JoinLoudness::Measure(const QString& path, const JoinLayout& layout, int channel
             } catch (const std::runtime_error& error) {
                 const auto track = static_cast<qsizetype>(pieces[i].track);
                 throw std::runtime_error(
-                    QStringLiteral("%1: its frames cannot be decoded to measure the loudness (%2)")
+                    tr("%1: its frames cannot be decoded to measure the loudness (%2)")
                         .arg(track < trackNames.size() ? trackNames[track] : path,
                              QString::fromStdString(error.what()))
                         .toStdString());

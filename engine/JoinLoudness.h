@@ -4,6 +4,7 @@
 #include "engine/JoinLayout.h"
 #include "platform/tags/JoinedAudioTag.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +16,8 @@ namespace Corvane::Tessellon::Presentation {
 // pieces of a megabyte, measured with EBU R128, the pieces combined into the whole's
 // loudness, and the gain to -18 LUFS.
 class JoinLoudness {
+    Q_DECLARE_TR_FUNCTIONS(JoinLoudness)
+
 public:
     static constexpr double ReferenceLoudness = -18; // LUFS
     // Small enough for every core to have work however few the tracks; each piece loses less

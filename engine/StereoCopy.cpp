@@ -16,7 +16,7 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& why) {
-    throw std::runtime_error(QStringLiteral("%1: lame could not decode it to make it stereo (%2)")
+    throw std::runtime_error(StereoCopy::tr("%1: lame could not decode it to make it stereo (%2)")
                                  .arg(path, why)
                                  .toStdString());
 }
@@ -48,12 +48,12 @@ void Duplicate(const QString& path, const QString& from, const QString& to) {
         Fail(path, in.errorString());
     const QByteArray head = in.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        Fail(path, QStringLiteral("its output is no WAV file"));
+        Fail(path, StereoCopy::tr("its output is no WAV file"));
     int rate = 0;
     for (;;) {
         const QByteArray chunk = in.read(8);
         if (chunk.size() < 8)
-            Fail(path, QStringLiteral("its output holds no audio"));
+            Fail(path, StereoCopy::tr("its output holds no audio"));
         const auto size = qFromLittleEndian<std::uint32_t>(chunk.constData() + 4);
         if (chunk.startsWith("data"))
             break;
@@ -63,18 +63,18 @@ void Duplicate(const QString& path, const QString& from, const QString& to) {
             if (body.size() < 16 || qFromLittleEndian<std::uint16_t>(body.constData()) != 1 ||
                 qFromLittleEndian<std::uint16_t>(body.constData() + 2) != 1 ||
                 qFromLittleEndian<std::uint16_t>(body.constData() + 14) != 16)
-                Fail(path, QStringLiteral("its output is not mono 16-bit PCM"));
+                Fail(path, StereoCopy::tr("its output is not mono 16-bit PCM"));
             rate = static_cast<int>(qFromLittleEndian<std::uint32_t>(body.constData() + 4));
         }
         if (!in.seek(next))
-            Fail(path, QStringLiteral("its output holds no audio"));
+            Fail(path, StereoCopy::tr("its output holds no audio"));
     }
     if (rate == 0)
-        Fail(path, QStringLiteral("its output has no format"));
+        Fail(path, StereoCopy::tr("its output has no format"));
     // The data run to the end of the file, whatever size their chunk declares.
     const qint64 samples = (in.size() - in.pos()) / 2;
     if (samples * 4 > std::numeric_limits<std::uint32_t>::max() - 36)
-        Fail(path, QStringLiteral("it is too long for a WAV file in stereo"));
+        Fail(path, StereoCopy::tr("it is too long for a WAV file in stereo"));
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(WaveHeader(rate, static_cast<std::uint32_t>(samples * 4))) != 44)
@@ -111,9 +111,9 @@ std::unique_ptr<TemporaryFile> StereoCopy::Make(const QString& lame, const QStri
     if (run.Stopped)
         throw JoinStopped();
     if (!run.Started || run.ExitCode != 0)
-        Fail(path, !run.Started   ? QStringLiteral("it did not start")
-                   : run.ExitCode ? QStringLiteral("exit code %1").arg(*run.ExitCode)
-                                  : QStringLiteral("it crashed"));
+        Fail(path, !run.Started   ? tr("it did not start")
+                   : run.ExitCode ? tr("exit code %1").arg(*run.ExitCode)
+                                  : tr("it crashed"));
     auto stereo = TemporaryFile::Create(QStringLiteral("wav"));
     Duplicate(path, decoded->FileName(), stereo->FileName());
     return stereo;

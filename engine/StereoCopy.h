@@ -3,6 +3,7 @@
 
 #include "platform/framework/TemporaryFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@ namespace Corvane::Tessellon::Presentation {
 // keeps a mono input mono whatever channel mode it is given. lame decodes the file, and every
 // sample goes to both channels.
 class StereoCopy {
+    Q_DECLARE_TR_FUNCTIONS(StereoCopy)
+
 public:
     StereoCopy() = delete;
 

@@ -48,10 +48,10 @@ void TrackItem::ReadFileEntry(const QString& path) {
     // The system's own reason: a name too long, a folder that may not be read, ...
     struct stat status {};
     if (::stat(QFile::encodeName(fullName_).constData(), &status) != 0)
-        Fail(path, errno == ENOENT ? QStringLiteral("the file does not exist")
+        Fail(path, errno == ENOENT ? tr("the file does not exist")
                                    : QString::fromLocal8Bit(std::strerror(errno)));
     if (!FileEntry.isFile())
-        Fail(path, QStringLiteral("not a file"));
+        Fail(path, tr("not a file"));
     length_ = FileEntry.size();
 }
 

@@ -2,74 +2,764 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppContextCommon</name>
+    <message>
+        <source>Help: https://%1/</source>
+        <extracomment>In the window&apos;s About message: %1 is the web site&apos;s domain.</extracomment>
+        <translation>Hilfe: https://%1/</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>There is no clipboard without a window system.</source>
+        <translation>Ohne Fenstersystem gibt es keine Zwischenablage.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::ItemsViewModelCore</name>
     <message>
         <source>M3U playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-Wiedergabelisten</translation>
     </message>
     <message>
         <source>Export the track list</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelliste exportieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Export Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste exportieren</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Export Checked Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakte Titel exportieren</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anhaken</translation>
     </message>
     <message>
         <source>Check None</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Haken entfernen</translation>
     </message>
     <message>
         <source>Invert Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken umkehren</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Datei öffnen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Copy File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen kopieren</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>kann nicht geschrieben werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Tessellon::Presentation::TrackItem</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CueSheet</name>
+    <message>
+        <source>%1: the cue sheet cannot be written</source>
+        <translation>%1: das Cue-Sheet kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporter</name>
+    <message>
+        <source>An unknown failure occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerService</name>
+    <message>
+        <source>%1: the desktop could not show this file in a file manager</source>
+        <translation>%1: die Desktop-Umgebung konnte diese Datei nicht im Dateimanager zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>%1 changed since it was added; add it again</source>
+        <translation>%1 wurde seit dem Hinzufügen geändert; fügen Sie die Datei erneut hinzu</translation>
+    </message>
+</context>
+<context>
+    <name>FileWindow</name>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>die Datei wurde geändert, während sie gelesen wurde</translation>
+    </message>
+</context>
+<context>
+    <name>FinishJoin</name>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderFiles</name>
+    <message>
+        <source>the folder cannot be read (%1)</source>
+        <translation>der Ordner kann nicht gelesen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FormatTarget</name>
+    <message>
+        <source>%1 kHz</source>
+        <extracomment>A sample rate: %1 is in kHz, as &quot;44.1&quot;.</extracomment>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>MPEG layer %1, not layer III</source>
+        <translation>MPEG-Layer %1, nicht Layer III</translation>
+    </message>
+    <message>
+        <source>sample rate %1, not %2</source>
+        <extracomment>%1 and %2 are sample rates, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation>Abtastrate %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>bitrate %1 kbps, not %2 kbps</source>
+        <translation>Bitrate %1 kbit/s, nicht %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>mono, not stereo</source>
+        <translation>mono, nicht stereo</translation>
+    </message>
+    <message>
+        <source>stereo, not mono</source>
+        <translation>stereo, nicht mono</translation>
+    </message>
+    <message>
+        <source>its frames change format partway</source>
+        <translation>ihre Frames wechseln mittendrin das Format</translation>
+    </message>
+    <message>
+        <source>%1 kbps, %2</source>
+        <extracomment>A format: %1 is the bitrate, %2 the sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation>%1 kbit/s, %2</translation>
+    </message>
+    <message>
+        <source>%1 kbps is no bitrate of MP3 audio at %2; the conversions cannot target it</source>
+        <extracomment>%2 is a sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation>%1 kbit/s ist bei %2 keine Bitrate von MP3-Audio; in diese Bitrate kann nicht umgewandelt werden</translation>
+    </message>
+</context>
+<context>
+    <name>FrameCopier</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrameJoiner</name>
+    <message>
+        <source>start %1, end %2 leaves nothing of %3</source>
+        <translation>Start %1, Ende %2 lässt von %3 nichts übrig</translation>
+    </message>
+    <message>
+        <source>%1, variable</source>
+        <extracomment>%1 is a format, as &quot;128 kbps, 44.1 kHz&quot;, whose bitrate varies.</extracomment>
+        <translation>%1, variabel</translation>
+    </message>
+    <message>
+        <source>%1: its frames are not all in the format of its first ones (%2 at first, %3 in all); convert it to one format first</source>
+        <translation>%1: nicht alle Frames haben das Format der ersten (%2 am Anfang, %3 insgesamt); wandeln Sie die Datei zuerst in ein einheitliches Format um</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation>stereo</translation>
+    </message>
+    <message>
+        <source>%1 kbps, %2 kHz</source>
+        <extracomment>A format: %1 is the bitrate, %2 the sample rate in kHz, as &quot;44.1&quot;.</extracomment>
+        <translation>%1 kbit/s, %2 kHz</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <extracomment>Why the encoder failed, in the brackets of &quot;lame could not convert it to ... (...)&quot;.</extracomment>
+        <translation>lame ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>lame ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>%1: lame could not convert it to %2 (%3)</source>
+        <extracomment>%2 is the format, as &quot;128 kbps, 44.1 kHz&quot;; %3 says why.</extracomment>
+        <translation>%1: lame konnte die Datei nicht in %2 umwandeln (%3)</translation>
+    </message>
+    <message>
+        <source>%1; lame said:
+%2</source>
+        <extracomment>%1 is the message above, %2 what the encoder printed.</extracomment>
+        <translation>%1; Meldung von lame:
+%2</translation>
+    </message>
+    <message>
+        <source>%1: lame&apos;s converted copy is at %2, not at %3</source>
+        <extracomment>%2 and %3 are formats, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
+        <translation>%1: die von lame umgewandelte Kopie hat %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1: lame&apos;s converted copy is %2, not %3</source>
+        <extracomment>%2 and %3 are &quot;mono&quot; and &quot;stereo&quot;.</extracomment>
+        <translation>%1: die von lame umgewandelte Kopie ist %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1: lame&apos;s converted copy is no MP3 file (%2)</source>
+        <translation>%1: die von lame umgewandelte Kopie ist keine MP3-Datei (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket); choose another output file</source>
+        <translation>keine reguläre Datei (ein Gerät, eine Pipe oder ein Socket); wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>already exists; it was left as it was</source>
+        <translation>existiert bereits und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>could not be replaced: %1; choose another output file</source>
+        <translation>kann nicht ersetzt werden: %1; wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>the output file is the track %1; choose another output file</source>
+        <translation>die Ausgabedatei ist der Titel %1; wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>lame was not found; it is needed to convert %1 to %2</source>
+        <extracomment>%1 is the track, %2 the format, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
+        <translation>lame wurde nicht gefunden; es wird gebraucht, um %1 in %2 umzuwandeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>the tracks cannot be joined without converting %n track(s) to %1:
+%2</source>
+        <extracomment>%1 is the format, as &quot;160 kbps, 48 kHz&quot;; %2 lists the tracks, one a line, each with what it differs in.</extracomment>
+        <translation>
+            <numerusform>die Titel lassen sich nur zusammenfügen, wenn %n Titel in %1 umgewandelt wird:
+%2</numerusform>
+            <numerusform>die Titel lassen sich nur zusammenfügen, wenn %n Titel in %1 umgewandelt werden:
+%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>JoinArguments</name>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as typed, as --frob or -x.</extracomment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 is the option as typed, as --quiet.</extracomment>
+        <translation>%1 nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number from 0 to 4294967295</source>
+        <extracomment>%1 is the option, --year or --track; %2 the value given.</extracomment>
+        <translation>%1: „%2“ ist keine Zahl von 0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>--bitrate: &apos;%1&apos; is no MP3 bitrate (8 to 320 kbps, e.g. 128)</source>
+        <translation>--bitrate: „%1“ ist keine MP3-Bitrate (8 bis 320 kbit/s, z. B. 128)</translation>
+    </message>
+    <message>
+        <source>no arguments; give -o OUT.mp3 and the input files</source>
+        <translation>keine Argumente; geben Sie -o AUSGABE.mp3 und die Eingabedateien an</translation>
+    </message>
+    <message>
+        <source>--start and --end must be followed by the input they apply to</source>
+        <translation>auf --start und --end muss die Eingabedatei folgen, für die sie gelten</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.mp3)</source>
+        <translation>keine Ausgabedatei angegeben (-o AUSGABE.mp3)</translation>
+    </message>
+    <message>
+        <source>%1 go into the tag, which --no-tag leaves out</source>
+        <extracomment>%1 is the option --chapters or --replaygain.</extracomment>
+        <translation>%1 schreibt in den Tag, den --no-tag weglässt</translation>
+    </message>
+    <message>
+        <source>no input file given</source>
+        <translation>keine Eingabedatei angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>-: inputs must be files; standard input is not read (name a file called - as ./-)</source>
+        <translation>-: Eingaben müssen Dateien sein; die Standardeingabe wird nicht gelesen (eine Datei namens - geben Sie als ./- an)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice for one input</source>
+        <extracomment>%1 is the option as typed, --start or --end.</extracomment>
+        <translation>%1 ist für eine Eingabedatei zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or 0:01:30.5)</source>
+        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
+        <translation>%1: „%2“ ist keine gültige Zeit ([[h:]m:]s[.frac], z. B. 90, 1:30 oder 0:01:30.5)</translation>
+    </message>
+    <message>
+        <source>Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...
+Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG
+audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that
+describes the joined file. TRIM is --start TIME or --end TIME, for the input that
+follows it. An input that is a folder stands for its .mp3 files in natural order of
+their names (track2 before track10, case ignored).
+</source>
+        <translation>Aufruf: tessellon-join [OPTION]... -o AUSGABE.mp3 [SCHNITT]... EINGABE.mp3
+                       [[SCHNITT]... EINGABE.mp3]...
+Fügt die MP3-Dateien EINGABE.mp3 in der angegebenen Reihenfolge zu AUSGABE.mp3
+zusammen; ihre MPEG-Audio-Frames werden dabei kopiert, nicht dekodiert.
+AUSGABE.mp3 beginnt mit einem Xing/Info-Header, der die zusammengefügte Datei
+beschreibt. SCHNITT ist --start ZEIT oder --end ZEIT, für die Eingabedatei, die
+darauf folgt. Ist eine Eingabe ein Ordner, steht sie für seine .mp3-Dateien in
+natürlicher Reihenfolge ihrer Namen (track2 vor track10, ohne Unterschied
+zwischen Groß- und Kleinschreibung).
+</translation>
+    </message>
+    <message>
+        <source>When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off the
+common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in
+stereo when any input is) are first re-encoded to it with lame, as is an input whose
+frames change format partway; the join fails when lame is missing or cannot convert
+an input.
+Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
+players start and end on the samples asked.
+</source>
+        <translation>Unterscheiden sich die Eingabedateien in Bitrate oder Abtastrate oder mischen
+sie Mono und Stereo, werden die vom gemeinsamen Format abweichenden zuerst mit
+lame in dieses Format neu kodiert (die höchste Bitrate, höchstens 160 kbit/s,
+bei der höchsten Abtastrate, in Stereo, sobald eine Eingabedatei Stereo ist),
+ebenso eine Eingabedatei, deren Frames mittendrin das Format wechseln; das
+Zusammenfügen schlägt fehl, wenn lame fehlt oder eine Eingabedatei nicht
+umwandeln kann.
+Schnittzeiten zählen im Audio, wie Player es abspielen; dank des LAME-Tags der
+Ausgabedatei beginnen und enden Player, die lückenlos abspielen, genau bei den
+gewünschten Samples.
+</translation>
+    </message>
+    <message>
+        <source>Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or
+SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;
+OUT.mp3 is written beside itself and renamed into place only once complete, so a stop
+or a failure leaves no OUT.mp3, and an existing one as it was.
+</source>
+        <translation>Der Fortschritt geht einmal je Eingabedatei in die Standardfehlerausgabe, auf
+einem Terminal als Balken. Strg+C (oder SIGTERM, SIGHUP) stoppt das
+Zusammenfügen binnen weniger Megabyte, auch während lame umwandelt. AUSGABE.mp3
+wird neben sich selbst geschrieben und erst an seinen Platz umbenannt, wenn es
+vollständig ist; ein Stopp oder ein Fehler hinterlässt also kein AUSGABE.mp3
+und ein vorhandenes unverändert.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output=FILE  the file to write; it must not be one of the inputs
+  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
+  -q, --quiet        print no progress
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
+                     the first, which players would otherwise play as 26 ms of
+                     silence at each join (the default)
+      --keep-headers
+                     keep those header frames, copied as they are
+  -r, --recursive    a folder given as input: its subfolders too, after its own
+                     files, one after the other in natural order
+      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
+                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --no-convert   fail instead of converting, naming each input that would need
+                     it
+      --start=TIME   start the input that follows at TIME
+      --end=TIME     end the input that follows at TIME
+      --             take every later argument as an input file
+  -h, --help         print this help and exit
+      --version      print the version and exit
+</source>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
+        <translation>Optionen:
+  -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
+                      Eingabedateien sein
+  -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
+                      ein Fehler)
+  -q, --quiet         keinen Fortschritt ausgeben
+      --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
+                      der ersten weglassen, die Player sonst an jeder
+                      Nahtstelle als 26 ms Stille abspielen würden (Standard)
+      --keep-headers  diese Header-Frames behalten, unverändert kopiert
+  -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
+                      seinen eigenen Dateien, einer nach dem anderen in
+                      natürlicher Reihenfolge
+      --bitrate=N     in N kbit/s statt in die höchste Bitrate umwandeln (N ist
+                      eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
+                      darunter 8 bis 160)
+      --no-convert    fehlschlagen statt umzuwandeln und dabei jede
+                      Eingabedatei nennen, die es bräuchte
+      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen
+      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen
+      --              jedes weitere Argument als Eingabedatei nehmen
+  -h, --help          diese Hilfe ausgeben und beenden
+      --version       die Version ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>Short options may be grouped (-fq), and a value may follow its option at once
+(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -
+(standard input): inputs must be files.
+</source>
+        <translation>Kurze Optionen lassen sich zusammenfassen (-fq), und ein Wert kann direkt auf
+seine Option folgen (-oAUSGABE.mp3, --output=AUSGABE.mp3) oder als nächstes
+Argument kommen. Eine Eingabedatei kann nicht - (die Standardeingabe) sein:
+Eingaben müssen Dateien sein.
+</translation>
+    </message>
+    <message>
+        <source>Tag options:
+  OUT.mp3 gets the first input&apos;s tag (title, artist, album, year, track, genre,
+  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,
+  but not its length, ReplayGain or chapters, which held for the first input alone.
+      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
+                     replace that field; an empty TEXT removes it. Artist and
+                     genre are cut at every comma into several performers or genres,
+                     the blanks around each dropped; the first input&apos;s own values
+                     stay whole
+      --year=N, --track=N
+                     replace that number; 0 removes it
+      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone
+</source>
+        <translation>Tag-Optionen:
+  AUSGABE.mp3 erhält den Tag der ersten Eingabedatei (Titel, Interpret, Album,
+  Jahr, Titelnummer, Genre, Kommentar), geschrieben als ID3v2.4 mit UTF-8-Text;
+  sein Bild und seine übrigen Frames bleiben, nicht aber Länge, ReplayGain und
+  Kapitel, die nur für die erste Eingabedatei galten.
+      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
+                      dieses Feld ersetzen; ein leerer TEXT entfernt es.
+                      Interpret und Genre werden an jedem Komma in mehrere
+                      Interpreten oder Genres geteilt, ohne die Leerzeichen um
+                      jeden Wert; die eigenen Werte der ersten Eingabedatei
+                      bleiben ganz
+      --year=N, --track=N
+                      diese Zahl ersetzen; 0 entfernt sie
+      --no-tag        gar keinen Tag schreiben: AUSGABE.mp3 enthält nur die
+                      zusammengefügten Frames
+</translation>
+    </message>
+    <message>
+        <source>Times:
+  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,
+  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,
+  minutes and seconds run from 0 to 59. TIME lies between 0 and the input&apos;s length;
+  an input without --start and --end is joined whole.
+</source>
+        <translation>Zeiten:
+  ZEIT ist in Sekunden, m:s oder h:m:s angegeben, jeweils mit optionalen
+  Sekundenbruchteilen nach einem Punkt: 90, 1:30, 0:01:30 und 90.0 bedeuten
+  alle neunzig Sekunden, 5.5 fünfeinhalb. Nach einem Doppelpunkt laufen Minuten
+  und Sekunden von 0 bis 59. ZEIT liegt zwischen 0 und der Länge der
+  Eingabedatei; eine Eingabedatei ohne --start und --end wird ganz
+  zusammengefügt.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any
+  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
+</source>
+        <translation>Exit-Status:
+  0 zusammengefügt, 1 fehlgeschlagen (die Meldung nennt die Datei), 2 falscher
+  Aufruf (auch ohne jedes Argument), 128 + N durch Signal N gestoppt: 130 durch
+  Strg+C, 143 durch SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>%1: the name cannot be read in the system&apos;s character set, UTF-8; rename the file</source>
+        <translation>%1: der Name ist im Zeichensatz des Systems, UTF-8, nicht lesbar; benennen Sie die Datei um</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessellon-join --help&apos; for more information.</source>
+        <translation>„tessellon-join --help“ liefert weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinLoudness</name>
+    <message>
+        <source>%1: its frames cannot be decoded to measure the loudness (%2)</source>
+        <translation>%1: die Frames können nicht dekodiert werden, um die Lautheit zu messen (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>JoinProgress</name>
+    <message>
+        <source>%1% converting %2 (%3 of %4)</source>
+        <extracomment>A progress line: %1 is the share done so far, as &quot; 50&quot;, %2 the track&apos;s file name, %3 and %4 count the tracks that are converted.</extracomment>
+        <translation>%1% %2 wird umgewandelt (%3 von %4)</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <extracomment>The last progress line: %1 is the share, &quot;100%&quot;.</extracomment>
+        <translation>%1 fertig</translation>
+    </message>
+</context>
+<context>
+    <name>JoinRunner</name>
+    <message>
+        <source>%1 %2 lies outside the track, which runs from 0 to %3</source>
+        <extracomment>%1 is the option, --start or --end, %2 the time given, %3 the track&apos;s length.</extracomment>
+        <translation>%1 %2 liegt außerhalb des Titels, der von 0 bis %3 reicht</translation>
+    </message>
+    <message>
+        <source>--start %1 lies after --end %2</source>
+        <translation>--start %1 liegt nach --end %2</translation>
+    </message>
+    <message>
+        <source>--start %1 --end %2 leaves nothing of %3</source>
+        <translation>--start %1 --end %2 lässt von %3 nichts übrig</translation>
+    </message>
+    <message>
+        <source>--start %1 leaves nothing of %2</source>
+        <translation>--start %1 lässt von %2 nichts übrig</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>--start and --end apply to one file, not to a folder</source>
+        <translation>--start und --end gelten für eine Datei, nicht für einen Ordner</translation>
+    </message>
+    <message>
+        <source>the folder holds no .mp3 file</source>
+        <translation>der Ordner enthält keine .mp3-Datei</translation>
+    </message>
+    <message>
+        <source>the folder holds no .mp3 file (-r for subfolders)</source>
+        <translation>der Ordner enthält keine .mp3-Datei (-r für Unterordner)</translation>
+    </message>
+    <message>
+        <source>a cue sheet holds at most %1 tracks, not %2</source>
+        <translation>ein Cue-Sheet fasst höchstens %1 Titel, nicht %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet would replace the output; give -o a name ending in .mp3</source>
+        <translation>das Cue-Sheet würde die Ausgabedatei ersetzen; geben Sie bei -o einen Namen an, der auf .mp3 endet</translation>
+    </message>
+    <message>
+        <source>already exists; give -f to replace it</source>
+        <translation>existiert bereits; geben Sie -f an, um die Datei zu ersetzen</translation>
+    </message>
+    <message>
+        <source>%1: its tag is too large to copy whole; the output&apos;s tag leaves out %2</source>
+        <extracomment>%2 lists what is left out, as &quot;a picture of 2.00 MiB, a PRIV frame of 1.00 MiB&quot;.</extracomment>
+        <translation>%1: der Tag ist zu groß, um ihn ganz zu kopieren; der Tag der Ausgabedatei lässt %2 weg</translation>
+    </message>
+    <message>
+        <source>stopped; %1 was not written</source>
+        <translation>gestoppt; %1 wurde nicht geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>LoudnessMeter</name>
+    <message>
+        <source>the loudness meter cannot be made for this format</source>
+        <translation>in diesem Format kann die Lautheit nicht gemessen werden</translation>
+    </message>
+    <message>
+        <source>the loudness meter is out of memory</source>
+        <translation>für die Messung der Lautheit reicht der Speicher nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Decoder</name>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>%1: cannot be decoded (%2)</source>
+        <translation>%1: kann nicht dekodiert werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3FileReader</name>
+    <message>
+        <source>no MPEG audio frame found (free-format bit rates are not supported)</source>
+        <translation>kein MPEG-Audio-Frame gefunden (Bitraten im Free-Format werden nicht unterstützt)</translation>
+    </message>
+    <message>
+        <source>no MPEG audio frame found</source>
+        <translation>kein MPEG-Audio-Frame gefunden</translation>
+    </message>
+    <message>
+        <source>no MPEG audio frame found (its only frame is a header frame, which carries no audio)</source>
+        <translation>kein MPEG-Audio-Frame gefunden (der einzige Frame ist ein Header-Frame, der kein Audio enthält)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>its folder cannot be changed (%1)</source>
+        <translation>ihr Ordner kann nicht geändert werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot open its folder: %1</source>
+        <translation>ihr Ordner kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create: %1</source>
+        <translation>kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot replace it: it is a folder</source>
+        <translation>kann nicht ersetzt werden: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>a file of this name appeared while the join ran; it was left as it was, and nothing was written</source>
+        <translation>eine Datei dieses Namens ist während des Zusammenfügens entstanden; sie bleibt unverändert, und nichts wurde geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTagReader</name>
+    <message>
+        <source>no tag can be read from this file</source>
+        <translation>aus dieser Datei kann kein Tag gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTagWriter</name>
+    <message>
+        <source>in the temporary folder %1: %2</source>
+        <translation>im temporären Ordner %1: %2</translation>
+    </message>
+    <message>
+        <source>the output tag cannot be made from its tag; %1</source>
+        <extracomment>%1 says why: &quot;the temporary folder ... is full&quot;, or &quot;in the temporary folder ...: ...&quot;.</extracomment>
+        <translation>der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden; %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened to write its tag</source>
+        <translation>kann nicht zum Schreiben des Tags geöffnet werden</translation>
+    </message>
+    <message>
+        <source>no MPEG audio frame found, so no tag is written</source>
+        <translation>kein MPEG-Audio-Frame gefunden, daher wird kein Tag geschrieben</translation>
+    </message>
+    <message>
+        <source>a picture of %1</source>
+        <extracomment>A part of a tag that was left out: %1 is its size, as &quot;2.00 MiB&quot;.</extracomment>
+        <translation>ein Bild von %1</translation>
+    </message>
+    <message>
+        <source>a %1 frame of %2</source>
+        <extracomment>A part of a tag that was left out: %1 is its ID3v2 frame&apos;s name, as &quot;PRIV&quot;, %2 its size.</extracomment>
+        <translation>ein %1-Frame von %2</translation>
+    </message>
+    <message>
+        <source>cannot write its tag</source>
+        <translation>der Tag kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>TagLib could not write it</source>
+        <translation>TagLib konnte ihn nicht schreiben</translation>
     </message>
 </context>
 <context>
@@ -81,6 +771,91 @@
     <message>
         <source>{0} is not a valid time</source>
         <translation>{0} ist keine gültige Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ShellService</name>
+    <message>
+        <source>%1: the desktop could not show the properties of this file</source>
+        <translation>%1: die Desktop-Umgebung konnte die Eigenschaften dieser Datei nicht zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>StereoCopy</name>
+    <message>
+        <source>%1: lame could not decode it to make it stereo (%2)</source>
+        <translation>%1: lame konnte die Datei für eine Stereofassung nicht dekodieren (%2)</translation>
+    </message>
+    <message>
+        <source>its output is no WAV file</source>
+        <translation>die Ausgabe ist keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>its output holds no audio</source>
+        <translation>die Ausgabe enthält kein Audio</translation>
+    </message>
+    <message>
+        <source>its output is not mono 16-bit PCM</source>
+        <translation>die Ausgabe ist kein Mono-PCM mit 16 Bit</translation>
+    </message>
+    <message>
+        <source>its output has no format</source>
+        <translation>die Ausgabe hat kein Format</translation>
+    </message>
+    <message>
+        <source>it is too long for a WAV file in stereo</source>
+        <translation>die Datei ist zu lang für eine WAV-Datei in Stereo</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>lame ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>lame ist abgestürzt</translation>
+    </message>
+</context>
+<context>
+    <name>TemporaryFile</name>
+    <message>
+        <source>the temporary folder does not exist</source>
+        <translation>der temporäre Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the temporary folder cannot be used: %1</source>
+        <translation>der temporäre Ordner kann nicht benutzt werden: %1</translation>
+    </message>
+    <message>
+        <source>the temporary folder is not a folder</source>
+        <translation>der temporäre Ordner ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is full</source>
+        <translation>der temporäre Ordner %1 ist voll</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file: %1</source>
+        <translation>eine temporäre Datei kann nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteBytes</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot seek: %2</source>
+        <translation>%1: Positionieren nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <extracomment>Names in messages an output that is no file.</extracomment>
+        <translation>Ausgabe</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AppContextCommon</name>
+    <message>
+        <source>Help: https://%1/</source>
+        <extracomment>In the window&apos;s About message: %1 is the web site&apos;s domain.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>There is no clipboard without a window system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::ItemsViewModelCore</name>
     <message>
         <source>M3U playlists</source>
@@ -71,6 +86,602 @@
         <source>Copy File Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Tessellon::Presentation::TrackItem</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CueSheet</name>
+    <message>
+        <source>%1: the cue sheet cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporter</name>
+    <message>
+        <source>An unknown failure occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerService</name>
+    <message>
+        <source>%1: the desktop could not show this file in a file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>%1 changed since it was added; add it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileWindow</name>
+    <message>
+        <source>cannot open: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinishJoin</name>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderFiles</name>
+    <message>
+        <source>the folder cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatTarget</name>
+    <message>
+        <source>%1 kHz</source>
+        <extracomment>A sample rate: %1 is in kHz, as &quot;44.1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG layer %1, not layer III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample rate %1, not %2</source>
+        <extracomment>%1 and %2 are sample rates, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bitrate %1 kbps, not %2 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mono, not stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stereo, not mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frames change format partway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kbps, %2</source>
+        <extracomment>A format: %1 is the bitrate, %2 the sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kbps is no bitrate of MP3 audio at %2; the conversions cannot target it</source>
+        <extracomment>%2 is a sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameCopier</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameJoiner</name>
+    <message>
+        <source>start %1, end %2 leaves nothing of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, variable</source>
+        <extracomment>%1 is a format, as &quot;128 kbps, 44.1 kHz&quot;, whose bitrate varies.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its frames are not all in the format of its first ones (%2 at first, %3 in all); convert it to one format first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kbps, %2 kHz</source>
+        <extracomment>A format: %1 is the bitrate, %2 the sample rate in kHz, as &quot;44.1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <extracomment>Why the encoder failed, in the brackets of &quot;lame could not convert it to ... (...)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lame could not convert it to %2 (%3)</source>
+        <extracomment>%2 is the format, as &quot;128 kbps, 44.1 kHz&quot;; %3 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; lame said:
+%2</source>
+        <extracomment>%1 is the message above, %2 what the encoder printed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lame&apos;s converted copy is at %2, not at %3</source>
+        <extracomment>%2 and %3 are formats, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lame&apos;s converted copy is %2, not %3</source>
+        <extracomment>%2 and %3 are &quot;mono&quot; and &quot;stereo&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lame&apos;s converted copy is no MP3 file (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket); choose another output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already exists; it was left as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be replaced: %1; choose another output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output file is the track %1; choose another output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame was not found; it is needed to convert %1 to %2</source>
+        <extracomment>%1 is the track, %2 the format, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the tracks cannot be joined without converting %n track(s) to %1:
+%2</source>
+        <extracomment>%1 is the format, as &quot;160 kbps, 48 kHz&quot;; %2 lists the tracks, one a line, each with what it differs in.</extracomment>
+        <translation>
+            <numerusform>the tracks cannot be joined without converting %n track to %1:
+%2</numerusform>
+            <numerusform>the tracks cannot be joined without converting %n tracks to %1:
+%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>JoinArguments</name>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as typed, as --frob or -x.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 is the option as typed, as --quiet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number from 0 to 4294967295</source>
+        <extracomment>%1 is the option, --year or --track; %2 the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bitrate: &apos;%1&apos; is no MP3 bitrate (8 to 320 kbps, e.g. 128)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no arguments; give -o OUT.mp3 and the input files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start and --end must be followed by the input they apply to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 go into the tag, which --no-tag leaves out</source>
+        <extracomment>%1 is the option --chapters or --replaygain.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no input file given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the option as typed, as --output or -o.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-: inputs must be files; standard input is not read (name a file called - as ./-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice for one input</source>
+        <extracomment>%1 is the option as typed, --start or --end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or 0:01:30.5)</source>
+        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...
+Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG
+audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that
+describes the joined file. TRIM is --start TIME or --end TIME, for the input that
+follows it. An input that is a folder stands for its .mp3 files in natural order of
+their names (track2 before track10, case ignored).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off the
+common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in
+stereo when any input is) are first re-encoded to it with lame, as is an input whose
+frames change format partway; the join fails when lame is missing or cannot convert
+an input.
+Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
+players start and end on the samples asked.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or
+SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;
+OUT.mp3 is written beside itself and renamed into place only once complete, so a stop
+or a failure leaves no OUT.mp3, and an existing one as it was.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output=FILE  the file to write; it must not be one of the inputs
+  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
+  -q, --quiet        print no progress
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
+                     the first, which players would otherwise play as 26 ms of
+                     silence at each join (the default)
+      --keep-headers
+                     keep those header frames, copied as they are
+  -r, --recursive    a folder given as input: its subfolders too, after its own
+                     files, one after the other in natural order
+      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
+                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --no-convert   fail instead of converting, naming each input that would need
+                     it
+      --start=TIME   start the input that follows at TIME
+      --end=TIME     end the input that follows at TIME
+      --             take every later argument as an input file
+  -h, --help         print this help and exit
+      --version      print the version and exit
+</source>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short options may be grouped (-fq), and a value may follow its option at once
+(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -
+(standard input): inputs must be files.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag options:
+  OUT.mp3 gets the first input&apos;s tag (title, artist, album, year, track, genre,
+  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,
+  but not its length, ReplayGain or chapters, which held for the first input alone.
+      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
+                     replace that field; an empty TEXT removes it. Artist and
+                     genre are cut at every comma into several performers or genres,
+                     the blanks around each dropped; the first input&apos;s own values
+                     stay whole
+      --year=N, --track=N
+                     replace that number; 0 removes it
+      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times:
+  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,
+  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,
+  minutes and seconds run from 0 to 59. TIME lies between 0 and the input&apos;s length;
+  an input without --start and --end is joined whole.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any
+  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the name cannot be read in the system&apos;s character set, UTF-8; rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;tessellon-join --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinLoudness</name>
+    <message>
+        <source>%1: its frames cannot be decoded to measure the loudness (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinProgress</name>
+    <message>
+        <source>%1% converting %2 (%3 of %4)</source>
+        <extracomment>A progress line: %1 is the share done so far, as &quot; 50&quot;, %2 the track&apos;s file name, %3 and %4 count the tracks that are converted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <extracomment>The last progress line: %1 is the share, &quot;100%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinRunner</name>
+    <message>
+        <source>%1 %2 lies outside the track, which runs from 0 to %3</source>
+        <extracomment>%1 is the option, --start or --end, %2 the time given, %3 the track&apos;s length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start %1 lies after --end %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start %1 --end %2 leaves nothing of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start %1 leaves nothing of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start and --end apply to one file, not to a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder holds no .mp3 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder holds no .mp3 file (-r for subfolders)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cue sheet holds at most %1 tracks, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet would replace the output; give -o a name ending in .mp3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already exists; give -f to replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its tag is too large to copy whole; the output&apos;s tag leaves out %2</source>
+        <extracomment>%2 lists what is left out, as &quot;a picture of 2.00 MiB, a PRIV frame of 1.00 MiB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped; %1 was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoudnessMeter</name>
+    <message>
+        <source>the loudness meter cannot be made for this format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the loudness meter is out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Decoder</name>
+    <message>
+        <source>the file ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be decoded (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mp3FileReader</name>
+    <message>
+        <source>no MPEG audio frame found (free-format bit rates are not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no MPEG audio frame found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no MPEG audio frame found (its only frame is a header frame, which carries no audio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder cannot be changed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open its folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace it: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of this name appeared while the join ran; it was left as it was, and nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputTagReader</name>
+    <message>
+        <source>no tag can be read from this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputTagWriter</name>
+    <message>
+        <source>in the temporary folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output tag cannot be made from its tag; %1</source>
+        <extracomment>%1 says why: &quot;the temporary folder ... is full&quot;, or &quot;in the temporary folder ...: ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened to write its tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no MPEG audio frame found, so no tag is written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a picture of %1</source>
+        <extracomment>A part of a tag that was left out: %1 is its size, as &quot;2.00 MiB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 frame of %2</source>
+        <extracomment>A part of a tag that was left out: %1 is its ID3v2 frame&apos;s name, as &quot;PRIV&quot;, %2 its size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write its tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TagLib could not write it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -80,6 +691,91 @@
     </message>
     <message>
         <source>{0} is not a valid time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShellService</name>
+    <message>
+        <source>%1: the desktop could not show the properties of this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StereoCopy</name>
+    <message>
+        <source>%1: lame could not decode it to make it stereo (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output is no WAV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output holds no audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output is not mono 16-bit PCM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output has no format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too long for a WAV file in stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemporaryFile</name>
+    <message>
+        <source>the temporary folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the temporary folder cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the temporary folder is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteBytes</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot seek: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output</source>
+        <extracomment>Names in messages an output that is no file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,7 +46,8 @@ const OptionSpec& FindOption(const QString& typed, auto matches) {
         if (matches(option))
             return option;
     }
-    throw Usage("unknown option " + typed);
+    //: %1 is the option as typed, as --frob or -x.
+    throw Usage(JoinArguments::tr("unknown option %1").arg(typed));
 }
 
 // --help and --version act where they stand, as in GNU tools: what follows them is not read.
@@ -57,7 +58,8 @@ bool EndsParse(const Token& token) {
 // A value given apart from its option is the next argument, whatever it looks like.
 QString NextValue(const QStringList& arguments, qsizetype& i, const QString& typed) {
     if (i + 1 == arguments.size())
-        throw Usage(typed + " needs a value");
+        //: %1 is the option as typed, as --output or -o.
+        throw Usage(JoinArguments::tr("%1 needs a value").arg(typed));
     return arguments[++i];
 }
 
@@ -70,7 +72,8 @@ Token LongOption(const QStringList& arguments, qsizetype& i) {
     token.option = &FindOption(token.typed, [&](const OptionSpec& o) { return o.name == name; });
     if (equals >= 0) {
         if (!token.option->takesValue)
-            throw Usage(token.typed + " takes no value");
+            //: %1 is the option as typed, as --quiet.
+            throw Usage(JoinArguments::tr("%1 takes no value").arg(token.typed));
         token.value = argument.mid(equals + 1);
     } else if (token.option->takesValue) {
         token.value = NextValue(arguments, i, token.typed);
@@ -119,8 +122,10 @@ QList<Token> Tokens(const QStringList& arguments) {
 quint32 TagNumber(const QString& typed, const QString& text) {
     bool ok = false;
     const quint32 value = text.toUInt(&ok);
+    //: %1 is the option, --year or --track; %2 the value given.
     if (!ok)
-        throw Usage(QString("%1: '%2' is not a number from 0 to 4294967295").arg(typed, text));
+        throw Usage(
+            JoinArguments::tr("%1: '%2' is not a number from 0 to 4294967295").arg(typed, text));
     return value;
 }
 
@@ -130,7 +135,7 @@ int BitRateOption(const QString& text) {
     const int value = text.toInt(&ok);
     if (!ok || !(FormatTarget::IsBitRate(value, 48000) || FormatTarget::IsBitRate(value, 24000)))
         throw JoinArguments::UsageError(
-            QString("--bitrate: '%1' is no MP3 bitrate (8 to 320 kbps, e.g. 128)")
+            JoinArguments::tr("--bitrate: '%1' is no MP3 bitrate (8 to 320 kbps, e.g. 128)")
                 .arg(text)
                 .toStdString());
     return value;
@@ -140,7 +145,7 @@ int BitRateOption(const QString& text) {
 
 JoinArguments JoinArguments::Parse(const QStringList& arguments) {
     if (arguments.isEmpty())
-        throw Usage("no arguments; give -o OUT.mp3 and the input files");
+        throw Usage(tr("no arguments; give -o OUT.mp3 and the input files"));
     JoinArguments result;
     JoinInput pending;
     for (const Token& token : Tokens(arguments)) {
@@ -152,14 +157,15 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
     if (result.help_ || result.version_)
         return result;
     if (pending.Start || pending.End)
-        throw Usage("--start and --end must be followed by the input they apply to");
+        throw Usage(tr("--start and --end must be followed by the input they apply to"));
     if (result.output_.isEmpty())
-        throw Usage("no output file given (-o OUT.mp3)");
+        throw Usage(tr("no output file given (-o OUT.mp3)"));
     if ((result.chapters_ || result.replayGain_) && result.tag_.NoTag)
-        throw Usage(QString("%1 go into the tag, which --no-tag leaves out")
+        //: %1 is the option --chapters or --replaygain.
+        throw Usage(tr("%1 go into the tag, which --no-tag leaves out")
                         .arg(result.chapters_ ? "--chapters" : "--replaygain"));
     if (result.inputs_.isEmpty())
-        throw Usage("no input file given");
+        throw Usage(tr("no input file given"));
     return result;
 }
 
@@ -194,9 +200,11 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         TakeTime(typed, name == "start"_L1, value, pending);
     } else if (name == "output"_L1) {
         if (!output_.isEmpty())
-            throw Usage(typed + " is given more than once");
+            //: %1 is the option as typed, as --output or -o.
+            throw Usage(tr("%1 is given more than once").arg(typed));
         if (value.isEmpty())
-            throw Usage(typed + " needs a file name");
+            //: %1 is the option as typed, as --output or -o.
+            throw Usage(tr("%1 needs a file name").arg(typed));
         output_ = value;
     } else {
         TakeTagField(name, typed, value);
@@ -206,8 +214,8 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
 // Standard input cannot be an input: the join reads each input twice, and in any order.
 void JoinArguments::TakeInput(const QString& path, JoinInput& pending) {
     if (path == u'-')
-        throw Usage("-: inputs must be files; standard input is not read (name a file called - "
-                    "as ./-)");
+        throw Usage(tr("-: inputs must be files; standard input is not read (name a file called - "
+                       "as ./-)"));
     pending.Path = path;
     inputs_.append(std::exchange(pending, {}));
 }
@@ -216,11 +224,13 @@ void JoinArguments::TakeTime(const QString& typed, bool start, const QString& te
                              JoinInput& pending) {
     std::optional<TimeSpan>& time = start ? pending.Start : pending.End;
     if (time)
-        throw Usage(typed + " is given twice for one input");
+        //: %1 is the option as typed, --start or --end.
+        throw Usage(tr("%1 is given twice for one input").arg(typed));
     time = CommandLineTime::Parse(text);
     if (!time)
-        throw Usage(QString("%1: '%2' is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or "
-                            "0:01:30.5)")
+        //: %1 is the option as typed, --start or --end; %2 the value given.
+        throw Usage(tr("%1: '%2' is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or "
+                       "0:01:30.5)")
                         .arg(typed, text));
     (start ? pending.StartText : pending.EndText) = text;
 }
@@ -243,77 +253,75 @@ QString JoinArguments::VersionText() {
 }
 
 QString JoinArguments::HelpText() {
-    // In the form help2man reads: the manual page is made from it.
-    return QStringLiteral(
-        "Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
-        "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-        "audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that\n"
-        "describes the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
-        "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
-        "their names (track2 before track10, case ignored).\n"
-        "\n"
-        "When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off the\n"
-        "common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in\n"
-        "stereo when any input is) are first re-encoded to it with lame, as is an input whose\n"
-        "frames change format partway; the join fails when lame is missing or cannot convert\n"
-        "an input.\n"
-        "Trim times count on the audio as players play it; the output's LAME tag makes gapless\n"
-        "players start and end on the samples asked.\n"
-        "\n"
-        "Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
-        "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
-        "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
-        "or a failure leaves no OUT.mp3, and an existing one as it was.\n"
-        "\n"
-        "Options:\n"
-        "  -o, --output=FILE  the file to write; it must not be one of the inputs\n"
-        "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
-        "  -q, --quiet        print no progress\n"
-        "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
-        "                     the first, which players would otherwise play as 26 ms of\n"
-        "                     silence at each join (the default)\n"
-        // Two blanks at least between an option and its text, or help2man takes both as the
-        // option.
-        "      --keep-headers\n"
-        "                     keep those header frames, copied as they are\n"
-        "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
-        "                     files, one after the other in natural order\n"
-        "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
-        "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
-        "      --no-convert   fail instead of converting, naming each input that would need\n"
-        "                     it\n"
-        "      --start=TIME   start the input that follows at TIME\n"
-        "      --end=TIME     end the input that follows at TIME\n"
-        "      --             take every later argument as an input file\n"
-        "  -h, --help         print this help and exit\n"
-        "      --version      print the version and exit\n"
-        "\n"
-        "Short options may be grouped (-fq), and a value may follow its option at once\n"
-        "(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -\n"
-        "(standard input): inputs must be files.\n"
-        "\n"
-        "Tag options:\n"
-        "  OUT.mp3 gets the first input's tag (title, artist, album, year, track, genre,\n"
-        "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,\n"
-        "  but not its length, ReplayGain or chapters, which held for the first input alone.\n"
-        "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
-        "                     replace that field; an empty TEXT removes it. Artist and\n"
-        "                     genre are cut at every comma into several performers or genres,\n"
-        "                     the blanks around each dropped; the first input's own values\n"
-        "                     stay whole\n"
-        "      --year=N, --track=N\n"
-        "                     replace that number; 0 removes it\n"
-        "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"
-        "\n"
-        "Times:\n"
-        "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,\n"
-        "  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,\n"
-        "  minutes and seconds run from 0 to 59. TIME lies between 0 and the input's length;\n"
-        "  an input without --start and --end is joined whole.\n"
-        "\n"
-        "Exit status:\n"
-        "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
-        "  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n");
+    // In the form help2man reads: the manual page is made from it. One text per paragraph or
+    // section, the blank lines between them.
+    return QStringList{
+        tr("Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
+           "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
+           "audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that\n"
+           "describes the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
+           "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
+           "their names (track2 before track10, case ignored).\n"),
+        tr("When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off "
+           "the\n"
+           "common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in\n"
+           "stereo when any input is) are first re-encoded to it with lame, as is an input whose\n"
+           "frames change format partway; the join fails when lame is missing or cannot convert\n"
+           "an input.\n"
+           "Trim times count on the audio as players play it; the output's LAME tag makes gapless\n"
+           "players start and end on the samples asked.\n"),
+        tr("Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
+           "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
+           "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
+           "or a failure leaves no OUT.mp3, and an existing one as it was.\n"),
+        //: The descriptions start in one column, at least two blanks after the
+        //: longest option; a longer option has its description on the next line.
+        tr("Options:\n"
+           "  -o, --output=FILE  the file to write; it must not be one of the inputs\n"
+           "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
+           "  -q, --quiet        print no progress\n"
+           "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
+           "                     the first, which players would otherwise play as 26 ms of\n"
+           "                     silence at each join (the default)\n"
+           // Two blanks at least between an option and its text, or help2man takes both as the
+           // option.
+           "      --keep-headers\n"
+           "                     keep those header frames, copied as they are\n"
+           "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
+           "                     files, one after the other in natural order\n"
+           "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
+           "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+           "      --no-convert   fail instead of converting, naming each input that would need\n"
+           "                     it\n"
+           "      --start=TIME   start the input that follows at TIME\n"
+           "      --end=TIME     end the input that follows at TIME\n"
+           "      --             take every later argument as an input file\n"
+           "  -h, --help         print this help and exit\n"
+           "      --version      print the version and exit\n"),
+        tr("Short options may be grouped (-fq), and a value may follow its option at once\n"
+           "(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -\n"
+           "(standard input): inputs must be files.\n"),
+        tr("Tag options:\n"
+           "  OUT.mp3 gets the first input's tag (title, artist, album, year, track, genre,\n"
+           "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,\n"
+           "  but not its length, ReplayGain or chapters, which held for the first input alone.\n"
+           "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
+           "                     replace that field; an empty TEXT removes it. Artist and\n"
+           "                     genre are cut at every comma into several performers or genres,\n"
+           "                     the blanks around each dropped; the first input's own values\n"
+           "                     stay whole\n"
+           "      --year=N, --track=N\n"
+           "                     replace that number; 0 removes it\n"
+           "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"),
+        tr("Times:\n"
+           "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,\n"
+           "  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,\n"
+           "  minutes and seconds run from 0 to 59. TIME lies between 0 and the input's length;\n"
+           "  an input without --start and --end is joined whole.\n"),
+        tr("Exit status:\n"
+           "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
+           "  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n")}
+        .join(u'\n');
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -3,6 +3,7 @@
 
 #include "platform/framework/TimeSpan.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ struct TagOverrides {
 
 // The command line of tessellon-join, checked for form only: files are not looked at here.
 class JoinArguments {
+    Q_DECLARE_TR_FUNCTIONS(JoinArguments)
+
 public:
     // A command line that does not follow the usage.
     class UsageError : public std::runtime_error {

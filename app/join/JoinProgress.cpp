@@ -30,7 +30,9 @@ void JoinProgress::Converting(int number, int count) {
     if (reports_ == 0 || reports_ > trackNames_.size())
         return;
     // One arg() for all: a "%3" in a file name stays as it is.
-    Show(QString("%1% converting %2 (%3 of %4)")
+    //: A progress line: %1 is the share done so far, as " 50", %2 the track's file name, %3 and
+    //: %4 count the tracks that are converted.
+    Show(tr("%1% converting %2 (%3 of %4)")
              .arg(QString("%1").arg(lastPercent_, 3), trackNames_[reports_ - 1],
                   QString::number(number), QString::number(count)),
          false);
@@ -54,7 +56,8 @@ void JoinProgress::Close() {
 QString JoinProgress::Describe(int percent) const {
     const QString share = QString("%1%").arg(percent, 3);
     if (reports_ >= trackNames_.size())
-        return share + " done";
+        //: The last progress line: %1 is the share, "100%".
+        return tr("%1 done").arg(share);
     return QString("%1 %2/%3 %4")
         .arg(share)
         .arg(reports_ + 1)

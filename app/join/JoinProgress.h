@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
 
@@ -9,6 +10,8 @@ namespace Corvane::Tessellon::Presentation {
 // Shows the join's progress reports: a bar redrawn in place for a terminal, else one line per
 // report, so that a log or a pipe gets plain text.
 class JoinProgress {
+    Q_DECLARE_TR_FUNCTIONS(JoinProgress)
+
 public:
     enum class Style { Bar, Lines };
 

@@ -28,7 +28,8 @@ void CheckInRange(const JoinTrack& track, const QString& path, const QString& op
                   const QString& text, TimeSpan time) {
     // Up to the length as it is printed, which may be rounded up.
     if (time < TimeSpan::Zero() || time > std::max(track.Time, TimeFormat::RoundTime(track.Time)))
-        Fail(path, QString("%1 %2 lies outside the track, which runs from 0 to %3")
+        //: %1 is the option, --start or --end, %2 the time given, %3 the track's length.
+        Fail(path, JoinRunner::tr("%1 %2 lies outside the track, which runs from 0 to %3")
                        .arg(option, text, TimeFormat::FormatTime(track.Time)));
 }
 
@@ -46,13 +47,13 @@ void ApplyTrim(JoinTrack& track, const JoinInput& input) {
     }
     if (input.Start && input.End && *input.Start > *input.End)
         Fail(input.Path,
-             QString("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
+             JoinRunner::tr("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
     if (input.Start && input.End && *input.Start == *input.End)
-        throw std::runtime_error(QString("--start %1 --end %2 leaves nothing of %3")
+        throw std::runtime_error(JoinRunner::tr("--start %1 --end %2 leaves nothing of %3")
                                      .arg(input.StartText, input.EndText, input.Path)
                                      .toStdString());
     if (input.Start && !input.End && *input.Start >= track.Time)
-        throw std::runtime_error(QString("--start %1 leaves nothing of %2")
+        throw std::runtime_error(JoinRunner::tr("--start %1 leaves nothing of %2")
                                      .arg(input.StartText, input.Path)
                                      .toStdString());
 }
@@ -62,11 +63,11 @@ JoinTrack Estimate(const QString& path) {
     // The system's own reason: a name too long, a folder that may not be read, ...
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        Fail(path, errno == ENOENT ? QStringLiteral("the file does not exist")
+        Fail(path, errno == ENOENT ? JoinRunner::tr("the file does not exist")
                                    : QString::fromLocal8Bit(std::strerror(errno)));
     const QFileInfo entry(path);
     if (!entry.isFile())
-        Fail(path, QStringLiteral("not a file"));
+        Fail(path, JoinRunner::tr("not a file"));
     return JoinTrack::Estimated(entry.absoluteFilePath());
 }
 
@@ -118,8 +119,7 @@ void JoinRunner::ExpandFolders() {
             continue;
         }
         if (input.Start || input.End)
-            Fail(input.Path,
-                 QStringLiteral("--start and --end apply to one file, not to a folder"));
+            Fail(input.Path, tr("--start and --end apply to one file, not to a folder"));
         const qsizetype before = inputs_.size();
         for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
             if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
@@ -129,8 +129,9 @@ void JoinRunner::ExpandFolders() {
             inputs_.append(found);
         }
         if (inputs_.size() == before)
-            Fail(input.Path, QString("the folder holds no .mp3 file%1")
-                                 .arg(arguments_.Recursive() ? "" : " (-r for subfolders)"));
+            Fail(input.Path, arguments_.Recursive()
+                                 ? tr("the folder holds no .mp3 file")
+                                 : tr("the folder holds no .mp3 file (-r for subfolders)"));
     }
 }
 
@@ -140,7 +141,7 @@ void JoinRunner::CheckOutput() const {
     if (arguments_.CueSheet()) {
         if (inputs_.size() > CueSheet::MaxTracks)
             Fail(CueSheet::PathFor(arguments_.Output()),
-                 QString("a cue sheet holds at most %1 tracks, not %2")
+                 tr("a cue sheet holds at most %1 tracks, not %2")
                      .arg(CueSheet::MaxTracks)
                      .arg(inputs_.size()));
         CheckReplaceable(CueSheet::PathFor(arguments_.Output()));
@@ -151,7 +152,7 @@ void JoinRunner::CheckOutput() const {
         written << CueSheet::PathFor(output);
     if (written.size() > 1 &&
         QFileInfo(written[0]).absoluteFilePath() == QFileInfo(written[1]).absoluteFilePath())
-        Fail(output, "the cue sheet would replace the output; give -o a name ending in .mp3");
+        Fail(output, tr("the cue sheet would replace the output; give -o a name ending in .mp3"));
     QStringList inputs;
     for (const JoinInput& input : inputs_)
         inputs.append(input.Path);
@@ -163,7 +164,7 @@ void JoinRunner::CheckOutput() const {
 void JoinRunner::CheckReplaceable(const QString& path) const {
     const QFileInfo existing(path);
     if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
-        Fail(path, QStringLiteral("already exists; give -f to replace it"));
+        Fail(path, tr("already exists; give -f to replace it"));
 }
 
 // The first frames of every input, and the tags the output takes, on every core, in the order
@@ -232,7 +233,8 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         TagTheJoin(options, inputs.Tracks.front().FullName, tag, arguments_.ReplayGain(),
                    arguments_.Chapters() ? marks : std::vector<TrackMark>(), &leftOut);
         if (!leftOut.isEmpty())
-            Say(QString("%1: its tag is too large to copy whole; the output's tag leaves out %2")
+            //: %2 lists what is left out, as "a picture of 2.00 MiB, a PRIV frame of 1.00 MiB".
+            Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
                     .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
     }
     // A stop is seen at a report, or within a track while it is copied or converted.
@@ -263,7 +265,7 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
 ExitStatus JoinRunner::Stopped() {
     if (progress_)
         progress_->Close();
-    Say(QString("stopped; %1 was not written").arg(arguments_.Output()));
+    Say(tr("stopped; %1 was not written").arg(arguments_.Output()));
     return ExitStopped;
 }
 

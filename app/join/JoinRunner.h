@@ -7,6 +7,7 @@
 #include "engine/TrackMarks.h"
 #include "platform/tags/OutputTag.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <atomic>
 #include <memory>
@@ -19,6 +20,8 @@ enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitStopped =
 
 // Runs the join a command line asks for and tells the user how it went.
 class JoinRunner {
+    Q_DECLARE_TR_FUNCTIONS(JoinRunner)
+
 public:
     // stopRequested is read at every progress report; err takes progress and messages.
     // stopEndsAtOnce, when given, is set while the inputs load, before anything is written.

@@ -54,9 +54,10 @@ int main(int argc, char* argv[]) {
     QFile err;
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (const char* unreadable = UnreadableArgument(argc, argv)) {
-        err.write(QStringLiteral("tessellon-join: %1: the name cannot be read in the system's "
-                                 "character set, UTF-8; rename the file\n")
-                      .arg(QString::fromLocal8Bit(unreadable))
+        const QString message = JoinArguments::tr("%1: the name cannot be read in the system's "
+                                                  "character set, UTF-8; rename the file");
+        err.write(QStringLiteral("tessellon-join: %1\n")
+                      .arg(message.arg(QString::fromLocal8Bit(unreadable)))
                       .toUtf8());
         return ExitFailure;
     }
@@ -69,9 +70,10 @@ int main(int argc, char* argv[]) {
                           .toUtf8());
             return ExitSuccess;
         }
-        stoppedMessage = QStringLiteral("tessellon-join: stopped; %1 was not written\n")
-                             .arg(arguments.Output())
-                             .toUtf8();
+        stoppedMessage =
+            QStringLiteral("tessellon-join: %1\n")
+                .arg(JoinRunner::tr("stopped; %1 was not written").arg(arguments.Output()))
+                .toUtf8();
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         std::signal(SIGHUP, RequestStop);
@@ -84,8 +86,9 @@ int main(int argc, char* argv[]) {
         // The shell's convention: 128 and the signal's number, 130 for Ctrl-C, 143 for SIGTERM.
         return status == ExitStopped && stopSignal != 0 ? 128 + stopSignal : status;
     } catch (const JoinArguments::UsageError& error) {
-        err.write(QString("tessellon-join: %1\nTry 'tessellon-join --help' for more information.\n")
-                      .arg(error.what())
+        err.write(QStringLiteral("tessellon-join: %1\n%2\n")
+                      .arg(QString::fromUtf8(error.what()),
+                           JoinArguments::tr("Try 'tessellon-join --help' for more information."))
                       .toUtf8());
         return ExitUsage;
     }

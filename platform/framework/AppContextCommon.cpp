@@ -14,7 +14,9 @@ void AppContextCommon::Help() {
     const QString domain = QCoreApplication::organizationDomain();
     QString text = version.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, version);
     if (!domain.isEmpty())
-        text += QStringLiteral("\n\nHelp: https://%1/").arg(domain);
+        //: In the window's About message: %1 is the web site's domain.
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("AppContextCommon", "Help: https://%1/").arg(domain);
     MessageService::Info(text);
 }
 

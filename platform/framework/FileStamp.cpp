@@ -24,7 +24,7 @@ FileStamp FileStamp::Of(const struct stat& status) {
 }
 
 void FileStamp::FailChanged(const QString& path) {
-    throw std::runtime_error(QStringLiteral("%1 changed since it was added; add it again")
+    throw std::runtime_error(tr("%1 changed since it was added; add it again")
                                  .arg(QDir::toNativeSeparators(path))
                                  .toStdString());
 }

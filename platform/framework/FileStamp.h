@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +25,8 @@ struct FileStamp {
     [[noreturn]] static void FailChanged(const QString& path);
 
     bool operator==(const FileStamp&) const = default;
+
+    Q_DECLARE_TR_FUNCTIONS(FileStamp)
 };
 
 } // namespace Corvane::Tessellon::Presentation

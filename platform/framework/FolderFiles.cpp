@@ -4,6 +4,7 @@
 #include "platform/framework/Failure.h"
 #include "platform/framework/NaturalOrder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ Entries ListEntries(const QString& folder) {
             entries.folders << QDir(folder).filePath(name);
     }
     if (error) {
-        Fail(folder, QStringLiteral("the folder cannot be read (%1)")
+        Fail(folder, QCoreApplication::translate("FolderFiles", "the folder cannot be read (%1)")
                          .arg(QString::fromStdString(error.message())));
     }
     const NaturalOrder order;

@@ -30,7 +30,7 @@ void WriteTextFile(const QString& path, const QString& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
         !file.commit()) {
-        Fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
+        Fail(path, ItemsViewModelCore::tr("cannot be written (%1)").arg(file.errorString()));
     }
 }
 

@@ -49,9 +49,9 @@ OutputFile::~OutputFile() {
 QString OutputFile::WhyNotReplaceable(const QString& path) {
     const QFileInfo existing(path);
     if (existing.isDir())
-        return QStringLiteral("it is a folder");
+        return tr("it is a folder");
     if (::access(QFile::encodeName(existing.absolutePath()).constData(), W_OK) != 0)
-        return QStringLiteral("its folder cannot be changed (%1)").arg(ErrorText());
+        return tr("its folder cannot be changed (%1)").arg(ErrorText());
     return {};
 }
 
@@ -59,7 +59,7 @@ void OutputFile::Open() {
     const QString folder = QFileInfo(path_).absolutePath();
     folder_ = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
-        Fail(QStringLiteral("cannot open its folder: %1").arg(ErrorText()));
+        Fail(tr("cannot open its folder: %1").arg(ErrorText()));
     struct stat old {};
     const bool exists = ::fstatat(folder_, name_.constData(), &old, 0) == 0 && S_ISREG(old.st_mode);
     const mode_t mode = exists ? (old.st_mode & 0777) : NewFileMode();
@@ -67,7 +67,7 @@ void OutputFile::Open() {
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
         OpenNamed();
     if (fd_ < 0)
-        Fail(QStringLiteral("cannot create: %1").arg(ErrorText()));
+        Fail(tr("cannot create: %1").arg(ErrorText()));
     // Root keeps another user's file theirs; anyone keeps the old group where they may, else
     // the new file has the process's own.
     if (exists && ::fchown(fd_, ::geteuid() == 0 ? old.st_uid : uid_t(-1), old.st_gid) != 0 &&
@@ -75,7 +75,7 @@ void OutputFile::Open() {
     }
     ::fchmod(fd_, mode);
     if (!file_.open(fd_, QIODevice::ReadWrite, QFileDevice::DontCloseHandle))
-        Fail(QStringLiteral("cannot create: %1").arg(file_.errorString()));
+        Fail(tr("cannot create: %1").arg(file_.errorString()));
 }
 
 // Some file systems (FAT, some network ones) have no unnamed files.
@@ -99,7 +99,7 @@ QString OutputFile::TemporaryName() const {
 
 void OutputFile::Commit() {
     if (!file_.flush())
-        Fail(QStringLiteral("cannot write: %1").arg(file_.errorString()));
+        Fail(tr("cannot write: %1").arg(file_.errorString()));
     file_.close();
     if (named_.isEmpty() && !replace_) {
         // Fails, and replaces nothing, when a file of the name exists by now.
@@ -137,7 +137,7 @@ void OutputFile::LinkUnderPassingName() {
         if (errno != EEXIST)
             break;
     }
-    Fail(QStringLiteral("cannot write: %1").arg(ErrorText()));
+    Fail(tr("cannot write: %1").arg(ErrorText()));
 }
 
 void OutputFile::MoveIntoPlace() {
@@ -162,15 +162,15 @@ void OutputFile::MoveIntoPlace() {
         return;
     }
     if (errno == EISDIR || errno == ENOTEMPTY)
-        Fail(QStringLiteral("cannot replace it: it is a folder"));
-    Fail(QStringLiteral("cannot replace it: %1").arg(ErrorText()));
+        Fail(tr("cannot replace it: it is a folder"));
+    Fail(tr("cannot replace it: %1").arg(ErrorText()));
 }
 
 void OutputFile::FailLinking() const {
     if (errno == EEXIST)
-        Fail(QStringLiteral("a file of this name appeared while the join ran; it was left as it "
-                            "was, and nothing was written"));
-    Fail(QStringLiteral("cannot write: %1").arg(ErrorText()));
+        Fail(tr("a file of this name appeared while the join ran; it was left as it was, and "
+                "nothing was written"));
+    Fail(tr("cannot write: %1").arg(ErrorText()));
 }
 
 void OutputFile::Fail(const QString& what) const {

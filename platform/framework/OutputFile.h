@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -14,6 +15,8 @@ namespace Corvane::Tessellon::Presentation {
 // permissions (never set-id or sticky bits) and, where the process may, its owner and group;
 // else those a new file would get.
 class OutputFile {
+    Q_DECLARE_TR_FUNCTIONS(OutputFile)
+
 public:
     OutputFile(const QString& path, bool replace);
     OutputFile(const OutputFile&) = delete;

@@ -31,10 +31,11 @@ QString Folder() {
         const QString named = qEnvironmentVariable("TMPDIR");
         struct stat status {};
         if (::stat(QFile::encodeName(named).constData(), &status) != 0)
-            Fail(named, errno == ENOENT ? QStringLiteral("the temporary folder does not exist")
-                                        : QStringLiteral("the temporary folder cannot be used: ") +
-                                              QString::fromLocal8Bit(std::strerror(errno)));
-        Fail(named, QStringLiteral("the temporary folder is not a folder"));
+            Fail(named, errno == ENOENT
+                            ? TemporaryFile::tr("the temporary folder does not exist")
+                            : TemporaryFile::tr("the temporary folder cannot be used: %1")
+                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        Fail(named, TemporaryFile::tr("the temporary folder is not a folder"));
     }
     return folder;
 }
@@ -64,7 +65,7 @@ QString TemporaryFile::FullFolder() {
     struct statvfs status {};
     if (::statvfs(QFile::encodeName(folder).constData(), &status) != 0 || status.f_bavail > 0)
         return {};
-    return QStringLiteral("the temporary folder %1 is full").arg(QDir::toNativeSeparators(folder));
+    return tr("the temporary folder %1 is full").arg(QDir::toNativeSeparators(folder));
 }
 
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(const QString& extension) {
@@ -74,12 +75,12 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(const QString& extension) {
         return std::unique_ptr<TemporaryFile>(
             new TemporaryFile(QStringLiteral("/proc/self/fd/%1").arg(handle), handle));
     if (!Unsupported(errno))
-        Fail(folder, QStringLiteral("cannot create a temporary file: ") +
-                         QString::fromLocal8Bit(std::strerror(errno)));
+        Fail(folder, tr("cannot create a temporary file: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
     QTemporaryFile file(folder + QStringLiteral("/tessellon-XXXXXX.") + extension);
     file.setAutoRemove(false);
     if (!file.open())
-        Fail(folder, QStringLiteral("cannot create a temporary file: ") + file.errorString());
+        Fail(folder, tr("cannot create a temporary file: %1").arg(file.errorString()));
     const QString fileName = file.fileName();
     file.close();
     return std::unique_ptr<TemporaryFile>(new TemporaryFile(fileName, -1));

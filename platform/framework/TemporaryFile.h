@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -11,6 +12,8 @@ namespace Corvane::Tessellon::Presentation {
 // reached by FileName, a path through the process's open handles, which another program can
 // open too when it inherits Handle. Destroying the object removes the file.
 class TemporaryFile {
+    Q_DECLARE_TR_FUNCTIONS(TemporaryFile)
+
 public:
     // extension without the point, e.g. "mp3"; a file with a name in the folder carries it.
     static std::unique_ptr<TemporaryFile> Create(const QString& extension);

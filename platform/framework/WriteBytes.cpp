@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/WriteBytes.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <stdexcept>
 
@@ -11,14 +12,14 @@ void WriteBytes(QIODevice& stream, std::span<const std::uint8_t> bytes) {
         return;
     const auto size = static_cast<qint64>(bytes.size());
     if (stream.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-        throw std::runtime_error(QStringLiteral("%1: cannot write: %2")
+        throw std::runtime_error(QCoreApplication::translate("WriteBytes", "%1: cannot write: %2")
                                      .arg(StreamName(stream), stream.errorString())
                                      .toStdString());
 }
 
 void SeekStream(QIODevice& stream, std::int64_t position) {
     if (!stream.seek(position))
-        throw std::runtime_error(QStringLiteral("%1: cannot seek: %2")
+        throw std::runtime_error(QCoreApplication::translate("WriteBytes", "%1: cannot seek: %2")
                                      .arg(StreamName(stream), stream.errorString())
                                      .toStdString());
 }
@@ -27,7 +28,8 @@ QString StreamName(const QIODevice& stream) {
     if (const auto* file = qobject_cast<const QFileDevice*>(&stream);
         file && !file->fileName().isEmpty())
         return file->fileName();
-    return QStringLiteral("output");
+    //: Names in messages an output that is no file.
+    return QCoreApplication::translate("WriteBytes", "output");
 }
 
 } // namespace Corvane::Tessellon::Presentation

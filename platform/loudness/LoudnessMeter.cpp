@@ -28,7 +28,8 @@ LoudnessMeter::LoudnessMeter(int channels, int sampleRate)
                                                   EBUR128_MODE_I | EBUR128_MODE_HISTOGRAM))),
       channels_(channels) {
     if (!state_->state)
-        throw std::runtime_error("the loudness meter cannot be made for this format");
+        throw std::runtime_error(
+            tr("the loudness meter cannot be made for this format").toStdString());
 }
 
 LoudnessMeter::~LoudnessMeter() = default;
@@ -43,7 +44,7 @@ void LoudnessMeter::Add(std::span<const float> samples) {
     peak_ = peak;
     if (frames > 0 &&
         ebur128_add_frames_float(state_->state, samples.data(), frames) != EBUR128_SUCCESS)
-        throw std::runtime_error("the loudness meter is out of memory");
+        throw std::runtime_error(tr("the loudness meter is out of memory").toStdString());
 }
 
 double LoudnessMeter::Peak() const {

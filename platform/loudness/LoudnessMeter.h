@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,6 +11,8 @@ namespace Corvane::Tessellon::Presentation {
 // Measures EBU R128 loudness with libebur128, and the sample peak. Meters of pieces of one
 // recording combine into the whole's integrated loudness.
 class LoudnessMeter {
+    Q_DECLARE_TR_FUNCTIONS(LoudnessMeter)
+
 public:
     LoudnessMeter(int channels, int sampleRate);
     ~LoudnessMeter();

@@ -74,7 +74,7 @@ bool Mp3Decoder::Feed() {
         return false;
     const qint64 read = file_.read(bytes_.get(), std::min(left_, FeedBytes));
     if (read <= 0)
-        Fail(read < 0 ? file_.errorString() : QStringLiteral("the file ends early"));
+        Fail(read < 0 ? file_.errorString() : tr("the file ends early"));
     left_ -= read;
     if (mpg123_feed(handle_, reinterpret_cast<const unsigned char*>(bytes_.get()),
                     static_cast<std::size_t>(read)) != MPG123_OK)
@@ -84,7 +84,7 @@ bool Mp3Decoder::Feed() {
 
 void Mp3Decoder::Fail(const QString& what) const {
     throw std::runtime_error(
-        QStringLiteral("%1: cannot be decoded (%2)").arg(file_.fileName(), what).toStdString());
+        tr("%1: cannot be decoded (%2)").arg(file_.fileName(), what).toStdString());
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace Corvane::Tessellon::Presentation {
 // in the channel count asked for (mono spread to both channels, stereo mixed down). A range may
 // start inside a frame: the decoder finds the next one. Each object on one thread at a time.
 class Mp3Decoder {
+    Q_DECLARE_TR_FUNCTIONS(Mp3Decoder)
+
 public:
     // Fails with a std::runtime_error naming the file when it cannot be opened.
     Mp3Decoder(const QString& path, int channels, std::int64_t offset, std::int64_t length);

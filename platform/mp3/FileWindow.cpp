@@ -37,11 +37,11 @@ FileWindow::FileWindow(const QString& path, Reading reading)
     // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
-        Fail(QStringLiteral("cannot open: %1").arg(ErrorText()));
+        Fail(tr("cannot open: %1").arg(ErrorText()));
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd_);
-        Fail(QStringLiteral("not a regular file"));
+        Fail(tr("not a regular file"));
     }
     stamp_ = FileStamp::Of(st);
     if (reading == Reading::Sparing)
@@ -55,7 +55,7 @@ FileWindow::FileWindow(const FileWindow& other, int fd)
 std::unique_ptr<FileWindow> FileWindow::Duplicate() const {
     const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
-        Fail(QStringLiteral("cannot open: %1").arg(ErrorText()));
+        Fail(tr("cannot open: %1").arg(ErrorText()));
     return std::unique_ptr<FileWindow>(new FileWindow(*this, fd));
 }
 
@@ -98,7 +98,7 @@ void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            Fail(QStringLiteral("cannot read: %1").arg(ErrorText()));
+            Fail(tr("cannot read: %1").arg(ErrorText()));
         if (got == 0)
             FailChanged();
         done += got;
@@ -106,7 +106,7 @@ void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64
 }
 
 void FileWindow::FailChanged() const {
-    Fail(QStringLiteral("the file changed while it was being read"));
+    Fail(tr("the file changed while it was being read"));
 }
 
 void FileWindow::Fail(const QString& what) const {

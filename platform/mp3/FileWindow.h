@@ -3,6 +3,7 @@
 
 #include "platform/framework/FileStamp.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +19,8 @@ namespace Corvane::Tessellon::Presentation {
 // that another program cuts short while it is read gives a failure, never a bus error. Throws
 // std::runtime_error naming the file when it cannot be opened or read.
 class FileWindow {
+    Q_DECLARE_TR_FUNCTIONS(FileWindow)
+
 public:
     // What ViewUpTo gives at least, where the file has it.
     static constexpr std::int64_t ViewUpToMinimum = 4 << 10;

@@ -12,9 +12,9 @@ Mp3FileReader::Mp3FileReader(const QString& path, FileWindow::Reading reading)
     : path_(path), file_(path, reading), scanner_(file_) {
     const auto first = scanner_.FindFirstFrame(scanner_.SkipId3v2Tags(0));
     if (!first)
-        Fail(scanner_.SawFreeFormat() ? QStringLiteral("no MPEG audio frame found (free-format "
-                                                       "bit rates are not supported)")
-                                      : QStringLiteral("no MPEG audio frame found"));
+        Fail(scanner_.SawFreeFormat()
+                 ? tr("no MPEG audio frame found (free-format bit rates are not supported)")
+                 : tr("no MPEG audio frame found"));
     firstFrameOffset_ = first->offset;
     firstHeader_ = first->header;
     position_ = firstFrameOffset_;
@@ -58,8 +58,8 @@ std::shared_ptr<const FrameIndex> Mp3FileReader::SharedIndex() const {
 
 void Mp3FileReader::RequireAudio() const {
     if (Index().AudioFrames() == 0)
-        Fail(QStringLiteral("no MPEG audio frame found (its only frame is a header frame, which "
-                            "carries no audio)"));
+        Fail(tr("no MPEG audio frame found (its only frame is a header frame, which carries no "
+                "audio)"));
 }
 
 void Mp3FileReader::Fail(const QString& what) const {

@@ -9,6 +9,7 @@
 #include "platform/mp3/VbriHeader.h"
 #include "platform/mp3/XingHeader.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ namespace Corvane::Tessellon::Presentation {
 // ID3v1, APEv2 and Lyrics3 tags (and an appended ID3v2 tag) are never frames. Opening fails with a
 // std::runtime_error naming the file when it cannot be read or holds no MPEG audio frame.
 class Mp3FileReader {
+    Q_DECLARE_TR_FUNCTIONS(Mp3FileReader)
+
 public:
     // FileWindow::Reading::Sparing suits a reader that looks only at the first frames.
     explicit Mp3FileReader(const QString& path,

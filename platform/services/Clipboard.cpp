@@ -11,7 +11,8 @@ namespace {
 
 // The window installs the system clipboard (DesktopServices); without it there is none.
 void NoClipboard(const QString&) {
-    throw std::runtime_error("There is no clipboard without a window system.");
+    throw std::runtime_error(
+        Clipboard::tr("There is no clipboard without a window system.").toStdString());
 }
 
 ServiceBackend<Clipboard::Backend>& Current() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -8,6 +9,8 @@ namespace Corvane::Tessellon::Presentation {
 
 // The system clipboard, through a replaceable backend; called on the window's thread.
 class Clipboard {
+    Q_DECLARE_TR_FUNCTIONS(Clipboard)
+
 public:
     using Backend = std::function<void(const QString& text)>;
 

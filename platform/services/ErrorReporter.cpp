@@ -30,7 +30,7 @@ QString ErrorReporter::TextOf(std::exception_ptr failure) {
     } catch (const std::exception& known) {
         return QString::fromLocal8Bit(known.what());
     } catch (...) {
-        return QStringLiteral("An unknown failure occurred.");
+        return tr("An unknown failure occurred.");
     }
 }
 

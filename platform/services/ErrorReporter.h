@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -10,6 +11,8 @@ namespace Corvane::Tessellon::Presentation {
 // Reports a failure that reached the user's action. The report goes to a replaceable backend (an
 // error box in the window, a record in tests); safe to call from any thread.
 class ErrorReporter {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReporter)
+
 public:
     using Backend = std::function<void(const QString& text)>;
 

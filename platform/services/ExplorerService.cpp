@@ -13,10 +13,10 @@ void ExplorerService::SelectFile(const QString& path) {
     const ShellBackend backend = ShellService::Backend();
     if (backend.ShowItems(path) || ShellService::OpenContainingFolder(backend, path))
         return;
-    ErrorReporter::Report(std::make_exception_ptr(std::runtime_error(
-        QStringLiteral("%1: the desktop could not show this file in a file manager")
-            .arg(QDir::toNativeSeparators(path))
-            .toStdString())));
+    ErrorReporter::Report(std::make_exception_ptr(
+        std::runtime_error(tr("%1: the desktop could not show this file in a file manager")
+                               .arg(QDir::toNativeSeparators(path))
+                               .toStdString())));
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Corvane::Tessellon::Presentation {
 
 // The file manager, through ShellService's backend.
 class ExplorerService {
+    Q_DECLARE_TR_FUNCTIONS(ExplorerService)
+
 public:
     ExplorerService() = delete;
 

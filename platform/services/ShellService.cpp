@@ -44,10 +44,10 @@ void ShellService::ShowFileProperties(const QString& path) {
     const ShellBackend backend = Backend();
     if (backend.ShowItemProperties(path) || OpenContainingFolder(backend, path))
         return;
-    ErrorReporter::Report(std::make_exception_ptr(std::runtime_error(
-        QStringLiteral("%1: the desktop could not show the properties of this file")
-            .arg(QDir::toNativeSeparators(path))
-            .toStdString())));
+    ErrorReporter::Report(std::make_exception_ptr(
+        std::runtime_error(tr("%1: the desktop could not show the properties of this file")
+                               .arg(QDir::toNativeSeparators(path))
+                               .toStdString())));
 }
 
 bool ShellService::OpenContainingFolder(const ShellBackend& backend, const QString& path) {

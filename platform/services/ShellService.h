@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -18,6 +19,8 @@ struct ShellBackend {
 // fails; the window installs the desktop's (DesktopServices), which speaks the freedesktop file
 // manager interface over D-Bus and opens URLs with the desktop's programs. On the window's thread.
 class ShellService {
+    Q_DECLARE_TR_FUNCTIONS(ShellService)
+
 public:
     ShellService() = delete;
 

@@ -16,7 +16,7 @@ OutputTag OutputTagReader::Read(const QString& path) {
     const ReadOnlyTagFile opened(path, false);
     const TagLib::FileRef& file = opened.Ref();
     if (file.isNull() || !file.tag())
-        Fail(path, QStringLiteral("no tag can be read from this file"));
+        Fail(path, tr("no tag can be read from this file"));
     const TagLib::Tag& tag = *file.tag();
     const TagLib::PropertyMap properties = file.file()->properties();
     return {.Title = ToQString(tag.title()),

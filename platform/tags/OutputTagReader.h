@@ -3,6 +3,7 @@
 
 #include "platform/tags/OutputTag.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Corvane::Tessellon::Presentation {
@@ -10,6 +11,8 @@ namespace Corvane::Tessellon::Presentation {
 // Reads a file's tag into the output tag's fields, performers and genres value by value: the one
 // reader of tags, for the track items and for a tag copied from a file.
 class OutputTagReader {
+    Q_DECLARE_TR_FUNCTIONS(OutputTagReader)
+
 public:
     OutputTagReader() = delete;
 

@@ -33,17 +33,19 @@ using TagLib::ID3v2::Tag;
     const QString full = TemporaryFile::FullFolder();
     const QString reason = !full.isEmpty()
                                ? full
-                               : QStringLiteral("in the temporary folder %1: %2")
+                               : OutputTagWriter::tr("in the temporary folder %1: %2")
                                      .arg(QDir::toNativeSeparators(QDir::tempPath()), why);
-    Fail(firstTrack, QStringLiteral("the output tag cannot be made from its tag; ") + reason);
+    //: %1 says why: "the temporary folder ... is full", or "in the temporary folder ...: ...".
+    Fail(firstTrack,
+         OutputTagWriter::tr("the output tag cannot be made from its tag; %1").arg(reason));
 }
 
 std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
     auto file = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData(), false);
     if (!file->isValid() || file->readOnly())
-        Fail(path, "cannot be opened to write its tag");
+        Fail(path, OutputTagWriter::tr("cannot be opened to write its tag"));
     if (file->firstFrameOffset() < 0)
-        Fail(path, "no MPEG audio frame found, so no tag is written");
+        Fail(path, OutputTagWriter::tr("no MPEG audio frame found, so no tag is written"));
     return file;
 }
 
@@ -185,8 +187,10 @@ void Apply(Tag& tag, const OutputTag& fields, const JoinedAudioTag& audio) {
 QString Described(const Frame& frame) {
     const QString size = FileSizeConverter::FormatSize(frame.size());
     if (frame.frameID() == "APIC")
-        return QStringLiteral("a picture of %1").arg(size);
-    return QStringLiteral("a %1 frame of %2")
+        //: A part of a tag that was left out: %1 is its size, as "2.00 MiB".
+        return OutputTagWriter::tr("a picture of %1").arg(size);
+    //: A part of a tag that was left out: %1 is its ID3v2 frame's name, as "PRIV", %2 its size.
+    return OutputTagWriter::tr("a %1 frame of %2")
         .arg(QString::fromLatin1(frame.frameID().data(), int(frame.frameID().size())), size);
 }
 
@@ -210,7 +214,7 @@ void LeaveOutOversizedFrames(Tag& tag, QStringList* leftOut) {
 void Save(TagLib::MPEG::File& file, const QString& path) {
     if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
                    TagLib::File::DoNotDuplicate))
-        Fail(path, "cannot write its tag");
+        Fail(path, OutputTagWriter::tr("cannot write its tag"));
 }
 
 } // namespace
@@ -264,7 +268,7 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
         Write(head->FileName(), tag, audio, leftOut);
         return Mp3FileReader(head->FileName()).GetHeaderData();
     } catch (const std::runtime_error&) {
-        FailTemporary(firstTrack, QStringLiteral("TagLib could not write it"));
+        FailTemporary(firstTrack, tr("TagLib could not write it"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/tags/JoinedAudioTag.h"
 #include "platform/tags/OutputTag.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace Corvane::Tessellon::Presentation {
 
 // Writes the output tag into a joined MP3 file.
 class OutputTagWriter {
+    Q_DECLARE_TR_FUNCTIONS(OutputTagWriter)
+
 public:
     OutputTagWriter() = delete;
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ struct Result {
 
 Result RunTool(const QString& program, const QStringList& arguments, const QString& folder = {}) {
     QProcess process;
+    // In the C locale, as the manual pages are made: --help is then the English one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LANGUAGE");
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     // Standard error is left out: bash's compopt, for one, complains outside a real completion.
     process.setStandardErrorFile(QProcess::nullDevice());

@@ -116,6 +116,10 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", Temp());
         environment.insert("PATH", Tools() + ':' + environment.value("PATH"));
+        // The messages compared are the English ones.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert("LANG", "C.UTF-8");
         process.setProcessEnvironment(environment);
         process.start(TESSELLON_JOIN_EXE, arguments);
         ASSERT_TRUE(process.waitForStarted());

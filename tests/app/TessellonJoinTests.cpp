@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/ioctl.h>
 #include <taglib/chapterframe.h>
 #include <taglib/id3v2tag.h>
@@ -34,6 +37,9 @@ struct Result {
     QString out;
     QString err;
 };
+
+// The variables that name a language.
+using Language = QList<std::pair<QString, QString>>;
 
 // Runs the built tessellon-join as a user would.
 class TessellonJoinTest : public testing::Test {
@@ -73,8 +79,16 @@ protected:
         file.write(bytes);
     }
 
-    static Result Run(const QStringList& arguments) {
+    // In English unless language names the variables of another, whatever the caller's.
+    static Result Run(const QStringList& arguments,
+                      const Language& language = {{"LANG", "C.UTF-8"}}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(name);
+        for (const auto& [name, value] : language)
+            environment.insert(name, value);
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(TESSELLON_JOIN_EXE, arguments);
         EXPECT_TRUE(process.waitForFinished(60'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -297,6 +311,102 @@ TEST_F(TessellonJoinTest, UsageErrorExitsWithTwoAndAHint) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "tessellon-join: no output file given (-o OUT.mp3)\n"
                           "Try 'tessellon-join --help' for more information.\n");
+}
+
+const Language German = {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}};
+
+// Messages follow the system's language, and are English where it is none or C.
+TEST_F(TessellonJoinTest, SpeaksTheSystemsLanguage) {
+    const QString a = Track("a.mp3");
+    const Result usage = Run({a}, German);
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.err, "tessellon-join: keine Ausgabedatei angegeben (-o AUSGABE.mp3)\n"
+                         "„tessellon-join --help“ liefert weitere Informationen.\n");
+    const QString german = ": die Datei existiert nicht\n", english = ": the file does not exist\n";
+    for (const auto& [language, message] :
+         {std::pair{German, german}, std::pair{Language{{"LANG", "de_DE.UTF-8"}}, german},
+          std::pair{Language{{"LC_ALL", "de_DE.UTF-8"}}, german},
+          std::pair{Language{{"LANG", "C.UTF-8"}}, english}, std::pair{Language{}, english},
+          std::pair{Language{{"LANG", "en_US.UTF-8"}}, english}}) {
+        const Result missing = Run({"-o", Path("out.mp3"), a, Path("missing.mp3")}, language);
+        EXPECT_EQ(missing.exitCode, 1);
+        EXPECT_EQ(missing.err, "tessellon-join: " + Path("missing.mp3") + message)
+            << (language.isEmpty() ? "" : language.first().second.toStdString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("out.mp3")));
+}
+
+// The column where the options' descriptions start, beside an option or below it.
+std::set<qsizetype> DescriptionColumns(const QString& help) {
+    static const QRegularExpression option("^  (?:-[a-z], |    )--[a-z-]*(?:=[A-Z]+)?( {2,})\\S");
+    static const QRegularExpression below("^( {10,})\\S");
+    std::set<qsizetype> columns;
+    bool inOptions = false;
+    for (const QString& line : help.split(u'\n')) {
+        if (const auto match = option.match(line); match.hasMatch()) {
+            inOptions = true;
+            columns.insert(match.capturedEnd(1));
+        } else if (const auto next = below.match(line); inOptions && next.hasMatch()) {
+            columns.insert(next.capturedEnd(1));
+        }
+    }
+    return columns;
+}
+
+// help2man makes the manual page of the English help; the German one reads as the same table.
+TEST_F(TessellonJoinTest, TheHelpInGermanNamesEveryOptionInOneColumn) {
+    const Result english = Run({"--help"}), german = Run({"--help"}, German);
+    ASSERT_EQ(german.exitCode, 0);
+    EXPECT_TRUE(german.out.startsWith("Aufruf: tessellon-join [OPTION]... -o AUSGABE.mp3 "))
+        << german.out.toStdString();
+    const auto options = [](const QString& help) {
+        std::set<QString> names;
+        for (const auto& match : QRegularExpression("--[a-z][a-z-]*").globalMatch(help))
+            names.insert(match.captured());
+        return names;
+    };
+    EXPECT_EQ(options(german.out), options(english.out));
+    for (const QString& help : {english.out, german.out})
+        EXPECT_EQ(DescriptionColumns(help).size(), 1u) << help.toStdString();
+    for (const QString& line : german.out.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
+// The count of tracks that a join would convert takes its plural form, in every language.
+TEST_F(TessellonJoinTest, ARefusedConversionCountsTheTracks) {
+    const QString a = Track("a.mp3");
+    const auto atBitRate = [this](const QString& name, int bitRate) {
+        Mp3Builder().Frames(20, FrameSpec{.bitRate = bitRate}).WriteTo(Path(name));
+        return Path(name);
+    };
+    const QString b = atBitRate("b.mp3", 96000), c = atBitRate("c.mp3", 64000);
+    const struct {
+        Language language;
+        QStringList inputs;
+        QString firstLine;
+    } cases[] = {
+        {{},
+         {a, b},
+         "the tracks cannot be joined without converting 1 track to 128 kbps, 44.1 kHz:"},
+        {{},
+         {a, b, c},
+         "the tracks cannot be joined without converting 2 tracks to 128 kbps, 44.1 kHz:"},
+        {German,
+         {a, b},
+         "die Titel lassen sich nur zusammenfügen, wenn 1 Titel in 128 kbit/s, 44.1 kHz "
+         "umgewandelt wird:"},
+        {German,
+         {a, b, c},
+         "die Titel lassen sich nur zusammenfügen, wenn 2 Titel in 128 kbit/s, 44.1 kHz "
+         "umgewandelt werden:"},
+    };
+    for (const auto& c : cases) {
+        const Result refused =
+            Run(QStringList{"-q", "--no-convert", "-o", Path("out.mp3")} + c.inputs, c.language);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err.section(u'\n', 0, 0), "tessellon-join: " + c.firstLine);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("out.mp3")));
 }
 
 // Never a join: the output stays unwritten, whatever else the line holds.

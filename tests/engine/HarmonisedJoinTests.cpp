@@ -198,9 +198,14 @@ TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByT
         FrameJoiner::Join(Tracks(), refused, {}, {.RefuseConversions = true});
         ADD_FAILURE() << "joined";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()),
-                  "the tracks cannot be joined without converting these to 160 kbps, 48 kHz:\n  " +
-                      low.FullName() + ": sample rate 44.1 kHz, not 48 kHz; bitrate 128 kbps, " +
+        // The first line counts the tracks in the catalog's plural forms, which the test
+        // binary does not install.
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.startsWith("the tracks cannot be joined without converting "))
+            << error.what();
+        EXPECT_TRUE(message.contains(" to 160 kbps, 48 kHz:\n  ")) << error.what();
+        EXPECT_EQ(message.section(":\n  ", 1),
+                  low.FullName() + ": sample rate 44.1 kHz, not 48 kHz; bitrate 128 kbps, " +
                       "not 160 kbps\n  " + high.FullName() + ": bitrate 192 kbps, not 160 kbps");
     }
     EXPECT_FALSE(QFileInfo::exists(refused));
