@@ -737,7 +737,7 @@
     <name>PeakDecoder</name>
     <message>
         <source>%1: the file has changed or is gone since it was added</source>
-        <translation>%1: Die Datei wurde seit dem Hinzufügen geändert oder entfernt</translation>
+        <translation>%1: die Datei wurde seit dem Hinzufügen geändert oder entfernt</translation>
     </message>
 </context>
 <context>
@@ -754,7 +754,7 @@
     <message>
         <source>%1: the sound output could not be started</source>
         <extracomment>%1 is the sound device.</extracomment>
-        <translation>%1: Die Tonausgabe konnte nicht gestartet werden</translation>
+        <translation>%1: die Tonausgabe konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
