@@ -9,7 +9,7 @@
 # and merges (three of the end-to-end scenarios of tests/app/window_e2e.py), and that
 # dpkg -r and dpkg -P leave nothing of ours behind. Needs root (runs itself under sudo otherwise).
 # The debootstrap root is kept as a tarball beside it, keyed by what made it; each run unpacks a
-# fresh copy, so only the first run downloads the base system.
+# fresh copy, so only the first run downloads the base system, and leaves it after a failure only.
 set -euo pipefail
 self=$(realpath "$0")
 [ "$(id -u)" -eq 0 ] || exec sudo -- "$self" "$@"
@@ -258,5 +258,8 @@ run autoremove apt-get autoremove --purge -y
 if ! diff "$logs/base-packages.txt" <(installed) >&2; then
     fail "the system's packages differ from before the check (above)"
 fi
+# The root stays for a look after a failure only.
+unmount_root
+rm -rf --one-file-system "$root"
 say "passed: on a clean Debian $suite both packages install with their dependencies, run, and" \
     "leave nothing behind"
