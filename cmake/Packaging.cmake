@@ -47,4 +47,13 @@ foreach(component tessellon-join tessellon)
         COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
 
+# What dh_strip removes besides, and CMake's strip leaves: the compilers' .comment notes.
+foreach(program tessellon-join tessellon)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT ${program})
+endforeach()
+
 include(CPack)

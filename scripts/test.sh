@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up the machine, builds, runs the whole test suite, and builds and checks the Debian packages.
+# Sets up the machine, builds, runs the whole test suite, builds and checks the Debian packages,
+# and installs and removes them on a clean Debian 12 (scripts/install-check.sh, which
+# TESSELLON_SKIP_INSTALL_CHECK=1 leaves out).
 # A test that did not run (a skip, such as a corpus test without ../shared/corpus) is a warning in
 # the summary, with its reason.
 set -euo pipefail
@@ -27,3 +29,8 @@ if ((${#skipped[@]} > 0)); then
 fi
 ((status == 0)) || exit "$status"
 scripts/package.sh build
+if [ "${TESSELLON_SKIP_INSTALL_CHECK:-0}" = 1 ]; then
+    echo "WARNING: the install check did not run (TESSELLON_SKIP_INSTALL_CHECK=1)"
+else
+    scripts/install-check.sh build
+fi

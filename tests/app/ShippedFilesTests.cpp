@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files installed beside the programs: desktop entry, AppStream metainfo and the shell
-// completions of tessellon-join, checked with the tools that read them.
+// completions of tessellon-join, checked with the tools that read them, and the release that the
+// Debian changelog and the metainfo name.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVersionNumber>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -67,6 +73,53 @@ TEST(ShippedFiles, DesktopEntryAndMetainfoPassTheirValidators) {
     EXPECT_FALSE(
         metainfo.out.contains(QRegularExpression("^[EWIP]: ", QRegularExpression::MultilineOption)))
         << metainfo.out.toStdString();
+}
+
+struct Release {
+    QString version;
+    QDate date;
+};
+
+// The metainfo's releases in the order listed.
+std::vector<Release> MetainfoReleases() {
+    QFile file(Source + "/app/desktop/com.corvane.tessellon.metainfo.xml");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::vector<Release> releases;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"release")
+            releases.push_back({xml.attributes().value("version").toString(),
+                                QDate::fromString(xml.attributes().value("date"), Qt::ISODate)});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return releases;
+}
+
+// The version is set once, in CMake's project(); the changelog's top entry and the metainfo's
+// newest release must name it, on the same day, when it changes.
+TEST(ShippedFiles, ChangelogAndMetainfoNameTheProjectsVersion) {
+    const QString changelog = Source + "/cmake/debian/changelog";
+    const QString version =
+        RunTool("dpkg-parsechangelog", {"-l", changelog, "-S", "Version"}).out.trimmed();
+    const QDate date =
+        QDateTime::fromString(
+            RunTool("dpkg-parsechangelog", {"-l", changelog, "-S", "Date"}).out.trimmed(),
+            Qt::RFC2822Date)
+            .date();
+    EXPECT_EQ(version.toStdString(), TESSELLON_VERSION)
+        << "the top entry of " << changelog.toStdString();
+
+    const std::vector<Release> releases = MetainfoReleases();
+    ASSERT_FALSE(releases.empty());
+    const auto newest = std::max_element(releases.begin(), releases.end(), [](auto& a, auto& b) {
+        return QVersionNumber::fromString(a.version) < QVersionNumber::fromString(b.version);
+    });
+    EXPECT_EQ(newest, releases.begin()) << "the newest release is listed first";
+    EXPECT_EQ(newest->version.toStdString(), TESSELLON_VERSION);
+    EXPECT_TRUE(date.isValid());
+    EXPECT_EQ(newest->date.toString(Qt::ISODate).toStdString(),
+              date.toString(Qt::ISODate).toStdString())
+        << "the metainfo's release and the changelog entry";
 }
 
 class CompletionTest : public testing::Test {

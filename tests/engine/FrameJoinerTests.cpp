@@ -731,12 +731,14 @@ TEST_F(FrameJoinerTest, ATrackThatShrinksFailsNamingIt) {
         const QString path = Path("a.mp3");
         int asked = 0;
         const JoinOptions options{.StopRequested = [&] {
-            if (whileCopied && ++asked == 2)
-                ::truncate(QFile::encodeName(path).constData(), 1 << 20);
+            if (whileCopied && ++asked == 2) {
+                EXPECT_EQ(::truncate(QFile::encodeName(path).constData(), 1 << 20), 0);
+            }
             return false;
         }};
-        if (!whileCopied)
-            ::truncate(QFile::encodeName(path).constData(), 1 << 20);
+        if (!whileCopied) {
+            EXPECT_EQ(::truncate(QFile::encodeName(path).constData(), 1 << 20), 0);
+        }
         try {
             FrameJoiner::Join(Tracks(), Path("out.mp3"), {}, options);
             ADD_FAILURE() << "joined a file that shrank";
