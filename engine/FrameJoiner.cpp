@@ -339,9 +339,10 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     int channels = 2;
     const auto target = CommonTarget(inputFiles, options.ConversionBitRate);
     std::optional<TrackWalks> walks;
+    // A planned join copies only once every track is walked: the walks need not wait for it.
     if (std::any_of(inputFiles.begin(), inputFiles.end(),
                     [](const JoinTrack& track) { return !track.Frames; }))
-        walks.emplace(inputFiles, WalkEstimated);
+        walks.emplace(inputFiles, WalkEstimated, !out.Planned());
     XingFrameCounter counter;
     int encoderDelay = 0;
     int padding = 0;
