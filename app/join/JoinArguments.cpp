@@ -160,6 +160,11 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
                         .arg(result.chapters_ ? "--chapters" : "--replaygain"));
     if (result.inputs_.isEmpty())
         throw Usage("no input file given");
+    // Both need the output's name: the cue sheet goes beside it, and the loudness is read back
+    // from it before the tag is finished.
+    if (result.ToStandardOutput() && (result.cueSheet_ || result.replayGain_))
+        throw Usage(QString("%1 needs an output file; -o - writes to standard output")
+                        .arg(result.cueSheet_ ? "--cue" : "--replaygain"));
     return result;
 }
 
