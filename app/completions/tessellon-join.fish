@@ -1,7 +1,7 @@
 # fish completion for tessellon-join
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-complete -c tessellon-join -s o -l output -r -F -d 'the file to write'
+complete -c tessellon-join -s o -l output -r -F -d 'the file to write, - for standard output'
 complete -c tessellon-join -s f -l force -d 'replace the output when it exists'
 complete -c tessellon-join -s q -l quiet -d 'print no progress'
 complete -c tessellon-join -l gapless -d 'leave out the header frames of the inputs after the first (the default)'
