@@ -108,7 +108,7 @@ void JoinedOutput::WriteGroup(const Group& group, FrameCopier& copier, std::int6
     if (!group.path.isEmpty()) {
         file.emplace(group.path);
         if (file->Stamp() != group.stamp)
-            file->FailChanged();
+            FileStamp::FailChanged(group.path);
     }
     for (const Step& step : group.steps) {
         WriteStep(step, file ? &*file : nullptr, copier, position);
