@@ -259,9 +259,15 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
     }
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
-    const auto stopSeen = [this, &stopped] {
+    // Nothing more is needed once standard output's reader went away, also while lame converts.
+    std::atomic<bool> readerGone = false;
+    const auto stopSeen = [this, &stopped, &readerGone] {
         if (stopRequested_.load())
             stopped = true;
+        if (standardOutput_ && StandardOutput::ReaderGone()) {
+            readerGone = true;
+            stopped = true;
+        }
         return stopped.load();
     };
     options.StopRequested = stopSeen;
@@ -277,6 +283,8 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         layout = FrameJoiner::Join(std::move(inputs.Tracks), arguments_.Output(), report, options);
     if (progress_)
         progress_->Close();
+    if (readerGone)
+        return ExitPipeClosed;
     if (stopped)
         return Stopped();
     if (arguments_.CueSheet() && layout)

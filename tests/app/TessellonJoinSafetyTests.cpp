@@ -401,22 +401,36 @@ TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
     EXPECT_TRUE(out.read(4096).contains("Huge"));
 }
 
-// A reader of standard output that goes away, before the first byte or after some, ends the join
-// as SIGPIPE ends a program in a pipeline: no message, nothing left in the temporary folder
-// by the conversion that came first.
+// A reader of standard output that goes away, before the first byte, after some or while lame
+// converts, ends the join as SIGPIPE ends a program in a pipeline: no message, lame ended and
+// nothing left in the temporary folder.
 TEST_F(TessellonJoinSafetyTest, AClosedPipeEndsTheJoinAsSigpipeWould) {
     const QString copied = Track("copied.mp3", 4000, {.bitRate = 160000, .sampleRate = 48000});
     const QString converted = Track("converted.mp3", 50);
     const auto before = Contents(Inputs());
-    for (const char* reader : {"head -c 100 >/dev/null", "true"}) {
-        SCOPED_TRACE(reader);
+    const QString pidFile = Tools() + "/lame.pid";
+    struct Case {
+        const char* reader;
+        bool lameHangs;
+    };
+    for (const Case& c :
+         {Case{"head -c 100 >/dev/null", false}, Case{"true", false}, Case{"sleep 0.5", true}}) {
+        SCOPED_TRACE(c.reader);
+        QFile::remove(Tools() + "/lame");
+        if (c.lameHangs)
+            InstallLame(
+                QString("echo $$ > '%1.part'; mv '%1.part' '%1'; exec sleep 30").arg(pidFile));
         QProcess shell;
         Start(shell,
-              {"-c", QString("\"$0\" -q -o - \"$@\" | %1; echo \"$PIPESTATUS\" >&2").arg(reader),
+              {"-c", QString("\"$0\" -q -o - \"$@\" | %1; echo \"$PIPESTATUS\" >&2").arg(c.reader),
                TESSELLON_JOIN_EXE, converted, copied},
               "bash");
-        ASSERT_TRUE(shell.waitForFinished(60'000));
+        ASSERT_TRUE(shell.waitForFinished(20'000)) << "the join outlived its reader";
         EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()), "141\n");
+        if (c.lameHangs) {
+            EXPECT_TRUE(EndsSoon(static_cast<pid_t>(Await(pidFile).toInt())))
+                << "lame outlived the join";
+        }
         EXPECT_EQ(Entries(Temp()), QStringList());
         EXPECT_EQ(Contents(Inputs()), before);
     }
