@@ -426,7 +426,7 @@ TEST_F(TessellonJoinSafetyTest, AClosedPipeEndsTheJoinAsSigpipeWould) {
                TESSELLON_JOIN_EXE, converted, copied},
               "bash");
         ASSERT_TRUE(shell.waitForFinished(20'000)) << "the join outlived its reader";
-        EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()), "141\n");
+        EXPECT_EQ(shell.readAllStandardError().toStdString(), "141\n");
         if (c.lameHangs) {
             EXPECT_TRUE(EndsSoon(static_cast<pid_t>(Await(pidFile).toInt())))
                 << "lame outlived the join";
