@@ -3,7 +3,6 @@
 
 #include "engine/JoinLoudness.h"
 #include "engine/JoinStopped.h"
-#include "platform/framework/WriteBytes.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -46,18 +45,15 @@ std::optional<JoinedAudioTag::Loudness> MeasureLoudness(QIODevice& output, const
 
 } // namespace
 
-void FinishJoin(QIODevice& output, std::int64_t headerPosition, const JoinLayout& layout,
+void FinishJoin(JoinedOutput& output, std::int64_t headerPosition, const JoinLayout& layout,
                 int channels, const QStringList& trackNames, const JoinOptions& options) {
-    const auto loudness = MeasureLoudness(output, layout, channels, trackNames, options);
+    const auto loudness = MeasureLoudness(output.Device(), layout, channels, trackNames, options);
     if (!options.FinalHeaderData)
         return;
     const std::vector<std::uint8_t> bytes = options.FinalHeaderData(layout, loudness);
     if (!options.HeaderData || bytes.size() != options.HeaderData->size())
         throw std::logic_error("join: the final header data must replace header data as long");
-    const std::int64_t end = output.pos();
-    SeekStream(output, headerPosition);
-    WriteBytes(output, bytes);
-    SeekStream(output, end);
+    output.Overwrite(headerPosition, bytes);
 }
 
 } // namespace Corvane::Tessellon::Presentation

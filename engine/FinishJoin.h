@@ -3,18 +3,17 @@
 
 #include "engine/FrameJoiner.h"
 #include "engine/JoinLayout.h"
+#include "engine/JoinedOutput.h"
 
 #include <QStringList>
 #include <cstdint>
 
-class QIODevice;
-
 namespace Corvane::Tessellon::Presentation {
 
-// The join's last step once every frame is in output: the frames' loudness when the options ask
-// for it, read back from the file they went into, then the header data written at
+// The join's last step once every frame is laid out in output: the frames' loudness when the
+// options ask for it, read back from the file they went into, then the header data put at
 // headerPosition again with what the join found. trackNames name the tracks in failures.
-void FinishJoin(QIODevice& output, std::int64_t headerPosition, const JoinLayout& layout,
+void FinishJoin(JoinedOutput& output, std::int64_t headerPosition, const JoinLayout& layout,
                 int channels, const QStringList& trackNames, const JoinOptions& options);
 
 } // namespace Corvane::Tessellon::Presentation

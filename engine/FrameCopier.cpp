@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -40,9 +41,14 @@ FrameCopier::~FrameCopier() {
 FrameCopier::FrameCopier(QIODevice& output, std::function<bool()> stopRequested)
     : output_(output), stopRequested_(std::move(stopRequested)) {
     auto* file = qobject_cast<QFileDevice*>(&output);
-    if (file && file->handle() >= 0 && !file->isSequential() && !file->isTextModeEnabled() &&
-        !(file->openMode() & QIODevice::Append))
+    if (!file || file->handle() < 0 || file->isTextModeEnabled() ||
+        (file->openMode() & QIODevice::Append))
+        return;
+    struct stat status {};
+    if (!file->isSequential())
         file_ = file;
+    else if (::fstat(file->handle(), &status) == 0 && S_ISFIFO(status.st_mode))
+        pipeOutput_ = file;
 }
 
 void FrameCopier::Copy(FileWindow& source, std::int64_t offset, std::int64_t length) {
@@ -74,6 +80,8 @@ void FrameCopier::Flush() {
         const std::int64_t length = std::min(runLength_, WriteChunk);
         if (file_ != nullptr) {
             Splice(runOffset_, length);
+        } else if (pipeOutput_ != nullptr) {
+            SpliceIntoPipe(runOffset_, length);
         } else {
             WriteBytes(output_, source_->Read(runOffset_, length));
         }
@@ -121,6 +129,25 @@ void FrameCopier::Splice(std::int64_t offset, std::int64_t length) {
         length -= got;
     }
     SeekStream(output_, out);
+}
+
+// A pipe takes the input's pages straight from the cache.
+void FrameCopier::SpliceIntoPipe(std::int64_t offset, std::int64_t length) {
+    if (!pipeOutput_->flush())
+        FailWriting(output_, pipeOutput_->errorString());
+    loff_t in = offset;
+    while (length > 0) {
+        const ssize_t put =
+            ::splice(source_->Handle(), &in, pipeOutput_->handle(), nullptr,
+                     static_cast<std::size_t>(length), SPLICE_F_MOVE | SPLICE_F_MORE);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put == 0)
+            source_->FailChanged();
+        if (put < 0)
+            FailWriting(output_, QString::fromLocal8Bit(std::strerror(errno)));
+        length -= put;
+    }
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -13,8 +13,8 @@ namespace Corvane::Tessellon::Presentation {
 class FileWindow;
 
 // Writes byte ranges of the tracks into the output, gathering adjacent ranges of one track into
-// a single run. Into a file, a run goes from the track's file to the output inside the kernel,
-// bypassing the stream's own buffer.
+// a single run. Into a file that can seek, or a pipe, a run goes from the track's file to the
+// output inside the kernel, bypassing the stream's own buffer.
 class FrameCopier {
 public:
     // stopRequested is asked before each chunk of a few megabytes; true throws JoinStopped.
@@ -34,10 +34,12 @@ public:
 
 private:
     void Splice(std::int64_t offset, std::int64_t length);
+    void SpliceIntoPipe(std::int64_t offset, std::int64_t length);
 
     QIODevice& output_;
     std::function<bool()> stopRequested_;
-    QFileDevice* file_ = nullptr;
+    QFileDevice* file_ = nullptr;       // a file at a position of its own
+    QFileDevice* pipeOutput_ = nullptr; // a pipe
     FileWindow* source_ = nullptr;
     std::int64_t runOffset_ = 0;
     std::int64_t runLength_ = 0;

@@ -5,11 +5,11 @@
 #include "engine/CutRelayer.h"
 #include "engine/FinishJoin.h"
 #include "engine/FormatTarget.h"
-#include "engine/FrameCopier.h"
 #include "engine/FrameLocator.h"
 #include "engine/FrameSelection.h"
 #include "engine/JoinStopped.h"
 #include "engine/JoinTrack.h"
+#include "engine/JoinedOutput.h"
 #include "engine/LayoutRecorder.h"
 #include "engine/StereoCopy.h"
 #include "engine/TrackWalks.h"
@@ -196,15 +196,15 @@ int OutputPadding(const FrameIndex& index, const FrameSelection::Trim& trim,
 }
 
 // Writes the first frames after a cut with their main data re-laid; the frames it replaced.
-std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece,
-                         FrameCopier& copier, XingFrameCounter& counter, bool& changedBitRate) {
+std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece, JoinedOutput& out,
+                         XingFrameCounter& counter, bool& changedBitRate) {
     const auto relaid = CutRelayer::Relay(*source.file, *source.index, piece.First, piece.End);
     const auto& frames = relaid.Frames;
     if (frames.Frames == 0)
         return 0;
-    counter.CountFrames(copier.Position(), static_cast<std::int64_t>(frames.Bytes.size()),
+    counter.CountFrames(out.Position(), static_cast<std::int64_t>(frames.Bytes.size()),
                         frames.Frames, relaid.UnitsPerFrame);
-    copier.Write(frames.Bytes);
+    out.Write(frames.Bytes);
     changedBitRate = changedBitRate || frames.ChangedBitRate;
     return frames.Frames;
 }
@@ -212,20 +212,20 @@ std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece
 // Copies the selected frames, and tells the counter where they went and how long they last;
 // true when frames after a cut got another bitrate.
 bool CopyFrames(TrackSource& source, const std::vector<FrameSelection::Piece>& pieces,
-                FrameCopier& copier, XingFrameCounter& counter) {
+                JoinedOutput& out, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     FrameLocator locator(index, *source.file);
     const auto& checkpoints = index.Checkpoints();
     bool changedBitRate = false;
     for (auto piece : pieces) {
         if (piece.First > 0)
-            piece.First += WriteRelaid(source, piece, copier, counter, changedBitRate);
+            piece.First += WriteRelaid(source, piece, out, counter, changedBitRate);
         locator.ForEachRange(
             piece.First, piece.End,
             [&](const FrameRun& run, std::int64_t first, std::int64_t end, std::int64_t offset,
                 std::int64_t bytes) {
-                const std::int64_t outputStart = copier.Position();
-                copier.Copy(*source.file, offset, bytes);
+                const std::int64_t outputStart = out.Position();
+                out.Copy(*source.file, offset, bytes);
                 // Split at the walk's checkpoints, so that the seek table knows where frames begin.
                 const auto units = FrameIndex::UnitsPerFrame(run.SamplesPerFrame, run.SampleRate);
                 std::int64_t from = first;
@@ -291,7 +291,7 @@ void ConfirmTarget(const std::vector<JoinTrack>& inputFiles, const JoinTrack& tr
 // The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
 // output that size would fit and swallow the first frames, so it is made to end where the
 // tag's bytes end.
-void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
+void CopyHeaderData(TrackSource& source, JoinedOutput& out) {
     const std::int64_t length = source.index->HeaderDataLength;
     auto head = source.file->Read(0, std::min(length, Id3v2Header::Size));
     const auto tag = Id3v2Header::Parse(head);
@@ -299,33 +299,32 @@ void CopyHeaderData(TrackSource& source, FrameCopier& copier) {
     if (tag && tag->TagSize() > length && size < (1 << 28)) {
         head[5] &= ~0x10; // no footer is where it would be
         Id3v2Header::WriteBodySize(static_cast<std::uint32_t>(size), head);
-        copier.Write(head);
-        copier.Copy(*source.file, Id3v2Header::Size, size);
+        out.Write(head);
+        out.Copy(*source.file, Id3v2Header::Size, size);
         return;
     }
-    copier.Copy(*source.file, 0, length);
+    out.Copy(*source.file, 0, length);
 }
 
 // The first track's header data, then its Xing or Info frame or a new one.
-void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& output,
-                 FrameCopier& copier, XingFrameCounter& counter) {
+void StartOutput(TrackSource& source, const JoinOptions& options, JoinedOutput& out,
+                 XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     if (options.HeaderData)
-        copier.Write(*options.HeaderData);
+        out.Write(*options.HeaderData);
     else
-        CopyHeaderData(source, copier);
-    copier.Flush();
+        CopyHeaderData(source, out);
     if (HeaderServes(index)) {
-        counter.AddInput(index.Xing, 0, output);
+        counter.AddInput(index.Xing, 0, out.Position());
         return;
     }
     // Players need a header to know the length, to seek and to find the delay and padding.
     const auto xing = XingHeader::Create(index.FirstAudioHeader());
-    counter.AddInput(xing, 0, output);
+    counter.AddInput(xing, 0, out.Position());
     if (xing) {
         const auto frame = xing->Mp3Frame().RawData();
-        counter.CountFrames(copier.Position(), static_cast<std::int64_t>(frame.size()), 1, 0);
-        copier.Write(frame);
+        counter.CountFrames(out.Position(), static_cast<std::int64_t>(frame.size()), 1, 0);
+        out.Write(frame);
     }
 }
 
@@ -333,18 +332,21 @@ void StartOutput(TrackSource& source, const JoinOptions& options, QIODevice& out
 bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
                 JoinLayout* layout) {
-    const std::int64_t headerPosition = output.pos();
+    JoinedOutput out(output, options.StopRequested);
+    if (out.Planned() && options.MeasureLoudness)
+        throw std::logic_error("join: loudness is measured in a file only");
+    const std::int64_t headerPosition = out.Position();
     LayoutRecorder recorder;
     QStringList names;
     int sampleRate = 0;
     int channels = 2;
     const auto target = CommonTarget(inputFiles, options.ConversionBitRate);
     std::optional<TrackWalks> walks;
+    // A planned join copies only once every track is walked: the walks need not wait for it.
     if (std::any_of(inputFiles.begin(), inputFiles.end(),
                     [](const JoinTrack& track) { return !track.Frames; }))
-        walks.emplace(inputFiles, WalkEstimated);
+        walks.emplace(inputFiles, WalkEstimated, !out.Planned());
     XingFrameCounter counter;
-    FrameCopier copier(output, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
     bool changedBitRate = false;
@@ -371,15 +373,15 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
         auto pieces = SelectFrames(track, index, trim);
         if (i == 0) {
-            StartOutput(source, options, output, copier, counter);
+            StartOutput(source, options, out, counter);
             encoderDelay = OutputDelay(index, trim, pieces);
             sampleRate = index.FirstAudioHeader().SampleRate();
             channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
-        recorder.TrackStarts(copier.Position(), counter.Units());
+        recorder.TrackStarts(out.Position(), counter.Units());
         names << track.FullName;
-        changedBitRate = CopyFrames(source, pieces, copier, counter) || changedBitRate;
-        copier.Flush();
+        changedBitRate = CopyFrames(source, pieces, out, counter) || changedBitRate;
+        out.EndTrack(track.FullName, track.Stamp);
         // A file rewritten in place, or replaced, while it was copied or converted.
         FileStamp::RequireUnchanged(track.FullName, track.Stamp);
         if (i == count - 1)
@@ -390,10 +392,12 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     }
     counter.Describe(OutputVariesInBitRate(inputFiles, target) || changedBitRate, encoderDelay,
                      padding);
-    counter.Update();
+    if (auto frame = counter.Update(out.Position()); !frame.empty())
+        out.Overwrite(counter.XingPosition(), std::move(frame));
     const JoinLayout placed = recorder.Finish(
-        copier.Position(), counter.Units(), counter.EncoderDelay(), counter.Padding(), sampleRate);
-    FinishJoin(output, headerPosition, placed, channels, names, options);
+        out.Position(), counter.Units(), counter.EncoderDelay(), counter.Padding(), sampleRate);
+    FinishJoin(out, headerPosition, placed, channels, names, options);
+    out.Finish();
     if (layout)
         *layout = placed;
     return false;

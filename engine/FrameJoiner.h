@@ -43,7 +43,7 @@ struct JoinOptions {
     // A join that would need a conversion fails instead, naming each such track and why.
     bool RefuseConversions = false;
     // Decodes the frames written on every core and measures their loudness for FinalHeaderData;
-    // the output must then be a file.
+    // the output must then be a file that is not sequential.
     bool MeasureLoudness = false;
     // Called once every frame is written, before the output is complete, with where the tracks
     // went and, when measured, their loudness; its bytes replace HeaderData, which must be given,
@@ -73,7 +73,9 @@ public:
                                           const ProgressCallback& progressCallback,
                                           const JoinOptions& options = {});
     // Joins into output from its current position; false when the callback asked to stop.
-    // layout, when given, learns where the tracks went.
+    // layout, when given, learns where the tracks went. A sequential output (a pipe, standard
+    // output) is never sought: it gets its first byte once every track is walked and converted
+    // and the header frames are known, and then the bytes a file would get.
     static bool Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {},
                      JoinLayout* layout = nullptr);

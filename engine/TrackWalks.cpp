@@ -15,7 +15,8 @@ constexpr unsigned MaxThreads = 4;
 
 } // namespace
 
-TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk) : walk_(std::move(walk)) {
+TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded)
+    : walk_(std::move(walk)), bounded_(bounded) {
     jobOfTrack_.resize(tracks.size(), SIZE_MAX);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (tracks[i].Frames)
@@ -39,7 +40,7 @@ TrackWalks::~TrackWalks() {
 
 // The next file, and as many after it as fit in AheadBytes.
 bool TrackWalks::MayStart(std::size_t job, std::size_t awaited) const {
-    if (job <= awaited + 1)
+    if (job <= awaited + 1 || !bounded_)
         return true;
     std::int64_t bytes = 0;
     for (std::size_t j = awaited + 1; j <= job; ++j)

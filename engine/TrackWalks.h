@@ -25,8 +25,9 @@ class TrackWalks {
 public:
     using Walk = std::function<std::shared_ptr<const FrameIndex>(const JoinTrack&)>;
 
-    // Walks every track without Frames by walk, which runs on the pool's threads.
-    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk);
+    // Walks every track without Frames by walk, which runs on the pool's threads; ahead of the
+    // copy as AheadBytes says, or without a bound where no copy follows the walks closely.
+    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded = true);
     // Waits for the walks under way; starts no more.
     ~TrackWalks();
     TrackWalks(const TrackWalks&) = delete;
@@ -50,6 +51,7 @@ private:
     bool MayStart(std::size_t job, std::size_t awaited) const;
 
     Walk walk_;
+    bool bounded_;
     std::vector<Job> jobs_;
     std::vector<std::size_t> jobOfTrack_;
     std::atomic<std::size_t> next_ = 0;    // the next job to take

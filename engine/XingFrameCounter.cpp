@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/XingFrameCounter.h"
 
-#include "platform/framework/WriteBytes.h"
-
-#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,12 +16,11 @@ constexpr std::size_t MaxSeekPoints = 4096;
 } // namespace
 
 void XingFrameCounter::AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex,
-                                QIODevice& output) {
+                                std::int64_t outputPosition) {
     if (inputIndex != 0)
         return;
     firstXingHeader_ = xingHeader;
-    outputStream_ = &output;
-    xingPosition_ = output.pos();
+    xingPosition_ = outputPosition;
 }
 
 void XingFrameCounter::CountFrames(std::int64_t outputPosition, std::int64_t bytes,
@@ -48,11 +44,9 @@ void XingFrameCounter::Describe(bool variableBitRate, int encoderDelay, int padd
     padding_ = padding;
 }
 
-void XingFrameCounter::Update() {
+std::vector<std::uint8_t> XingFrameCounter::Update(std::int64_t end) {
     if (!firstXingHeader_)
-        return;
-    QIODevice& output = *outputStream_;
-    const std::int64_t end = output.pos();
+        return {};
     const std::int64_t streamBytes = end - xingPosition_;
     XingHeader& xing = *firstXingHeader_;
     // Readers count the frames after the header frame, as LAME writes them.
@@ -67,9 +61,8 @@ void XingFrameCounter::Update() {
         xing.SetInfo(!variableBitRate_);
     xing.SetDelayAndPadding(encoderDelay_, padding_);
     xing.ClearReplayGain();
-    SeekStream(output, xingPosition_);
-    WriteBytes(output, xing.Mp3Frame().RawData());
-    SeekStream(output, end);
+    const auto frame = xing.Mp3Frame().RawData();
+    return {frame.begin(), frame.end()};
 }
 
 // Entry i is where i percent of the stream's time begins, in 1/256 of its bytes.

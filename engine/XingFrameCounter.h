@@ -7,17 +7,17 @@
 #include <optional>
 #include <vector>
 
-class QIODevice;
-
 namespace Corvane::Tessellon::Presentation {
 
-// Counts the frames of one join and finally rewrites the output's Xing or Info frame so
-// that it describes the joined stream: the frames after it, the bytes from it to the end, a
-// seek table, and the LAME tag's delay, padding and CRC.
+// Counts the frames of one join and finally makes the output's Xing or Info frame describe the
+// joined stream: the frames after it, the bytes from it to the end, a seek table, and the LAME
+// tag's delay, padding and CRC.
 class XingFrameCounter {
 public:
-    // Called once per track before its frames; only the first track's header is kept.
-    void AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex, QIODevice& output);
+    // Called once per track before its frames; only the first track's header is kept, as the
+    // frame at outputPosition.
+    void AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex,
+                  std::int64_t outputPosition);
     // Called for consecutive frames written from outputPosition on: their bytes, their count and
     // how long each lasts, in FrameIndex units.
     void CountFrames(std::int64_t outputPosition, std::int64_t bytes, std::int64_t frames,
@@ -25,8 +25,10 @@ public:
     // What the rewritten header says beyond the counts: whether the frames vary in bitrate, and
     // the LAME tag's encoder delay and padding.
     void Describe(bool variableBitRate, int encoderDelay, int padding);
-    // Called once after the last track, with the output positioned at the end of the last frame.
-    void Update();
+    // Called once after the last track, with end the output position after its last frame: the
+    // bytes of the first track's header frame that describe the joined stream, to be written
+    // over that frame; none when the output has no header frame.
+    std::vector<std::uint8_t> Update(std::int64_t end);
 
     int FrameCount() const { return static_cast<int>(frameCount_); }
     // How long the frames counted so far last, in FrameIndex units, and where they end.
@@ -48,7 +50,6 @@ private:
     std::int64_t frameCount_ = 0;
     std::int64_t xingPosition_ = 0;
     std::optional<XingHeader> firstXingHeader_;
-    QIODevice* outputStream_ = nullptr;
     bool variableBitRate_ = false;
     int encoderDelay_ = 0;
     int padding_ = 0;

@@ -1,7 +1,7 @@
 # fish completion for tessellon-join
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-complete -c tessellon-join -s o -l output -r -F -d 'the file to write'
+complete -c tessellon-join -s o -l output -r -F -d 'the file to write, - for standard output'
 complete -c tessellon-join -s f -l force -d 'replace the output when it exists'
 complete -c tessellon-join -s q -l quiet -d 'print no progress'
 complete -c tessellon-join -l gapless -d 'leave out the header frames of the inputs after the first (the default)'
@@ -9,6 +9,9 @@ complete -c tessellon-join -l keep-headers -d 'keep the header frames of the inp
 complete -c tessellon-join -s r -l recursive -d 'a folder given as input: its subfolders too'
 complete -c tessellon-join -l bitrate -x -a '32 40 48 56 64 80 96 112 128 160 192 224 256 320' -d 'convert to N kbps'
 complete -c tessellon-join -l no-convert -d 'fail instead of converting'
+complete -c tessellon-join -l chapters -d 'mark each input as a chapter in the tag'
+complete -c tessellon-join -l cue -d 'write a cue sheet beside the output'
+complete -c tessellon-join -l replaygain -d "write the joined file's ReplayGain into the tag"
 complete -c tessellon-join -l start -x -d 'start the input that follows at TIME'
 complete -c tessellon-join -l end -x -d 'end the input that follows at TIME'
 complete -c tessellon-join -l title -x -d 'replace the title'

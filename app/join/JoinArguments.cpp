@@ -166,6 +166,12 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
                         .arg(result.chapters_ ? "--chapters" : "--replaygain"));
     if (result.inputs_.isEmpty())
         throw Usage(tr("no input file given"));
+    // Both need the output's name: the cue sheet goes beside it, and the loudness is read back
+    // from it before the tag is finished.
+    if (result.ToStandardOutput() && (result.cueSheet_ || result.replayGain_))
+        //: %1 is the option --cue or --replaygain.
+        throw Usage(tr("%1 needs an output file; -o - writes to standard output")
+                        .arg(result.cueSheet_ ? "--cue" : "--replaygain"));
     return result;
 }
 
@@ -274,10 +280,16 @@ QString JoinArguments::HelpText() {
            "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
            "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
            "or a failure leaves no OUT.mp3, and an existing one as it was.\n"),
+        tr("With -o - the joined file goes to standard output in one pass, byte for byte as into\n"
+           "a file: every input is read, and converted where needed, before the first byte is\n"
+           "written. A stop or a failure then leaves what was written so far, and the exit status\n"
+           "says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a program\n"
+           "(141), with no message.\n"),
         //: The descriptions start in one column, at least two blanks after the
         //: longest option; a longer option has its description on the next line.
         tr("Options:\n"
-           "  -o, --output=FILE  the file to write; it must not be one of the inputs\n"
+           "  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -\n"
+           "                     writes to standard output, which must not be a terminal\n"
            "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
            "  -q, --quiet        print no progress\n"
            "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
@@ -293,6 +305,11 @@ QString JoinArguments::HelpText() {
            "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
            "      --no-convert   fail instead of converting, naming each input that would need\n"
            "                     it\n"
+           "      --chapters     mark each input as a chapter in OUT.mp3's tag, titled by the\n"
+           "                     input's title or else its file name\n"
+           "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"
+           "      --replaygain   measure the joined file's loudness and write its ReplayGain\n"
+           "                     (gain to -18 LUFS, sample peak) into the tag\n"
            "      --start=TIME   start the input that follows at TIME\n"
            "      --end=TIME     end the input that follows at TIME\n"
            "      --             take every later argument as an input file\n"

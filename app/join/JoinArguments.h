@@ -49,6 +49,8 @@ public:
     bool Help() const { return help_; }
     bool Version() const { return version_; }
     QString Output() const { return output_; }
+    // -o -: the joined file goes to standard output (a file named - is ./-).
+    bool ToStandardOutput() const { return output_ == u'-'; }
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
     // Whether the inputs after the first keep their Xing/Info/VBRI frames (--keep-headers).

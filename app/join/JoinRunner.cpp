@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/join/JoinRunner.h"
 
+#include "app/join/StandardOutput.h"
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
 #include "engine/TaggedJoin.h"
@@ -91,7 +92,10 @@ OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
 JoinRunner::JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
                        QIODevice& err, bool errIsTerminal, std::atomic<bool>* stopEndsAtOnce)
     : arguments_(arguments), stopRequested_(stopRequested), err_(err),
-      errIsTerminal_(errIsTerminal), stopEndsAtOnce_(stopEndsAtOnce) {}
+      errIsTerminal_(errIsTerminal), stopEndsAtOnce_(stopEndsAtOnce) {
+    if (arguments.ToStandardOutput())
+        standardOutput_ = std::make_unique<StandardOutput>();
+}
 
 JoinRunner::~JoinRunner() = default;
 
@@ -106,6 +110,9 @@ ExitStatus JoinRunner::Run() {
     } catch (const std::exception& failure) {
         if (progress_)
             progress_->Close();
+        // As a GNU tool that meets a closed pipe: quietly, once the encoders are ended.
+        if (arguments_.ToStandardOutput() && StandardOutput::ReaderGone())
+            return ExitPipeClosed;
         // The engine writes beside the output and leaves an old one as it was.
         Say(QString::fromStdString(failure.what()));
         return ExitFailure;
@@ -138,6 +145,10 @@ void JoinRunner::ExpandFolders() {
 // Up front, before any track is loaded, so that -f never deletes an input; the engine checks
 // the inputs again as it starts.
 void JoinRunner::CheckOutput() const {
+    if (arguments_.ToStandardOutput()) {
+        CheckStandardOutput();
+        return;
+    }
     if (arguments_.CueSheet()) {
         if (inputs_.size() > CueSheet::MaxTracks)
             Fail(CueSheet::PathFor(arguments_.Output()),
@@ -159,6 +170,17 @@ void JoinRunner::CheckOutput() const {
     for (const QString& path : written)
         FrameJoiner::RefuseOutputAmongInputs(inputs, path);
     CheckReplaceable(output);
+}
+
+// As gzip does: an MP3 file is no text for a terminal. A shell's > onto an input has cut it
+// short already; >> would grow it while it is read.
+void JoinRunner::CheckStandardOutput() const {
+    if (StandardOutput::IsTerminal())
+        throw std::runtime_error("standard output is a terminal; redirect it to a file or a pipe, "
+                                 "or give -o FILE");
+    for (const JoinInput& input : inputs_)
+        if (StandardOutput::IsFile(input.Path))
+            Fail(input.Path, "standard output is this input; write the join elsewhere");
 }
 
 void JoinRunner::CheckReplaceable(const QString& path) const {
@@ -239,22 +261,32 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
     }
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
-    const auto stopSeen = [this, &stopped] {
+    // Nothing more is needed once standard output's reader went away, also while lame converts.
+    std::atomic<bool> readerGone = false;
+    const auto stopSeen = [this, &stopped, &readerGone] {
         if (stopRequested_.load())
             stopped = true;
+        if (standardOutput_ && StandardOutput::ReaderGone()) {
+            readerGone = true;
+            stopped = true;
+        }
         return stopped.load();
     };
     options.StopRequested = stopSeen;
-    const std::optional<JoinLayout> layout = FrameJoiner::Join(
-        std::move(inputs.Tracks), arguments_.Output(),
-        [&](int percent) {
-            if (progress_)
-                progress_->Report(percent);
-            return stopSeen();
-        },
-        options);
+    const auto report = [&](int percent) {
+        if (progress_)
+            progress_->Report(percent);
+        return stopSeen();
+    };
+    std::optional<JoinLayout> layout;
+    if (arguments_.ToStandardOutput())
+        FrameJoiner::Join(std::move(inputs.Tracks), *standardOutput_, report, options);
+    else
+        layout = FrameJoiner::Join(std::move(inputs.Tracks), arguments_.Output(), report, options);
     if (progress_)
         progress_->Close();
+    if (readerGone)
+        return ExitPipeClosed;
     if (stopped)
         return Stopped();
     if (arguments_.CueSheet() && layout)
@@ -265,7 +297,12 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
 ExitStatus JoinRunner::Stopped() {
     if (progress_)
         progress_->Close();
-    Say(tr("stopped; %1 was not written").arg(arguments_.Output()));
+    if (!arguments_.ToStandardOutput())
+        Say(tr("stopped; %1 was not written").arg(arguments_.Output()));
+    else if (standardOutput_->Written())
+        Say(tr("stopped; standard output got part of the joined file"));
+    else
+        Say(tr("stopped; nothing was written to standard output"));
     return ExitStopped;
 }
 

@@ -16,7 +16,16 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitStopped = 130 };
+// ExitPipeClosed: standard output's reader went away; the program then ends as SIGPIPE ends it.
+enum ExitStatus {
+    ExitSuccess = 0,
+    ExitFailure = 1,
+    ExitUsage = 2,
+    ExitStopped = 130,
+    ExitPipeClosed = 141
+};
+
+class StandardOutput;
 
 // Runs the join a command line asks for and tells the user how it went.
 class JoinRunner {
@@ -34,6 +43,7 @@ public:
 private:
     void ExpandFolders();
     void CheckOutput() const;
+    void CheckStandardOutput() const;
     void CheckReplaceable(const QString& path) const;
     struct Inputs {
         std::vector<JoinTrack> Tracks;
@@ -53,6 +63,7 @@ private:
     bool errIsTerminal_;
     std::atomic<bool>* stopEndsAtOnce_;
     std::optional<JoinProgress> progress_;
+    std::unique_ptr<StandardOutput> standardOutput_; // for -o -
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Corvane::Tessellon::Presentation;
@@ -46,9 +47,33 @@ const char* UnreadableArgument(int argc, char* argv[]) {
     return nullptr;
 }
 
+// A closed standard output would be the next file opened: what is meant for it would go there.
+// Held by /dev/null, read-only, its writes fail as writes to a closed one do.
+void HoldClosedStandardOutput() {
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1)
+        return;
+    const int null = ::open("/dev/null", O_RDONLY);
+    if (null >= 0 && null != STDOUT_FILENO)
+        ::dup2(null, STDOUT_FILENO);
+    if (null > STDOUT_FILENO)
+        ::close(null);
+}
+
+// After the join has ended its encoders: as SIGPIPE would have ended the process.
+int EndAsClosedPipe() {
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+    return ExitPipeClosed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardOutput();
     QCoreApplication application(argc, argv);
     Translations::Install({QStringLiteral("tessellon-core")});
     QFile err;
@@ -72,7 +97,9 @@ int main(int argc, char* argv[]) {
         }
         stoppedMessage =
             QStringLiteral("tessellon-join: %1\n")
-                .arg(JoinRunner::tr("stopped; %1 was not written").arg(arguments.Output()))
+                .arg(arguments.ToStandardOutput()
+                         ? JoinRunner::tr("stopped; nothing was written to standard output")
+                         : JoinRunner::tr("stopped; %1 was not written").arg(arguments.Output()))
                 .toUtf8();
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
@@ -83,6 +110,8 @@ int main(int argc, char* argv[]) {
         std::signal(SIGXFSZ, SIG_IGN);
         const ExitStatus status =
             JoinRunner(arguments, stopRequested, err, isatty(STDERR_FILENO), &stopEndsAtOnce).Run();
+        if (status == ExitPipeClosed)
+            return EndAsClosedPipe();
         // The shell's convention: 128 and the signal's number, 130 for Ctrl-C, 143 for SIGTERM.
         return status == ExitStopped && stopSignal != 0 ? 128 + stopSignal : status;
     } catch (const JoinArguments::UsageError& error) {

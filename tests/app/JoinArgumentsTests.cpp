@@ -34,6 +34,7 @@ TEST_P(JoinArgumentsGood, Parses) {
     const JoinArguments parsed = JoinArguments::Parse(c.arguments);
     EXPECT_FALSE(parsed.Help());
     EXPECT_EQ(parsed.Output(), c.output);
+    EXPECT_EQ(parsed.ToStandardOutput(), c.output == "-");
     EXPECT_EQ(parsed.Force(), c.force);
     EXPECT_EQ(parsed.Quiet(), c.quiet);
     // The later of --gapless and --keep-headers wins.
@@ -132,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a.mp3"}}},
         GoodCase{
             "GroupWithItsValueJoined", {"a.mp3", "-fofq.mp3"}, "fq.mp3", true, false, {{"a.mp3"}}},
+        GoodCase{"StandardOutput", {"-qo-", "--chapters", "a.mp3"}, "-", false, true, {{"a.mp3"}}},
+        GoodCase{"AFileNamedDash", {"--output=./-", "a.mp3"}, "./-", false, false, {{"a.mp3"}}},
         GoodCase{"ValueThatLooksLikeAnOption",
                  {"-o", "--", "--start", "-1", "a.mp3"},
                  "--",
@@ -244,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ReplayGainWithoutTag",
                   {"-o", "o", "--no-tag", "--replaygain", "a.mp3"},
                   "--replaygain go into the tag"},
+        UsageCase{"CueSheetBesideStandardOutput",
+                  {"-o", "-", "--cue", "a.mp3"},
+                  "--cue needs an output file; -o - writes to standard output"},
+        UsageCase{"LoudnessOfStandardOutput",
+                  {"--replaygain", "-o-", "a.mp3"},
+                  "--replaygain needs an output file"},
         UsageCase{"BitRateNoNumber", {"-o", "o", "--bitrate", "high", "a.mp3"}, "'high' is no"}),
     [](const auto& info) { return std::string(info.param.name); });
 

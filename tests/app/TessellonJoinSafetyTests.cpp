@@ -10,10 +10,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -112,7 +114,8 @@ protected:
         return contents;
     }
 
-    void Start(QProcess& process, const QStringList& arguments) const {
+    void Start(QProcess& process, const QStringList& arguments,
+               const QString& program = TESSELLON_JOIN_EXE) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", Temp());
         environment.insert("PATH", Tools() + ':' + environment.value("PATH"));
@@ -121,7 +124,7 @@ protected:
             environment.remove(name);
         environment.insert("LANG", "C.UTF-8");
         process.setProcessEnvironment(environment);
-        process.start(TESSELLON_JOIN_EXE, arguments);
+        process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted());
     }
 
@@ -400,6 +403,105 @@ TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_LT(out.size(), qint64(1) << 20);
     EXPECT_TRUE(out.read(4096).contains("Huge"));
+}
+
+// A reader of standard output that goes away, before the first byte, after some or while lame
+// converts, ends the join as SIGPIPE ends a program in a pipeline: no message, lame ended and
+// nothing left in the temporary folder.
+TEST_F(TessellonJoinSafetyTest, AClosedPipeEndsTheJoinAsSigpipeWould) {
+    const QString copied = Track("copied.mp3", 4000, {.bitRate = 160000, .sampleRate = 48000});
+    const QString converted = Track("converted.mp3", 50);
+    const auto before = Contents(Inputs());
+    const QString pidFile = Tools() + "/lame.pid";
+    struct Case {
+        const char* reader;
+        bool lameHangs;
+    };
+    for (const Case& c :
+         {Case{"head -c 100 >/dev/null", false}, Case{"true", false}, Case{"sleep 0.5", true}}) {
+        SCOPED_TRACE(c.reader);
+        QFile::remove(Tools() + "/lame");
+        if (c.lameHangs)
+            InstallLame(
+                QString("echo $$ > '%1.part'; mv '%1.part' '%1'; exec sleep 30").arg(pidFile));
+        QProcess shell;
+        Start(shell,
+              {"-c", QString("\"$0\" -q -o - \"$@\" | %1; echo \"$PIPESTATUS\" >&2").arg(c.reader),
+               TESSELLON_JOIN_EXE, converted, copied},
+              "bash");
+        ASSERT_TRUE(shell.waitForFinished(20'000)) << "the join outlived its reader";
+        EXPECT_EQ(shell.readAllStandardError().toStdString(), "141\n");
+        if (c.lameHangs) {
+            EXPECT_TRUE(EndsSoon(static_cast<pid_t>(Await(pidFile).toInt())))
+                << "lame outlived the join";
+        }
+        EXPECT_EQ(Entries(Temp()), QStringList());
+        EXPECT_EQ(Contents(Inputs()), before);
+    }
+}
+
+// Every input is read and converted before the first byte: a failure there leaves standard
+// output empty, and a stop while the bytes go out says that part of them went.
+TEST_F(TessellonJoinSafetyTest, StandardOutputGetsNothingOfAFailedJoinAndIsToldOfAStop) {
+    const QString a = Track("a.mp3"), other = Track("c.mp3", 50, Other);
+    InstallLame("echo 'lame: the disk is on fire' >&2; exit 3");
+    QProcess failed;
+    Start(failed, {"-q", "-o", "-", a, other});
+    ASSERT_TRUE(failed.waitForFinished(60'000));
+    EXPECT_EQ(failed.exitCode(), 1);
+    EXPECT_TRUE(failed.readAllStandardError().contains("a.mp3: lame could not convert it"));
+    EXPECT_TRUE(failed.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(Entries(Temp()), QStringList());
+
+    // Standard output is a pipe of one page that fills at once: the stop comes once the bytes
+    // began to go out, while the join waits for room in it.
+    const QString big = Track("big.mp3", 20000);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    const int pageSize = static_cast<int>(sysconf(_SC_PAGESIZE));
+    ASSERT_EQ(fcntl(pipeEnds[1], F_SETPIPE_SZ, pageSize), pageSize);
+    QProcess stopped;
+    stopped.setStandardOutputFile(QProcess::nullDevice());
+    stopped.setChildProcessModifier([end = pipeEnds[1]] { dup2(end, STDOUT_FILENO); });
+    Start(stopped, {"-q", "-o", "-", a, big});
+    ::close(pipeEnds[1]);
+    int pending = 0;
+    for (int wait = 0; wait < 3000 && pending == 0; ++wait) {
+        QThread::msleep(10);
+        ioctl(pipeEnds[0], FIONREAD, &pending);
+    }
+    ASSERT_GT(pending, 0) << "the join never wrote";
+    QThread::msleep(100);
+    ::kill(static_cast<pid_t>(stopped.processId()), SIGINT);
+    qint64 streamed = 0;
+    char chunk[1 << 16];
+    for (ssize_t n; (n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        streamed += n;
+    ::close(pipeEnds[0]);
+    ASSERT_TRUE(stopped.waitForFinished(60'000));
+    EXPECT_EQ(stopped.exitCode(), 130);
+    EXPECT_EQ(QString::fromUtf8(stopped.readAllStandardError()),
+              "tessellon-join: stopped; standard output got part of the joined file\n");
+    EXPECT_LT(streamed, QFileInfo(big).size());
+}
+
+// As gzip does, the join writes no MP3 file onto a terminal, and says so before it reads any.
+TEST_F(TessellonJoinSafetyTest, StandardOutputOnATerminalIsRefused) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    QProcess process;
+    process.setStandardOutputFile(QString::fromLocal8Bit(::ptsname(terminal)));
+    Start(process, {"-o", "-", Input("missing.mp3")});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              "tessellon-join: standard output is a terminal; redirect it to a file or a pipe, or "
+              "give -o FILE\n");
+    char byte = 0;
+    EXPECT_EQ(::read(terminal, &byte, 1), -1) << "something reached the terminal";
+    ::close(terminal);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -517,6 +518,69 @@ TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
         EXPECT_EQ(Read(a), original) << output.toStdString();
     }
     EXPECT_TRUE(QFileInfo(Path("link.mp3")).isSymLink());
+}
+
+// lame's encoding of a few seconds of tones under noise, which keep its bit reservoir in use:
+// the frames after a cut get their main data re-laid.
+QString Encode(const QString& path, const QStringList& options, int rate = 44100) {
+    const QString lame = QStandardPaths::findExecutable("lame");
+    if (lame.isEmpty())
+        return {};
+    QByteArray raw;
+    std::uint32_t noise = 7;
+    for (int i = 0; i < 3 * rate; ++i)
+        for (int channel = 0; channel < 2; ++channel) {
+            noise = noise * 1664525u + 1013904223u;
+            const auto sample = static_cast<std::int16_t>(
+                5000 * std::sin(2 * M_PI * (330 + 110 * channel) * i / rate) +
+                static_cast<double>(static_cast<std::int32_t>(noise) >> 20));
+            raw.append(char(sample & 0xFF)).append(char((sample >> 8) & 0xFF));
+        }
+    QProcess process;
+    process.start(lame,
+                  QStringList{"--quiet", "-r", "--signed", "--bitwidth", "16", "--little-endian",
+                              "-s", QString::number(rate / 1000.0), "-", path} +
+                      options);
+    process.write(raw);
+    process.closeWriteChannel();
+    return process.waitForFinished(60'000) && process.exitCode() == 0 ? path : QString();
+}
+
+// -o - writes to standard output what -o FILE writes into the file, with the progress on standard
+// error alone.
+TEST_F(TessellonJoinTest, StandardOutputGetsTheBytesOfTheFile) {
+    const QString a = Encode(Path("a.mp3"), {"-b", "128", "--tt", "First"});
+    const QString b = Encode(Path("b.mp3"), {"-b", "128"});
+    const QString vbr = Encode(Path("vbr.mp3"), {"-V", "4"});
+    const QString other = Encode(Path("48k.mp3"), {"-b", "128"}, 48000);
+    if (a.isEmpty() || b.isEmpty() || vbr.isEmpty() || other.isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    struct Case {
+        const char* what;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"joined whole", {a, b}},
+        {"cut at both ends", {"--start", "1.3", a, "--end", "2.1", b}},
+        {"cut in a stream of varying bitrate", {"--start", "0.7", vbr, a, "--end", "1.5", vbr}},
+        {"with a converted input", {a, "--start", "1", other}},
+        {"without a tag", {"--no-tag", "--start", "0.5", a, b}},
+        {"with chapters and a title", {"--chapters", "--title", "Both", a, "--start", "2", b}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Path("out.mp3"));
+        const Result file = Run(QStringList{"-q", "-o", Path("out.mp3")} + c.arguments);
+        ASSERT_EQ(file.exitCode, 0) << file.err.toStdString();
+        QProcess process;
+        process.start(TESSELLON_JOIN_EXE, QStringList{"-o", "-"} + c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out == Read(Path("out.mp3"))) << out.size() << " bytes streamed";
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(err.startsWith("  0% 1/") && err.endsWith("100% done\n")) << err.toStdString();
+    }
 }
 
 // Deterministic: stderr is a pipe of one page that the test does not drain, so the progress lines

@@ -144,5 +144,57 @@ TEST(CorpusJoinTest, TracksReadInPartJoinAsTracksWalkedWhole) {
     EXPECT_GT(same, 40);
 }
 
+// A pipe that takes the bytes in order and cannot seek.
+class Pipe final : public QIODevice {
+public:
+    Pipe() { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    QByteArray bytes;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        bytes.append(data, length);
+        return length;
+    }
+};
+
+// Every real-world file, cut in its middle (where the frames after the cut get their reservoir
+// re-laid) and joined with itself, converted where its frames change format, streams the bytes
+// that the join writes into a file.
+TEST(CorpusJoinTest, EveryTrimmedJoinStreamsTheBytesOfItsFile) {
+    const QStringList files = CorpusAudioFiles();
+    if (files.isEmpty())
+        GTEST_SKIP() << Testing::MissingCorpus();
+    QTemporaryDir dir;
+    const QString out = dir.filePath("joined.mp3");
+    int streamed = 0;
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        std::unique_ptr<TrackItem> first, second;
+        try {
+            first = std::make_unique<TrackItem>(path);
+            second = std::make_unique<TrackItem>(path);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        const TimeSpan third = TimeSpan::FromTicks(first->Time().Ticks() / 3);
+        first->SetStartTime(third);
+        second->SetEndTime(third + third);
+        const auto tracks = [&] { return JoinTrack::Of({first.get(), second.get()}); };
+        try {
+            FrameJoiner::Join(tracks(), out, {});
+        } catch (const std::runtime_error&) {
+            EXPECT_ANY_THROW(Pipe pipe; FrameJoiner::Join(tracks(), pipe, {}));
+            continue;
+        }
+        Pipe pipe;
+        ASSERT_TRUE(FrameJoiner::Join(tracks(), pipe, {}));
+        ASSERT_EQ(pipe.bytes, ReadAll(out));
+        ++streamed;
+    }
+    EXPECT_GT(streamed, 40);
+}
+
 } // namespace
 } // namespace Corvane::Tessellon::Presentation

@@ -605,6 +605,146 @@ TEST_F(FrameJoinerTest, FileAndStreamOutputsAreIdentical) {
     EXPECT_EQ(file.readAll(), JoinToBuffer());
 }
 
+// A pipe as the join sees one: bytes in order, with no going back.
+class Pipe final : public QIODevice {
+public:
+    Pipe() { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    bool seek(qint64) override {
+        ADD_FAILURE() << "a pipe was sought";
+        return false;
+    }
+
+    QByteArray bytes;
+    // Called once, before the first byte goes in.
+    std::function<void()> beforeFirstByte;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (beforeFirstByte)
+            std::exchange(beforeFirstByte, {})();
+        bytes.append(data, length);
+        return length;
+    }
+};
+
+// Into a stream that cannot seek, the join works out the header frame and the final header data
+// before it writes the first byte, and writes what it writes into a file.
+TEST_F(FrameJoinerTest, AStreamGetsTheBytesAFileGets) {
+    const XingSpec lameInfo{
+        .info = true, .frames = 20, .toc = true, .lameTag = true, .delay = 576, .padding = 300};
+    const FrameSpec at320{.bitRate = 320000};
+    auto longTag = Mp3Builder().Id3v2(3, 64).Build();
+    longTag[7] = 0x01; // claims 16 KiB more than it holds
+    const auto ms = [](int count) { return TimeSpan::FromMilliseconds(count); };
+    // Header data of the join's own, rewritten with where the tracks went.
+    const auto layoutText = [](const JoinLayout& layout, const auto&) {
+        QByteArray text;
+        for (const OutputPoint& start : layout.TrackStarts)
+            text += QByteArray::number(start.Offset) + ' ' + QByteArray::number(start.Time.Ticks());
+        text += ' ' + QByteArray::number(layout.End.Offset);
+        text = text.leftJustified(200, '.');
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
+    struct Case {
+        const char* what;
+        std::vector<Mp3Builder> tracks;
+        TimeSpan start, end; // of the first track, of the last
+        JoinOptions options;
+    };
+    const Case cases[] = {
+        {"the first track's Info frame serves",
+         {Mp3Builder().Id3v2().XingFrame(lameInfo).Frames(20), Mp3Builder().Id3v2().Frames(10)}},
+        {"a new Info frame", {Mp3Builder().Id3v2().Frames(30), Mp3Builder().Frames(10).Id3v1()}},
+        {"varying bitrates, trimmed at both ends",
+         {Mp3Builder().XingFrame(lameInfo).Frames(20).Frames(20, at320),
+          Mp3Builder().Frames(10, at320).Frames(30)},
+         ms(100),
+         ms(500)},
+        {"a first tag cut to its bytes",
+         {Mp3Builder().Bytes(longTag).Frames(20), Mp3Builder().Frames(5)}},
+        {"the header frames of every track kept",
+         {Mp3Builder().XingFrame(lameInfo).Frames(5), Mp3Builder().XingFrame(lameInfo).Frames(5)},
+         {},
+         {},
+         {.KeepHeaders = true}},
+        {"no header data",
+         {Mp3Builder().Id3v2().Frames(5), Mp3Builder().Frames(5)},
+         {},
+         {},
+         {.HeaderData = std::vector<std::uint8_t>()}},
+        {"header data rewritten with the layout",
+         {Mp3Builder().Id3v2().XingFrame(lameInfo).Frames(20), Mp3Builder().Frames(30)},
+         ms(50),
+         {},
+         {.HeaderData = std::vector<std::uint8_t>(200), .FinalHeaderData = layoutText}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        for (std::size_t i = 0; i < c.tracks.size(); ++i)
+            Track(QString("%1.mp3").arg(i), c.tracks[i]);
+        if (!c.start.IsZero())
+            tracks_.front()->SetStartTime(c.start);
+        if (!c.end.IsZero())
+            tracks_.back()->SetEndTime(c.end);
+        const QString out = Path("out.mp3");
+        const auto fileLayout = FrameJoiner::Join(Tracks(), out, {}, c.options);
+        ASSERT_TRUE(fileLayout);
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+
+        Pipe pipe;
+        JoinLayout streamLayout;
+        std::vector<qsizetype> seenAtReports;
+        ASSERT_TRUE(FrameJoiner::Join(
+            Tracks(), pipe,
+            [&](int) {
+                seenAtReports.push_back(pipe.bytes.size());
+                return false;
+            },
+            c.options, &streamLayout));
+        EXPECT_EQ(pipe.bytes, file.readAll());
+        EXPECT_EQ(streamLayout.TrackStarts, fileLayout->TrackStarts);
+        EXPECT_EQ(streamLayout.End, fileLayout->End);
+        seenAtReports.pop_back(); // the report at 100%, once every byte is out
+        EXPECT_EQ(seenAtReports, std::vector<qsizetype>(c.tracks.size(), 0))
+            << "bytes written before every track was planned";
+    }
+}
+
+// A track's file is opened again for its copy into a stream: one changed since the join was
+// planned fails it by name, and a stop is seen while the bytes go out.
+TEST_F(FrameJoinerTest, AStreamIsCheckedAndStoppedWhileItsBytesGoOut) {
+    Track("a.mp3", Mp3Builder().Frames(10));
+    Track("b.mp3", Mp3Builder().Frames(30000));
+    const QString b = Path("b.mp3");
+    for (const bool estimated : {false, true}) {
+        SCOPED_TRACE(estimated ? "read in part" : "read whole");
+        std::vector<JoinTrack> tracks = Tracks();
+        if (estimated)
+            for (JoinTrack& track : tracks)
+                track = JoinTrack::Estimated(track.FullName);
+        Pipe pipe;
+        pipe.beforeFirstByte = [&] { Mp3Builder().Frames(30000).WriteTo(b); };
+        try {
+            FrameJoiner::Join(std::move(tracks), pipe, {});
+            ADD_FAILURE() << "streamed a track that changed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), (b + " changed since it was added; add it again").toStdString());
+        }
+        tracks_.back() = std::make_unique<TrackItem>(b);
+    }
+    Pipe pipe;
+    bool stop = false;
+    pipe.beforeFirstByte = [&] { stop = true; };
+    EXPECT_FALSE(FrameJoiner::Join(Tracks(), pipe, {}, {.StopRequested = [&] { return stop; }}));
+    EXPECT_LT(pipe.bytes.size(), 1 << 20);
+    EXPECT_THROW(FrameJoiner::Join(Tracks(), pipe, {}, {.MeasureLoudness = true}),
+                 std::logic_error);
+}
+
 TEST_F(FrameJoinerTest, ReplacesAnExistingOutput) {
     Track("a.mp3", Mp3Builder().Frames(3));
     const QString out = Path("out.mp3");

@@ -2,7 +2,8 @@
 // Joins one or two fuzzed files, trimmed as the input's last bytes say, and reads the output back.
 //
 // The input is the file bytes followed by a trailer, so that a plain MP3 file is a good seed:
-//   flags (1 byte): bit 0 two tracks, bit 1 join into a file by path rather than into a buffer,
+//   flags (1 byte): bit 0 two tracks, bit 1 join into a file by path rather than into a buffer
+//     (and into a stream that cannot seek, which must get the same bytes),
 //     bits 2 to 5 whether the start and end of the first and second track are trimmed, bit 6 a
 //     join that keeps the later header frames;
 //   four 16-bit trim values: where in each track's time (plus a little) a trim lies;
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -284,7 +286,23 @@ void CheckXing(const Stream& out, std::int64_t outputSize) {
         Fuzz::Require(xing.LameTagCrc() == xing.ComputeLameTagCrc(), "LAME tag CRC not updated");
 }
 
-QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool keepHeaders) {
+// A pipe: bytes in order, no seeking.
+class Pipe final : public QIODevice {
+public:
+    Pipe() { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    QByteArray bytes;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        bytes.append(data, length);
+        return length;
+    }
+};
+
+QByteArray JoinToBytes(const std::function<std::vector<JoinTrack>()>& tracks, bool toPath,
+                       bool keepHeaders) {
     int lastPercent = -1;
     const FrameJoiner::ProgressCallback progress = [&lastPercent](int percent) {
         Fuzz::Require(percent >= lastPercent && percent <= 100, "progress goes back or past 100");
@@ -295,16 +313,18 @@ QByteArray JoinToBytes(std::vector<JoinTrack> tracks, bool toPath, bool keepHead
     if (toPath) {
         const QString out = Fuzz::ScratchPath(QStringLiteral("out.mp3"));
         QFile::remove(out);
-        FrameJoiner::Join(std::move(tracks), out, progress, {.KeepHeaders = keepHeaders});
+        FrameJoiner::Join(tracks(), out, progress, {.KeepHeaders = keepHeaders});
         QFile file(out);
         Fuzz::Require(file.open(QIODevice::ReadOnly), "a completed join left no output file");
         bytes = file.readAll();
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Fuzz::Require(
-            FrameJoiner::Join(std::move(tracks), buffer, progress, {.KeepHeaders = keepHeaders}),
-            "a join stopped unasked");
+        Fuzz::Require(FrameJoiner::Join(tracks(), buffer, progress, {.KeepHeaders = keepHeaders}),
+                      "a join stopped unasked");
+        Pipe pipe;
+        FrameJoiner::Join(tracks(), pipe, {}, {.KeepHeaders = keepHeaders});
+        Fuzz::Require(pipe.bytes == bytes, "a pipe gets other bytes than a buffer");
     }
     Fuzz::Require(lastPercent == 100, "progress did not reach 100");
     return bytes;
@@ -329,7 +349,7 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     } catch (const std::runtime_error&) {
         return; // Not a track; the TrackItem target covers these.
     }
-    std::vector<JoinTrack> tracks;
+    std::vector<TrackItem*> joined;
     FrameIds ids;
     std::vector<Stream> inputs;
     std::vector<bool> whole;
@@ -344,9 +364,7 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
             return;
         Trim(track, trailer, static_cast<int>(i));
         whole.push_back(!trailer.trimmed[i][0] && !trailer.trimmed[i][1]);
-        tracks.push_back(JoinTrack::Of(track));
-        tracks.back().Format.BitRate = items[0]->BitRate();
-        tracks.back().Format.SampleRate = items[0]->SampleRate();
+        joined.push_back(&track);
         inputs.push_back(ReadStream(track.FullName(), ids));
         // A join leaves out the header frames of the later tracks unless it keeps them.
         if (i > 0 && !trailer.keepHeaders && inputs.back().infoFrame)
@@ -355,7 +373,16 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
 
     QByteArray output;
     try {
-        output = JoinToBytes(std::move(tracks), trailer.toPath, trailer.keepHeaders);
+        const auto tracks = [&] {
+            std::vector<JoinTrack> list;
+            for (const TrackItem* track : joined) {
+                list.push_back(JoinTrack::Of(*track));
+                list.back().Format.BitRate = items[0]->BitRate();
+                list.back().Format.SampleRate = items[0]->SampleRate();
+            }
+            return list;
+        };
+        output = JoinToBytes(tracks, trailer.toPath, trailer.keepHeaders);
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromStdString(error.what());
         bool namesFile = message.contains(Fuzz::ScratchPath(QStringLiteral("out.mp3")));

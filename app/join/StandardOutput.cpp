@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/join/StandardOutput.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Corvane::Tessellon::Presentation {
+
+StandardOutput::StandardOutput() {
+    open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+}
+
+qint64 StandardOutput::writeData(const char* data, qint64 length) {
+    const qint64 written = QFile::writeData(data, length);
+    written_ = written_ || written > 0;
+    return written;
+}
+
+bool StandardOutput::IsTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
+// The write end of a pipe whose reader closed it polls as an error, as does a socket whose peer
+// went away.
+bool StandardOutput::ReaderGone() {
+    pollfd out{.fd = STDOUT_FILENO, .events = POLLOUT, .revents = 0};
+    return ::poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+bool StandardOutput::IsFile(const QString& path) {
+    struct stat out {
+    }, file{};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode) &&
+           ::stat(QFile::encodeName(path).constData(), &file) == 0 && out.st_dev == file.st_dev &&
+           out.st_ino == file.st_ino;
+}
+
+} // namespace Corvane::Tessellon::Presentation
