@@ -461,7 +461,7 @@ und ein vorhandenes unverändert.
       --version      print the version and exit
 </source>
         <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
-        <translation>Optionen:
+        <translation type="vanished">Optionen:
   -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
                       Eingabedateien sein
   -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
@@ -563,6 +563,89 @@ Eingaben müssen Dateien sein.
         <source>Try &apos;tessellon-join --help&apos; for more information.</source>
         <translation>„tessellon-join --help“ liefert weitere Informationen.</translation>
     </message>
+    <message>
+        <source>%1 needs an output file; -o - writes to standard output</source>
+        <extracomment>%1 is the option --cue or --replaygain.</extracomment>
+        <translation>%1 braucht eine Ausgabedatei; -o - schreibt in die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>With -o - the joined file goes to standard output in one pass, byte for byte as into
+a file: every input is read, and converted where needed, before the first byte is
+written. A stop or a failure then leaves what was written so far, and the exit status
+says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a program
+(141), with no message.
+</source>
+        <translation>Mit -o - geht die zusammengefügte Datei in einem Durchgang in die
+Standardausgabe, Byte für Byte wie in eine Datei: jede Eingabedatei wird
+gelesen und, wo nötig, umgewandelt, bevor das erste Byte geschrieben wird. Ein
+Stopp oder Fehler lässt dann stehen, was bis dahin geschrieben ist, und der
+Exit-Status sagt es; geht der Leser einer Pipe fort, endet das Zusammenfügen,
+wie SIGPIPE ein Programm beendet (141), ohne Meldung.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
+                     writes to standard output, which must not be a terminal
+  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
+  -q, --quiet        print no progress
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
+                     the first, which players would otherwise play as 26 ms of
+                     silence at each join (the default)
+      --keep-headers
+                     keep those header frames, copied as they are
+  -r, --recursive    a folder given as input: its subfolders too, after its own
+                     files, one after the other in natural order
+      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
+                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --no-convert   fail instead of converting, naming each input that would need
+                     it
+      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by the
+                     input&apos;s title or else its file name
+      --cue          write OUT.cue beside OUT.mp3 too, a track per input
+      --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
+                     (gain to -18 LUFS, sample peak) into the tag
+      --start=TIME   start the input that follows at TIME
+      --end=TIME     end the input that follows at TIME
+      --             take every later argument as an input file
+  -h, --help         print this help and exit
+      --version      print the version and exit
+</source>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
+        <translation>Optionen:
+  -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
+                      Eingabedateien sein. -o - schreibt in die
+                      Standardausgabe, die kein Terminal sein darf
+  -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
+                      ein Fehler)
+  -q, --quiet         keinen Fortschritt ausgeben
+      --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
+                      der ersten weglassen, die Player sonst an jeder
+                      Nahtstelle als 26 ms Stille abspielen würden (Standard)
+      --keep-headers  diese Header-Frames behalten, unverändert kopiert
+  -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
+                      seinen eigenen Dateien, einer nach dem anderen in
+                      natürlicher Reihenfolge
+      --bitrate=N     in N kbit/s statt in die höchste Bitrate umwandeln (N ist
+                      eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
+                      darunter 8 bis 160)
+      --no-convert    fehlschlagen statt umzuwandeln und dabei jede
+                      Eingabedatei nennen, die es bräuchte
+      --chapters      jede Eingabedatei als Kapitel in den Tag von AUSGABE.mp3
+                      eintragen, benannt nach ihrem Titel oder sonst ihrem
+                      Dateinamen
+      --cue           auch AUSGABE.cue neben AUSGABE.mp3 schreiben, ein Titel
+                      je Eingabedatei
+      --replaygain    die Lautheit der zusammengefügten Datei messen und ihr
+                      ReplayGain (Verstärkung auf -18 LUFS, Spitzenpegel) in den
+                      Tag schreiben
+      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen
+      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen
+      --              jedes weitere Argument als Eingabedatei nehmen
+  -h, --help          diese Hilfe ausgeben und beenden
+      --version       die Version ausgeben und beenden
+</translation>
+    </message>
 </context>
 <context>
     <name>JoinLoudness</name>
@@ -643,6 +726,22 @@ Eingaben müssen Dateien sein.
     <message>
         <source>stopped; %1 was not written</source>
         <translation>gestoppt; %1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>stopped; standard output got part of the joined file</source>
+        <translation>gestoppt; die Standardausgabe hat einen Teil der zusammengefügten Datei erhalten</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written to standard output</source>
+        <translation>gestoppt; in die Standardausgabe wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal; redirect it to a file or a pipe, or give -o FILE</source>
+        <translation>die Standardausgabe ist ein Terminal; leiten Sie sie in eine Datei oder eine Pipe um, oder geben Sie -o DATEI an</translation>
+    </message>
+    <message>
+        <source>standard output is this input; write the join elsewhere</source>
+        <translation>die Standardausgabe ist diese Eingabedatei; schreiben Sie das Ergebnis woandershin</translation>
     </message>
 </context>
 <context>
@@ -778,6 +877,13 @@ Eingaben müssen Dateien sein.
     <message>
         <source>%1: the desktop could not show the properties of this file</source>
         <translation>%1: die Desktop-Umgebung konnte die Eigenschaften dieser Datei nicht zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
     </message>
 </context>
 <context>

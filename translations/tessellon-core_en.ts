@@ -413,31 +413,6 @@ or a failure leaves no OUT.mp3, and an existing one as it was.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Options:
-  -o, --output=FILE  the file to write; it must not be one of the inputs
-  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
-  -q, --quiet        print no progress
-      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
-                     the first, which players would otherwise play as 26 ms of
-                     silence at each join (the default)
-      --keep-headers
-                     keep those header frames, copied as they are
-  -r, --recursive    a folder given as input: its subfolders too, after its own
-                     files, one after the other in natural order
-      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
-                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
-      --no-convert   fail instead of converting, naming each input that would need
-                     it
-      --start=TIME   start the input that follows at TIME
-      --end=TIME     end the input that follows at TIME
-      --             take every later argument as an input file
-  -h, --help         print this help and exit
-      --version      print the version and exit
-</source>
-        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Short options may be grouped (-fq), and a value may follow its option at once
 (-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -
 (standard input): inputs must be files.
@@ -482,6 +457,51 @@ or a failure leaves no OUT.mp3, and an existing one as it was.
     </message>
     <message>
         <source>Try &apos;tessellon-join --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs an output file; -o - writes to standard output</source>
+        <extracomment>%1 is the option --cue or --replaygain.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With -o - the joined file goes to standard output in one pass, byte for byte as into
+a file: every input is read, and converted where needed, before the first byte is
+written. A stop or a failure then leaves what was written so far, and the exit status
+says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a program
+(141), with no message.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
+                     writes to standard output, which must not be a terminal
+  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
+  -q, --quiet        print no progress
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
+                     the first, which players would otherwise play as 26 ms of
+                     silence at each join (the default)
+      --keep-headers
+                     keep those header frames, copied as they are
+  -r, --recursive    a folder given as input: its subfolders too, after its own
+                     files, one after the other in natural order
+      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
+                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --no-convert   fail instead of converting, naming each input that would need
+                     it
+      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by the
+                     input&apos;s title or else its file name
+      --cue          write OUT.cue beside OUT.mp3 too, a track per input
+      --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
+                     (gain to -18 LUFS, sample peak) into the tag
+      --start=TIME   start the input that follows at TIME
+      --end=TIME     end the input that follows at TIME
+      --             take every later argument as an input file
+  -h, --help         print this help and exit
+      --version      print the version and exit
+</source>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -563,6 +583,22 @@ or a failure leaves no OUT.mp3, and an existing one as it was.
     </message>
     <message>
         <source>stopped; %1 was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped; standard output got part of the joined file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output is a terminal; redirect it to a file or a pipe, or give -o FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output is this input; write the join elsewhere</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -698,6 +734,13 @@ or a failure leaves no OUT.mp3, and an existing one as it was.
     <name>ShellService</name>
     <message>
         <source>%1: the desktop could not show the properties of this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>standard output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -176,11 +176,12 @@ void JoinRunner::CheckOutput() const {
 // short already; >> would grow it while it is read.
 void JoinRunner::CheckStandardOutput() const {
     if (StandardOutput::IsTerminal())
-        throw std::runtime_error("standard output is a terminal; redirect it to a file or a pipe, "
-                                 "or give -o FILE");
+        throw std::runtime_error(tr("standard output is a terminal; redirect it to a file or a "
+                                    "pipe, or give -o FILE")
+                                     .toStdString());
     for (const JoinInput& input : inputs_)
         if (StandardOutput::IsFile(input.Path))
-            Fail(input.Path, "standard output is this input; write the join elsewhere");
+            Fail(input.Path, tr("standard output is this input; write the join elsewhere"));
 }
 
 void JoinRunner::CheckReplaceable(const QString& path) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/join/StandardOutput.h"
 
+#include <QCoreApplication>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,10 @@ qint64 StandardOutput::writeData(const char* data, qint64 length) {
     const qint64 written = QFile::writeData(data, length);
     written_ = written_ || written > 0;
     return written;
+}
+
+QString StandardOutput::Name() {
+    return QCoreApplication::translate("StandardOutput", "standard output");
 }
 
 bool StandardOutput::IsTerminal() {

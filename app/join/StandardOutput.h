@@ -18,7 +18,7 @@ public:
     // Whether any byte went out.
     bool Written() const { return written_; }
 
-    static QString Name() { return QStringLiteral("standard output"); }
+    static QString Name();
     static bool IsTerminal();
     // Whether standard output is a pipe or socket that no one reads any more.
     static bool ReaderGone();
