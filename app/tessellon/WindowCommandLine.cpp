@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -27,9 +26,8 @@ void Print(std::FILE* stream, const QString& text) {
 // All this runs before the application object, which installs the translators, exists: the
 // texts are looked up in the catalog of the system's language here.
 QString Translated(const char* text) {
-    const QString found = Translations::For(QStringLiteral("tessellon-desktop"), QLocale())
-                              .translate("WindowCommandLine", text);
-    return found.isEmpty() ? QString::fromUtf8(text) : found;
+    return Translations::Text(QStringLiteral("tessellon-desktop"), QLocale(), "WindowCommandLine",
+                              text);
 }
 
 void SayNoSession(const char* text) {

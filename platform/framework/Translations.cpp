@@ -12,7 +12,14 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-std::unique_ptr<QTranslator> Load(const QString& catalog, const QLocale& language) {
+void InstallOwned(std::unique_ptr<QTranslator> translator) {
+    if (translator && QCoreApplication::installTranslator(translator.get()))
+        translator.release()->setParent(QCoreApplication::instance());
+}
+
+} // namespace
+
+std::unique_ptr<QTranslator> Translations::Load(const QString& catalog, const QLocale& language) {
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder :
          {QStringLiteral(":/i18n"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
@@ -21,13 +28,6 @@ std::unique_ptr<QTranslator> Load(const QString& catalog, const QLocale& languag
     }
     return nullptr;
 }
-
-void InstallOwned(std::unique_ptr<QTranslator> translator) {
-    if (translator && QCoreApplication::installTranslator(translator.get()))
-        translator.release()->setParent(QCoreApplication::instance());
-}
-
-} // namespace
 
 void Translations::Install(const QStringList& catalogs) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -38,17 +38,17 @@ void Translations::Install(const QStringList& catalogs) {
     }
 }
 
-const QTranslator& Translations::For(const QString& catalog, const QLocale& language) {
+QString Translations::Text(const QString& catalog, const QLocale& language, const char* context,
+                           const char* source) {
     static QMutex guard;
     static std::map<QString, std::unique_ptr<QTranslator>> loaded;
     const QMutexLocker lock(&guard);
-    std::unique_ptr<QTranslator>& slot = loaded[catalog + QLatin1Char('_') + language.name()];
-    if (!slot) {
-        slot = Load(catalog, language);
-        if (!slot)
-            slot = std::make_unique<QTranslator>();
-    }
-    return *slot;
+    const QString key = catalog + QLatin1Char('_') + language.name();
+    auto found = loaded.find(key);
+    if (found == loaded.end())
+        found = loaded.emplace(key, Load(catalog, language)).first;
+    const QString text = found->second ? found->second->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 } // namespace Corvane::Tessellon::Presentation

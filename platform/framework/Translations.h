@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QTranslator;
 
@@ -21,9 +22,13 @@ public:
     // its texts stay English. Call once, on the main thread, after the application exists.
     static void Install(const QStringList& catalogs);
 
-    // The translator of one catalog for a given language, loaded once and kept, for lookups
-    // that name their language. Empty (translating nothing) when there is no such catalog.
-    static const QTranslator& For(const QString& catalog, const QLocale& language);
+    // The translator of one catalog for a language, or none when there is no such catalog.
+    static std::unique_ptr<QTranslator> Load(const QString& catalog, const QLocale& language);
+
+    // source in the given language, for lookups that name theirs or run before the application
+    // exists; source itself where the catalog has no translation. Each catalog is loaded once.
+    static QString Text(const QString& catalog, const QLocale& language, const char* context,
+                        const char* source);
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -4,7 +4,6 @@
 #include "platform/framework/Translations.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 namespace Corvane::Tessellon::Presentation::Properties {
 
@@ -15,10 +14,8 @@ QString Text(const char* source) {
     static const char* const context = "Resources";
     if (!Resources::Culture)
         return QCoreApplication::translate(context, source);
-    const QString text =
-        Translations::For(QStringLiteral("tessellon-core"), *Resources::Culture)
-            .translate(context, source);
-    return text.isEmpty() ? QString::fromUtf8(source) : text;
+    return Translations::Text(QStringLiteral("tessellon-core"), *Resources::Culture, context,
+                              source);
 }
 
 } // namespace
@@ -32,8 +29,8 @@ const ResourceManager& Resources::GetResourceManager() {
 }
 
 QString Resources::SpecifyTimeInRange() {
-    return Text(QT_TRANSLATE_NOOP("Resources",
-                                  "Please specify a value in range between {0} and {1}"));
+    return Text(
+        QT_TRANSLATE_NOOP("Resources", "Please specify a value in range between {0} and {1}"));
 }
 
 QString Resources::TimeInvalidMessage() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/framework/Translations.h"
+
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -32,14 +33,9 @@ public:
 
 private:
     void Install(const QString& catalog, const QLocale& locale) {
-        auto translator = std::make_unique<QTranslator>();
-        for (const QString& folder :
-             {QStringLiteral(":/i18n"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-            if (translator->load(locale, catalog, QStringLiteral("_"), folder)) {
-                QCoreApplication::installTranslator(translator.get());
-                installed_.push_back(std::move(translator));
-                return;
-            }
+        if (std::unique_ptr<QTranslator> translator = Translations::Load(catalog, locale)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed_.push_back(std::move(translator));
         }
     }
 
