@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ConversionQueue.h"
 
-#include "engine/FrameJoiner.h"
-#include "engine/JoinStopped.h"
-#include "engine/JoinTrack.h"
+#include "engine/Conversion.h"
 #include "platform/framework/TemporaryFile.h"
 
 namespace Corvane::Tessellon::Presentation {
 
-ConversionQueue::ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTarget& target,
+ConversionQueue::ConversionQueue(const std::vector<Source>& sources, const FormatTarget& target,
                                  std::function<bool()> stopRequested)
     : target_(target), stopRequested_(std::move(stopRequested)) {
-    std::vector<JoinTrack*> converted;
-    for (JoinTrack& track : tracks) {
-        if (track.PendingConversion)
-            converted.push_back(&track);
-    }
-    jobs_.resize(converted.size());
-    for (std::size_t i = 0; i < converted.size(); ++i) {
-        JoinTrack* track = converted[i];
-        jobs_[i].path = track->FullName;
-        jobs_[i].stamp = track->Stamp;
-        track->PendingConversion = [this, track, i] {
-            if (!track->TempFile)
-                track->TempFile = Await(i);
-        };
+    jobs_.resize(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        jobs_[i].path = sources[i].Path;
+        jobs_[i].stamp = sources[i].Stamp;
     }
     workers_.emplace(jobs_.size(), [this](std::size_t job) { Convert(job); });
 }
@@ -54,8 +42,7 @@ void ConversionQueue::Convert(std::size_t job) {
     try {
         // The encoder reads the file by its name: it must be the file that was loaded.
         FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
-        copy = FrameJoiner::ConvertToTemporary(jobs_[job].path, target_.BitRate, target_.SampleRate,
-                                               target_.Mono, [this] { return Stopping(); });
+        copy = Conversion::ToTemporary(jobs_[job].path, target_, [this] { return Stopping(); });
         FileStamp::RequireUnchanged(jobs_[job].path, jobs_[job].stamp);
     } catch (...) {
         failure = std::current_exception();

@@ -17,21 +17,27 @@
 namespace Corvane::Tessellon::Presentation {
 
 class TemporaryFile;
-struct JoinTrack;
 
 // Runs a join's conversions ahead of it, in list order, as many at a time as there are cores,
-// each into its own temporary file. A track's pending conversion then only waits for its own.
-// However the join ends, the queue's end kills the encoders still running and removes every
-// copy that no track took.
+// each into its own temporary file; the join then waits only for the copy of the track it comes
+// to. However the join ends, the queue's end kills the encoders still running and removes every
+// copy that was not taken.
 class ConversionQueue {
 public:
-    // Takes over the pending conversion of every track that target converts; stopRequested may
-    // be asked from any thread.
-    ConversionQueue(std::vector<JoinTrack>& tracks, const FormatTarget& target,
+    // A file to convert, as it was when its track was read: the encoder must read that file.
+    struct Source {
+        QString Path;
+        FileStamp Stamp;
+    };
+    // Converts every source to target; stopRequested may be asked from any thread.
+    ConversionQueue(const std::vector<Source>& sources, const FormatTarget& target,
                     std::function<bool()> stopRequested);
     ~ConversionQueue();
     ConversionQueue(const ConversionQueue&) = delete;
     ConversionQueue& operator=(const ConversionQueue&) = delete;
+
+    // The copy of sources[job] once it is made; rethrows the conversion's failure. Once a job.
+    std::unique_ptr<TemporaryFile> Await(std::size_t job);
 
 private:
     struct Job {
@@ -42,7 +48,6 @@ private:
         bool done = false;
     };
     void Convert(std::size_t job);
-    std::unique_ptr<TemporaryFile> Await(std::size_t job);
     bool Stopping() const;
 
     FormatTarget target_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/FrameJoiner.h"
 #include "engine/JoinLayout.h"
+#include "engine/JoinOptions.h"
 #include "engine/JoinedOutput.h"
 
 #include <QStringList>

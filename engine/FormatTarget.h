@@ -2,50 +2,35 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QStringList>
-#include <optional>
-#include <span>
+#include <QString>
 
 namespace Corvane::Tessellon::Presentation {
 
-// A bitrate and sample rate that tracks are brought to so that their frames can follow each other
-// in one stream; as a track's format, also whether its bitrate varies and its MPEG layer.
+// The format of a track's frames as a join sees it, or the format that tracks are re-encoded to
+// so that their frames can follow the others' in one stream.
 struct FormatTarget {
-    // Higher bitrates are lowered to this: it is also the highest that MPEG-2 and 2.5 allow.
+    // Conversions take at most this bitrate unless asked: it is also the highest that MPEG-2 and
+    // 2.5 allow.
     static constexpr int BitRateCap = 160;
 
     int BitRate = 0;    // kbit/s; the average of a variable bitrate
     int SampleRate = 0; // Hz
     bool VariableBitRate = false;
     int Layer = 3;
-    // One channel; as the common format, that every track has one.
-    bool Mono = false;
+    bool Mono = false; // one channel
     // The track's frames change sample rate, layer or channel count partway: no header can
-    // describe them, so it is always converted.
+    // describe them, so it is always re-encoded.
     bool Changing = false;
 
-    // The format that tracks of these formats, in join order, have to share: the highest bitrate
-    // (capped) and the highest sample rate. None when their frames can follow each other as they
-    // are: one sample rate, one layer, one channel count (a stream that switches it plays in part
-    // in most decoders) and one bitrate among those of constant bitrate (a variable bitrate never
-    // asks for a conversion), and no track that changes format partway. Tracks of bitrate 0 before
-    // the first with a known bitrate take no part in that decision.
-    // A bitRate other than 0 is the one that conversions target instead; it fails with a
-    // std::runtime_error when MPEG audio at the common sample rate has no such bitrate.
-    static std::optional<FormatTarget> CommonFormat(std::span<const FormatTarget> formats,
-                                                    int bitRate = 0);
     // Whether layer III frames at sampleRate (Hz) can have bitRate (kbit/s).
     static bool IsBitRate(int bitRate, int sampleRate);
-    // Whether a track of format has to be converted to this common format. Layer I and II
-    // tracks always do: a stream that changes layer plays in no decoder.
-    bool Needs(const FormatTarget& format) const {
-        return format.SampleRate != SampleRate || format.Layer != 3 || format.Mono != Mono ||
-               format.Changing || (!format.VariableBitRate && format.BitRate != BitRate);
-    }
-
-    // What makes Needs true for a track of format, one text per difference.
-    QStringList Differences(const FormatTarget& format) const;
-    // "128 kbps, 44.1 kHz"
+    // The layer III bitrate nearest to kbps at sampleRate (the higher of two as near).
+    static int NearestBitRate(int kbps, int sampleRate);
+    // "128 kbit/s, 44.1 kHz": the one text of a format, in the window and on the command line.
+    static QString Text(int bitRate, int sampleRate);
+    // "44.1 kHz"
+    static QString RateText(int sampleRate);
+    // Text(BitRate, SampleRate), with ", variable" for a bitrate that varies.
     QString Text() const;
 
     bool operator==(const FormatTarget&) const = default;

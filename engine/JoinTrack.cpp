@@ -3,19 +3,11 @@
 
 #include "model/TrackItem.h"
 #include "platform/mp3/FrameEstimate.h"
+#include "platform/mp3/Mp3FileReader.h"
+
+#include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
-
-QString JoinTrack::SourcePath() {
-    if (PendingConversion)
-        PendingConversion();
-    return TempFile ? TempFile->FileName() : FullName;
-}
-
-void JoinTrack::ReleaseTempFile() {
-    PendingConversion = nullptr;
-    TempFile.reset();
-}
 
 void JoinTrack::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
     Frames = std::move(frames);
@@ -23,8 +15,22 @@ void JoinTrack::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
         EffectiveEndTime = Frames->AudioTime();
     Time = Frames->AudioTime();
     Format = FormatOf(*Frames);
-    if (Walked)
-        Walked(*this);
+}
+
+// A file changed since it was read is a changed input, whatever its walk finds.
+std::shared_ptr<const FrameIndex> JoinTrack::WalkFile() const {
+    std::shared_ptr<const FrameIndex> frames;
+    try {
+        const Mp3FileReader reader(FullName);
+        reader.RequireAudio();
+        frames = reader.SharedIndex();
+    } catch (const std::runtime_error&) {
+        FileStamp::RequireUnchanged(FullName, Stamp);
+        throw;
+    }
+    if (frames->Stamp != Stamp)
+        FileStamp::FailChanged(FullName);
+    return frames;
 }
 
 FormatTarget JoinTrack::FormatOf(const FrameIndex& frames) {

@@ -3,14 +3,12 @@
 
 #include "engine/FormatTarget.h"
 #include "platform/framework/FileStamp.h"
-#include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/mp3/FrameIndex.h"
 
 #include <QList>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,9 +16,8 @@ namespace Corvane::Tessellon::Presentation {
 
 class TrackItem;
 
-// What a join needs of one track, taken on the track's thread before the join starts, so that
-// the join runs on any thread whatever happens to the track meanwhile; and the join's own
-// conversion state for it.
+// What a join needs of one track, plain values taken on the track's thread before the join
+// starts, so that the join runs on any thread whatever happens to the track meanwhile.
 struct JoinTrack {
     QString FullName;
     TimeSpan Time; // the exact duration
@@ -33,23 +30,11 @@ struct JoinTrack {
     FormatTarget Format;
     // The file as it was when the track was read: the join fails on a file changed since.
     FileStamp Stamp;
-    // Called by TakeWalk once the walk's figures are in: takes what else follows from them (an
-    // end that meant the track's end), and throws, naming the file, where a choice made on the
-    // estimates no longer holds.
-    std::function<void(JoinTrack&)> Walked;
 
-    // Attached by the format harmonisation; run whenever SourcePath is read.
-    std::function<void()> PendingConversion;
-    // The converted copy, or null.
-    std::unique_ptr<TemporaryFile> TempFile;
-
-    // The converted copy if there is one, else FullName; runs PendingConversion first.
-    QString SourcePath();
-    // Ends the conversion state; removes the converted copy.
-    void ReleaseTempFile();
-
-    // Frames, Time and Format from a walk of the file; then Walked.
+    // Frames, Time and Format from a walk of the file.
     void TakeWalk(std::shared_ptr<const FrameIndex> frames);
+    // A walk of the file, on any thread; fails naming it, also when it changed since it was read.
+    std::shared_ptr<const FrameIndex> WalkFile() const;
 
     static FormatTarget FormatOf(const FrameIndex& frames);
     // From the first frames of the file at path, as FrameEstimate reads them; fails naming path.

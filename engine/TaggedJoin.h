@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/FrameJoiner.h"
+#include "engine/JoinOptions.h"
 #include "engine/TrackMarks.h"
 #include "platform/tags/JoinedAudioTag.h"
 #include "platform/tags/OutputTag.h"

@@ -17,6 +17,61 @@
     </message>
 </context>
 <context>
+    <name>Conversion</name>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation>stereo</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <extracomment>Why the encoder failed, in the brackets of &quot;lame could not convert it to ... (...)&quot;.</extracomment>
+        <translation>lame ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>lame ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>lame could not convert it to %1 (%2)</source>
+        <extracomment>%1 is the format, as &quot;128 kbit/s, 44.1 kHz&quot;; %2 says why.</extracomment>
+        <translation>lame konnte die Datei nicht in %1 umwandeln (%2)</translation>
+    </message>
+    <message>
+        <source>%1; lame said:
+%2</source>
+        <extracomment>%1 is the message above, %2 what the encoder printed.</extracomment>
+        <translation>%1; Meldung von lame:
+%2</translation>
+    </message>
+    <message>
+        <source>lame&apos;s converted copy is no MP3 file (%1)</source>
+        <translation>die von lame umgewandelte Kopie ist keine MP3-Datei (%1)</translation>
+    </message>
+    <message>
+        <source>lame&apos;s converted copy is at %1, not at %2</source>
+        <extracomment>%1 and %2 are formats, as &quot;128 kbit/s, 44.1 kHz&quot;.</extracomment>
+        <translation>die von lame umgewandelte Kopie hat %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>lame&apos;s converted copy is %1, not %2</source>
+        <extracomment>%1 and %2 are &quot;mono&quot; and &quot;stereo&quot;.</extracomment>
+        <translation>die von lame umgewandelte Kopie ist %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>lame was not found; it is needed to convert %1 to %2</source>
+        <extracomment>%1 is the track, %2 the format, as &quot;128 kbit/s, 44.1 kHz&quot;.</extracomment>
+        <translation>lame wurde nicht gefunden; es wird gebraucht, um %1 in %2 umzuwandeln</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::ItemsViewModelCore</name>
     <message>
         <source>M3U playlists</source>
@@ -171,39 +226,14 @@
         <translation>%1 kHz</translation>
     </message>
     <message>
-        <source>MPEG layer %1, not layer III</source>
-        <translation>MPEG-Layer %1, nicht Layer III</translation>
-    </message>
-    <message>
-        <source>sample rate %1, not %2</source>
-        <extracomment>%1 and %2 are sample rates, as &quot;44.1 kHz&quot;.</extracomment>
-        <translation>Abtastrate %1, nicht %2</translation>
-    </message>
-    <message>
-        <source>bitrate %1 kbps, not %2 kbps</source>
-        <translation>Bitrate %1 kbit/s, nicht %2 kbit/s</translation>
-    </message>
-    <message>
-        <source>mono, not stereo</source>
-        <translation>mono, nicht stereo</translation>
-    </message>
-    <message>
-        <source>stereo, not mono</source>
-        <translation>stereo, nicht mono</translation>
-    </message>
-    <message>
-        <source>its frames change format partway</source>
-        <translation>ihre Frames wechseln mittendrin das Format</translation>
-    </message>
-    <message>
-        <source>%1 kbps, %2</source>
+        <source>%1 kbit/s, %2</source>
         <extracomment>A format: %1 is the bitrate, %2 the sample rate, as &quot;44.1 kHz&quot;.</extracomment>
         <translation>%1 kbit/s, %2</translation>
     </message>
     <message>
-        <source>%1 kbps is no bitrate of MP3 audio at %2; the conversions cannot target it</source>
-        <extracomment>%2 is a sample rate, as &quot;44.1 kHz&quot;.</extracomment>
-        <translation>%1 kbit/s ist bei %2 keine Bitrate von MP3-Audio; in diese Bitrate kann nicht umgewandelt werden</translation>
+        <source>%1, variable</source>
+        <extracomment>%1 is a format, as &quot;128 kbit/s, 44.1 kHz&quot;, whose bitrate varies.</extracomment>
+        <translation>%1, variabel</translation>
     </message>
 </context>
 <context>
@@ -220,67 +250,6 @@
         <translation>Start %1, Ende %2 lässt von %3 nichts übrig</translation>
     </message>
     <message>
-        <source>%1, variable</source>
-        <extracomment>%1 is a format, as &quot;128 kbps, 44.1 kHz&quot;, whose bitrate varies.</extracomment>
-        <translation>%1, variabel</translation>
-    </message>
-    <message>
-        <source>%1: its frames are not all in the format of its first ones (%2 at first, %3 in all); convert it to one format first</source>
-        <translation>%1: nicht alle Frames haben das Format der ersten (%2 am Anfang, %3 insgesamt); wandeln Sie die Datei zuerst in ein einheitliches Format um</translation>
-    </message>
-    <message>
-        <source>mono</source>
-        <translation>mono</translation>
-    </message>
-    <message>
-        <source>stereo</source>
-        <translation>stereo</translation>
-    </message>
-    <message>
-        <source>%1 kbps, %2 kHz</source>
-        <extracomment>A format: %1 is the bitrate, %2 the sample rate in kHz, as &quot;44.1&quot;.</extracomment>
-        <translation>%1 kbit/s, %2 kHz</translation>
-    </message>
-    <message>
-        <source>it did not start</source>
-        <extracomment>Why the encoder failed, in the brackets of &quot;lame could not convert it to ... (...)&quot;.</extracomment>
-        <translation>lame ließ sich nicht starten</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <translation>Exit-Code %1</translation>
-    </message>
-    <message>
-        <source>it crashed</source>
-        <translation>lame ist abgestürzt</translation>
-    </message>
-    <message>
-        <source>%1: lame could not convert it to %2 (%3)</source>
-        <extracomment>%2 is the format, as &quot;128 kbps, 44.1 kHz&quot;; %3 says why.</extracomment>
-        <translation>%1: lame konnte die Datei nicht in %2 umwandeln (%3)</translation>
-    </message>
-    <message>
-        <source>%1; lame said:
-%2</source>
-        <extracomment>%1 is the message above, %2 what the encoder printed.</extracomment>
-        <translation>%1; Meldung von lame:
-%2</translation>
-    </message>
-    <message>
-        <source>%1: lame&apos;s converted copy is at %2, not at %3</source>
-        <extracomment>%2 and %3 are formats, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
-        <translation>%1: die von lame umgewandelte Kopie hat %2, nicht %3</translation>
-    </message>
-    <message>
-        <source>%1: lame&apos;s converted copy is %2, not %3</source>
-        <extracomment>%2 and %3 are &quot;mono&quot; and &quot;stereo&quot;.</extracomment>
-        <translation>%1: die von lame umgewandelte Kopie ist %2, nicht %3</translation>
-    </message>
-    <message>
-        <source>%1: lame&apos;s converted copy is no MP3 file (%2)</source>
-        <translation>%1: die von lame umgewandelte Kopie ist keine MP3-Datei (%2)</translation>
-    </message>
-    <message>
         <source>not a regular file (a device, a pipe or a socket); choose another output file</source>
         <translation>keine reguläre Datei (ein Gerät, eine Pipe oder ein Socket); wählen Sie eine andere Ausgabedatei</translation>
     </message>
@@ -295,22 +264,6 @@
     <message>
         <source>the output file is the track %1; choose another output file</source>
         <translation>die Ausgabedatei ist der Titel %1; wählen Sie eine andere Ausgabedatei</translation>
-    </message>
-    <message>
-        <source>lame was not found; it is needed to convert %1 to %2</source>
-        <extracomment>%1 is the track, %2 the format, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
-        <translation>lame wurde nicht gefunden; es wird gebraucht, um %1 in %2 umzuwandeln</translation>
-    </message>
-    <message numerus="yes">
-        <source>the tracks cannot be joined without converting %n track(s) to %1:
-%2</source>
-        <extracomment>%1 is the format, as &quot;160 kbps, 48 kHz&quot;; %2 lists the tracks, one a line, each with what it differs in.</extracomment>
-        <translation>
-            <numerusform>die Titel lassen sich nur zusammenfügen, wenn %n Titel in %1 umgewandelt wird:
-%2</numerusform>
-            <numerusform>die Titel lassen sich nur zusammenfügen, wenn %n Titel in %1 umgewandelt werden:
-%2</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -404,27 +357,6 @@ zwischen Groß- und Kleinschreibung).
 </translation>
     </message>
     <message>
-        <source>When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off the
-common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in
-stereo when any input is) are first re-encoded to it with lame, as is an input whose
-frames change format partway; the join fails when lame is missing or cannot convert
-an input.
-Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
-players start and end on the samples asked.
-</source>
-        <translation>Unterscheiden sich die Eingabedateien in Bitrate oder Abtastrate oder mischen
-sie Mono und Stereo, werden die vom gemeinsamen Format abweichenden zuerst mit
-lame in dieses Format neu kodiert (die höchste Bitrate, höchstens 160 kbit/s,
-bei der höchsten Abtastrate, in Stereo, sobald eine Eingabedatei Stereo ist),
-ebenso eine Eingabedatei, deren Frames mittendrin das Format wechseln; das
-Zusammenfügen schlägt fehl, wenn lame fehlt oder eine Eingabedatei nicht
-umwandeln kann.
-Schnittzeiten zählen im Audio, wie Player es abspielen; dank des LAME-Tags der
-Ausgabedatei beginnen und enden Player, die lückenlos abspielen, genau bei den
-gewünschten Samples.
-</translation>
-    </message>
-    <message>
         <source>Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or
 SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;
 OUT.mp3 is written beside itself and renamed into place only once complete, so a stop
@@ -436,54 +368,6 @@ Zusammenfügen binnen weniger Megabyte, auch während lame umwandelt. AUSGABE.mp
 wird neben sich selbst geschrieben und erst an seinen Platz umbenannt, wenn es
 vollständig ist; ein Stopp oder ein Fehler hinterlässt also kein AUSGABE.mp3
 und ein vorhandenes unverändert.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  -o, --output=FILE  the file to write; it must not be one of the inputs
-  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
-  -q, --quiet        print no progress
-      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
-                     the first, which players would otherwise play as 26 ms of
-                     silence at each join (the default)
-      --keep-headers
-                     keep those header frames, copied as they are
-  -r, --recursive    a folder given as input: its subfolders too, after its own
-                     files, one after the other in natural order
-      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
-                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
-      --no-convert   fail instead of converting, naming each input that would need
-                     it
-      --start=TIME   start the input that follows at TIME
-      --end=TIME     end the input that follows at TIME
-      --             take every later argument as an input file
-  -h, --help         print this help and exit
-      --version      print the version and exit
-</source>
-        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
-        <translation type="vanished">Optionen:
-  -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
-                      Eingabedateien sein
-  -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
-                      ein Fehler)
-  -q, --quiet         keinen Fortschritt ausgeben
-      --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
-                      der ersten weglassen, die Player sonst an jeder
-                      Nahtstelle als 26 ms Stille abspielen würden (Standard)
-      --keep-headers  diese Header-Frames behalten, unverändert kopiert
-  -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
-                      seinen eigenen Dateien, einer nach dem anderen in
-                      natürlicher Reihenfolge
-      --bitrate=N     in N kbit/s statt in die höchste Bitrate umwandeln (N ist
-                      eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
-                      darunter 8 bis 160)
-      --no-convert    fehlschlagen statt umzuwandeln und dabei jede
-                      Eingabedatei nennen, die es bräuchte
-      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen
-      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen
-      --              jedes weitere Argument als Eingabedatei nehmen
-  -h, --help          diese Hilfe ausgeben und beenden
-      --version       die Version ausgeben und beenden
 </translation>
     </message>
     <message>
@@ -584,6 +468,29 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
 </translation>
     </message>
     <message>
+        <source>Inputs are copied frame by frame, whatever their bitrates. An input that cannot stand
+in one stream with the others (another sample rate or MPEG layer, mono among stereo,
+or frames that change format partway) is first re-encoded with lame: to the sample
+rate of most of the audio, in stereo when any input is, at the highest bitrate of the
+inputs (at most 160 kbit/s). The join fails when lame is missing or cannot convert an
+input. -n shows what would be re-encoded and why.
+Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
+players start and end on the samples asked.
+</source>
+        <translation>Eingabedateien werden Frame für Frame kopiert, welche Bitrate sie auch haben.
+Eine Eingabedatei, die nicht mit den anderen in einem Datenstrom stehen kann
+(andere Abtastrate oder MPEG-Layer, Mono unter Stereo, oder Frames, die
+mittendrin das Format wechseln), wird zuerst mit lame neu kodiert: in die
+Abtastrate des größten Teils des Audios, in Stereo, sobald eine Eingabedatei
+Stereo ist, in der höchsten Bitrate der Eingabedateien (höchstens 160 kbit/s).
+Das Zusammenfügen schlägt fehl, wenn lame fehlt oder eine Eingabedatei nicht
+umwandeln kann. -n zeigt, was neu kodiert würde und warum.
+Schnittzeiten zählen im Audio, wie Player es abspielen; dank des LAME-Tags der
+Ausgabedatei beginnen und enden Player, die lückenlos abspielen, genau bei den
+gewünschten Samples.
+</translation>
+    </message>
+    <message>
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
@@ -596,10 +503,16 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
                      keep those header frames, copied as they are
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
-      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
-                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
-      --no-convert   fail instead of converting, naming each input that would need
-                     it
+      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is an
+                     MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --same-bitrate
+                     also re-encode inputs of constant bitrate at another
+                     bitrate, so that the output has one constant bitrate
+      --no-convert   fail instead of re-encoding, naming each input that would
+                     need it and why
+  -n, --dry-run      print the plan (each input, what it is re-encoded to and why,
+                     the output&apos;s length, chapters and cue sheet) and write
+                     nothing; exit 0 when the join could run, else 1
       --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by the
                      input&apos;s title or else its file name
       --cue          write OUT.cue beside OUT.mp3 too, a track per input
@@ -626,11 +539,18 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
   -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
                       seinen eigenen Dateien, einer nach dem anderen in
                       natürlicher Reihenfolge
-      --bitrate=N     in N kbit/s statt in die höchste Bitrate umwandeln (N ist
-                      eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
+      --bitrate=N     in N kbit/s statt in die höchste Bitrate neu kodieren (N
+                      ist eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
                       darunter 8 bis 160)
-      --no-convert    fehlschlagen statt umzuwandeln und dabei jede
-                      Eingabedatei nennen, die es bräuchte
+      --same-bitrate  auch Eingabedateien konstanter Bitrate mit einer anderen
+                      Bitrate neu kodieren, damit die Ausgabe eine einzige
+                      konstante Bitrate hat
+      --no-convert    fehlschlagen statt neu zu kodieren und dabei jede
+                      Eingabedatei nennen, die es bräuchte, und warum
+  -n, --dry-run       den Plan ausgeben (jede Eingabedatei, worin sie neu
+                      kodiert wird und warum, die Länge der Ausgabe, Kapitel
+                      und Cue-Sheet) und nichts schreiben; Exit-Status 0, wenn
+                      das Zusammenfügen laufen könnte, sonst 1
       --chapters      jede Eingabedatei als Kapitel in den Tag von AUSGABE.mp3
                       eintragen, benannt nach ihrem Titel oder sonst ihrem
                       Dateinamen
@@ -652,6 +572,79 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     <message>
         <source>%1: its frames cannot be decoded to measure the loudness (%2)</source>
         <translation>%1: die Frames können nicht dekodiert werden, um die Lautheit zu messen (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPlan</name>
+    <message>
+        <source>its frames change format partway</source>
+        <translation>ihre Frames wechseln mittendrin das Format</translation>
+    </message>
+    <message>
+        <source>MPEG layer %1, not layer III</source>
+        <translation>MPEG-Layer %1, nicht Layer III</translation>
+    </message>
+    <message>
+        <source>sample rate %1, not %2</source>
+        <extracomment>%1 and %2 are sample rates, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation>Abtastrate %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>mono among stereo</source>
+        <translation>mono unter Stereo-Titeln</translation>
+    </message>
+    <message>
+        <source>bitrate %1 kbit/s, not %2 kbit/s</source>
+        <translation>Bitrate %1 kbit/s, nicht %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>there are no tracks to join</source>
+        <translation>es gibt keine Titel zum Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>its start %1 lies after its end %2</source>
+        <extracomment>%1 and %2 are times, as &quot;0:01:30.000&quot;.</extracomment>
+        <translation>sein Anfang %1 liegt nach seinem Ende %2</translation>
+    </message>
+    <message>
+        <source>start %1, end %2 leaves nothing of it</source>
+        <translation>Anfang %1, Ende %2 lässt nichts davon übrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>the tracks cannot be joined without re-encoding %n track(s) to %1:
+%2</source>
+        <extracomment>%1 is the format, as &quot;160 kbit/s, 48 kHz&quot;; %2 lists the tracks, one a line, each with why it is re-encoded.</extracomment>
+        <translation>
+            <numerusform>die Titel lassen sich nur zusammenfügen, wenn %n Titel in %1 neu kodiert wird:
+%2</numerusform>
+            <numerusform>die Titel lassen sich nur zusammenfügen, wenn %n Titel in %1 neu kodiert werden:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kbit/s is no bitrate of MP3 audio at %2; it cannot be re-encoded to it</source>
+        <extracomment>%2 is a sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation>%1 kbit/s ist bei %2 keine Bitrate von MP3-Audio; in diese Bitrate kann nicht neu kodiert werden</translation>
+    </message>
+    <message>
+        <source>a cue sheet holds at most %1 tracks, not %2</source>
+        <translation>ein Cue-Sheet fasst höchstens %1 Titel, nicht %2</translation>
+    </message>
+    <message>
+        <source>a table of chapters holds at most %1 tracks, not %2</source>
+        <translation>ein Kapitelverzeichnis fasst höchstens %1 Titel, nicht %2</translation>
+    </message>
+    <message>
+        <source>it is a folder; give the name of a file to write</source>
+        <translation>das ist ein Ordner; geben Sie den Namen einer zu schreibenden Datei an</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket); choose another output file</source>
+        <translation>keine reguläre Datei (ein Gerät, eine Pipe oder ein Socket); wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>its frames are not all in the format of its first ones (%1 at first, %2 in all); re-encode it to one format first</source>
+        <translation>nicht alle Frames haben das Format der ersten (%1 am Anfang, %2 insgesamt); kodieren Sie die Datei zuerst in ein einheitliches Format neu</translation>
     </message>
 </context>
 <context>
@@ -707,10 +700,6 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
         <translation>der Ordner enthält keine .mp3-Datei (-r für Unterordner)</translation>
     </message>
     <message>
-        <source>a cue sheet holds at most %1 tracks, not %2</source>
-        <translation>ein Cue-Sheet fasst höchstens %1 Titel, nicht %2</translation>
-    </message>
-    <message>
         <source>the cue sheet would replace the output; give -o a name ending in .mp3</source>
         <translation>das Cue-Sheet würde die Ausgabedatei ersetzen; geben Sie bei -o einen Namen an, der auf .mp3 endet</translation>
     </message>
@@ -742,6 +731,60 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     <message>
         <source>standard output is this input; write the join elsewhere</source>
         <translation>die Standardausgabe ist diese Eingabedatei; schreiben Sie das Ergebnis woandershin</translation>
+    </message>
+    <message>
+        <source>it is a folder; give the name of a file to write</source>
+        <translation>das ist ein Ordner; geben Sie den Namen einer zu schreibenden Datei an</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  %4
+</source>
+        <extracomment>%1 is the input&apos;s number, %2 its path, %3 how long it is in the join, %4 what happens to it (&quot;copied&quot;, or what it is re-encoded to and why).</extracomment>
+        <translation>%1. %2  %3  %4
+</translation>
+    </message>
+    <message>
+        <source>re-encoded to %1: %2</source>
+        <translation>neu kodiert in %1: %2</translation>
+    </message>
+    <message>
+        <source>copied (%1)</source>
+        <translation>kopiert (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>no output given</source>
+        <translation>keine Ausgabe angegeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Output: %1, %2, %n input(s), %3 re-encoded
+</source>
+        <extracomment>%1 is the output, %2 its length, %3 the number of inputs re-encoded.</extracomment>
+        <translation>
+            <numerusform>Ausgabe: %1, %2, %n Eingabedatei, %3 neu kodiert
+</numerusform>
+            <numerusform>Ausgabe: %1, %2, %n Eingabedateien, %3 neu kodiert
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chapters: %n, one per input
+</source>
+        <translation>
+            <numerusform>Kapitel: %n, eines je Eingabedatei
+</numerusform>
+            <numerusform>Kapitel: %n, eines je Eingabedatei
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cue sheet: %1
+</source>
+        <translation>Cue-Sheet: %1
+</translation>
     </message>
 </context>
 <context>

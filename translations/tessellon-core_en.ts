@@ -17,6 +17,60 @@
     </message>
 </context>
 <context>
+    <name>Conversion</name>
+    <message>
+        <source>mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <extracomment>Why the encoder failed, in the brackets of &quot;lame could not convert it to ... (...)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame could not convert it to %1 (%2)</source>
+        <extracomment>%1 is the format, as &quot;128 kbit/s, 44.1 kHz&quot;; %2 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; lame said:
+%2</source>
+        <extracomment>%1 is the message above, %2 what the encoder printed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame&apos;s converted copy is no MP3 file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame&apos;s converted copy is at %1, not at %2</source>
+        <extracomment>%1 and %2 are formats, as &quot;128 kbit/s, 44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame&apos;s converted copy is %1, not %2</source>
+        <extracomment>%1 and %2 are &quot;mono&quot; and &quot;stereo&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame was not found; it is needed to convert %1 to %2</source>
+        <extracomment>%1 is the track, %2 the format, as &quot;128 kbit/s, 44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::ItemsViewModelCore</name>
     <message>
         <source>M3U playlists</source>
@@ -171,38 +225,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>MPEG layer %1, not layer III</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sample rate %1, not %2</source>
-        <extracomment>%1 and %2 are sample rates, as &quot;44.1 kHz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bitrate %1 kbps, not %2 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mono, not stereo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stereo, not mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its frames change format partway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 kbps, %2</source>
+        <source>%1 kbit/s, %2</source>
         <extracomment>A format: %1 is the bitrate, %2 the sample rate, as &quot;44.1 kHz&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 kbps is no bitrate of MP3 audio at %2; the conversions cannot target it</source>
-        <extracomment>%2 is a sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <source>%1, variable</source>
+        <extracomment>%1 is a format, as &quot;128 kbit/s, 44.1 kHz&quot;, whose bitrate varies.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -220,66 +249,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, variable</source>
-        <extracomment>%1 is a format, as &quot;128 kbps, 44.1 kHz&quot;, whose bitrate varies.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: its frames are not all in the format of its first ones (%2 at first, %3 in all); convert it to one format first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stereo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 kbps, %2 kHz</source>
-        <extracomment>A format: %1 is the bitrate, %2 the sample rate in kHz, as &quot;44.1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it did not start</source>
-        <extracomment>Why the encoder failed, in the brackets of &quot;lame could not convert it to ... (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it crashed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: lame could not convert it to %2 (%3)</source>
-        <extracomment>%2 is the format, as &quot;128 kbps, 44.1 kHz&quot;; %3 says why.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1; lame said:
-%2</source>
-        <extracomment>%1 is the message above, %2 what the encoder printed.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: lame&apos;s converted copy is at %2, not at %3</source>
-        <extracomment>%2 and %3 are formats, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: lame&apos;s converted copy is %2, not %3</source>
-        <extracomment>%2 and %3 are &quot;mono&quot; and &quot;stereo&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: lame&apos;s converted copy is no MP3 file (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not a regular file (a device, a pipe or a socket); choose another output file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -294,22 +263,6 @@
     <message>
         <source>the output file is the track %1; choose another output file</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lame was not found; it is needed to convert %1 to %2</source>
-        <extracomment>%1 is the track, %2 the format, as &quot;128 kbps, 44.1 kHz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>the tracks cannot be joined without converting %n track(s) to %1:
-%2</source>
-        <extracomment>%1 is the format, as &quot;160 kbps, 48 kHz&quot;; %2 lists the tracks, one a line, each with what it differs in.</extracomment>
-        <translation>
-            <numerusform>the tracks cannot be joined without converting %n track to %1:
-%2</numerusform>
-            <numerusform>the tracks cannot be joined without converting %n tracks to %1:
-%2</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -394,17 +347,6 @@ their names (track2 before track10, case ignored).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off the
-common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in
-stereo when any input is) are first re-encoded to it with lame, as is an input whose
-frames change format partway; the join fails when lame is missing or cannot convert
-an input.
-Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
-players start and end on the samples asked.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or
 SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;
 OUT.mp3 is written beside itself and renamed into place only once complete, so a stop
@@ -474,6 +416,18 @@ says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a pr
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inputs are copied frame by frame, whatever their bitrates. An input that cannot stand
+in one stream with the others (another sample rate or MPEG layer, mono among stereo,
+or frames that change format partway) is first re-encoded with lame: to the sample
+rate of most of the audio, in stereo when any input is, at the highest bitrate of the
+inputs (at most 160 kbit/s). The join fails when lame is missing or cannot convert an
+input. -n shows what would be re-encoded and why.
+Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
+players start and end on the samples asked.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
@@ -486,10 +440,16 @@ says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a pr
                      keep those header frames, copied as they are
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
-      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
-                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
-      --no-convert   fail instead of converting, naming each input that would need
-                     it
+      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is an
+                     MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --same-bitrate
+                     also re-encode inputs of constant bitrate at another
+                     bitrate, so that the output has one constant bitrate
+      --no-convert   fail instead of re-encoding, naming each input that would
+                     need it and why
+  -n, --dry-run      print the plan (each input, what it is re-encoded to and why,
+                     the output&apos;s length, chapters and cue sheet) and write
+                     nothing; exit 0 when the join could run, else 1
       --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by the
                      input&apos;s title or else its file name
       --cue          write OUT.cue beside OUT.mp3 too, a track per input
@@ -509,6 +469,79 @@ says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a pr
     <name>JoinLoudness</name>
     <message>
         <source>%1: its frames cannot be decoded to measure the loudness (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinPlan</name>
+    <message>
+        <source>its frames change format partway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG layer %1, not layer III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample rate %1, not %2</source>
+        <extracomment>%1 and %2 are sample rates, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mono among stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bitrate %1 kbit/s, not %2 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no tracks to join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its start %1 lies after its end %2</source>
+        <extracomment>%1 and %2 are times, as &quot;0:01:30.000&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start %1, end %2 leaves nothing of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the tracks cannot be joined without re-encoding %n track(s) to %1:
+%2</source>
+        <extracomment>%1 is the format, as &quot;160 kbit/s, 48 kHz&quot;; %2 lists the tracks, one a line, each with why it is re-encoded.</extracomment>
+        <translation>
+            <numerusform>the tracks cannot be joined without re-encoding %n track to %1:
+%2</numerusform>
+            <numerusform>the tracks cannot be joined without re-encoding %n tracks to %1:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kbit/s is no bitrate of MP3 audio at %2; it cannot be re-encoded to it</source>
+        <extracomment>%2 is a sample rate, as &quot;44.1 kHz&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cue sheet holds at most %1 tracks, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table of chapters holds at most %1 tracks, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder; give the name of a file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket); choose another output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frames are not all in the format of its first ones (%1 at first, %2 in all); re-encode it to one format first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -565,10 +598,6 @@ says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a pr
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a cue sheet holds at most %1 tracks, not %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the cue sheet would replace the output; give -o a name ending in .mp3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -599,6 +628,58 @@ says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a pr
     </message>
     <message>
         <source>standard output is this input; write the join elsewhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder; give the name of a file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  %4
+</source>
+        <extracomment>%1 is the input&apos;s number, %2 its path, %3 how long it is in the join, %4 what happens to it (&quot;copied&quot;, or what it is re-encoded to and why).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>re-encoded to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copied (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Output: %1, %2, %n input(s), %3 re-encoded
+</source>
+        <extracomment>%1 is the output, %2 its length, %3 the number of inputs re-encoded.</extracomment>
+        <translation>
+            <numerusform>Output: %1, %2, %n input, %3 re-encoded
+</numerusform>
+            <numerusform>Output: %1, %2, %n inputs, %3 re-encoded
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chapters: %n, one per input
+</source>
+        <translation>
+            <numerusform>Chapters: %n, one per input
+</numerusform>
+            <numerusform>Chapters: %n, one per input
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cue sheet: %1
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

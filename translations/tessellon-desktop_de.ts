@@ -42,14 +42,6 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>%1 kbit/s, %2 Hz</source>
-        <translation>%1 kbit/s, %2 Hz</translation>
-    </message>
-    <message>
-        <source>%1 (%2 kbit/s, %3 Hz)</source>
-        <translation>%1 (%2 kbit/s, %3 Hz)</translation>
-    </message>
-    <message>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -60,10 +52,6 @@
     <message>
         <source>Save the Merged File</source>
         <translation>Zusammengefügte Datei speichern</translation>
-    </message>
-    <message>
-        <source>a cue sheet holds at most %1 tracks, not %2</source>
-        <translation>ein Cue-Sheet fasst höchstens %1 Titel, nicht %2</translation>
     </message>
     <message>
         <source>Merging the tracks</source>
@@ -150,15 +138,6 @@
         <translation>Ende hier setzen</translation>
     </message>
     <message>
-        <source>So that all the checked tracks share one format, these will be re-encoded to {0} before they are joined, which takes time and costs some quality:
-
-{1}</source>
-        <extracomment>{0} is a format such as &quot;128 kbit/s, 44100 Hz&quot;, {1} the list of the tracks, one a line.</extracomment>
-        <translation>Damit alle angehakten Titel dasselbe Format haben, werden diese vor dem Zusammenfügen in {0} neu kodiert. Das braucht Zeit und kostet etwas Qualität:
-
-{1}</translation>
-    </message>
-    <message>
         <source>Check the tracks to merge first.</source>
         <translation>Haken Sie zuerst die Titel an, die zusammengefügt werden sollen.</translation>
     </message>
@@ -212,6 +191,29 @@
             <numerusform>%n Dateien konnten nicht zur Titelliste hinzugefügt werden:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tracks cannot be merged:
+
+{0}</source>
+        <extracomment>{0} lists the reasons, one a line, each naming its file.</extracomment>
+        <translation>Die Titel lassen sich nicht zusammenfügen:
+
+{0}</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the track&apos;s name, %2 why it is re-encoded.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These tracks cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</source>
+        <extracomment>{0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
+        <translation>Diese Titel lassen sich nicht, wie sie sind, mit den anderen in einen Datenstrom kopieren; sie werden vor dem Zusammenfügen in {0} neu kodiert, was Zeit und etwas Qualität kostet:
+
+{1}</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -224,8 +226,9 @@
         <translation>Titel</translation>
     </message>
     <message>
-        <source>Re-encoded to %1 when merged: it differs in format from the other checked tracks</source>
-        <translation>Wird beim Zusammenfügen in %1 neu kodiert: anderes Format als die übrigen angehakten Titel</translation>
+        <source>Re-encoded to %1 when merged: %2</source>
+        <extracomment>%1 is the format, as &quot;128 kbit/s, 44.1 kHz&quot;; %2 why the track is re-encoded.</extracomment>
+        <translation>Wird beim Zusammenfügen in %1 neu kodiert: %2</translation>
     </message>
 </context>
 <context>
@@ -731,6 +734,14 @@
     <message>
         <source>Tessellon MP3 Joiner</source>
         <translation>Tessellon MP3 Joiner</translation>
+    </message>
+    <message>
+        <source>Re-encode tracks of another bitrate</source>
+        <translation>Titel anderer Bitrate neu kodieren</translation>
+    </message>
+    <message>
+        <source>Re-encode tracks of constant bitrate whose bitrate differs too, so that the merged file has one constant bitrate; without it, tracks of any bitrate are copied as they are</source>
+        <translation>Auch Titel konstanter Bitrate neu kodieren, deren Bitrate abweicht, damit die zusammengefügte Datei eine einzige konstante Bitrate hat; ohne dies werden Titel jeder Bitrate unverändert kopiert</translation>
     </message>
 </context>
 <context>

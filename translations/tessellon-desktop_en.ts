@@ -42,14 +42,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 kbit/s, %2 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2 kbit/s, %3 Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Merge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -59,10 +51,6 @@
     </message>
     <message>
         <source>Save the Merged File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a cue sheet holds at most %1 tracks, not %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -150,13 +138,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>So that all the checked tracks share one format, these will be re-encoded to {0} before they are joined, which takes time and costs some quality:
-
-{1}</source>
-        <extracomment>{0} is a format such as &quot;128 kbit/s, 44100 Hz&quot;, {1} the list of the tracks, one a line.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Check the tracks to merge first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,6 +191,25 @@
             <numerusform>%n files could not be added to the track list:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tracks cannot be merged:
+
+{0}</source>
+        <extracomment>{0} lists the reasons, one a line, each naming its file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the track&apos;s name, %2 why it is re-encoded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tracks cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</source>
+        <extracomment>{0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -222,7 +222,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Re-encoded to %1 when merged: it differs in format from the other checked tracks</source>
+        <source>Re-encoded to %1 when merged: %2</source>
+        <extracomment>%1 is the format, as &quot;128 kbit/s, 44.1 kHz&quot;; %2 why the track is re-encoded.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -728,6 +729,14 @@
     </message>
     <message>
         <source>Tessellon MP3 Joiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-encode tracks of another bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-encode tracks of constant bitrate whose bitrate differs too, so that the merged file has one constant bitrate; without it, tracks of any bitrate are copied as they are</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -377,11 +377,12 @@ void MainForm::OnWaveformClicked(TimeSpan at) {
 void MainForm::MarkConvertedTracks() {
     QHash<const QObject*, QString> notes;
     if (const JoinerViewModel* viewModel = ViewModel()) {
-        const QString note = tr("Re-encoded to %1 when merged: it differs in format from the "
-                                "other checked tracks")
-                                 .arg(viewModel->ConversionTarget());
         for (const TrackItem* track : viewModel->ConvertedTracks())
-            notes.insert(track, note);
+            //: %1 is the format, as "128 kbit/s, 44.1 kHz"; %2 why the track is re-encoded.
+            notes.insert(track,
+                         tr("Re-encoded to %1 when merged: %2")
+                             .arg(viewModel->ConversionTarget(),
+                                  viewModel->ConversionReasons(track).join(QStringLiteral("; "))));
     }
     trackList_->SetNotes(
         MainFormColumn::BitRate, notes,

@@ -200,6 +200,10 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                Text::tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
                         "highest of the tracks, at most 160"),
                50, 50),
+         Check("SameBitRate", Text::tr("Re-encode tracks of another bitrate"),
+               Text::tr("Re-encode tracks of constant bitrate whose bitrate differs too, so that "
+                        "the merged file has one constant bitrate; without it, tracks of any "
+                        "bitrate are copied as they are")),
          Check("WriteChapters", Text::tr("One chapter per track"),
                Text::tr("Mark where each track begins as a chapter in the merged file's tag")),
          Check("WriteCueSheet", Text::tr("Cue sheet"),
@@ -334,6 +338,7 @@ QList<ValueBindingRecord> Values() {
             {"ShowAfterMerge", "ShowAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
             {"PlayAfterMerge", "PlayAfterMerge", V::Checked, D::TwoWay, BoundObject::Settings},
             {"ConversionBitRate", "ConversionBitRate", V::Text, D::TwoWay, BoundObject::Settings},
+            {"SameBitRate", "SameBitRate", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/JoinerViewModel.h"
 
+#include "shell/Properties/Settings.h"
 #include "workspace/PeakCache.h"
 #include "workspace/PreviewPlayer.h"
 
@@ -19,6 +20,9 @@ JoinerViewModel::JoinerViewModel(QObject* parent) : CheckableItemsViewModelBase(
     album_ = QStringLiteral("");
     genre_ = QStringLiteral("");
     connect(&Items(), &ItemListBase::ListChanged, this, &JoinerViewModel::OnItemsListChanged);
+    // What a merge re-encodes follows the conversion settings too.
+    connect(&Properties::Settings::Default(), &Properties::Settings::ConversionChanged, this,
+            &JoinerViewModel::ScheduleFollowUp);
     UpdatePlayStopVisibility();
     SetUpWaveform();
 }

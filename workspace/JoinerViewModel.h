@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/JoinPlan.h"
 #include "model/TrackItem.h"
 #include "platform/audio/WaveformPeaks.h"
 #include "platform/framework/CheckableItemsViewModelBase.h"
@@ -110,13 +111,16 @@ public:
 
     // The merge of the checked tracks, in the shown order, into a chosen file.
     Command* CommandMerge();
-    // The tracks, in join order, that the join re-encodes so that all share one format.
-    static QList<TrackItem*> TracksToConvert(const QList<TrackItem*>& tracks);
+    // The join of tracks, in join order, into output (none yet: empty) with the settings and the
+    // output tag as they are now: what it re-encodes and why, and what keeps it from running.
+    JoinPlan PlanMerge(const QList<TrackItem*>& tracks, const QString& output, bool replace) const;
     // What a merge of the checked tracks would re-encode, and to which format ("128 kbit/s,
-    // 44100 Hz"; empty when nothing). Follows the list, once per turn of the event loop; each
-    // change notifies ConversionTarget.
+    // 44.1 kHz"; empty when nothing), as its plan says. Follows the list and the settings, once
+    // per turn of the event loop; each change notifies ConversionTarget.
     QString ConversionTarget() const { return conversionTarget_; }
     const QList<TrackItem*>& ConvertedTracks() const { return convertedTracks_; }
+    // Why the merge re-encodes track; empty when it copies it.
+    QStringList ConversionReasons(const TrackItem* track) const;
     // The window shows its rows in another order (a sort was set or cleared).
     void OnShownOrderChanged();
 
@@ -244,13 +248,12 @@ private:
         Stopped,
     };
     void Merge();
-    JoinOutcome RunJoin(const QList<TrackItem*>& tracks, const QString& output, bool replace,
-                        QStringList& leftOut);
+    JoinOutcome RunJoin(JoinPlan& plan, QStringList& leftOut);
+    static bool AcceptPlan(const JoinPlan& plan);
     void RunAfterMergeSteps(const QString& output);
     void OfferMergedFile(const QString& output, const QStringList& leftOut);
     static void PlayMergedFile(const QString& output);
-    bool ConfirmConversions(const QList<TrackItem*>& tracks);
-    static QString TargetText(const QList<TrackItem*>& tracks);
+    static bool ConfirmConversions(const QList<TrackItem*>& tracks, const JoinPlan& plan);
     QString SuggestedOutputName(const TrackItem& first) const;
     void PlaySelectedItem();
     void StartPlayer(const QString& path);
@@ -288,6 +291,7 @@ private:
     bool followPending_ = false; // ScheduleFollowUp's work will run
     QString conversionTarget_;
     QList<TrackItem*> convertedTracks_;
+    QHash<const TrackItem*, QStringList> conversionReasons_;
 
     QString totalTime_;
     QString resultTime_;

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/CueSheet.h"
-#include "engine/FormatTarget.h"
-#include "engine/FrameJoiner.h"
-#include "engine/TaggedJoin.h"
+#include "engine/JoinPlan.h"
 #include "platform/framework/Failure.h"
 #include "platform/framework/Mp3Extension.h"
 #include "platform/framework/TextTemplate.h"
@@ -27,13 +24,6 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-FormatTarget FormatOf(const TrackItem& track) {
-    return {.BitRate = track.BitRate(),
-            .SampleRate = track.SampleRate(),
-            .VariableBitRate = track.IsVariableBitRate(),
-            .Layer = track.Layer()};
-}
-
 // A file name from a text the user typed or a tag holds: no folder separators, no blanks around.
 QString FileNameOf(QString text) {
     text.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -42,55 +32,79 @@ QString FileNameOf(QString text) {
 
 } // namespace
 
-QList<TrackItem*> JoinerViewModel::TracksToConvert(const QList<TrackItem*>& tracks) {
-    std::vector<FormatTarget> formats;
-    for (const TrackItem* track : tracks)
-        formats.push_back(FormatOf(*track));
-    const std::optional<FormatTarget> target = FormatTarget::CommonFormat(formats);
-    QList<TrackItem*> converted;
-    if (!target)
-        return converted;
-    for (TrackItem* track : tracks)
-        if (target->Needs(FormatOf(*track)))
-            converted << track;
-    return converted;
+JoinPlan JoinerViewModel::PlanMerge(const QList<TrackItem*>& tracks, const QString& output,
+                                    bool replace) const {
+    const Properties::Settings& settings = Properties::Settings::Default();
+    JoinRequest request;
+    request.Tracks = JoinTrack::Of(tracks);
+    request.Output = output;
+    request.ReplaceExisting = replace;
+    request.Conversion = {.BitRate = static_cast<int>(settings.ConversionBitRate()),
+                          .SameBitRate = settings.SameBitRate()};
+    TagRequest& tag = request.Tag;
+    tag.Tag = CurrentOutputTag();
+    tag.Chapters = settings.WriteChapters();
+    tag.CueSheet = settings.WriteCueSheet();
+    tag.ReplayGain = settings.WriteReplayGain();
+    if (tag.Chapters || tag.CueSheet)
+        for (const TrackItem* track : tracks)
+            tag.Marks.push_back(TrackMark::Of(*track));
+    return JoinPlan(std::move(request));
 }
 
-QString JoinerViewModel::TargetText(const QList<TrackItem*>& tracks) {
-    std::vector<FormatTarget> formats;
-    for (const TrackItem* track : tracks)
-        formats.push_back(FormatOf(*track));
-    const std::optional<FormatTarget> target = FormatTarget::CommonFormat(formats);
-    return target ? tr("%1 kbit/s, %2 Hz").arg(target->BitRate).arg(target->SampleRate) : QString();
+QStringList JoinerViewModel::ConversionReasons(const TrackItem* track) const {
+    return conversionReasons_.value(track);
 }
 
 void JoinerViewModel::CheckConversions(const QList<TrackItem*>& checked) {
-    QList<TrackItem*> converted = TracksToConvert(checked);
-    const QString target = converted.isEmpty() ? QString() : TargetText(checked);
-    if (converted == convertedTracks_ && target == conversionTarget_)
+    const JoinPlan plan = PlanMerge(checked, QString(), false);
+    QList<TrackItem*> converted;
+    QHash<const TrackItem*, QStringList> reasons;
+    for (const PlannedConversion& conversion : plan.Conversions()) {
+        TrackItem* track = checked[static_cast<qsizetype>(conversion.Track)];
+        converted << track;
+        reasons.insert(track, conversion.Reasons);
+    }
+    const QString target = plan.Target() ? plan.Target()->Text() : QString();
+    if (converted == convertedTracks_ && target == conversionTarget_ &&
+        reasons == conversionReasons_)
         return;
     convertedTracks_ = std::move(converted);
+    conversionReasons_ = std::move(reasons);
     conversionTarget_ = target;
     NotifyPropertyChanged(QStringLiteral("ConversionTarget"));
 }
 
-// True when the user goes on with a merge whose tracks have to be re-encoded, or none has to.
-bool JoinerViewModel::ConfirmConversions(const QList<TrackItem*>& tracks) {
-    const QList<TrackItem*> converted = TracksToConvert(tracks);
-    if (converted.isEmpty())
+// True when the plan can run; else one message names every reason, before any dialog.
+bool JoinerViewModel::AcceptPlan(const JoinPlan& plan) {
+    if (plan.CanRun())
         return true;
     QStringList lines;
-    for (const TrackItem* track : converted)
-        lines << tr("%1 (%2 kbit/s, %3 Hz)")
-                     .arg(track->Name())
-                     .arg(track->BitRate())
-                     .arg(track->SampleRate());
-    //: {0} is a format such as "128 kbit/s, 44100 Hz", {1} the list of the tracks, one a line.
-    const QString text = Filled(tr("So that all the checked tracks share one format, these will be "
-                                   "re-encoded to {0} before they are joined, which takes time "
-                                   "and costs some quality:\n\n{1}"),
-                                TargetText(tracks))
-                             .replace(QStringLiteral("{1}"), lines.join(QLatin1Char('\n')));
+    for (const JoinRefusal& refusal : plan.Refusals())
+        lines << refusal.Text();
+    //: {0} lists the reasons, one a line, each naming its file.
+    MessageBox::Show(
+        Filled(tr("The tracks cannot be merged:\n\n{0}"), lines.join(QLatin1Char('\n'))));
+    return false;
+}
+
+// True when the user goes on with a merge whose tracks have to be re-encoded, or none has to.
+bool JoinerViewModel::ConfirmConversions(const QList<TrackItem*>& tracks, const JoinPlan& plan) {
+    if (plan.Conversions().empty())
+        return true;
+    QStringList lines;
+    for (const PlannedConversion& conversion : plan.Conversions())
+        //: %1 is the track's name, %2 why it is re-encoded.
+        lines << tr("%1: %2").arg(tracks[static_cast<qsizetype>(conversion.Track)]->Name(),
+                                  conversion.Reasons.join(QStringLiteral("; ")));
+    //: {0} is a format such as "128 kbit/s, 44.1 kHz", {1} the list of the tracks, one a line,
+    //: each with why it is re-encoded.
+    const QString text =
+        Filled(tr("These tracks cannot be copied into one stream with the others as they are; "
+                  "they will be re-encoded to {0} before they are joined, which takes time and "
+                  "costs some quality:\n\n{1}"),
+               plan.Target()->Text())
+            .replace(QStringLiteral("{1}"), lines.join(QLatin1Char('\n')));
     return MessageService::Choose(text, {tr("Merge"), tr("Cancel")}, 0, 1) == 0;
 }
 
@@ -113,8 +127,11 @@ void JoinerViewModel::Merge() {
         MessageBox::Show(tr("Check the tracks to merge first."));
         return;
     }
-    if (!ConfirmConversions(tracks))
-        return;
+    {
+        const JoinPlan plan = PlanMerge(tracks, QString(), false);
+        if (!AcceptPlan(plan) || !ConfirmConversions(tracks, plan))
+            return;
+    }
     const QString output =
         AskSaveFileName(this, FileFilter(), tr("Save the Merged File"),
                         SuggestedOutputName(*tracks.front()), Mp3Extension.mid(1));
@@ -128,7 +145,10 @@ void JoinerViewModel::Merge() {
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
-        outcome = RunJoin(tracks, output, replaceConfirmed, leftOut);
+        JoinPlan plan = PlanMerge(tracks, output, replaceConfirmed);
+        if (!AcceptPlan(plan))
+            return;
+        outcome = RunJoin(plan, leftOut);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -146,28 +166,11 @@ void JoinerViewModel::Merge() {
     }
 }
 
-// The output tag goes before the frames as the join's header data, so that no tag is written
-// into the joined file afterwards and the frames never move.
-JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& tracks,
-                                                      const QString& output, bool replace,
-                                                      QStringList& leftOut) {
-    // Taken here, on the window's thread: the join then runs on its own whatever the list does.
-    std::vector<JoinTrack> inputs = JoinTrack::Of(tracks);
-    const Properties::Settings& settings = Properties::Settings::Default();
-    const OutputTag tag = CurrentOutputTag();
-    const QString firstTrack = inputs.front().FullName;
-    const bool chapters = settings.WriteChapters(), cueSheet = settings.WriteCueSheet();
-    if (cueSheet && tracks.size() > CueSheet::MaxTracks)
-        Fail(CueSheet::PathFor(output), tr("a cue sheet holds at most %1 tracks, not %2")
-                                            .arg(CueSheet::MaxTracks)
-                                            .arg(tracks.size()));
-    const bool replayGain = settings.WriteReplayGain();
-    std::vector<TrackMark> marks;
-    for (const TrackItem* track : tracks)
-        marks.push_back(TrackMark::Of(*track));
+// The plan runs under the progress box; the window goes on handling events meanwhile.
+JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, QStringList& leftOut) {
     std::optional<JoinLayout> layout;
     std::atomic<bool> stopped = false;
-    // The window goes on handling events while the join runs: a second click on Merge waits.
+    // A second click on Merge waits.
     merging_ = true;
     UpdateCommandStates();
     const auto merged = qScopeGuard([this] {
@@ -178,13 +181,9 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled,
             const ProgressText& show) {
-            JoinOptions options;
-            TagTheJoin(options, firstTrack, tag, replayGain,
-                       chapters ? marks : std::vector<TrackMark>(), &leftOut);
-            options.ReplaceExisting = replace;
-            options.ConversionBitRate = static_cast<int>(settings.ConversionBitRate());
+            JoinPlan::Events events;
             // Asked while a track is copied or converted: a Cancel stops the join within it.
-            options.StopRequested = [&] {
+            events.StopRequested = [&] {
                 if (cancelled())
                     stopped = true;
                 return stopped.load();
@@ -192,14 +191,14 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
             // The box names the track while the encoder works on it, and goes back to the
             // caption at the report before the next track.
             bool converting = false;
-            options.Converting = [&](const QString& path, int number, int count) {
+            events.Converting = [&](const QString& path, int number, int count) {
                 show(tr("converting %1 (%2 of %3)")
                          .arg(QFileInfo(path).fileName(), QString::number(number),
                               QString::number(count)));
                 converting = true;
             };
-            layout = FrameJoiner::Join(
-                std::move(inputs), output,
+            events.TagLeftOut = [&](const QStringList& frames) { leftOut = frames; };
+            layout = plan.Run(
                 [&](int percent) {
                     if (std::exchange(converting, false))
                         show(caption);
@@ -207,14 +206,10 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(const QList<TrackItem*>& t
                         stopped = true;
                     return stopped.load();
                 },
-                options);
+                events);
         },
         caption, 200, true);
-    if (stopped)
-        return JoinOutcome::Stopped;
-    if (cueSheet && layout)
-        CueSheet::Write(output, tag, marks, *layout, replace);
-    return JoinOutcome::Joined;
+    return stopped || !layout ? JoinOutcome::Stopped : JoinOutcome::Joined;
 }
 
 void JoinerViewModel::PlayMergedFile(const QString& output) {

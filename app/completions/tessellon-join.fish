@@ -8,7 +8,9 @@ complete -c tessellon-join -l gapless -d 'leave out the header frames of the inp
 complete -c tessellon-join -l keep-headers -d 'keep the header frames of the inputs after the first'
 complete -c tessellon-join -s r -l recursive -d 'a folder given as input: its subfolders too'
 complete -c tessellon-join -l bitrate -x -a '32 40 48 56 64 80 96 112 128 160 192 224 256 320' -d 'convert to N kbps'
-complete -c tessellon-join -l no-convert -d 'fail instead of converting'
+complete -c tessellon-join -l same-bitrate -d 'also re-encode inputs at another constant bitrate'
+complete -c tessellon-join -l no-convert -d 'fail instead of re-encoding'
+complete -c tessellon-join -s n -l dry-run -d 'print the plan and write nothing'
 complete -c tessellon-join -l chapters -d 'mark each input as a chapter in the tag'
 complete -c tessellon-join -l cue -d 'write a cue sheet beside the output'
 complete -c tessellon-join -l replaygain -d "write the joined file's ReplayGain into the tag"

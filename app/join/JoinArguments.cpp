@@ -20,14 +20,15 @@ struct OptionSpec {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr OptionSpec Options[] = {
-    {"output"_L1, 'o', true}, {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
-    {"gapless"_L1, 0, false}, {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
-    {"end"_L1, 0, true},      {"title"_L1, 0, true},         {"artist"_L1, 0, true},
-    {"album"_L1, 0, true},    {"year"_L1, 0, true},          {"track"_L1, 0, true},
-    {"genre"_L1, 0, true},    {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
-    {"help"_L1, 'h', false},  {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
-    {"bitrate"_L1, 0, true},  {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
-    {"cue"_L1, 0, false},     {"replaygain"_L1, 0, false},
+    {"output"_L1, 'o', true},      {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
+    {"gapless"_L1, 0, false},      {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
+    {"end"_L1, 0, true},           {"title"_L1, 0, true},         {"artist"_L1, 0, true},
+    {"album"_L1, 0, true},         {"year"_L1, 0, true},          {"track"_L1, 0, true},
+    {"genre"_L1, 0, true},         {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
+    {"help"_L1, 'h', false},       {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
+    {"bitrate"_L1, 0, true},       {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
+    {"cue"_L1, 0, false},          {"replaygain"_L1, 0, false},   {"dry-run"_L1, 'n', false},
+    {"same-bitrate"_L1, 0, false},
 };
 
 // One option with its value, or an input (no option).
@@ -158,7 +159,7 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         return result;
     if (pending.Start || pending.End)
         throw Usage(tr("--start and --end must be followed by the input they apply to"));
-    if (result.output_.isEmpty())
+    if (result.output_.isEmpty() && !result.dryRun_)
         throw Usage(tr("no output file given (-o OUT.mp3)"));
     if ((result.chapters_ || result.replayGain_) && result.tag_.NoTag)
         //: %1 is the option --chapters or --replaygain.
@@ -194,6 +195,10 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         recursive_ = true;
     } else if (name == "no-convert"_L1) {
         noConvert_ = true;
+    } else if (name == "same-bitrate"_L1) {
+        sameBitRate_ = true;
+    } else if (name == "dry-run"_L1) {
+        dryRun_ = true;
     } else if (name == "chapters"_L1) {
         chapters_ = true;
     } else if (name == "cue"_L1) {
@@ -268,12 +273,12 @@ QString JoinArguments::HelpText() {
            "describes the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
            "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
            "their names (track2 before track10, case ignored).\n"),
-        tr("When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off "
-           "the\n"
-           "common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in\n"
-           "stereo when any input is) are first re-encoded to it with lame, as is an input whose\n"
-           "frames change format partway; the join fails when lame is missing or cannot convert\n"
-           "an input.\n"
+        tr("Inputs are copied frame by frame, whatever their bitrates. An input that cannot stand\n"
+           "in one stream with the others (another sample rate or MPEG layer, mono among stereo,\n"
+           "or frames that change format partway) is first re-encoded with lame: to the sample\n"
+           "rate of most of the audio, in stereo when any input is, at the highest bitrate of the\n"
+           "inputs (at most 160 kbit/s). The join fails when lame is missing or cannot convert an\n"
+           "input. -n shows what would be re-encoded and why.\n"
            "Trim times count on the audio as players play it; the output's LAME tag makes gapless\n"
            "players start and end on the samples asked.\n"),
         tr("Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
@@ -301,10 +306,16 @@ QString JoinArguments::HelpText() {
            "                     keep those header frames, copied as they are\n"
            "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
            "                     files, one after the other in natural order\n"
-           "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
-           "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
-           "      --no-convert   fail instead of converting, naming each input that would need\n"
-           "                     it\n"
+           "      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is an\n"
+           "                     MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+           "      --same-bitrate\n"
+           "                     also re-encode inputs of constant bitrate at another\n"
+           "                     bitrate, so that the output has one constant bitrate\n"
+           "      --no-convert   fail instead of re-encoding, naming each input that would\n"
+           "                     need it and why\n"
+           "  -n, --dry-run      print the plan (each input, what it is re-encoded to and why,\n"
+           "                     the output's length, chapters and cue sheet) and write\n"
+           "                     nothing; exit 0 when the join could run, else 1\n"
            "      --chapters     mark each input as a chapter in OUT.mp3's tag, titled by the\n"
            "                     input's title or else its file name\n"
            "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"

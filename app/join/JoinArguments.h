@@ -57,6 +57,10 @@ public:
     bool KeepHeaders() const { return keepHeaders_; }
     int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
     bool NoConvert() const { return noConvert_; }
+    // Inputs of constant bitrate at another bitrate are re-encoded too (--same-bitrate).
+    bool SameBitRate() const { return sameBitRate_; }
+    // -n: print the join's plan and write nothing.
+    bool DryRun() const { return dryRun_; }
     bool Chapters() const { return chapters_; }
     bool CueSheet() const { return cueSheet_; }
     bool ReplayGain() const { return replayGain_; }
@@ -80,6 +84,8 @@ private:
     bool recursive_ = false;
     int bitRate_ = 0;
     bool noConvert_ = false;
+    bool sameBitRate_ = false;
+    bool dryRun_ = false;
     bool chapters_ = false;
     bool cueSheet_ = false;
     bool replayGain_ = false;

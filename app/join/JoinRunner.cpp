@@ -4,7 +4,6 @@
 #include "app/join/StandardOutput.h"
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
-#include "engine/TaggedJoin.h"
 #include "platform/framework/Failure.h"
 #include "platform/framework/FolderFiles.h"
 #include "platform/framework/Mp3Extension.h"
@@ -34,18 +33,20 @@ void CheckInRange(const JoinTrack& track, const QString& path, const QString& op
                        .arg(option, text, TimeFormat::FormatTime(track.Time)));
 }
 
-// On the walk's exact length. An end at the printed length is the track's end.
-void ApplyTrim(JoinTrack& track, const JoinInput& input) {
-    if (input.Start) {
-        CheckInRange(track, input.Path, "--start", input.StartText, *input.Start);
+// The trims given, on the track's length as it is known: estimated as it is loaded, exact once
+// walked. An end at the printed length is the track's end.
+void SetTrim(JoinTrack& track, const JoinInput& input) {
+    if (input.Start)
         track.StartTime = *input.Start;
-    }
     if (input.End) {
-        CheckInRange(track, input.Path, "--end", input.EndText, *input.End);
         const TimeSpan end = *input.End;
         track.EffectiveEndTime =
             end.IsZero() || end == TimeFormat::RoundTime(track.Time) ? track.Time : end;
     }
+}
+
+// What the times given say by themselves, before any file is read.
+void CheckTrimForm(const JoinInput& input) {
     if (input.Start && input.End && *input.Start > *input.End)
         Fail(input.Path,
              JoinRunner::tr("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
@@ -53,6 +54,15 @@ void ApplyTrim(JoinTrack& track, const JoinInput& input) {
         throw std::runtime_error(JoinRunner::tr("--start %1 --end %2 leaves nothing of %3")
                                      .arg(input.StartText, input.EndText, input.Path)
                                      .toStdString());
+}
+
+// On the walk's exact length.
+void CheckTrim(JoinTrack& track, const JoinInput& input) {
+    if (input.Start)
+        CheckInRange(track, input.Path, "--start", input.StartText, *input.Start);
+    if (input.End)
+        CheckInRange(track, input.Path, "--end", input.EndText, *input.End);
+    SetTrim(track, input);
     if (input.Start && !input.End && *input.Start >= track.Time)
         throw std::runtime_error(JoinRunner::tr("--start %1 leaves nothing of %2")
                                      .arg(input.StartText, input.Path)
@@ -102,6 +112,8 @@ JoinRunner::~JoinRunner() = default;
 ExitStatus JoinRunner::Run() {
     try {
         ExpandFolders();
+        for (const JoinInput& input : inputs_)
+            CheckTrimForm(input);
         CheckOutput();
         auto inputs = LoadInputs();
         if (stopRequested_)
@@ -149,14 +161,10 @@ void JoinRunner::CheckOutput() const {
         CheckStandardOutput();
         return;
     }
-    if (arguments_.CueSheet()) {
-        if (inputs_.size() > CueSheet::MaxTracks)
-            Fail(CueSheet::PathFor(arguments_.Output()),
-                 tr("a cue sheet holds at most %1 tracks, not %2")
-                     .arg(CueSheet::MaxTracks)
-                     .arg(inputs_.size()));
+    if (arguments_.DryRun())
+        return; // the plan names what is wrong with the output
+    if (arguments_.CueSheet())
         CheckReplaceable(CueSheet::PathFor(arguments_.Output()));
-    }
     const QString& output = arguments_.Output();
     QStringList written{output};
     if (arguments_.CueSheet())
@@ -164,6 +172,8 @@ void JoinRunner::CheckOutput() const {
     if (written.size() > 1 &&
         QFileInfo(written[0]).absoluteFilePath() == QFileInfo(written[1]).absoluteFilePath())
         Fail(output, tr("the cue sheet would replace the output; give -o a name ending in .mp3"));
+    // The join plan refuses an output that is an input; it is checked here already so that
+    // nothing is read for a join that cannot run.
     QStringList inputs;
     for (const JoinInput& input : inputs_)
         inputs.append(input.Path);
@@ -186,14 +196,16 @@ void JoinRunner::CheckStandardOutput() const {
 
 void JoinRunner::CheckReplaceable(const QString& path) const {
     const QFileInfo existing(path);
+    if (existing.isDir())
+        Fail(path, tr("it is a folder; give the name of a file to write"));
     if (!arguments_.Force() && (existing.exists() || existing.isSymLink()))
         Fail(path, tr("already exists; give -f to replace it"));
 }
 
 // The first frames of every input, and the tags the output takes, on every core, in the order
 // given; the first input that fails is the one reported. The join walks each file whole just
-// before it copies it, so that its bytes come from the disk once, and checks the trims on the
-// walk's exact length.
+// before it copies it, so that its bytes come from the disk once; a trimmed input is walked now,
+// so that its trims are checked on its exact length before anything is planned.
 JoinRunner::Inputs JoinRunner::LoadInputs() const {
     const auto& inputs = inputs_;
     if (stopEndsAtOnce_)
@@ -209,7 +221,13 @@ JoinRunner::Inputs JoinRunner::LoadInputs() const {
         arguments_.CueSheet() || (arguments_.Chapters() && !arguments_.Tag().NoTag);
     auto read = WorkerPool::RunInOrder<std::pair<JoinTrack, OutputTag>>(
         static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
-            JoinTrack track = Estimate(inputs[static_cast<qsizetype>(i)].Path);
+            const JoinInput& input = inputs[static_cast<qsizetype>(i)];
+            JoinTrack track = Estimate(input.Path);
+            // Trims are checked on the exact length, before the plan rests on them.
+            if (input.Start || input.End) {
+                track.TakeWalk(track.WalkFile());
+                CheckTrim(track, input);
+            }
             OutputTag tag =
                 i == 0 || everyTag ? OutputTagReader::Read(track.FullName) : OutputTag();
             return std::pair(std::move(track), std::move(tag));
@@ -217,9 +235,7 @@ JoinRunner::Inputs JoinRunner::LoadInputs() const {
     Inputs loadedInputs;
     for (std::size_t i = 0; i < read.size(); ++i) {
         auto [track, tag] = std::move(read[i]);
-        track.Walked = [input = inputs[static_cast<qsizetype>(i)]](JoinTrack& walked) {
-            ApplyTrim(walked, input);
-        };
+        SetTrim(track, inputs[static_cast<qsizetype>(i)]);
         if (everyTag)
             loadedInputs.Marks.push_back(TrackMark::Of(track.FullName, tag));
         if (i == 0)
@@ -229,37 +245,90 @@ JoinRunner::Inputs JoinRunner::LoadInputs() const {
     return loadedInputs;
 }
 
+JoinPlan JoinRunner::Plan(Inputs inputs) const {
+    JoinRequest request;
+    request.Tracks = std::move(inputs.Tracks);
+    if (!arguments_.ToStandardOutput())
+        request.Output = arguments_.Output();
+    request.ReplaceExisting = arguments_.Force();
+    request.KeepHeaders = arguments_.KeepHeaders();
+    request.Conversion = {.BitRate = arguments_.BitRate(),
+                          .SameBitRate = arguments_.SameBitRate(),
+                          .Refuse = arguments_.NoConvert()};
+    TagRequest& tag = request.Tag;
+    // The tag goes before the frames, in place of the first input's header data; without a tag
+    // nothing does, since that header data is the first input's own tag.
+    tag.Write = !arguments_.Tag().NoTag;
+    tag.Tag = TagFor(inputs.FirstTag, arguments_.Tag());
+    tag.Chapters = arguments_.Chapters();
+    tag.CueSheet = arguments_.CueSheet();
+    tag.ReplayGain = arguments_.ReplayGain();
+    tag.Marks = std::move(inputs.Marks);
+    request.Walked = [inputs = inputs_](std::size_t track, JoinTrack& walked) {
+        CheckTrim(walked, inputs[static_cast<qsizetype>(track)]);
+    };
+    return JoinPlan(std::move(request));
+}
+
+// As make -n: the plan on standard output, what keeps it from running on standard error.
+ExitStatus JoinRunner::PrintPlan(JoinPlan& plan) {
+    plan.MakeExact();
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write(PlanText(plan).toUtf8());
+    out.flush();
+    for (const JoinRefusal& refusal : plan.Refusals())
+        Say(refusal.Text());
+    return plan.CanRun() ? ExitSuccess : ExitFailure;
+}
+
+QString JoinRunner::PlanText(const JoinPlan& plan) const {
+    const JoinRequest& request = plan.Request();
+    QString text;
+    for (std::size_t i = 0; i < request.Tracks.size(); ++i) {
+        const JoinTrack& track = request.Tracks[i];
+        const PlannedConversion* conversion = plan.ConversionOf(i);
+        //: %1 is the input's number, %2 its path, %3 how long it is in the join, %4 what
+        //: happens to it ("copied", or what it is re-encoded to and why).
+        text += tr("%1. %2  %3  %4\n")
+                    .arg(i + 1)
+                    .arg(track.FullName,
+                         TimeFormat::FormatTime(TimeFormat::RoundTime(
+                             std::min(track.EffectiveEndTime.IsZero() ? track.Time
+                                                                      : track.EffectiveEndTime,
+                                      track.Time) -
+                             track.StartTime)),
+                         conversion ? tr("re-encoded to %1: %2")
+                                          .arg(plan.Target()->Text(),
+                                               conversion->Reasons.join(QStringLiteral("; ")))
+                                    : tr("copied (%1)").arg(track.Format.Text()));
+    }
+    const QString output =
+        request.Output.isEmpty()
+            ? (arguments_.ToStandardOutput() ? tr("standard output") : tr("no output given"))
+            : request.Output;
+    //: %1 is the output, %2 its length, %3 the number of inputs re-encoded.
+    text += tr("Output: %1, %2, %n input(s), %3 re-encoded\n", nullptr, int(request.Tracks.size()))
+                .arg(output, TimeFormat::FormatTime(TimeFormat::RoundTime(plan.OutputTime())))
+                .arg(plan.Conversions().size());
+    if (request.Tag.Write && request.Tag.Chapters)
+        text += tr("Chapters: %n, one per input\n", nullptr, int(request.Tracks.size()));
+    if (request.Tag.CueSheet && !request.Output.isEmpty())
+        text += tr("Cue sheet: %1\n").arg(CueSheet::PathFor(request.Output));
+    return text;
+}
+
 ExitStatus JoinRunner::Join(Inputs inputs) {
+    JoinPlan plan = Plan(std::move(inputs));
+    if (arguments_.DryRun())
+        return PrintPlan(plan);
+    plan.RequireRunnable();
     QStringList names;
     for (const JoinInput& input : inputs_)
         names.append(QFileInfo(input.Path).fileName());
     if (!arguments_.Quiet())
         progress_.emplace(
             names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
-    // The tag goes before the frames, in place of the first input's header data; without a tag
-    // nothing does, since that header data is the first input's own tag.
-    JoinOptions options;
-    options.KeepHeaders = arguments_.KeepHeaders();
-    options.ReplaceExisting = arguments_.Force();
-    options.ConversionBitRate = arguments_.BitRate();
-    options.RefuseConversions = arguments_.NoConvert();
-    options.Converting = [this](const QString&, int number, int count) {
-        if (progress_)
-            progress_->Converting(number, count);
-    };
-    const OutputTag tag = TagFor(inputs.FirstTag, arguments_.Tag());
-    const std::vector<TrackMark>& marks = inputs.Marks;
-    if (arguments_.Tag().NoTag) {
-        options.HeaderData = std::vector<std::uint8_t>();
-    } else {
-        QStringList leftOut;
-        TagTheJoin(options, inputs.Tracks.front().FullName, tag, arguments_.ReplayGain(),
-                   arguments_.Chapters() ? marks : std::vector<TrackMark>(), &leftOut);
-        if (!leftOut.isEmpty())
-            //: %2 lists what is left out, as "a picture of 2.00 MiB, a PRIV frame of 1.00 MiB".
-            Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
-                    .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
-    }
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     // Nothing more is needed once standard output's reader went away, also while lame converts.
@@ -273,25 +342,32 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         }
         return stopped.load();
     };
-    options.StopRequested = stopSeen;
+    JoinPlan::Events events;
+    events.StopRequested = stopSeen;
+    events.Converting = [this](const QString&, int number, int count) {
+        if (progress_)
+            progress_->Converting(number, count);
+    };
+    events.TagLeftOut = [this](const QStringList& leftOut) {
+        //: %2 lists what is left out, as "a picture of 2.00 MiB, a PRIV frame of 1.00 MiB".
+        Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
+                .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
+    };
     const auto report = [&](int percent) {
         if (progress_)
             progress_->Report(percent);
         return stopSeen();
     };
-    std::optional<JoinLayout> layout;
     if (arguments_.ToStandardOutput())
-        FrameJoiner::Join(std::move(inputs.Tracks), *standardOutput_, report, options);
+        plan.Run(*standardOutput_, report, events);
     else
-        layout = FrameJoiner::Join(std::move(inputs.Tracks), arguments_.Output(), report, options);
+        plan.Run(report, events);
     if (progress_)
         progress_->Close();
     if (readerGone)
         return ExitPipeClosed;
     if (stopped)
         return Stopped();
-    if (arguments_.CueSheet() && layout)
-        CueSheet::Write(arguments_.Output(), tag, marks, *layout, arguments_.Force());
     return ExitSuccess;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/join/JoinArguments.h"
 #include "app/join/JoinProgress.h"
+#include "engine/JoinPlan.h"
 #include "engine/JoinTrack.h"
 #include "engine/TrackMarks.h"
 #include "platform/tags/OutputTag.h"
@@ -52,6 +53,9 @@ private:
         std::vector<TrackMark> Marks;
     };
     Inputs LoadInputs() const;
+    JoinPlan Plan(Inputs inputs) const;
+    ExitStatus PrintPlan(JoinPlan& plan);
+    QString PlanText(const JoinPlan& plan) const;
     ExitStatus Join(Inputs inputs);
     ExitStatus Stopped();
     void Say(const QString& message);

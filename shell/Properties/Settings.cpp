@@ -8,6 +8,7 @@ namespace {
 const QString ShowAfterMergeName = QStringLiteral("ShowAfterMerge");
 const QString PlayAfterMergeName = QStringLiteral("PlayAfterMerge");
 const QString ConversionBitRateName = QStringLiteral("ConversionBitRate");
+const QString SameBitRateName = QStringLiteral("SameBitRate");
 const QString WriteChaptersName = QStringLiteral("WriteChapters");
 const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
 const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
@@ -18,6 +19,7 @@ Settings::Settings() {
     Declare(ShowAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("True"));
     Declare(PlayAfterMergeName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(ConversionBitRateName, QMetaType::fromType<quint32>(), QStringLiteral("0"));
+    Declare(SameBitRateName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
@@ -49,7 +51,21 @@ quint32 Settings::ConversionBitRate() const {
 }
 
 void Settings::SetConversionBitRate(quint32 value) {
+    const bool changed = value != ConversionBitRate();
     SetValue(ConversionBitRateName, value);
+    if (changed)
+        emit ConversionChanged();
+}
+
+bool Settings::SameBitRate() const {
+    return GetValue(SameBitRateName).toBool();
+}
+
+void Settings::SetSameBitRate(bool value) {
+    const bool changed = value != SameBitRate();
+    SetValue(SameBitRateName, value);
+    if (changed)
+        emit ConversionChanged();
 }
 
 bool Settings::WriteChapters() const {

@@ -13,6 +13,7 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_PROPERTY(bool ShowAfterMerge READ ShowAfterMerge WRITE SetShowAfterMerge)
     Q_PROPERTY(bool PlayAfterMerge READ PlayAfterMerge WRITE SetPlayAfterMerge)
     Q_PROPERTY(quint32 ConversionBitRate READ ConversionBitRate WRITE SetConversionBitRate)
+    Q_PROPERTY(bool SameBitRate READ SameBitRate WRITE SetSameBitRate)
     Q_PROPERTY(bool WriteChapters READ WriteChapters WRITE SetWriteChapters)
     Q_PROPERTY(bool WriteCueSheet READ WriteCueSheet WRITE SetWriteCueSheet)
     Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
@@ -27,9 +28,13 @@ public:
     // After a merge, start the output in the system's player.
     bool PlayAfterMerge() const;
     void SetPlayAfterMerge(bool value);
-    // The bitrate, kbit/s, that a merge's conversions target; 0: the common format's.
+    // The bitrate, kbit/s, that a merge's conversions target; 0: the highest of the tracks'.
     quint32 ConversionBitRate() const;
     void SetConversionBitRate(quint32 value);
+    // A merge re-encodes tracks of constant bitrate at another bitrate too, for one constant
+    // bitrate throughout.
+    bool SameBitRate() const;
+    void SetSameBitRate(bool value);
     // A merge writes one chapter per track into the output's tag.
     bool WriteChapters() const;
     void SetWriteChapters(bool value);
@@ -39,6 +44,10 @@ public:
     // A merge measures the output's loudness and writes its ReplayGain into the tag.
     bool WriteReplayGain() const;
     void SetWriteReplayGain(bool value);
+
+signals:
+    // A setting that decides what a merge re-encodes changed.
+    void ConversionChanged();
 
 private:
     Settings();

@@ -195,10 +195,10 @@ TEST_F(TessellonJoinSafetyTest, BadInputLeavesEveryFileAsItWas) {
         {"an input that is no MP3 file", {"-o", fresh, a, Input("notes.mp3")}, "notes.mp3"},
         {"a trim outside the track", {"-o", fresh, "--start", "1:0:0", a}, "a.mp3: --start 1:0:0"},
         {"an output that exists", {"-o", old, a}, "old.mp3: already exists; give -f to replace it"},
-        {"a folder to replace", {"-f", "-o", folder, a}, "could not be replaced: it is a folder"},
+        {"a folder to replace", {"-f", "-o", folder, a}, "folder.mp3: it is a folder"},
         {"lame fails",
          {"-o", fresh, a, other},
-         "a.mp3: lame could not convert it to 160 kbps, 48 kHz (exit code 3); lame said:\n"
+         "c.mp3: lame could not convert it to 160 kbit/s, 44.1 kHz (exit code 3); lame said:\n"
          "lame: the disk is on fire",
          "echo 'lame: the disk is on fire' >&2; exit 3"},
     };
@@ -314,9 +314,9 @@ TEST_F(TessellonJoinSafetyTest, AStopWhileInputsLoadEndsAtOnce) {
 // While lame converts, the progress says which track; a full temporary folder is named as such.
 TEST_F(TessellonJoinSafetyTest, TheProgressTellsOfConversionsAndAFullTemporaryFolder) {
     const QString a = Track("a.mp3", 20), b = Track("b.mp3", 20, Other);
-    const Result joined = Run({"-o", Input("out.mp3"), a, b});
+    const Result joined = Run({"--same-bitrate", "-o", Input("out.mp3"), a, b});
     ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
-    // Both differ from the common format, 160 kbps at 48 kHz.
+    // Both differ from the one constant bitrate asked for, 160 kbit/s at 44.1 kHz.
     EXPECT_EQ(joined.err.toStdString(), "  0% 1/2 a.mp3\n  0% converting a.mp3 (1 of 2)\n"
                                         " 50% 2/2 b.mp3\n 50% converting b.mp3 (2 of 2)\n"
                                         "100% done\n");
@@ -329,7 +329,7 @@ TEST_F(TessellonJoinSafetyTest, TheProgressTellsOfConversionsAndAFullTemporaryFo
         while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
         }
     }
-    const Result full = Run({"-f", "-o", Input("out.mp3"), a, b});
+    const Result full = Run({"--same-bitrate", "-f", "-o", Input("out.mp3"), a, b});
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_TRUE(full.err.contains("the temporary folder " + Temp() + " is full"))
         << full.err.toStdString();
@@ -449,7 +449,7 @@ TEST_F(TessellonJoinSafetyTest, StandardOutputGetsNothingOfAFailedJoinAndIsToldO
     Start(failed, {"-q", "-o", "-", a, other});
     ASSERT_TRUE(failed.waitForFinished(60'000));
     EXPECT_EQ(failed.exitCode(), 1);
-    EXPECT_TRUE(failed.readAllStandardError().contains("a.mp3: lame could not convert it"));
+    EXPECT_TRUE(failed.readAllStandardError().contains("c.mp3: lame could not convert it"));
     EXPECT_TRUE(failed.readAllStandardOutput().isEmpty());
     EXPECT_EQ(Entries(Temp()), QStringList());
 

@@ -376,11 +376,11 @@ TEST_F(TessellonJoinTest, TheHelpInGermanNamesEveryOptionInOneColumn) {
 // The count of tracks that a join would convert takes its plural form, in every language.
 TEST_F(TessellonJoinTest, ARefusedConversionCountsTheTracks) {
     const QString a = Track("a.mp3");
-    const auto atBitRate = [this](const QString& name, int bitRate) {
-        Mp3Builder().Frames(20, FrameSpec{.bitRate = bitRate}).WriteTo(Path(name));
+    const auto atRate = [this](const QString& name, int sampleRate) {
+        Mp3Builder().Frames(20, FrameSpec{.sampleRate = sampleRate}).WriteTo(Path(name));
         return Path(name);
     };
-    const QString b = atBitRate("b.mp3", 96000), c = atBitRate("c.mp3", 64000);
+    const QString b = atRate("b.mp3", 48000), c = atRate("c.mp3", 32000);
     const struct {
         Language language;
         QStringList inputs;
@@ -388,18 +388,18 @@ TEST_F(TessellonJoinTest, ARefusedConversionCountsTheTracks) {
     } cases[] = {
         {{},
          {a, b},
-         "the tracks cannot be joined without converting 1 track to 128 kbps, 44.1 kHz:"},
+         "the tracks cannot be joined without re-encoding 1 track to 128 kbit/s, 44.1 kHz:"},
         {{},
          {a, b, c},
-         "the tracks cannot be joined without converting 2 tracks to 128 kbps, 44.1 kHz:"},
+         "the tracks cannot be joined without re-encoding 2 tracks to 128 kbit/s, 44.1 kHz:"},
         {German,
          {a, b},
          "die Titel lassen sich nur zusammenfügen, wenn 1 Titel in 128 kbit/s, 44.1 kHz "
-         "umgewandelt wird:"},
+         "neu kodiert wird:"},
         {German,
          {a, b, c},
          "die Titel lassen sich nur zusammenfügen, wenn 2 Titel in 128 kbit/s, 44.1 kHz "
-         "umgewandelt werden:"},
+         "neu kodiert werden:"},
     };
     for (const auto& c : cases) {
         const Result refused =

@@ -31,8 +31,8 @@ SAVE = "Save the Merged File"
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
 TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
-EXPORT_BUTTON = (530, 55)
-CHECKS_BUTTON = (586, 60)
+EXPORT_BUTTON = (611, 55)
+CHECKS_BUTTON = (667, 60)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
 BITRATE_HEADER = (610, 126)
@@ -80,6 +80,10 @@ class Fixtures:
     def long_other(self):
         """Four minutes at 16 kHz: its re-encoding takes lame some seconds."""
         return self.tone("long.mp3", 240, rate=16000, bitrate=32)
+
+    def longer(self):
+        """Longer than long_other, at 44.1 kHz: a join of the two re-encodes long_other."""
+        return self.tone("longer.mp3", 250)
 
     def junk(self, name, data):
         path = os.path.join(self.folder, name)
@@ -399,8 +403,7 @@ def ctrl_m_merges_from_anywhere(r):
 
 def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     """9 and a Cancel while lame converts: the old output stays, no encoder is left."""
-    one = r.files.good1()
-    r.start(one, r.files.long_other())
+    r.start(r.files.longer(), r.files.long_other())
     r.wait_loaded()
     # The track to re-encode is marked in the list, and its mark says to what.
     r.main.hover(*row(1, BITRATE))
@@ -409,9 +412,9 @@ def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     r.d.key("ctrl+m")
     box, text = r.message()
     r.shot("conversion-warning", box)
-    check("re-encoded to 128 kbit/s, 44100 Hz" in text and "long.mp3 (32 kbit/s, 16000 Hz)" in
-          text, text)
-    check("good1.mp3" not in text, "only the tracks that differ: " + text)
+    check("re-encoded to 128 kbit/s, 44.1 kHz" in text and
+          "long.mp3: sample rate 16 kHz, not 44.1 kHz" in text, text)
+    check("longer.mp3" not in text, "only the tracks that differ: " + text)
     check("Merge   Cancel" in text, text)
     r.answer("Escape")
     r.no_new_window()
@@ -526,7 +529,7 @@ def closes_with_a_message_open(r):
 def closes_during_a_merge(r):
     """The running merge blocks the window's closing; closing its progress box stops it, and
     the old output stays."""
-    r.start(r.files.good1(), r.files.long_other())
+    r.start(r.files.longer(), r.files.long_other())
     r.wait_loaded()
     output = r.path("out.mp3")
     with open(output, "w") as f:
@@ -555,12 +558,12 @@ def the_window_speaks_the_users_language(r):
     """On a German desktop: the window's messages and buttons, the save dialog and Qt's own
     question in it are German; Alt+J answers that question's Ja."""
     one = r.files.good1()
-    r.start(one, r.files.other())
+    r.start(one, r.files.good2(), r.files.other())
     r.wait_loaded()
     r.d.key("ctrl+m")
     box, text = r.message()
     r.shot("german-conversion-warning", box)
-    check("werden diese vor dem Zusammenfügen in 128 kbit/s, 44100 Hz neu kodiert" in text, text)
+    check("vor dem Zusammenfügen in 128 kbit/s, 44.1 kHz neu kodiert" in text, text)
     check("\nZusammenfügen   Abbrechen\n" in text, text)
     r.answer()  # Zusammenfügen
     save = "Zusammengefügte Datei speichern"
@@ -579,7 +582,8 @@ def the_window_speaks_the_users_language(r):
     check("Die Titel wurden zu %s zusammengefügt." % output in text, text)
     check("\nOrdner öffnen   Abspielen   Schließen\n" in text, text)
     r.answer()
-    close_enough(probe(output)[0], probe(one)[0] + probe(r.files.other())[0], 0.15)
+    close_enough(probe(output)[0], probe(one)[0] + probe(r.files.good2())[0] +
+                 probe(r.files.other())[0], 0.15)
     r.close_main()
 
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FrameJoiner.h"
+#include "engine/JoinPlan.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
@@ -53,9 +54,14 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         } catch (const std::runtime_error&) {
             continue;
         }
-        FrameJoiner::Join(JoinTrack::Of({first.get(), second.get()}), out, {});
         ++joined;
         if (first->Frames()->ChangesFormat()) {
+            JoinRequest request;
+            request.Tracks = JoinTrack::Of({first.get(), second.get()});
+            request.Output = out;
+            request.ReplaceExisting = true;
+            request.Tag.Write = false;
+            JoinPlan(std::move(request)).Run({}, {});
             // Converted: one format throughout, which the header describes.
             const Mp3FileReader output(out);
             EXPECT_FALSE(output.Index().ChangesFormat());
@@ -63,6 +69,7 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
             EXPECT_EQ(output.XingHeader()->Frames(), output.Index().AudioFrames());
             continue;
         }
+        FrameJoiner::Join(JoinTrack::Of({first.get(), second.get()}), out, {});
 
         auto source = FrameBytes(path);
         auto result = FrameBytes(out);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/FrameJoiner.h"
+#include "engine/Conversion.h"
+#include "engine/JoinPlan.h"
 #include "model/TrackItem.h"
 #include "support/Mp3Builder.h"
 
@@ -100,16 +101,16 @@ protected:
         return *tracks_.back();
     }
 
-    // A track of bitRate kbit/s at sampleRate Hz, behind an Info frame as LAME writes it; a
-    // negative bitRate gives frames that alternate between -bitRate and 320 kbit/s, and layer 2
-    // a Layer II stream.
-    TrackItem& Track(int bitRate, int sampleRate, int layer = 3) {
+    // A track of bitRate kbit/s at sampleRate Hz, behind an Info frame as LAME writes it, of
+    // 8 frames a length; a negative bitRate gives frames that alternate between -bitRate and
+    // 320 kbit/s, and layer 2 a Layer II stream.
+    TrackItem& Track(int bitRate, int sampleRate, int layer = 3, int lengths = 1) {
         const FrameSpec spec{
             .layer = layer, .bitRate = std::abs(bitRate) * 1000, .sampleRate = sampleRate};
         Mp3Builder builder;
         if (layer == 3)
             builder.XingFrame(XingSpec{.info = true, .frames = 8}, spec);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4 * lengths; ++i) {
             builder.Frames(2, spec);
             if (bitRate < 0)
                 builder.Frames(2, FrameSpec{.bitRate = 320000, .sampleRate = sampleRate});
@@ -132,6 +133,24 @@ protected:
         return list;
     }
 
+    // The plan of a join of the tracks into output.
+    JoinPlan Plan(const QString& output = {}, ConversionSettings settings = {}) const {
+        JoinRequest request;
+        request.Tracks = Tracks();
+        request.Output = output;
+        request.ReplaceExisting = true;
+        request.Conversion = settings;
+        request.Tag.Write = false;
+        return JoinPlan(std::move(request));
+    }
+
+    // Runs the plan of a join into output; false when it was stopped.
+    bool Join(const QString& output, const JoinPlan::ProgressCallback& progress = {},
+              const JoinPlan::Events& events = {}) const {
+        JoinPlan plan = Plan(output);
+        return plan.Run(progress, events).has_value();
+    }
+
     QTemporaryDir work_;
     std::vector<std::unique_ptr<TrackItem>> tracks_;
 
@@ -140,62 +159,110 @@ private:
     QByteArray savedTemp_;
 };
 
-TEST_F(FormatHarmonisationTest, ConvertsExactlyTheTracksThatDifferFromTheCommonFormat) {
+// A track is re-encoded only when its frames cannot share the stream, never for its bitrate
+// alone unless asked; to the sample rate of the most audio, at the highest bitrate (capped).
+TEST_F(FormatHarmonisationTest, ReEncodesOnlyWhatCannotShareTheStream) {
     struct Format {
         int bitRate; // negative: varying, around that
         int sampleRate;
         int layer = 3;
+        int lengths = 1;
     };
     struct Case {
         const char* name;
         std::vector<Format> tracks;
-        std::vector<int> converted; // indices, in list order
+        std::vector<std::size_t> converted; // in list order
         Format target;
+        ConversionSettings settings = {};
     };
     const Case cases[] = {
         {"single track", {{128, 44100}}, {}, {}},
         {"one format", {{192, 48000}, {192, 48000}, {192, 48000}}, {}, {}},
-        {"bitrates differ", {{128, 44100}, {192, 44100}}, {0, 1}, {160, 44100}},
-        {"sample rates differ", {{128, 44100}, {128, 48000}}, {0}, {128, 48000}},
-        {"both over the cap", {{192, 44100}, {192, 48000}}, {0, 1}, {160, 48000}},
-        {"at and over the cap", {{160, 44100}, {320, 44100}}, {1}, {160, 44100}},
-        {"320 kbps alone", {{320, 44100}, {320, 44100}}, {}, {}},
+        {"bitrates differ", {{128, 44100}, {192, 44100}}, {}, {}},
+        {"one constant bitrate asked",
+         {{128, 44100}, {192, 44100}},
+         {0, 1},
+         {160, 44100},
+         {.SameBitRate = true}},
+        {"one constant bitrate at the bitrate set",
+         {{128, 44100}, {128, 44100}, {192, 44100}},
+         {2},
+         {128, 44100},
+         {.BitRate = 128, .SameBitRate = true}},
+        {"the bitrate set alone converts nothing",
+         {{128, 44100}, {192, 44100}},
+         {},
+         {},
+         {.BitRate = 128}},
+        {"sample rates differ: the longer audio stays",
+         {{128, 44100}, {128, 48000}},
+         {1},
+         {128, 44100}},
+        {"the most audio decides, not the order",
+         {{128, 44100}, {128, 48000, 3, 3}},
+         {0},
+         {128, 48000}},
+        {"both over the cap", {{192, 44100}, {192, 48000}}, {1}, {160, 44100}},
+        {"two of one rate outweigh one",
+         {{128, 32000}, {128, 44100}, {128, 44100}},
+         {0},
+         {128, 44100}},
         {"a varying bitrate asks for nothing", {{128, 44100}, {-128, 44100}}, {}, {}},
-        {"a varying bitrate at another rate", {{128, 44100}, {-128, 48000}}, {0}, {160, 48000}},
+        {"a varying bitrate at another rate",
+         {{128, 44100, 3, 2}, {-128, 48000}},
+         {1},
+         {160, 44100}},
         {"Layer II among Layer III", {{128, 44100}, {128, 44100, 2}}, {1}, {128, 44100}},
         {"Layer II alone", {{128, 44100, 2}, {128, 44100, 2}}, {}, {}},
+        {"Layer II at two rates", {{128, 44100, 2}, {128, 48000, 2}}, {0, 1}, {128, 44100}},
+        {"the bitrate set at the target rate",
+         {{128, 44100}, {128, 48000}},
+         {1},
+         {96, 44100},
+         {.BitRate = 96}},
     };
-    InstallEncoder("exit 1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tracks_.clear();
-        QFile::remove(ToolsFolder() + QStringLiteral("/calls"));
-        for (const Format& format : c.tracks) {
-            Track(format.bitRate, format.sampleRate, format.layer);
+        for (const Format& format : c.tracks)
+            Track(format.bitRate, format.sampleRate, format.layer, format.lengths);
+        const JoinPlan plan = Plan({}, c.settings);
+        ASSERT_TRUE(plan.CanRun()) << plan.Refusals().front().Text().toStdString();
+        std::vector<std::size_t> converted;
+        for (const PlannedConversion& conversion : plan.Conversions()) {
+            converted.push_back(conversion.Track);
+            EXPECT_FALSE(conversion.Reasons.isEmpty());
         }
-        std::vector<JoinTrack> tracks = Tracks();
-        FrameJoiner::HarmoniseFormats(tracks);
-
-        std::vector<int> pending;
-        for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
-            if (tracks[i].PendingConversion) {
-                pending.push_back(i);
-                EXPECT_THROW(tracks[i].PendingConversion(), std::runtime_error);
-            }
-        }
-        EXPECT_EQ(pending, c.converted);
-        const std::vector<QStringList> calls = EncoderCalls();
-        ASSERT_EQ(calls.size(), c.converted.size());
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            const QStringList expected = {QStringLiteral("--quiet"),
-                                          QStringLiteral("-b"),
-                                          QString::number(c.target.bitRate),
-                                          QStringLiteral("--resample"),
-                                          QString::number(c.target.sampleRate),
-                                          tracks_[c.converted[i]]->FullName()};
-            EXPECT_EQ(calls[i].mid(0, 6), expected);
+        EXPECT_EQ(converted, c.converted);
+        ASSERT_EQ(plan.Target().has_value(), !c.converted.empty());
+        if (plan.Target()) {
+            EXPECT_EQ(plan.Target()->BitRate, c.target.bitRate);
+            EXPECT_EQ(plan.Target()->SampleRate, c.target.sampleRate);
         }
     }
+}
+
+// What a track is re-encoded for, in the words the window and the command line show.
+TEST_F(FormatHarmonisationTest, SaysWhyEachTrackIsReEncoded) {
+    const FrameSpec mono{.channels = ChannelMode::Mono};
+    Track(128, 44100, 3, 2);
+    Track(Mp3Builder().Frames(
+        8, FrameSpec{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050}));
+    Track(Mp3Builder().Frames(8, mono));
+    Track(Mp3Builder().Frames(4).Frames(4, FrameSpec{.sampleRate = 48000}));
+    Track(128, 44100, 2);
+    const JoinPlan plan = Plan();
+    ASSERT_EQ(plan.Conversions().size(), 4u);
+    const QStringList expected[] = {{"sample rate 22.05 kHz, not 44.1 kHz"},
+                                    {"mono among stereo"},
+                                    {"its frames change format partway"},
+                                    {"MPEG layer 2, not layer III"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(plan.Conversions()[i].Track, i + 1);
+        EXPECT_EQ(plan.Conversions()[i].Reasons, expected[i]);
+    }
+    EXPECT_EQ(plan.Target()->Text(), "128 kbit/s, 44.1 kHz");
+    EXPECT_EQ(Plan({}, {.SameBitRate = true, .Refuse = false}).Conversions().size(), 4u);
 }
 
 // A track joined as it is would change the stream's format midway, so every way the encoder can
@@ -209,12 +276,12 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
     const Case cases[] = {
         {"succeeds", "good", nullptr},
         {"fails", "echo 'cannot read it, says lame' >&2; exit 2",
-         "lame could not convert it to 160 kbps, 48 kHz (exit code 2); lame said:\n"
+         "lame could not convert it to 160 kbit/s, 48 kHz (exit code 2); lame said:\n"
          "cannot read it, says lame"},
         {"crashes", "kill -KILL $$", "(it crashed)"},
         {"missing", nullptr, "lame was not found; it is needed to convert"},
         {"another format", "cp \"$in\" \"$out\"",
-         "is at 128 kbps, 44.1 kHz, not at 160 kbps, 48 kHz"},
+         "is at 128 kbit/s, 44.1 kHz, not at 160 kbit/s, 48 kHz"},
         {"no MP3 file", "printf 'no audio here' > \"$out\"",
          "lame's converted copy is no MP3 file"},
     };
@@ -228,8 +295,10 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
             InstallEncoder(c.encoder);
         JoinTrack track = JoinTrack::Of(Track(128, 44100));
         const QByteArray before = ReadAll(track.FullName);
+        std::unique_ptr<TemporaryFile> converted;
         try {
-            FrameJoiner::ConvertTrack(track, 160, 48000);
+            converted = Conversion::ToTemporary(
+                track.FullName, FormatTarget{.BitRate = 160, .SampleRate = 48000}, {});
             EXPECT_EQ(c.failure, nullptr) << "no failure";
         } catch (const std::runtime_error& error) {
             ASSERT_NE(c.failure, nullptr) << error.what();
@@ -239,8 +308,8 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
 
         EXPECT_EQ(EncoderCalls().size(), c.encoder != nullptr ? 1u : 0u);
         if (c.failure == nullptr) {
-            ASSERT_NE(track.TempFile, nullptr);
-            const QString copy = track.TempFile->FileName();
+            ASSERT_NE(converted, nullptr);
+            const QString copy = converted->FileName();
             // In the temporary folder without a name there: nothing is left however we end.
             struct stat copyStatus {
             }, folderStatus{};
@@ -248,10 +317,9 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
             ASSERT_EQ(::stat(QFile::encodeName(TempFolder()).constData(), &folderStatus), 0);
             EXPECT_EQ(copyStatus.st_dev, folderStatus.st_dev);
             EXPECT_EQ(Leftovers(), QStringList());
-            EXPECT_EQ(track.SourcePath(), copy);
-            track.ReleaseTempFile();
+            converted.reset();
         } else {
-            EXPECT_EQ(track.TempFile, nullptr);
+            EXPECT_EQ(converted, nullptr);
         }
         EXPECT_EQ(ReadAll(track.FullName), before);
         EXPECT_EQ(Leftovers(), QStringList());
@@ -260,14 +328,15 @@ TEST_F(FormatHarmonisationTest, KeepsTheEncodersCopyOnlyWhenItSucceeds) {
 
 TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
     InstallEncoder(AfterCalls(2, "exit 1").c_str());
+    Track(128, 48000, 3, 4);
     Track(128, 44100);
-    Track(192, 44100);
+    Track(128, 44100);
     const QString output = work_.filePath(QStringLiteral("joined.mp3"));
     try {
-        FrameJoiner::Join(Tracks(), output, {});
+        Join(output);
         ADD_FAILURE() << "no failure";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(tracks_[0]->FullName() + ':'))
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(tracks_[1]->FullName() + ':'))
             << error.what();
     }
     EXPECT_EQ(EncoderCalls().size(), 2u) << "conversions run ahead of the join";
@@ -304,7 +373,7 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
         const QString output = work_.filePath(QStringLiteral("joined.mp3"));
         if (!decodes) {
             try {
-                FrameJoiner::Join(Tracks(), output, {});
+                Join(output);
                 ADD_FAILURE() << "no failure";
             } catch (const std::runtime_error& error) {
                 EXPECT_EQ(QString::fromUtf8(error.what()),
@@ -315,7 +384,7 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
             EXPECT_EQ(Leftovers(), QStringList());
             continue;
         }
-        FrameJoiner::Join(Tracks(), output, {});
+        Join(output);
         const auto calls = EncoderCalls();
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0].mid(0, 3), (QStringList{"--quiet", "--decode", track.FullName()}));
@@ -334,14 +403,15 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
 // An encoder that never ends is killed once a stop is asked for, and its copy removed.
 TEST_F(FormatHarmonisationTest, AStopEndsAHangingEncoder) {
     InstallEncoder("exec sleep 600");
+    Track(128, 48000, 3, 4);
     Track(128, 44100);
-    Track(192, 44100);
     const QByteArray first = ReadAll(tracks_[0]->FullName());
     QElapsedTimer clock;
     clock.start();
-    const JoinOptions options{.StopRequested = [&] { return clock.elapsed() > 300; }};
+    JoinPlan::Events events;
+    events.StopRequested = [&] { return clock.elapsed() > 300; };
     const QString output = work_.filePath(QStringLiteral("joined.mp3"));
-    EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), output, {}, options));
+    EXPECT_NO_THROW(EXPECT_FALSE(Join(output, {}, events)));
     EXPECT_LT(clock.elapsed(), 10'000);
     EXPECT_EQ(ReadAll(tracks_[0]->FullName()), first);
     EXPECT_FALSE(QFile::exists(output));
@@ -360,7 +430,7 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
     // A file gone since it was added is never given to the encoder.
     const Case cases[] = {
         {"succeeds", nullptr, -1, false, false, 3},
-        {"is stopped", nullptr, 66, false, false, 3},
+        {"is stopped", nullptr, 50, false, false, 3},
         {"fails on a later track", nullptr, -1, true, true, 2},
         {"fails while converting", "printf garbage > \"$out\"", -1, false, true, 3},
     };
@@ -372,18 +442,19 @@ TEST_F(FormatHarmonisationTest, NoConvertedCopyOutlivesTheJoinHoweverItEnds) {
             InstallGoodEncoder(c.conversions);
         else
             InstallEncoder(AfterCalls(c.conversions, c.encoder).c_str());
+        Track(160, 48000, 3, 4);
         Track(128, 44100);
-        Track(192, 48000);
-        Track(128, 48000);
+        Track(192, 44100);
+        Track(128, 44100);
         if (c.removeLastFile) {
             QFile::remove(tracks_.back()->FullName());
         }
         const QString output = work_.filePath(QStringLiteral("joined.mp3"));
         const auto stop = [&](int percent) { return percent == c.stopAt; };
         if (c.fails) {
-            EXPECT_THROW(FrameJoiner::Join(Tracks(), output, stop), std::runtime_error);
+            EXPECT_THROW(Join(output, stop), std::runtime_error);
         } else {
-            EXPECT_NO_THROW(FrameJoiner::Join(Tracks(), output, stop));
+            EXPECT_NO_THROW(Join(output, stop));
         }
 
         EXPECT_EQ(EncoderCalls().size(), static_cast<std::size_t>(c.conversions));

@@ -123,12 +123,15 @@ TEST_F(FrameJoinerTest, StopAtAnyReportLeavesNoOutputFileAndConvertsNoLaterTrack
         Track("a.mp3", Mp3Builder().Frames(3, At48k));
         Track("b.mp3", Mp3Builder().Frames(3, At48k));
         int conversions = 0;
-        std::vector<JoinTrack> tracks = Tracks();
-        for (JoinTrack& t : tracks)
-            t.PendingConversion = [&] { ++conversions; };
+        JoinOptions options;
+        options.ConvertedCopy = [&](std::size_t) -> std::unique_ptr<TemporaryFile> {
+            ++conversions;
+            return nullptr;
+        };
         int report = 0;
         const QString out = Path("out.mp3");
-        FrameJoiner::Join(std::move(tracks), out, [&](int) { return report++ == stopAt; });
+        FrameJoiner::Join(
+            Tracks(), out, [&](int) { return report++ == stopAt; }, options);
         EXPECT_FALSE(QFile::exists(out));
         EXPECT_EQ(conversions, stopAt == 2 ? 2 : stopAt);
     }

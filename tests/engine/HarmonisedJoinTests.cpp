@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FrameJoiner.h"
+#include "engine/JoinPlan.h"
 #include "model/TrackItem.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
@@ -102,28 +103,47 @@ protected:
         return frames;
     }
 
+    // The plan of a join of the tracks into output, without a tag.
+    JoinPlan Plan(const QString& output, ConversionSettings settings = {}) const {
+        JoinRequest request;
+        request.Tracks = Tracks();
+        request.Output = output;
+        request.ReplaceExisting = true;
+        request.Tag.Write = false;
+        request.Conversion = settings;
+        return JoinPlan(std::move(request));
+    }
+    void Join(const QString& output, ConversionSettings settings = {}) const {
+        JoinPlan plan = Plan(output, settings);
+        plan.Run({}, {});
+    }
+
     QString lame_;
     QTemporaryDir dir_;
     std::vector<std::unique_ptr<TrackItem>> tracks_;
 };
 
+// Only the track at another sample rate is re-encoded, to the rate of most of the audio; the
+// others keep their bitrates, which MP3 frames may change freely.
 TEST_F(HarmonisedJoinTest, MixedTracksJoinIntoOneStreamOfTheCommonFormat) {
     Track(QStringLiteral("low"), 128, 44100);
-    Track(QStringLiteral("high"), 192, 48000);
+    const TrackItem& high = Track(QStringLiteral("high"), 192, 48000);
     const TrackItem& common = Track(QStringLiteral("common"), 160, 48000);
     const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
-    FrameJoiner::Join(Tracks(), output, {});
+    Join(output);
 
     Mp3FileReader reader(output);
     ASSERT_TRUE(reader.HasInfoFrame());
-    reader.ReadNextFrame(); // the header frame, at the lowest bitrate that holds it
+    ASSERT_TRUE(reader.Index().IsVariableBitRate());
+    reader.ReadNextFrame(); // the header frame
     int frames = 0;
     while (const auto frame = reader.ReadNextFrame()) {
-        ASSERT_EQ(frame->BitRate(), 160000) << "frame " << frames;
+        ASSERT_TRUE(frame->BitRate() == 160000 || frame->BitRate() == 192000) << "frame " << frames;
         ASSERT_EQ(frame->SampleRate(), 48000) << "frame " << frames;
         ++frames;
     }
     EXPECT_GT(frames, 3 * 2 * 48000 / 1152);
+    EXPECT_TRUE(ReadAll(output).contains(Frames(high.FullName())));
     EXPECT_TRUE(ReadAll(output).contains(Frames(common.FullName())));
 
     if (const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
@@ -156,6 +176,12 @@ TEST_F(HarmonisedJoinTest, TheLoudnessIsThatOfTheJoinedFile) {
     Track(QStringLiteral("common"), 160, 48000);
     const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
     std::optional<JoinedAudioTag::Loudness> measured;
+    // The plan's conversions, then a join of its own that only measures.
+    JoinPlan plan = Plan(output, {.SameBitRate = true});
+    ASSERT_EQ(plan.Conversions().size(), 2u);
+    plan.Run({}, {});
+    std::vector<JoinTrack> joined;
+    joined.push_back(JoinTrack::Of(TrackItem(output)));
     JoinOptions options;
     options.HeaderData = std::vector<std::uint8_t>(10, 0);
     options.MeasureLoudness = true;
@@ -163,7 +189,8 @@ TEST_F(HarmonisedJoinTest, TheLoudnessIsThatOfTheJoinedFile) {
         measured = loudness;
         return *options.HeaderData;
     };
-    ASSERT_TRUE(FrameJoiner::Join(Tracks(), output, {}, options));
+    ASSERT_TRUE(
+        FrameJoiner::Join(joined, dir_.filePath(QStringLiteral("measured.mp3")), {}, options));
     ASSERT_TRUE(measured);
     // The tone's peak is 8000 of 32768, a little more once encoded.
     EXPECT_NEAR(measured->Peak, 8000.0 / 32768, 0.02);
@@ -183,7 +210,7 @@ TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByT
     const TrackItem& low = Track(QStringLiteral("low"), 128, 44100);
     const TrackItem& high = Track(QStringLiteral("high"), 192, 48000);
     const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
-    FrameJoiner::Join(Tracks(), output, {}, {.ConversionBitRate = 96});
+    Join(output, {.BitRate = 96, .SameBitRate = true});
     Mp3FileReader reader(output);
     int frames = 0;
     while (const auto frame = reader.ReadNextFrame()) {
@@ -195,23 +222,28 @@ TEST_F(HarmonisedJoinTest, ConversionsTargetTheChosenBitrateOrAreRefusedTrackByT
 
     const QString refused = dir_.filePath(QStringLiteral("refused.mp3"));
     try {
-        FrameJoiner::Join(Tracks(), refused, {}, {.RefuseConversions = true});
+        Join(refused, {.SameBitRate = true, .Refuse = true});
         ADD_FAILURE() << "joined";
     } catch (const std::runtime_error& error) {
         // The first line counts the tracks in the catalog's plural forms, which the test
         // binary does not install.
         const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.startsWith("the tracks cannot be joined without converting "))
+        EXPECT_TRUE(message.startsWith("the tracks cannot be joined without re-encoding "))
             << error.what();
-        EXPECT_TRUE(message.contains(" to 160 kbps, 48 kHz:\n  ")) << error.what();
+        EXPECT_TRUE(message.contains(" to 160 kbit/s, 48 kHz:\n  ")) << error.what();
         EXPECT_EQ(message.section(":\n  ", 1),
-                  low.FullName() + ": sample rate 44.1 kHz, not 48 kHz; bitrate 128 kbps, " +
-                      "not 160 kbps\n  " + high.FullName() + ": bitrate 192 kbps, not 160 kbps");
+                  low.FullName() + ": sample rate 44.1 kHz, not 48 kHz; bitrate 128 kbit/s, " +
+                      "not 160 kbit/s\n  " + high.FullName() +
+                      ": bitrate 192 kbit/s, not 160 kbit/s");
     }
     EXPECT_FALSE(QFileInfo::exists(refused));
-    // MPEG-1 has no 144 kbps.
-    EXPECT_THROW(FrameJoiner::Join(Tracks(), refused, {}, {.ConversionBitRate = 144}),
-                 std::runtime_error);
+    // MPEG-1 has no 144 kbit/s: refused before anything is converted or written.
+    const JoinPlan odd = Plan(refused, {.BitRate = 144});
+    ASSERT_FALSE(odd.CanRun());
+    EXPECT_EQ(odd.Refusals().front().Text(),
+              low.FullName() + ": 144 kbit/s is no bitrate of MP3 audio at 48 kHz; it cannot be "
+                               "re-encoded to it");
+    EXPECT_THROW(Join(refused, {.BitRate = 144}), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(refused));
 }
 
@@ -222,7 +254,7 @@ TEST_F(HarmonisedJoinTest, AMonoTrackAmongStereoOnesBecomesStereo) {
     TrackItem& mono = Track(QStringLiteral("mono"), 128, 44100, true);
     ASSERT_EQ(mono.Frames()->FirstAudioHeader().Channels(), ChannelMode::Mono);
     const QString output = dir_.filePath(QStringLiteral("joined.mp3"));
-    FrameJoiner::Join(Tracks(), output, {});
+    Join(output);
 
     Mp3FileReader reader(output);
     EXPECT_FALSE(reader.Index().ChangesFormat());

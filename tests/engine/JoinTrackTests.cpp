@@ -3,7 +3,6 @@
 #include "model/TrackItem.h"
 #include "tests/support/Mp3Builder.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,42 +40,6 @@ TEST_F(JoinTrackTest, TakesTheTracksValuesAsTheyAreNow) {
     EXPECT_EQ(track.Frames, item.Frames());
     EXPECT_EQ(track.Format,
               (FormatTarget{.BitRate = 160, .SampleRate = 48000, .VariableBitRate = false}));
-    EXPECT_FALSE(track.PendingConversion);
-    EXPECT_EQ(track.TempFile, nullptr);
-}
-
-TEST_F(JoinTrackTest, SourcePathRunsThePendingConversionOnEveryRead) {
-    JoinTrack track = JoinTrack::Of(Load());
-    EXPECT_EQ(track.SourcePath(), track.FullName);
-
-    int runs = 0;
-    track.PendingConversion = [&] { ++runs; };
-    EXPECT_EQ(track.SourcePath(), track.FullName);
-    EXPECT_EQ(track.SourcePath(), track.FullName);
-    EXPECT_EQ(runs, 2);
-
-    track.PendingConversion = [&track] {
-        track.TempFile = TemporaryFile::Create(QStringLiteral("mp3"));
-    };
-    const QString converted = track.SourcePath();
-    ASSERT_NE(track.TempFile, nullptr);
-    EXPECT_EQ(converted, track.TempFile->FileName());
-    EXPECT_TRUE(QFileInfo::exists(converted));
-
-    track.ReleaseTempFile();
-    EXPECT_FALSE(track.PendingConversion);
-    EXPECT_EQ(track.TempFile, nullptr);
-    EXPECT_FALSE(QFileInfo::exists(converted));
-    EXPECT_EQ(track.SourcePath(), track.FullName);
-}
-
-TEST_F(JoinTrackTest, ReleaseWithoutTempFileOnlyClearsThePendingConversion) {
-    JoinTrack track = JoinTrack::Of(Load());
-    track.PendingConversion = [] {};
-    track.ReleaseTempFile();
-    EXPECT_FALSE(track.PendingConversion);
-    EXPECT_EQ(track.TempFile, nullptr);
-    EXPECT_TRUE(QFileInfo::exists(track.FullName));
 }
 
 } // namespace

@@ -304,19 +304,18 @@ TEST_F(JoinerViewModelMergeTest, AJoinThatMergedNothingIsNeverReportedAsAMerge) 
     ExpectNothingAfterTheJoin();
     QFile::rename(Path("moved.mp3"), Path("b.mp3"));
 
-    // An output that cannot be replaced: a failure like any other, no tag, nothing after it.
+    // An output that cannot be written, and the output among the inputs: the plan refuses them
+    // in a message before anything is joined; nothing after it.
     QDir().mkpath(Path("taken.mp3"));
     MergeInto(Path("taken.mp3"));
-    ASSERT_EQ(services.Errors().size(), 2);
-    EXPECT_TRUE(services.Errors()[1].startsWith(Path("taken.mp3") +
-                                                ": could not be replaced: it is a folder"))
-        << services.Errors()[1].toStdString();
-    EXPECT_TRUE(services.Messages().isEmpty());
-    ExpectNothingAfterTheJoin();
-
-    // The output among the inputs.
     MergeInto(Path("a.mp3"));
-    EXPECT_EQ(services.Errors().size(), 3);
+    EXPECT_EQ(services.Errors().size(), 1);
+    ASSERT_EQ(services.Messages().size(), 2);
+    EXPECT_EQ(services.Messages()[0], "The tracks cannot be merged:\n\n" + Path("taken.mp3") +
+                                          ": it is a folder; give the name of a file to write");
+    EXPECT_EQ(services.Messages()[1], "The tracks cannot be merged:\n\n" + Path("a.mp3") +
+                                          ": the output file is the track " + Path("a.mp3") +
+                                          "; choose another output file");
     ExpectNothingAfterTheJoin();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files),
               QStringList({"a.mp3", "b.mp3", "old.mp3"}));
@@ -376,7 +375,7 @@ TEST_F(JoinerViewModelMergeTest, MergeCannotStartAgainWhileItsJoinRuns) {
 // search adds others: the merged file is still the two tracks of the start.
 TEST_F(JoinerViewModelMergeTest, RowsRemovedAndTracksAddedWhileTheJoinRunsChangeNothingOfIt) {
     const FrameSpec common{.bitRate = 160000, .sampleRate = 48000};
-    Add({Track("a.mp3", 10, {}, common), Track("b.mp3", 20, {}, {.sampleRate = 48000})});
+    Add({Track("a.mp3", 10, {}, common), Track("b.mp3", 5, {}, {.sampleRate = 44100})});
     QDir().mkpath(Path("found"));
     Track("found/c.mp3", 5);
     Track("found/d.mp3", 6);
@@ -495,17 +494,17 @@ struct ScriptedChoices {
 TEST_F(JoinerViewModelMergeTest, TracksToReencodeAreToldBeforeTheMergeWhichACancelEnds) {
     Add({Track("a.mp3", 10), Track("b.mp3", 10, {}, {.bitRate = 64000, .sampleRate = 32000}),
          Track("c.mp3", 10)});
-    EXPECT_EQ(JoinerViewModel::TracksToConvert(model.Items().Items()), QList<TrackItem*>{At(1)});
     ASSERT_TRUE(WaitUntil([&] { return !model.ConversionTarget().isEmpty(); }));
-    EXPECT_EQ(model.ConversionTarget(), "128 kbit/s, 44100 Hz");
+    EXPECT_EQ(model.ConversionTarget(), "128 kbit/s, 44.1 kHz");
     EXPECT_EQ(model.ConvertedTracks(), QList<TrackItem*>{At(1)});
+    EXPECT_EQ(model.ConversionReasons(At(1)), QStringList{"sample rate 32 kHz, not 44.1 kHz"});
 
     ScriptedChoices choices;
     choices.answers = {1};
     model.CommandMerge()->Execute();
     ASSERT_EQ(choices.asked.size(), 1);
-    EXPECT_TRUE(choices.asked[0].contains("re-encoded to 128 kbit/s, 44100 Hz"));
-    EXPECT_TRUE(choices.asked[0].contains("b.mp3 (64 kbit/s, 32000 Hz)"));
+    EXPECT_TRUE(choices.asked[0].contains("re-encoded to 128 kbit/s, 44.1 kHz"));
+    EXPECT_TRUE(choices.asked[0].contains("b.mp3: sample rate 32 kHz, not 44.1 kHz"));
     EXPECT_FALSE(choices.asked[0].contains("a.mp3"));
     EXPECT_EQ(choices.offered, QStringList({"Merge", "Cancel"}));
     EXPECT_TRUE(services.dialogs->saveRequests.isEmpty()) << "cancelled before the save dialog";

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/JoinLayout.h"
+#include "platform/framework/TemporaryFile.h"
+#include "platform/tags/JoinedAudioTag.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Corvane::Tessellon::Presentation {
+
+struct JoinTrack;
+
+// How FrameJoiner joins: what goes before the frames and after them, and where the frames of a
+// converted track come from. The join plan fills it in.
+struct JoinOptions {
+    // Keeps the Xing, Info and VBRI frames of every track but the first, which decoders play as a
+    // frame of silence at each join; by default they are left out.
+    bool KeepHeaders = false;
+    // Asked while a track is copied or converted, from any thread: true stops the join there
+    // as a stop at a progress report would.
+    std::function<bool()> StopRequested;
+    // Written instead of the first track's header data: the output's own tag, so that writing
+    // it after the join never moves the frames.
+    std::optional<std::vector<std::uint8_t>> HeaderData;
+    // Whether the join into a path may replace a file there. Without it, an existing file is
+    // refused at the start, and one that appears during the join is kept and fails the join.
+    bool ReplaceExisting = true;
+    // The re-encoded copy that tracks[track] is joined from, once it is made (the call may wait
+    // for the encoder, and throws its failure); null where the track is joined from its file.
+    std::function<std::unique_ptr<TemporaryFile>(std::size_t track)> ConvertedCopy;
+    // Called once a track read only in part is walked and has its exact figures; throws, naming
+    // the file, where the walk overturns what was decided on the estimates.
+    std::function<void(std::size_t track, JoinTrack&)> Walked;
+    // Decodes the frames written on every core and measures their loudness for FinalHeaderData;
+    // the output must then be a file that is not sequential.
+    bool MeasureLoudness = false;
+    // Called once every frame is written, before the output is complete, with where the tracks
+    // went and, when measured, their loudness; its bytes replace HeaderData, which must be given,
+    // and must be as long (a tag whose chapters point there).
+    std::function<std::vector<std::uint8_t>(const JoinLayout&,
+                                            const std::optional<JoinedAudioTag::Loudness>&)>
+        FinalHeaderData;
+};
+
+} // namespace Corvane::Tessellon::Presentation
