@@ -405,6 +405,45 @@ TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
     EXPECT_TRUE(out.read(4096).contains("Huge"));
 }
 
+// A first input whose tag holds 3.2 million tiny TXXX frames: the output's tag keeps the first
+// frames, says in one line how many it left out, and the join stays fast and small.
+TEST_F(TessellonJoinSafetyTest, AFirstTagOfMillionsOfFramesCostsLittle) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory and time hide the program's";
+#endif
+    const QString a = Input("a.mp3");
+    constexpr int Frames = 3'200'000;
+    {
+        const QByteArray frame("TXXX\0\0\0\3\0\0\0\0x", 13);
+        QByteArray tag("ID3\3\0\0", 6);
+        const qint64 body = qint64(Frames) * frame.size() + 5 + 10;
+        for (int shift = 21; shift >= 0; shift -= 7)
+            tag.append(char((body >> shift) & 0x7F));
+        tag += QByteArray("TIT2\0\0\0\5\0\0\0Many", 15);
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tag);
+        file.write(frame.repeated(Frames));
+        const auto audio = Mp3Builder().Frames(100).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "tessellon-join: " + a +
+                              ": its tag is too large to copy whole; the output's tag leaves out "
+                              "3,195,905 frames of 39.62 MiB past its first 4,096\n");
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(qint64(usage.ru_maxrss) << 10, qint64(128) << 20);
+    QFile out(Input("out.mp3"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_LT(out.size(), qint64(1) << 20);
+    EXPECT_TRUE(out.readAll().contains("Many"));
+}
+
 // A reader of standard output that goes away, before the first byte, after some or while lame
 // converts, ends the join as SIGPIPE ends a program in a pipeline: no message, lame ended and
 // nothing left in the temporary folder.
