@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -17,7 +19,9 @@
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -157,6 +161,22 @@ protected:
         return state < line.size() && line[state] != 'Z';
     }
 
+    // A running child of parent with that command name, else 0.
+    static pid_t ChildNamed(pid_t parent, const QByteArray& name) {
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile stat("/proc/" + entry + "/stat");
+            if (entry.toInt() == 0 || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+            const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+            if (line.mid(open + 1, close - open - 1) == name && rest.size() > 1 &&
+                rest[0] != "Z" && rest[1].toInt() == parent)
+                return static_cast<pid_t>(entry.toInt());
+        }
+        return 0;
+    }
+
     static bool EndsSoon(pid_t pid) {
         for (int i = 0; i < 200 && Alive(pid); ++i)
             QThread::msleep(10);
@@ -264,6 +284,33 @@ TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
         EXPECT_EQ(Await(listing), QByteArray());
         EXPECT_EQ(Entries(Temp()), QStringList());
         EXPECT_EQ(Entries(Inputs()), (QStringList{"a.mp3", "c.mp3"}));
+    }
+}
+
+// The real lame, whichever of the join's threads started it, is gone 1 s after the join is
+// killed. This process takes in the orphans meanwhile, so that it sees where lame went.
+TEST_F(TessellonJoinSafetyTest, NoEncoderOutlivesAKilledJoin) {
+    if (QStandardPaths::findExecutable("lame").isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    const QString a = Track("a.mp3", 30'000), other = Track("c.mp3", 20'000, Other);
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const auto reaper = qScopeGuard([] { ::prctl(PR_SET_CHILD_SUBREAPER, 0); });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess process;
+        Start(process, {"-q", "-f", "-o", Input("out.mp3"), a, other});
+        const auto join = static_cast<pid_t>(process.processId());
+        pid_t lame = 0;
+        for (int i = 0; i < 1000 && lame == 0; ++i, QThread::msleep(10))
+            lame = ChildNamed(join, "lame");
+        ASSERT_NE(lame, 0) << "lame never started";
+        QThread::msleep(50 * round);
+        ::kill(join, SIGKILL);
+        ASSERT_TRUE(process.waitForFinished(10'000));
+        QThread::msleep(1000);
+        EXPECT_FALSE(Alive(lame)) << "lame outlived the killed join";
+        ::kill(lame, SIGKILL);
+        ::waitpid(lame, nullptr, 0);
     }
 }
 
