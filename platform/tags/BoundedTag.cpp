@@ -34,8 +34,8 @@ std::uint32_t FrameSize(const std::uint8_t* field, int version) {
 std::size_t FirstFrame(std::span<const std::uint8_t> body, int version, std::uint8_t flags) {
     if ((flags & Extended) == 0 || version == 2 || body.size() < 4)
         return 0;
-    const std::uint32_t size = version == 3 ? BigEndian(body.data(), 4) + 4
-                                            : FrameSize(body.data(), 4);
+    const std::uint32_t size =
+        version == 3 ? BigEndian(body.data(), 4) + 4 : FrameSize(body.data(), 4);
     return std::min<std::size_t>(size, body.size());
 }
 
@@ -76,7 +76,8 @@ std::optional<BoundedTag> BoundedTag::Of(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     // The kept frames as they stand, without the extended header (its CRC and restrictions
     // told of the whole tag), the footer and the tag-wide unsynchronisation undone above.
-    BoundedTag bounded{.Bytes = {}, .FramesLeftOut = frames - MaxFrames, .BytesLeftOut = bytesLeftOut};
+    BoundedTag bounded{
+        .Bytes = {}, .FramesLeftOut = frames - MaxFrames, .BytesLeftOut = bytesLeftOut};
     bounded.Bytes.assign(bytes.begin(), bytes.begin() + Id3v2Header::Size);
     bounded.Bytes[5] = header->Flags & ~(Extended | Footer | (version < 4 ? Unsynchronised : 0));
     bounded.Bytes.insert(bounded.Bytes.end(), body.begin() + first, body.begin() + keptEnd);

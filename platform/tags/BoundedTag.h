@@ -13,8 +13,8 @@ namespace Corvane::Tessellon::Presentation {
 // and minutes; walking the frame headers costs a few milliseconds.
 struct BoundedTag {
     static constexpr std::int64_t MaxFrames = 4096;
-    // The fewest bytes a tag of more than MaxFrames frames takes: a header and one byte each.
-    static constexpr std::int64_t FewestBytesOfTooMany = (MaxFrames + 1) * 11;
+    // The fewest bytes a tag of more than MaxFrames frames takes: the headers of version 2.2.
+    static constexpr std::int64_t FewestBytesOfTooMany = (MaxFrames + 1) * 6;
 
     // The bytes to read in place of the given ones: a tag of the first MaxFrames frames and
     // whatever followed the tag.

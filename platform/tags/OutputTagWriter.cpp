@@ -15,12 +15,12 @@
 #include <memory>
 #include <stdexcept>
 #include <taglib/chapterframe.h>
-#include <taglib/tbytevectorstream.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tableofcontentsframe.h>
+#include <taglib/tbytevectorstream.h>
 #include <taglib/textidentificationframe.h>
 
 namespace Corvane::Tessellon::Presentation {

@@ -15,8 +15,8 @@ namespace {
 // The leading tag, cut by BoundedTag, when it may hold too many frames for TagLib to read.
 std::optional<BoundedTag> TooManyFrames(TagLib::FileStream& stream) {
     const TagLib::ByteVector start = stream.readBlock(Id3v2Header::Size);
-    const auto header = Id3v2Header::Parse(
-        {reinterpret_cast<const std::uint8_t*>(start.data()), start.size()});
+    const auto header =
+        Id3v2Header::Parse({reinterpret_cast<const std::uint8_t*>(start.data()), start.size()});
     stream.seek(0);
     if (!header || header->BodySize < BoundedTag::FewestBytesOfTooMany)
         return std::nullopt;

@@ -170,8 +170,8 @@ protected:
             const QByteArray line = stat.readAll();
             const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
             const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-            if (line.mid(open + 1, close - open - 1) == name && rest.size() > 1 &&
-                rest[0] != "Z" && rest[1].toInt() == parent)
+            if (line.mid(open + 1, close - open - 1) == name && rest.size() > 1 && rest[0] != "Z" &&
+                rest[1].toInt() == parent)
                 return static_cast<pid_t>(entry.toInt());
         }
         return 0;
@@ -489,6 +489,28 @@ TEST_F(TessellonJoinSafetyTest, AFirstTagOfMillionsOfFramesCostsLittle) {
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_LT(out.size(), qint64(1) << 20);
     EXPECT_TRUE(out.readAll().contains("Many"));
+}
+
+// A first tag whose size runs past the end of the file is no tag to copy: the join leaves it
+// out and says what it claims.
+TEST_F(TessellonJoinSafetyTest, AFirstTagThatClaimsMoreThanTheFileIsLeftOut) {
+    const QString a = Input("a.mp3");
+    {
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("ID3\3\0\0\x04\x25\x28\x40TIT2\0\0\0\5\0\0\0Lost", 25));
+        const auto audio = Mp3Builder().Frames(100).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err.toStdString(),
+              ("tessellon-join: " + a +
+               ": its tag is too large to copy whole; the output's tag leaves out "
+               "all of it, since it claims 9000010 bytes, past the end of the "
+               "file\n")
+                  .toStdString());
+    EXPECT_TRUE(QFile::exists(Input("out.mp3")));
 }
 
 // A reader of standard output that goes away, before the first byte, after some or while lame
