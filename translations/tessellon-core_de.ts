@@ -870,12 +870,12 @@ gewünschten Samples.
     <name>OutputTagWriter</name>
     <message>
         <source>in the temporary folder %1: %2</source>
-        <translation>im temporären Ordner %1: %2</translation>
+        <translation type="vanished">im temporären Ordner %1: %2</translation>
     </message>
     <message>
         <source>the output tag cannot be made from its tag; %1</source>
         <extracomment>%1 says why: &quot;the temporary folder ... is full&quot;, or &quot;in the temporary folder ...: ...&quot;.</extracomment>
-        <translation>der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden; %1</translation>
+        <translation type="vanished">der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden; %1</translation>
     </message>
     <message>
         <source>cannot be opened to write its tag</source>
@@ -901,7 +901,30 @@ gewünschten Samples.
     </message>
     <message>
         <source>TagLib could not write it</source>
-        <translation>TagLib konnte ihn nicht schreiben</translation>
+        <translation type="vanished">TagLib konnte ihn nicht schreiben</translation>
+    </message>
+    <message>
+        <source>%1 more frames of %2</source>
+        <extracomment>A part of a tag that was left out: %1 counts frames, as &quot;2,497&quot;, %2 is their size.</extracomment>
+        <translation>%1 weitere Frames mit %2</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>all of it, since it claims %1 bytes, past the end of the file</source>
+        <extracomment>A part of a tag that was left out: all of it. %1 counts bytes.</extracomment>
+        <translation>ihn ganz, da er %1 Bytes angibt, über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>%1 frames of %2 past its first %3</source>
+        <extracomment>A part of a tag that was left out: %1 counts frames, %2 is their size, %3 the frames kept.</extracomment>
+        <translation>%1 Frames mit %2 nach seinen ersten %3</translation>
+    </message>
+    <message>
+        <source>the output tag cannot be made from its tag</source>
+        <translation>der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden</translation>
     </message>
 </context>
 <context>

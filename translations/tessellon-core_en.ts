@@ -765,15 +765,6 @@ players start and end on the samples asked.
 <context>
     <name>OutputTagWriter</name>
     <message>
-        <source>in the temporary folder %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the output tag cannot be made from its tag; %1</source>
-        <extracomment>%1 says why: &quot;the temporary folder ... is full&quot;, or &quot;in the temporary folder ...: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot be opened to write its tag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,7 +787,26 @@ players start and end on the samples asked.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TagLib could not write it</source>
+        <source>%1 more frames of %2</source>
+        <extracomment>A part of a tag that was left out: %1 counts frames, as &quot;2,497&quot;, %2 is their size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all of it, since it claims %1 bytes, past the end of the file</source>
+        <extracomment>A part of a tag that was left out: all of it. %1 counts bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 frames of %2 past its first %3</source>
+        <extracomment>A part of a tag that was left out: %1 counts frames, %2 is their size, %3 the frames kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output tag cannot be made from its tag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

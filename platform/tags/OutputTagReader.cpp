@@ -13,7 +13,7 @@ namespace Corvane::Tessellon::Presentation {
 
 OutputTag OutputTagReader::Read(const QString& path) {
     InstallLatin1Handlers();
-    const ReadOnlyTagFile opened(path, false);
+    const ReadOnlyTagFile opened(path);
     const TagLib::FileRef& file = opened.Ref();
     if (file.isNull() || !file.tag())
         Fail(path, tr("no tag can be read from this file"));

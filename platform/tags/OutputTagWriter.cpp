@@ -3,21 +3,24 @@
 
 #include "platform/framework/Failure.h"
 #include "platform/framework/FileSizeConverter.h"
-#include "platform/framework/TemporaryFile.h"
+#include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/tags/BoundedTag.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
-#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <taglib/chapterframe.h>
 #include <taglib/commentsframe.h>
+#include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tableofcontentsframe.h>
+#include <taglib/tbytevectorstream.h>
 #include <taglib/textidentificationframe.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -26,19 +29,6 @@ namespace {
 
 using TagLib::ID3v2::Frame;
 using TagLib::ID3v2::Tag;
-
-// Writing the output tag in the temporary folder failed; a full folder is the likely cause,
-// and said only when it is so.
-[[noreturn]] void FailTemporary(const QString& firstTrack, const QString& why) {
-    const QString full = TemporaryFile::FullFolder();
-    const QString reason = !full.isEmpty()
-                               ? full
-                               : OutputTagWriter::tr("in the temporary folder %1: %2")
-                                     .arg(QDir::toNativeSeparators(QDir::tempPath()), why);
-    //: %1 says why: "the temporary folder ... is full", or "in the temporary folder ...: ...".
-    Fail(firstTrack,
-         OutputTagWriter::tr("the output tag cannot be made from its tag; %1").arg(reason));
-}
 
 std::unique_ptr<TagLib::MPEG::File> Open(const QString& path) {
     auto file = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData(), false);
@@ -194,6 +184,21 @@ QString Described(const Frame& frame) {
         .arg(QString::fromLatin1(frame.frameID().data(), int(frame.frameID().size())), size);
 }
 
+// The largest few by name and the rest as a count: a tag of thousands of frames left out
+// makes one line, not a line of megabytes.
+void Describe(const std::vector<const Frame*>& frames, std::uint64_t bytes, QStringList* leftOut) {
+    constexpr std::size_t Named = 3;
+    for (std::size_t i = 0; i < frames.size() && i < Named; ++i) {
+        leftOut->append(Described(*frames[i]));
+        bytes -= frames[i]->size() + Frame::headerSize(4);
+    }
+    if (frames.size() > Named)
+        //: A part of a tag that was left out: %1 counts frames, as "2,497", %2 is their size.
+        leftOut->append(OutputTagWriter::tr("%1 more frames of %2")
+                            .arg(QLocale().toString(qulonglong(frames.size() - Named)),
+                                 FileSizeConverter::FormatSize(qint64(bytes))));
+}
+
 void LeaveOutOversizedFrames(Tag& tag, QStringList* leftOut) {
     std::vector<Frame*> frames(tag.frameList().begin(), tag.frameList().end());
     std::uint64_t total = 0;
@@ -201,14 +206,20 @@ void LeaveOutOversizedFrames(Tag& tag, QStringList* leftOut) {
         total += frame->size() + Frame::headerSize(4);
     std::stable_sort(frames.begin(), frames.end(),
                      [](const Frame* a, const Frame* b) { return a->size() > b->size(); });
+    std::vector<const Frame*> removed;
+    std::uint64_t removedBytes = 0;
     for (Frame* frame : frames) {
         if (total <= OutputTagWriter::MaxTagSize)
-            return;
-        total -= frame->size() + Frame::headerSize(4);
-        if (leftOut)
-            leftOut->append(Described(*frame));
-        tag.removeFrame(frame);
+            break;
+        const std::uint64_t bytes = frame->size() + Frame::headerSize(4);
+        total -= bytes;
+        removedBytes += bytes;
+        removed.push_back(frame);
     }
+    if (leftOut)
+        Describe(removed, removedBytes, leftOut);
+    for (const Frame* frame : removed)
+        tag.removeFrame(const_cast<Frame*>(frame));
 }
 
 void Save(TagLib::MPEG::File& file, const QString& path) {
@@ -217,59 +228,103 @@ void Save(TagLib::MPEG::File& file, const QString& path) {
         Fail(path, OutputTagWriter::tr("cannot write its tag"));
 }
 
+void Render(TagLib::MPEG::File& file, const QString& path, const OutputTag& tag,
+            const JoinedAudioTag& audio, QStringList* leftOut) {
+    Apply(*file.ID3v2Tag(true), tag, audio);
+    LeaveOutOversizedFrames(*file.ID3v2Tag(), leftOut);
+    Save(file, path);
+}
+
 } // namespace
 
 void OutputTagWriter::Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio,
                             QStringList* leftOut) {
     InstallLatin1Handlers();
-    const auto file = Open(path);
-    Apply(*file->ID3v2Tag(true), tag, audio);
-    LeaveOutOversizedFrames(*file->ID3v2Tag(), leftOut);
-    Save(*file, path);
+    Render(*Open(path), path, tag, audio, leftOut);
 }
 
 namespace {
 
-// The first track's header data and first frames, enough for TagLib to find the audio.
-void WriteHead(const QString& firstTrack, const QString& head) {
+// The first track's header data and first frames, enough for TagLib to find the audio, with
+// the tag cut to what TagLib can read in bounded time and memory. Read into one buffer, which
+// TagLib's frames then share: a huge picture is held once until it is left out.
+struct Head {
+    TagLib::ByteVector Bytes;
+    std::size_t FramesSize = 0;
+};
+
+std::span<const std::uint8_t> Span(const TagLib::ByteVector& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+TagLib::ByteVector HeaderData(const QString& firstTrack, const Mp3FileReader& reader) {
+    QFile file(firstTrack);
+    TagLib::ByteVector bytes(unsigned(reader.HeaderDataLength()), '\0');
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.read(bytes.data(), bytes.size()) != qint64(bytes.size()))
+        Fail(firstTrack, OutputTagWriter::tr("cannot read: %1").arg(file.errorString()));
+    return bytes;
+}
+
+Head ReadHead(const QString& firstTrack, QStringList* leftOut) {
     constexpr int Frames = 3;
-    QFile out(head);
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Mp3FileReader reader(firstTrack);
-    const auto write = [&](std::span<const std::uint8_t> bytes) {
-        written = written &&
-                  out.write(reinterpret_cast<const char*>(bytes.data()),
-                            static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    };
-    write(reader.GetHeaderData());
+    Head head{.Bytes = HeaderData(firstTrack, reader)};
+    const auto claimed = Id3v2Header::Parse(Span(head.Bytes));
+    if (claimed && claimed->TagSize() > std::int64_t(head.Bytes.size())) {
+        // The reader found the audio inside what the tag claims: the tag is no tag to copy.
+        head.Bytes.clear();
+        if (leftOut)
+            //: A part of a tag that was left out: all of it. %1 counts bytes.
+            leftOut->append(OutputTagWriter::tr("all of it, since it claims %1 bytes, past the "
+                                                "end of the file")
+                                .arg(claimed->TagSize()));
+    } else if (const auto bounded = BoundedTag::Of(Span(head.Bytes))) {
+        head.Bytes = TagLib::ByteVector(reinterpret_cast<const char*>(bounded->Bytes.data()),
+                                        unsigned(bounded->Bytes.size()));
+        if (leftOut)
+            //: A part of a tag that was left out: %1 counts frames, %2 is their size, %3 the
+            //: frames kept.
+            leftOut->append(OutputTagWriter::tr("%1 frames of %2 past its first %3")
+                                .arg(QLocale().toString(bounded->FramesLeftOut),
+                                     FileSizeConverter::FormatSize(bounded->BytesLeftOut),
+                                     QLocale().toString(BoundedTag::MaxFrames)));
+    }
     for (int i = 0; i < Frames; ++i) {
         const auto frame = reader.ReadNextFrame();
         if (!frame)
             break;
-        write(frame->RawData());
+        const auto raw = frame->RawData();
+        head.Bytes.append(
+            TagLib::ByteVector(reinterpret_cast<const char*>(raw.data()), unsigned(raw.size())));
+        head.FramesSize += raw.size();
     }
-    if (!written || !out.flush())
-        FailTemporary(firstTrack, out.errorString());
+    return head;
 }
 
 } // namespace
 
-// The tag is written into a small file of the first track's header data and first frames, so
-// that the join can put it before the frames: written after them, a tag that outgrows the old
-// one's room would make TagLib rewrite the whole joined file. The small file has no name the
-// user knows: failures name the first track.
+// The tag is made in memory, on the first track's header data and first frames, so that the
+// join can put it before the frames: written after them, a tag that outgrows the old one's room
+// would make TagLib rewrite the whole joined file. Failures name the first track.
 std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& firstTrack,
                                                             const OutputTag& tag,
                                                             const JoinedAudioTag& audio,
                                                             QStringList* leftOut) {
-    const auto head = TemporaryFile::Create(QStringLiteral("mp3"));
-    WriteHead(firstTrack, head->FileName());
+    InstallLatin1Handlers();
+    Head head = ReadHead(firstTrack, leftOut);
+    TagLib::ByteVectorStream stream(head.Bytes);
+    head.Bytes.clear();
+    TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid() || file.firstFrameOffset() < 0)
+        Fail(firstTrack, tr("no MPEG audio frame found, so no tag is written"));
     try {
-        Write(head->FileName(), tag, audio, leftOut);
-        return Mp3FileReader(head->FileName()).GetHeaderData();
+        Render(file, firstTrack, tag, audio, leftOut);
     } catch (const std::runtime_error&) {
-        FailTemporary(firstTrack, tr("TagLib could not write it"));
+        Fail(firstTrack, tr("the output tag cannot be made from its tag"));
     }
+    const TagLib::ByteVector& rendered = *stream.data();
+    return {rendered.begin(), rendered.end() - std::ptrdiff_t(head.FramesSize)};
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -27,12 +27,16 @@ public:
     // joined file's own chapters and loudness take their place when audio gives them. Fails
     // with a std::runtime_error naming the file.
     // TagLib holds a tag two or three times over while it writes it: frames that would make the
-    // tag larger than MaxTagSize are left out, the largest first, and described in leftOut.
+    // tag larger than MaxTagSize are left out, the largest first, and described in leftOut
+    // (the largest few by name, the rest as a count).
     static void Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio = {},
                       QStringList* leftOut = nullptr);
     // The header data of a joined file whose first track is firstTrack, with its tag as Write
     // leaves it; the join writes these bytes before the frames. Audio that differs only in the
-    // numbers of its chapters and loudness gives header data of the same size. Fails as Write does.
+    // numbers of its chapters and loudness gives header data of the same size. Made in memory:
+    // it needs no temporary folder. A tag of more than BoundedTag::MaxFrames frames keeps its
+    // first ones, and a tag whose size runs past the end of the file is left out whole; leftOut
+    // says so. Fails as Write does.
     static std::vector<std::uint8_t> RenderHeaderData(const QString& firstTrack,
                                                       const OutputTag& tag,
                                                       const JoinedAudioTag& audio = {},

@@ -2,17 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <taglib/fileref.h>
+#include <taglib/tbytevectorstream.h>
 #include <taglib/tfilestream.h>
 
 namespace Corvane::Tessellon::Presentation {
 
 // A file opened by the tag library for reading only. TagLib opens a file by its name for reading
 // and writing where it may, and closing it then tells file watchers (indexers, sync clients) that
-// it was written.
+// it was written. Only the tags are read; a leading tag of too many frames is read cut
+// (BoundedTag).
 class ReadOnlyTagFile {
 public:
-    explicit ReadOnlyTagFile(const QString& path, bool readAudioProperties = true);
+    explicit ReadOnlyTagFile(const QString& path);
     ReadOnlyTagFile(const ReadOnlyTagFile&) = delete;
     ReadOnlyTagFile& operator=(const ReadOnlyTagFile&) = delete;
 
@@ -20,6 +23,7 @@ public:
 
 private:
     TagLib::FileStream stream_;
+    std::unique_ptr<TagLib::ByteVectorStream> cut_;
     TagLib::FileRef ref_;
 };
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -17,7 +19,9 @@
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -157,6 +161,22 @@ protected:
         return state < line.size() && line[state] != 'Z';
     }
 
+    // A running child of parent with that command name, else 0.
+    static pid_t ChildNamed(pid_t parent, const QByteArray& name) {
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile stat("/proc/" + entry + "/stat");
+            if (entry.toInt() == 0 || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+            const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+            if (line.mid(open + 1, close - open - 1) == name && rest.size() > 1 && rest[0] != "Z" &&
+                rest[1].toInt() == parent)
+                return static_cast<pid_t>(entry.toInt());
+        }
+        return 0;
+    }
+
     static bool EndsSoon(pid_t pid) {
         for (int i = 0; i < 200 && Alive(pid); ++i)
             QThread::msleep(10);
@@ -264,6 +284,33 @@ TEST_F(TessellonJoinSafetyTest, TheEncoderEndsWithTheJoin) {
         EXPECT_EQ(Await(listing), QByteArray());
         EXPECT_EQ(Entries(Temp()), QStringList());
         EXPECT_EQ(Entries(Inputs()), (QStringList{"a.mp3", "c.mp3"}));
+    }
+}
+
+// The real lame, whichever of the join's threads started it, is gone 1 s after the join is
+// killed. This process takes in the orphans meanwhile, so that it sees where lame went.
+TEST_F(TessellonJoinSafetyTest, NoEncoderOutlivesAKilledJoin) {
+    if (QStandardPaths::findExecutable("lame").isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    const QString a = Track("a.mp3", 30'000), other = Track("c.mp3", 20'000, Other);
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const auto reaper = qScopeGuard([] { ::prctl(PR_SET_CHILD_SUBREAPER, 0); });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess process;
+        Start(process, {"-q", "-f", "-o", Input("out.mp3"), a, other});
+        const auto join = static_cast<pid_t>(process.processId());
+        pid_t lame = 0;
+        for (int i = 0; i < 1000 && lame == 0; ++i, QThread::msleep(10))
+            lame = ChildNamed(join, "lame");
+        ASSERT_NE(lame, 0) << "lame never started";
+        QThread::msleep(50 * round);
+        ::kill(join, SIGKILL);
+        ASSERT_TRUE(process.waitForFinished(10'000));
+        QThread::msleep(1000);
+        EXPECT_FALSE(Alive(lame)) << "lame outlived the killed join";
+        ::kill(lame, SIGKILL);
+        ::waitpid(lame, nullptr, 0);
     }
 }
 
@@ -403,6 +450,67 @@ TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_LT(out.size(), qint64(1) << 20);
     EXPECT_TRUE(out.read(4096).contains("Huge"));
+}
+
+// A first input whose tag holds 3.2 million tiny TXXX frames: the output's tag keeps the first
+// frames, says in one line how many it left out, and the join stays fast and small.
+TEST_F(TessellonJoinSafetyTest, AFirstTagOfMillionsOfFramesCostsLittle) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory and time hide the program's";
+#endif
+    const QString a = Input("a.mp3");
+    constexpr int Frames = 3'200'000;
+    {
+        const QByteArray frame("TXXX\0\0\0\3\0\0\0\0x", 13);
+        QByteArray tag("ID3\3\0\0", 6);
+        const qint64 body = qint64(Frames) * frame.size() + 5 + 10;
+        for (int shift = 21; shift >= 0; shift -= 7)
+            tag.append(char((body >> shift) & 0x7F));
+        tag += QByteArray("TIT2\0\0\0\5\0\0\0Many", 15);
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tag);
+        file.write(frame.repeated(Frames));
+        const auto audio = Mp3Builder().Frames(100).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "tessellon-join: " + a +
+                              ": its tag is too large to copy whole; the output's tag leaves out "
+                              "3,195,905 frames of 39.62 MiB past its first 4,096\n");
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(qint64(usage.ru_maxrss) << 10, qint64(128) << 20);
+    QFile out(Input("out.mp3"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_LT(out.size(), qint64(1) << 20);
+    EXPECT_TRUE(out.readAll().contains("Many"));
+}
+
+// A first tag whose size runs past the end of the file is no tag to copy: the join leaves it
+// out and says what it claims.
+TEST_F(TessellonJoinSafetyTest, AFirstTagThatClaimsMoreThanTheFileIsLeftOut) {
+    const QString a = Input("a.mp3");
+    {
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("ID3\3\0\0\x04\x25\x28\x40TIT2\0\0\0\5\0\0\0Lost", 25));
+        const auto audio = Mp3Builder().Frames(100).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err.toStdString(),
+              ("tessellon-join: " + a +
+               ": its tag is too large to copy whole; the output's tag leaves out "
+               "all of it, since it claims 9000010 bytes, past the end of the "
+               "file\n")
+                  .toStdString());
+    EXPECT_TRUE(QFile::exists(Input("out.mp3")));
 }
 
 // A reader of standard output that goes away, before the first byte, after some or while lame
