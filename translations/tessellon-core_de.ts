@@ -101,6 +101,15 @@
         <source>not a file</source>
         <translation>keine Datei</translation>
     </message>
+    <message>
+        <source>It starts at %1, after its end at %2</source>
+        <extracomment>%1 and %2 are the track&apos;s start and end times.</extracomment>
+        <translation>Er beginnt bei %1, nach seinem Ende bei %2</translation>
+    </message>
+    <message>
+        <source>It starts where it ends, at %1: nothing of it is kept</source>
+        <translation>Er beginnt, wo er endet, bei %1: von ihm bleibt nichts</translation>
+    </message>
 </context>
 <context>
     <name>CueSheet</name>
@@ -436,54 +445,6 @@ Zusammenfügen binnen weniger Megabyte, auch während lame umwandelt. AUSGABE.mp
 wird neben sich selbst geschrieben und erst an seinen Platz umbenannt, wenn es
 vollständig ist; ein Stopp oder ein Fehler hinterlässt also kein AUSGABE.mp3
 und ein vorhandenes unverändert.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  -o, --output=FILE  the file to write; it must not be one of the inputs
-  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
-  -q, --quiet        print no progress
-      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
-                     the first, which players would otherwise play as 26 ms of
-                     silence at each join (the default)
-      --keep-headers
-                     keep those header frames, copied as they are
-  -r, --recursive    a folder given as input: its subfolders too, after its own
-                     files, one after the other in natural order
-      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3
-                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
-      --no-convert   fail instead of converting, naming each input that would need
-                     it
-      --start=TIME   start the input that follows at TIME
-      --end=TIME     end the input that follows at TIME
-      --             take every later argument as an input file
-  -h, --help         print this help and exit
-      --version      print the version and exit
-</source>
-        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
-        <translation type="vanished">Optionen:
-  -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
-                      Eingabedateien sein
-  -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
-                      ein Fehler)
-  -q, --quiet         keinen Fortschritt ausgeben
-      --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
-                      der ersten weglassen, die Player sonst an jeder
-                      Nahtstelle als 26 ms Stille abspielen würden (Standard)
-      --keep-headers  diese Header-Frames behalten, unverändert kopiert
-  -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
-                      seinen eigenen Dateien, einer nach dem anderen in
-                      natürlicher Reihenfolge
-      --bitrate=N     in N kbit/s statt in die höchste Bitrate umwandeln (N ist
-                      eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
-                      darunter 8 bis 160)
-      --no-convert    fehlschlagen statt umzuwandeln und dabei jede
-                      Eingabedatei nennen, die es bräuchte
-      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen
-      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen
-      --              jedes weitere Argument als Eingabedatei nehmen
-  -h, --help          diese Hilfe ausgeben und beenden
-      --version       die Version ausgeben und beenden
 </translation>
     </message>
     <message>
@@ -862,17 +823,6 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     </message>
 </context>
 <context>
-    <name>Resources</name>
-    <message>
-        <source>Please specify a value in range between {0} and {1}</source>
-        <translation>Bitte geben Sie einen Wert zwischen {0} und {1} an</translation>
-    </message>
-    <message>
-        <source>{0} is not a valid time</source>
-        <translation>{0} ist keine gültige Zeit</translation>
-    </message>
-</context>
-<context>
     <name>ShellService</name>
     <message>
         <source>%1: the desktop could not show the properties of this file</source>
@@ -946,6 +896,53 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     <message>
         <source>cannot create a temporary file: %1</source>
         <translation>eine temporäre Datei kann nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeFormat</name>
+    <message>
+        <source>minus %1</source>
+        <extracomment>%1 is a time in words, as &quot;5 seconds&quot;.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>%1 is a number of seconds with a fraction, as &quot;12.5&quot;.</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time: type seconds (90 or 12.5), m:ss (1:30) or h:mm:ss.fff (0:01:30.500)</source>
+        <translation>„%1“ ist keine Zeit: Geben Sie Sekunden (90 oder 12.5), m:ss (1:30) oder h:mm:ss.fff (0:01:30.500) ein</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; a time in a track cannot lie before its start</source>
+        <extracomment>%1 is the typed text, %2 how it was read, as &quot;minus 5 seconds&quot;.</extracomment>
+        <translation>%1 bedeutet %2; eine Zeit im Titel kann nicht vor seinem Anfang liegen</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; the track lasts %3</source>
+        <extracomment>%1 is the typed text, %2 how it was read, as &quot;15 minutes&quot;; %3 the track&apos;s length.</extracomment>
+        <translation>%1 bedeutet %2; der Titel dauert %3</translation>
     </message>
 </context>
 <context>
