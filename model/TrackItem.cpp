@@ -195,10 +195,10 @@ QString TrackItem::TrimProblemOf() const {
     const TimeSpan end = endTime_.IsZero() ? RoundedTime() : endTime_;
     if (startTime_ > end)
         //: %1 and %2 are the track's start and end times.
-        return tr("It starts at %1, after its end at %2")
+        return tr("The track starts at %1, after its end at %2")
             .arg(TimeFormat::FormatTime(startTime_), TimeFormat::FormatTime(end));
     if (startTime_ == end)
-        return tr("It starts where it ends, at %1: nothing of it is kept")
+        return tr("The track starts where it ends, at %1: nothing of it is kept")
             .arg(TimeFormat::FormatTime(end));
     return {};
 }

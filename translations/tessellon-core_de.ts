@@ -102,13 +102,13 @@
         <translation>keine Datei</translation>
     </message>
     <message>
-        <source>It starts at %1, after its end at %2</source>
+        <source>The track starts at %1, after its end at %2</source>
         <extracomment>%1 and %2 are the track&apos;s start and end times.</extracomment>
-        <translation>Er beginnt bei %1, nach seinem Ende bei %2</translation>
+        <translation>Der Titel beginnt bei %1, nach seinem Ende bei %2</translation>
     </message>
     <message>
-        <source>It starts where it ends, at %1: nothing of it is kept</source>
-        <translation>Er beginnt, wo er endet, bei %1: von ihm bleibt nichts</translation>
+        <source>The track starts where it ends, at %1: nothing of it is kept</source>
+        <translation>Der Titel beginnt, wo er endet, bei %1: von ihm bleibt nichts</translation>
     </message>
 </context>
 <context>

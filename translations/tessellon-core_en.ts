@@ -102,12 +102,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It starts at %1, after its end at %2</source>
+        <source>The track starts at %1, after its end at %2</source>
         <extracomment>%1 and %2 are the track&apos;s start and end times.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It starts where it ends, at %1: nothing of it is kept</source>
+        <source>The track starts where it ends, at %1: nothing of it is kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
