@@ -8,7 +8,6 @@
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/OutputTag.h"
 #include "platform/tags/OutputTagReader.h"
-#include "shell/Properties/Resources.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -110,6 +109,7 @@ void TrackItem::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
     SetProperty(QStringLiteral("TimeText"), timeText_, TimeTextOf(time_, false));
     if (endAtTheEnd)
         SetEndTime(RoundedTime());
+    UpdateTrimProblem();
 }
 
 void TrackItem::SetAlbum(const QString& value) {
@@ -146,6 +146,7 @@ void TrackItem::SetComment(const QString& value) {
 
 void TrackItem::SetStartTime(TimeSpan value) {
     SetProperty(QStringLiteral("StartTime"), startTime_, value);
+    UpdateTrimProblem();
 }
 
 void TrackItem::SetStartTimeText(const QString& value) {
@@ -160,6 +161,7 @@ void TrackItem::SetEndTimeText(const QString& value) {
 
 void TrackItem::SetEndTime(TimeSpan value) {
     SetProperty(QStringLiteral("EndTime"), endTime_, value);
+    UpdateTrimProblem();
 }
 
 void TrackItem::SetChecked(bool value) {
@@ -171,22 +173,34 @@ void TrackItem::SetTrimText(const QString& textName, QString& textField, const Q
     if (text.isEmpty()) {
         SetProperty(timeName, timeField, TimeSpan::Zero());
         SetProperty(textName, textField, text);
+        UpdateTrimProblem();
         return;
     }
-    const auto time = TimeFormat::ParseTime(text);
-    if (!time)
-        throw std::runtime_error(Properties::Resources::TimeInvalidMessage()
-                                     .replace(QStringLiteral("{0}"), text)
-                                     .toStdString());
     // Up to the length as the time texts show it, which may be rounded up.
-    if (*time < TimeSpan::Zero() || *time > std::max(time_, RoundedTime()))
-        throw std::runtime_error(
-            Properties::Resources::SpecifyTimeInRange()
-                .replace(QStringLiteral("{0}"), TimeFormat::FormatTime(TimeSpan::Zero()))
-                .replace(QStringLiteral("{1}"), timeText_)
-                .toStdString());
+    if (const QString problem = TimeFormat::TrimProblem(text, std::max(time_, RoundedTime()));
+        !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+    const auto time = TimeFormat::ParseTime(text);
     SetProperty(timeName, timeField, *time);
     SetProperty(textName, textField, TimeFormat::FormatTime(*time));
+    UpdateTrimProblem();
+}
+
+void TrackItem::UpdateTrimProblem() {
+    SetProperty(QStringLiteral("TrimProblem"), trimProblem_, TrimProblemOf());
+}
+
+// Start and end as the time texts show them: a start at the rounded length is at the end.
+QString TrackItem::TrimProblemOf() const {
+    const TimeSpan end = endTime_.IsZero() ? RoundedTime() : endTime_;
+    if (startTime_ > end)
+        //: %1 and %2 are the track's start and end times.
+        return tr("The track starts at %1, after its end at %2")
+            .arg(TimeFormat::FormatTime(startTime_), TimeFormat::FormatTime(end));
+    if (startTime_ == end)
+        return tr("The track starts where it ends, at %1: nothing of it is kept")
+            .arg(TimeFormat::FormatTime(end));
+    return {};
 }
 
 TimeSpan TrackItem::RoundedTime() const {

@@ -41,6 +41,7 @@ class TrackItem final : public ObservableObject, public ICheckableItem, public I
     Q_PROPERTY(TimeSpan RoundedTime READ RoundedTime)
     Q_PROPERTY(TimeSpan EffectiveEndTime READ EffectiveEndTime)
     Q_PROPERTY(TimeSpan TrimmedTime READ TrimmedTime)
+    Q_PROPERTY(QString TrimProblem READ TrimProblem)
     Q_PROPERTY(QStringList AspectsToSearch READ AspectsToSearch)
 
 public:
@@ -129,12 +130,17 @@ public:
     TimeSpan EffectiveEndTime() const;
     // The kept length: EndTime (or Time when zero) minus StartTime; negative when reversed.
     TimeSpan TrimmedTime() const;
+    // Why the trim keeps nothing (a start at or after the end), for the user; empty when it
+    // keeps some audio.
+    QString TrimProblem() const { return trimProblem_; }
     QStringList AspectsToSearch() const override { return {name_}; }
 
 private:
     void ReadFileEntry(const QString& path);
     void ReadFrames(Reading reading);
     void ReadTag();
+    void UpdateTrimProblem();
+    QString TrimProblemOf() const;
     void SetTrimText(const QString& textName, QString& textField, const QString& timeName,
                      TimeSpan& timeField, const QString& text);
 
@@ -158,6 +164,7 @@ private:
     QString startTimeText_;
     QString endTimeText_;
     TimeSpan endTime_;
+    QString trimProblem_;
     bool checked_ = true;
     std::shared_ptr<const FrameIndex> frames_;
     bool variableBitRate_ = false;

@@ -156,6 +156,15 @@
         <source>not a file</source>
         <translation>keine Datei</translation>
     </message>
+    <message>
+        <source>The track starts at %1, after its end at %2</source>
+        <extracomment>%1 and %2 are the track&apos;s start and end times.</extracomment>
+        <translation>Der Titel beginnt bei %1, nach seinem Ende bei %2</translation>
+    </message>
+    <message>
+        <source>The track starts where it ends, at %1: nothing of it is kept</source>
+        <translation>Der Titel beginnt, wo er endet, bei %1: von ihm bleibt nichts</translation>
+    </message>
 </context>
 <context>
     <name>CueSheet</name>
@@ -869,15 +878,6 @@ gewünschten Samples.
 <context>
     <name>OutputTagWriter</name>
     <message>
-        <source>in the temporary folder %1: %2</source>
-        <translation type="vanished">im temporären Ordner %1: %2</translation>
-    </message>
-    <message>
-        <source>the output tag cannot be made from its tag; %1</source>
-        <extracomment>%1 says why: &quot;the temporary folder ... is full&quot;, or &quot;in the temporary folder ...: ...&quot;.</extracomment>
-        <translation type="vanished">der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden; %1</translation>
-    </message>
-    <message>
         <source>cannot be opened to write its tag</source>
         <translation>kann nicht zum Schreiben des Tags geöffnet werden</translation>
     </message>
@@ -898,10 +898,6 @@ gewünschten Samples.
     <message>
         <source>cannot write its tag</source>
         <translation>der Tag kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>TagLib could not write it</source>
-        <translation type="vanished">TagLib konnte ihn nicht schreiben</translation>
     </message>
     <message>
         <source>%1 more frames of %2</source>
@@ -925,17 +921,6 @@ gewünschten Samples.
     <message>
         <source>the output tag cannot be made from its tag</source>
         <translation>der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden</translation>
-    </message>
-</context>
-<context>
-    <name>Resources</name>
-    <message>
-        <source>Please specify a value in range between {0} and {1}</source>
-        <translation>Bitte geben Sie einen Wert zwischen {0} und {1} an</translation>
-    </message>
-    <message>
-        <source>{0} is not a valid time</source>
-        <translation>{0} ist keine gültige Zeit</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +997,53 @@ gewünschten Samples.
     <message>
         <source>cannot create a temporary file: %1</source>
         <translation>eine temporäre Datei kann nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeFormat</name>
+    <message>
+        <source>minus %1</source>
+        <extracomment>%1 is a time in words, as &quot;5 seconds&quot;.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>%1 is a number of seconds with a fraction, as &quot;12.5&quot;.</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time: type seconds (90 or 12.5), m:ss (1:30) or h:mm:ss.fff (0:01:30.500)</source>
+        <translation>„%1“ ist keine Zeit: Geben Sie Sekunden (90 oder 12.5), m:ss (1:30) oder h:mm:ss.fff (0:01:30.500) ein</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; a time in a track cannot lie before its start</source>
+        <extracomment>%1 is the typed text, %2 how it was read, as &quot;minus 5 seconds&quot;.</extracomment>
+        <translation>%1 bedeutet %2; eine Zeit im Titel kann nicht vor seinem Anfang liegen</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; the track lasts %3</source>
+        <extracomment>%1 is the typed text, %2 how it was read, as &quot;15 minutes&quot;; %3 the track&apos;s length.</extracomment>
+        <translation>%1 bedeutet %2; der Titel dauert %3</translation>
     </message>
 </context>
 <context>

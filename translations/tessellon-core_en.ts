@@ -155,6 +155,15 @@
         <source>not a file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The track starts at %1, after its end at %2</source>
+        <extracomment>%1 and %2 are the track&apos;s start and end times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The track starts where it ends, at %1: nothing of it is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CueSheet</name>
@@ -811,17 +820,6 @@ players start and end on the samples asked.
     </message>
 </context>
 <context>
-    <name>Resources</name>
-    <message>
-        <source>Please specify a value in range between {0} and {1}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>{0} is not a valid time</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ShellService</name>
     <message>
         <source>%1: the desktop could not show the properties of this file</source>
@@ -894,6 +892,53 @@ players start and end on the samples asked.
     </message>
     <message>
         <source>cannot create a temporary file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeFormat</name>
+    <message>
+        <source>minus %1</source>
+        <extracomment>%1 is a time in words, as &quot;5 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>%1 is a number of seconds with a fraction, as &quot;12.5&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time: type seconds (90 or 12.5), m:ss (1:30) or h:mm:ss.fff (0:01:30.500)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; a time in a track cannot lie before its start</source>
+        <extracomment>%1 is the typed text, %2 how it was read, as &quot;minus 5 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; the track lasts %3</source>
+        <extracomment>%1 is the typed text, %2 how it was read, as &quot;15 minutes&quot;; %3 the track&apos;s length.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

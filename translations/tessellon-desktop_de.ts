@@ -239,17 +239,6 @@
     </message>
 </context>
 <context>
-    <name>Corvane::Tessellon::Presentation::TimeSpinBox</name>
-    <message>
-        <source>&quot;%1&quot; is not a time: type it as h:mm:ss.fff, for example 0:01:30.500</source>
-        <translation>„%1“ ist keine Zeit: Geben Sie sie als h:mm:ss.fff ein, zum Beispiel 0:01:30.500</translation>
-    </message>
-    <message>
-        <source>%1 is not between %2 and %3, the track&apos;s length</source>
-        <translation>%1 liegt nicht zwischen %2 und %3, der Länge des Titels</translation>
-    </message>
-</context>
-<context>
     <name>Corvane::Tessellon::Presentation::TreeStatusItem</name>
     <message numerus="yes">
         <source>%n item(s), %1 selected</source>
@@ -590,10 +579,6 @@
         <translation>Bitrate</translation>
     </message>
     <message>
-        <source>The bitrate in kbit/s of tracks that have to be converted; empty: the highest of the tracks, at most 160</source>
-        <translation>Die Bitrate in kbit/s der Titel, die umgewandelt werden müssen; leer: die höchste der Titel, höchstens 160</translation>
-    </message>
-    <message>
         <source>One chapter per track</source>
         <translation>Ein Kapitel je Titel</translation>
     </message>
@@ -742,6 +727,14 @@
     <message>
         <source>Re-encode tracks of constant bitrate whose bitrate differs too, so that the merged file has one constant bitrate; without it, tracks of any bitrate are copied as they are</source>
         <translation>Auch Titel konstanter Bitrate neu kodieren, deren Bitrate abweicht, damit die zusammengefügte Datei eine einzige konstante Bitrate hat; ohne dies werden Titel jeder Bitrate unverändert kopiert</translation>
+    </message>
+    <message>
+        <source>The bitrate in kbit/s of tracks that have to be converted; automatic: the highest of the tracks, at most 160</source>
+        <translation>Die Bitrate in kbit/s der Titel, die umgewandelt werden müssen; automatisch: die höchste der Titel, höchstens 160</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
     </message>
 </context>
 <context>

@@ -235,17 +235,6 @@
     </message>
 </context>
 <context>
-    <name>Corvane::Tessellon::Presentation::TimeSpinBox</name>
-    <message>
-        <source>&quot;%1&quot; is not a time: type it as h:mm:ss.fff, for example 0:01:30.500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not between %2 and %3, the track&apos;s length</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Corvane::Tessellon::Presentation::TreeStatusItem</name>
     <message numerus="yes">
         <source>%n item(s), %1 selected</source>
@@ -586,10 +575,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The bitrate in kbit/s of tracks that have to be converted; empty: the highest of the tracks, at most 160</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>One chapter per track</source>
         <translation type="unfinished"></translation>
     </message>
@@ -737,6 +722,14 @@
     </message>
     <message>
         <source>Re-encode tracks of constant bitrate whose bitrate differs too, so that the merged file has one constant bitrate; without it, tracks of any bitrate are copied as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bitrate in kbit/s of tracks that have to be converted; automatic: the highest of the tracks, at most 160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatic</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -94,6 +94,8 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
     viewer.WatchProperty(QStringLiteral("ConversionTarget"), [this] { MarkConvertedTracks(); });
     trackList_->SetHorizontalGridLines(true);
+    // A trim that keeps nothing is shown where it was typed: its row is red, with the reason.
+    trackList_->ListModel().SetProblemProperty(QStringLiteral("TrimProblem"));
     RestoreGeometry();
     connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
             &MainForm::FitColumns);

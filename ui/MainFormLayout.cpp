@@ -2,6 +2,7 @@
 #include "ui/MainFormLayout.h"
 
 #include "platform/framework/FileSizeConverter.h"
+#include "platform/mp3/Mp3FrameHeader.h"
 #include "shell/Properties/Resources.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,19 @@ RibbonTab TagTab() {
     return {"TagTab", Text::tr("Tag"), {sources, panel}};
 }
 
+// MP3's bitrates, and none: the tracks' own.
+RibbonElement BitRateField() {
+    RibbonElement field =
+        Field("ConversionBitRate", Text::tr("Bitrate"),
+              Text::tr("The bitrate in kbit/s of tracks that have to be converted; automatic: "
+                       "the highest of the tracks, at most 160"),
+              50, 90, RibbonElementKind::ComboBox, true);
+    field.entries << Entry({}, Text::tr("automatic"));
+    for (const int rate : Mp3FrameHeader::LayerThreeBitRates())
+        field.entries << Entry(QString::number(rate), QString::number(rate));
+    return field;
+}
+
 RibbonTab OptionsTab(const SharedTexts& t) {
     const RibbonGroup after{
         "AfterMerge",
@@ -196,10 +210,7 @@ RibbonTab OptionsTab(const SharedTexts& t) {
     const RibbonGroup joined{
         "JoinedFile",
         Text::tr("Merged file"),
-        {Field("ConversionBitRate", Text::tr("Bitrate"),
-               Text::tr("The bitrate in kbit/s of tracks that have to be converted; empty: the "
-                        "highest of the tracks, at most 160"),
-               50, 50),
+        {BitRateField(),
          Check("SameBitRate", Text::tr("Re-encode tracks of another bitrate"),
                Text::tr("Re-encode tracks of constant bitrate whose bitrate differs too, so that "
                         "the merged file has one constant bitrate; without it, tracks of any "

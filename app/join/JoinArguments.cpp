@@ -2,8 +2,8 @@
 #include "app/join/JoinArguments.h"
 
 #include "app/ProgramVersion.h"
-#include "app/join/CommandLineTime.h"
 #include "engine/FormatTarget.h"
+#include "platform/framework/TimeFormat.h"
 
 #include <utility>
 
@@ -237,7 +237,7 @@ void JoinArguments::TakeTime(const QString& typed, bool start, const QString& te
     if (time)
         //: %1 is the option as typed, --start or --end.
         throw Usage(tr("%1 is given twice for one input").arg(typed));
-    time = CommandLineTime::Parse(text);
+    time = TimeFormat::ParseTime(text);
     if (!time)
         //: %1 is the option as typed, --start or --end; %2 the value given.
         throw Usage(tr("%1: '%2' is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or "

@@ -9,49 +9,39 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-constexpr std::int64_t MaxDays = std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerDay;
+constexpr std::int64_t MaxTicks = std::numeric_limits<std::int64_t>::max();
+constexpr qsizetype TickDigits = 7;
 
-// A field of digits within 0..limit, or none.
-std::optional<std::int64_t> Field(const QString& digits, std::int64_t limit) {
+// Whole units and a fraction of one as ticks, or none past what a TimeSpan holds. unitDigits
+// is the number of fraction digits that reach down to the tick (7 for seconds).
+std::optional<std::int64_t> Ticks(const QString& whole, const QString& fraction,
+                                  std::int64_t unitTicks, qsizetype unitDigits) {
     bool ok = false;
-    const qlonglong value = digits.toLongLong(&ok);
-    if (!ok || value > limit)
+    const qlonglong units = whole.toLongLong(&ok);
+    // One unit to spare, for the fraction.
+    if (!ok || units > MaxTicks / unitTicks - 1)
         return std::nullopt;
-    return value;
+    return units * unitTicks +
+           fraction.left(unitDigits).leftJustified(unitDigits, u'0').toLongLong();
 }
 
-// Seven digits of fraction are ticks; fewer are padded on the right.
-std::int64_t FractionTicks(const QString& digits) {
-    return digits.isEmpty() ? 0 : QString(digits).leftJustified(7, u'0').toLongLong();
+std::optional<std::int64_t> ClockTicks(const QRegularExpressionMatch& match) {
+    bool ok = true;
+    const qlonglong hours = match.hasCaptured(2) ? match.captured(2).toLongLong(&ok) : 0;
+    if (!ok || hours > MaxTicks / TimeSpan::TicksPerHour - 1)
+        return std::nullopt;
+    const qlonglong seconds =
+        hours * 3600 + match.captured(3).toLongLong() * 60 + match.captured(4).toLongLong();
+    return Ticks(QString::number(seconds), match.captured(5), TimeSpan::TicksPerSecond, TickDigits);
 }
 
-std::optional<TimeSpan> ParseClock(const QRegularExpressionMatch& match) {
-    const auto days = match.capturedLength(1) ? Field(match.captured(1), MaxDays) : 0;
-    const auto hours = Field(match.captured(2), 23);
-    const auto minutes = Field(match.captured(3), 59);
-    const auto seconds = match.capturedLength(4) ? Field(match.captured(4), 59) : 0;
-    if (!days || !hours || !minutes || !seconds)
-        return std::nullopt;
-    const std::int64_t timeOfDay =
-        *hours * TimeSpan::TicksPerHour + *minutes * TimeSpan::TicksPerMinute +
-        *seconds * TimeSpan::TicksPerSecond + FractionTicks(match.captured(5));
-    const std::int64_t dayTicks = *days * TimeSpan::TicksPerDay;
-    if (timeOfDay > std::numeric_limits<std::int64_t>::max() - dayTicks)
-        return std::nullopt;
-    return TimeSpan(dayTicks + timeOfDay);
-}
-
-std::optional<TimeSpan> ParseMagnitude(const QString& text) {
-    static const QRegularExpression days(QStringLiteral("^([0-9]+)$"));
-    static const QRegularExpression clock(
-        QStringLiteral("^(?:([0-9]+)\\.)?([0-9]+):([0-9]+)(?::([0-9]+)(?:\\.([0-9]{1,7}))?)?$"));
-    if (const auto match = days.match(text); match.hasMatch()) {
-        const auto count = Field(match.captured(1), MaxDays);
-        return count ? std::optional(TimeSpan(*count * TimeSpan::TicksPerDay)) : std::nullopt;
-    }
-    if (const auto match = clock.match(text); match.hasMatch())
-        return ParseClock(match);
-    return std::nullopt;
+// "12.5" for 12.5 s: the fraction's digits without the zeros after them.
+QString SecondsText(std::int64_t ticks) {
+    QString fraction = QStringLiteral("%1").arg(ticks % TimeSpan::TicksPerSecond, TickDigits, 10,
+                                                QLatin1Char('0'));
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    return QString::number(ticks / TimeSpan::TicksPerSecond) + u'.' + fraction;
 }
 
 } // namespace
@@ -72,26 +62,75 @@ QString TimeFormat::FormatTime(TimeSpan time) {
     const std::uint64_t magnitude =
         ticks < 0 ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
     const std::uint64_t milliseconds = magnitude / TimeSpan::TicksPerMillisecond;
-    const std::uint64_t days = magnitude / TimeSpan::TicksPerDay;
     QString text = QStringLiteral("%1:%2:%3.%4")
-                       .arg(magnitude / TimeSpan::TicksPerHour % 24)
+                       .arg(magnitude / TimeSpan::TicksPerHour)
                        .arg(magnitude / TimeSpan::TicksPerMinute % 60, 2, 10, QLatin1Char('0'))
                        .arg(magnitude / TimeSpan::TicksPerSecond % 60, 2, 10, QLatin1Char('0'))
                        .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
-    if (days > 0)
-        text.prepend(QString::number(days) + u'.');
     if (ticks < 0)
         text.prepend(u'-');
     return text;
 }
 
 std::optional<TimeSpan> TimeFormat::ParseTime(const QString& text) {
-    const QString trimmed = text.trimmed();
-    const bool negative = trimmed.startsWith(u'-');
-    const auto magnitude = ParseMagnitude(negative ? trimmed.mid(1) : trimmed);
-    if (!magnitude)
+    // [0-9], not \d, which would take digits of every script.
+    static const QRegularExpression form(
+        QStringLiteral("^(-?)(?:(?:([0-9]+):)?([0-5]?[0-9]):([0-5]?[0-9])(?:\\.([0-9]+))?"
+                       "|([0-9]+)(?:\\.([0-9]+))?(s|ms)?)$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
         return std::nullopt;
-    return negative ? -*magnitude : *magnitude;
+    const bool milliseconds = match.captured(8) == QLatin1String("ms");
+    const auto ticks = match.hasCaptured(6) ? Ticks(match.captured(6), match.captured(7),
+                                                    milliseconds ? TimeSpan::TicksPerMillisecond
+                                                                 : TimeSpan::TicksPerSecond,
+                                                    milliseconds ? TickDigits - 3 : TickDigits)
+                                            : ClockTicks(match);
+    if (!ticks)
+        return std::nullopt;
+    return TimeSpan(match.captured(1).isEmpty() ? *ticks : -*ticks);
+}
+
+QString TimeFormat::DescribeTime(TimeSpan time) {
+    if (time < TimeSpan::Zero())
+        //: %1 is a time in words, as "5 seconds".
+        return tr("minus %1").arg(DescribeTime(-time));
+    const std::int64_t ticks = time.Ticks();
+    const auto hours = static_cast<int>(ticks / TimeSpan::TicksPerHour);
+    const auto minutes = static_cast<int>(ticks / TimeSpan::TicksPerMinute % 60);
+    const std::int64_t secondTicks = ticks % TimeSpan::TicksPerMinute;
+    const auto seconds = static_cast<int>(secondTicks / TimeSpan::TicksPerSecond);
+    QStringList parts;
+    if (hours > 0)
+        parts << (hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours));
+    if (minutes > 0)
+        parts << (minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes));
+    if (secondTicks % TimeSpan::TicksPerSecond != 0)
+        //: %1 is a number of seconds with a fraction, as "12.5".
+        parts << tr("%1 seconds").arg(SecondsText(secondTicks));
+    else if (seconds == 1)
+        parts << tr("1 second");
+    else if (seconds > 0 || parts.isEmpty())
+        parts << tr("%1 seconds").arg(seconds);
+    return parts.join(u' ');
+}
+
+QString TimeFormat::TrimProblem(const QString& text, TimeSpan length) {
+    const QString typed = text.trimmed();
+    const auto time = ParseTime(typed);
+    if (!time)
+        return tr("\"%1\" is not a time: type seconds (90 or 12.5), m:ss (1:30) or h:mm:ss.fff "
+                  "(0:01:30.500)")
+            .arg(typed);
+    if (*time < TimeSpan::Zero())
+        //: %1 is the typed text, %2 how it was read, as "minus 5 seconds".
+        return tr("%1 reads as %2; a time in a track cannot lie before its start")
+            .arg(typed, DescribeTime(*time));
+    if (*time > length)
+        //: %1 is the typed text, %2 how it was read, as "15 minutes"; %3 the track's length.
+        return tr("%1 reads as %2; the track lasts %3")
+            .arg(typed, DescribeTime(*time), FormatTime(length));
+    return {};
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mp3/Mp3FrameHeader.h"
 
+#include <algorithm>
+
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
@@ -40,6 +42,17 @@ bool HasSync(const std::uint8_t* b) {
 }
 
 } // namespace
+
+std::vector<int> Mp3FrameHeader::LayerThreeBitRates() {
+    std::vector<int> rates;
+    for (const auto& version : BitRates)
+        for (const int rate : version[2])
+            if (rate > 0)
+                rates.push_back(rate);
+    std::sort(rates.begin(), rates.end());
+    rates.erase(std::unique(rates.begin(), rates.end()), rates.end());
+    return rates;
+}
 
 bool Mp3FrameHeader::IsFreeFormat(const std::uint8_t* bytes) {
     return HasSync(bytes) && ((bytes[1] >> 3) & 3) != 1 && ((bytes[1] >> 1) & 3) != 0 &&

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -20,6 +21,8 @@ public:
     static std::optional<Mp3FrameHeader> Parse(const std::uint8_t* bytes);
     // Whether bytes start a free-format header, which this reader does not support.
     static bool IsFreeFormat(const std::uint8_t* bytes);
+    // The bitrates in kbit/s of Layer III frames, MPEG-1's and MPEG-2's together, ascending.
+    static std::vector<int> LayerThreeBitRates();
 
     MpegVersion Version() const { return version_; }
     int Layer() const { return layer_; }

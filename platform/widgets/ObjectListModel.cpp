@@ -74,6 +74,12 @@ QString ObjectListModel::Text(const TreeColumn& column, const QVariant& value) c
     return column.kind == TreeCellKind::CheckBox ? QString() : value.toString();
 }
 
+QString ObjectListModel::ProblemOf(const QObject* item) const {
+    return problemProperty_.isEmpty()
+               ? QString()
+               : item->property(problemProperty_.toUtf8().constData()).toString();
+}
+
 QVariant ObjectListModel::SortValue(const TreeColumn& column, const QVariant& value) const {
     if (column.kind == TreeCellKind::TimeSpan)
         return QVariant::fromValue(value.value<TimeSpan>().Ticks());
@@ -91,6 +97,10 @@ QVariant ObjectListModel::data(const QModelIndex& index, int role) const {
     const TreeColumn& column = columns_.at(index.column());
     if (role == ItemRole)
         return QVariant::fromValue(item);
+    if (role == ProblemRole || role == Qt::ToolTipRole) {
+        const QString problem = ProblemOf(item);
+        return problem.isEmpty() ? QVariant() : problem;
+    }
     if (role == Qt::CheckStateRole && !column.checkProperty.isEmpty())
         return IsChecked(item) ? Qt::Checked : Qt::Unchecked;
     if (column.property.isEmpty())
@@ -152,6 +162,9 @@ void ObjectListModel::OnItemPropertyChanged(const QString& name) {
     const int row = RowOf(sender());
     if (row < 0)
         return;
+    if (!problemProperty_.isEmpty() && name == problemProperty_)
+        emit dataChanged(index(row, 0), index(row, columns_.size() - 1),
+                         {ProblemRole, Qt::ToolTipRole});
     for (int c = 0; c < columns_.size(); ++c) {
         const TreeColumn& column = columns_.at(c);
         const bool check = column.checkProperty == name;

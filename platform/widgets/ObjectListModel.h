@@ -22,10 +22,15 @@ public:
     static constexpr int ItemRole = Qt::UserRole;
     // A value that orders the column: ticks for times, numbers, the text otherwise.
     static constexpr int SortRole = Qt::UserRole + 1;
+    // What is wrong with the row's item (the problem property's text), on every cell; also
+    // the cells' tool tip.
+    static constexpr int ProblemRole = Qt::UserRole + 2;
 
     explicit ObjectListModel(QList<TreeColumn> columns, QObject* parent = nullptr);
 
     void SetSource(ObjectListSource* source);
+    // The item text property that says what is wrong with an item; empty when nothing is.
+    void SetProblemProperty(const QString& name) { problemProperty_ = name; }
     const TreeColumn& Column(int column) const { return columns_.at(column); }
     QObject* ItemAt(int row) const;
     int RowOf(const QObject* item) const { return rows_.value(item, -1); }
@@ -56,10 +61,12 @@ private:
     void Reindex(int from);
     bool IsChecked(const QObject* item) const;
     QString Text(const TreeColumn& column, const QVariant& value) const;
+    QString ProblemOf(const QObject* item) const;
     QVariant SortValue(const TreeColumn& column, const QVariant& value) const;
     void MarkCheckCountStale();
 
     QList<TreeColumn> columns_;
+    QString problemProperty_;
     QPointer<ObjectListSource> source_;
     QList<QObject*> items_;
     QHash<const QObject*, int> rows_;

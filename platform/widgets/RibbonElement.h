@@ -36,10 +36,12 @@ struct RibbonElement {
     QIcon image = {};
     RibbonElementSizeMode minimumSize = RibbonElementSizeMode::Medium;
     RibbonElementSizeMode maximumSize = RibbonElementSizeMode::Large;
+    // A drop-down's entries; a read-only combo box's choices.
     QList<RibbonElement> entries = {};
     // Text and combo boxes: the widths of the caption and of the box; 0 takes the natural one.
     int captionWidth = 0;
     int boxWidth = 0;
+    // A text box that cannot be typed in; a combo box that takes its entries only.
     bool readOnly = false;
     bool visible = true;
 };

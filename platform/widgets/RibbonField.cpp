@@ -25,8 +25,12 @@ RibbonField::RibbonField(const RibbonElement& element, QWidget* parent)
     QWidget* box = nullptr;
     if (element.kind == RibbonElementKind::ComboBox) {
         combo_ = new QComboBox(this);
-        combo_->setEditable(true);
+        // A read-only combo box takes one of its entries only: each shows its caption and
+        // stands for its name.
+        combo_->setEditable(!element.readOnly);
         combo_->setInsertPolicy(QComboBox::NoInsert);
+        for (const RibbonElement& entry : element.entries)
+            combo_->addItem(entry.caption, entry.name);
         combo_->setMaxVisibleItems(20);
         box = combo_;
     } else {

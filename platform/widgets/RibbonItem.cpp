@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -40,8 +41,9 @@ void RibbonItem::Attach(QWidget* widget, QLineEdit* edit) {
 void RibbonItem::Attach(QWidget* widget, QComboBox* combo) {
     widget_ = widget;
     combo_ = combo;
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, &RibbonItem::TextEdited);
-    connect(combo, &QComboBox::activated, this, [this] { emit TextEdited(combo_->currentText()); });
+    if (combo->isEditable())
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &RibbonItem::TextEdited);
+    connect(combo, &QComboBox::activated, this, [this] { emit TextEdited(Text()); });
 }
 
 void RibbonItem::SetEnabled(bool enabled) {
@@ -89,6 +91,10 @@ void RibbonItem::SetText(const QString& text) {
             edit_->setText(text);
         return;
     }
+    if (combo_ && !combo_->isEditable()) {
+        combo_->setCurrentIndex(std::max(combo_->findData(text), 0));
+        return;
+    }
     if (combo_) {
         if (combo_->currentText() != text)
             combo_->setEditText(text);
@@ -107,7 +113,7 @@ QString RibbonItem::Text() const {
     if (edit_)
         return edit_->text();
     if (combo_)
-        return combo_->currentText();
+        return combo_->isEditable() ? combo_->currentText() : combo_->currentData().toString();
     if (action_)
         return action_->text();
     return button_ ? button_->text() : QString();

@@ -31,10 +31,11 @@ public:
     bool Visible() const { return visible_; }
     void SetChecked(bool checked);
     bool Checked() const;
-    // A button's or entry's caption; a text or combo box's text.
+    // A button's or entry's caption; a text or combo box's text (of a read-only combo box, the
+    // name of its entry: a text that names none chooses the first).
     void SetText(const QString& text);
     QString Text() const;
-    // A combo box's drop-down list.
+    // An editable combo box's drop-down list.
     void SetChoices(const QStringList& choices);
     // The text box of a text or combo box item; none for other kinds.
     QLineEdit* LineEdit() const;

@@ -41,11 +41,10 @@ void TimeSpinBox::ShowValue() {
 }
 
 // The unit of the field that holds the cursor, counted from the right: milliseconds, seconds,
-// minutes, hours, days.
+// minutes, hours.
 std::int64_t TimeSpinBox::FieldTicksAt(int position) const {
     static constexpr std::array units{TimeSpan::TicksPerMillisecond, TimeSpan::TicksPerSecond,
-                                      TimeSpan::TicksPerMinute, TimeSpan::TicksPerHour,
-                                      TimeSpan::TicksPerDay};
+                                      TimeSpan::TicksPerMinute, TimeSpan::TicksPerHour};
     static const QRegularExpression separator(QStringLiteral("[.:]"));
     const QString rest = lineEdit()->text().mid(position);
     const auto fromRight = std::min<qsizetype>(rest.count(separator), units.size() - 1);
@@ -70,21 +69,12 @@ QAbstractSpinBox::StepEnabled TimeSpinBox::stepEnabled() const {
 
 // Whatever is typed stays in view, so that the user sees what was refused and why.
 QValidator::State TimeSpinBox::validate(QString& input, int&) const {
-    const auto time = TimeFormat::ParseTime(input);
-    return time && *time >= TimeSpan::Zero() && *time <= maximum_ ? QValidator::Acceptable
-                                                                  : QValidator::Intermediate;
+    return TimeFormat::TrimProblem(input, maximum_).isEmpty() ? QValidator::Acceptable
+                                                              : QValidator::Intermediate;
 }
 
 QString TimeSpinBox::Problem() const {
-    const QString text = lineEdit()->text().trimmed();
-    const auto time = TimeFormat::ParseTime(text);
-    if (!time)
-        return tr("\"%1\" is not a time: type it as h:mm:ss.fff, for example 0:01:30.500")
-            .arg(text);
-    if (*time < TimeSpan::Zero() || *time > maximum_)
-        return tr("%1 is not between %2 and %3, the track's length")
-            .arg(text, TimeFormat::FormatTime(TimeSpan::Zero()), TimeFormat::FormatTime(maximum_));
-    return {};
+    return TimeFormat::TrimProblem(lineEdit()->text(), maximum_);
 }
 
 void TimeSpinBox::MarkProblem() {
@@ -115,9 +105,8 @@ void TimeSpinBox::fixup(QString& input) const {
 }
 
 void TimeSpinBox::Commit() {
-    const auto time = TimeFormat::ParseTime(lineEdit()->text());
-    if (time && *time >= TimeSpan::Zero() && *time <= maximum_)
-        SetValue(*time);
+    if (Problem().isEmpty())
+        SetValue(*TimeFormat::ParseTime(lineEdit()->text()));
     else
         ShowValue();
 }

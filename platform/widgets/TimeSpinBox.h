@@ -7,9 +7,10 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-// A spin box of a time span between zero and a maximum, shown and typed as TimeFormat writes it.
-// The arrows and the mouse wheel step the field under the cursor (days, hours, minutes, seconds
-// or milliseconds). Typed text that is no time within the range shows as refused, with the reason
+// A spin box of a time span between zero and a maximum, shown as TimeFormat writes it and typed
+// as it reads.
+// The arrows and the mouse wheel step the field under the cursor (hours, minutes, seconds or
+// milliseconds). Typed text that is no time within the range shows as refused, with the reason
 // in a tool tip, and is not taken: the old value stays.
 class TimeSpinBox final : public QAbstractSpinBox {
     Q_OBJECT

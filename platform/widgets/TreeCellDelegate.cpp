@@ -110,11 +110,21 @@ void TreeCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+// A row whose item has a problem is red, selected or not, as a refused time is in its editor.
+void TreeCellDelegate::MarkProblem(QStyleOptionViewItem* option) {
+    option->backgroundBrush = QColor(0xff, 0xe8, 0xe8);
+    option->palette.setColor(QPalette::Text, QColor(0xc0, 0x10, 0x10));
+    option->palette.setColor(QPalette::Highlight, QColor(0xc0, 0x10, 0x10));
+    option->palette.setColor(QPalette::HighlightedText, Qt::white);
+}
+
 // The rows of unchecked items are dimmed: they take no part in what the list is for. The marked
 // row has its mark before the first cell, a noted item its note's icon in the note column.
 void TreeCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                        const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(ObjectListModel::ProblemRole).toString().isEmpty())
+        MarkProblem(option);
     const int checkColumn = model_.CheckColumn();
     if (checkColumn >= 0 &&
         index.siblingAtColumn(checkColumn).data(Qt::CheckStateRole).value<Qt::CheckState>() ==

@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void MarkProblem(QStyleOptionViewItem* option);
     QWidget* CreateTimeEditor(QWidget* parent) const;
     void Close(QWidget* editor, EndEditHint hint) const;
 

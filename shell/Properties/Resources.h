@@ -11,21 +11,14 @@ class QImage;
 
 namespace Corvane::Tessellon::Presentation::Properties {
 
-// The program's images and texts, each under the accessor's own name. Lookups follow Culture,
-// or while it is none the installed translators (texts) and the user-interface language
-// (images), and fall back to English. Used on the window's thread.
+// The program's images, each under the accessor's own name. Lookups follow Culture, or while it
+// is none the user-interface language, and fall back to English. Used on the window's thread.
 class Resources {
 public:
     Resources() = delete;
 
     static const ResourceManager& GetResourceManager();
     static std::optional<QLocale> Culture;
-
-    // "Please specify a value in range between {0} and {1}": {0} the text of a zero time, {1}
-    // the track's duration text.
-    static QString SpecifyTimeInRange();
-    // "{0} is not a valid time": {0} the typed text.
-    static QString TimeInvalidMessage();
 
     // The images below are decoded in the desktop library (ResourceImages.cpp): the command line
     // links the texts only. Image fails naming the entry when there is none or it is no PNG.

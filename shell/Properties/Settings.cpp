@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Properties/Settings.h"
 
+#include "platform/mp3/Mp3FrameHeader.h"
+
+#include <algorithm>
+
 namespace Corvane::Tessellon::Presentation::Properties {
 
 namespace {
@@ -46,8 +50,12 @@ void Settings::SetPlayAfterMerge(bool value) {
     SetValue(PlayAfterMergeName, value);
 }
 
+// A stored value that no MP3 frame has (an old setting, a hand edit) means automatic.
 quint32 Settings::ConversionBitRate() const {
-    return GetValue(ConversionBitRateName).toUInt();
+    const quint32 value = GetValue(ConversionBitRateName).toUInt();
+    const std::vector<int> rates = Mp3FrameHeader::LayerThreeBitRates();
+    return std::find(rates.begin(), rates.end(), static_cast<int>(value)) != rates.end() ? value
+                                                                                         : 0;
 }
 
 void Settings::SetConversionBitRate(quint32 value) {

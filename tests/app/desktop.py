@@ -185,7 +185,7 @@ class Desktop:
         self.x("xdotool", "key", "--delay", "40", *keys)
 
     def type(self, text):
-        self.x("xdotool", "type", "--delay", "30", text)
+        self.x("xdotool", "type", "--delay", "30", "--", text)
 
     def clipboard(self):
         return self.x("xclip", "-o", "-selection", "clipboard", check=False)

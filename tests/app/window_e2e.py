@@ -298,6 +298,84 @@ def a_trim_is_typed(r):
     r.close_main()
 
 
+def cell_text(r):
+    """The time of the current cell as its editor opens with it, copied; the editor closed."""
+    r.d.key("F2")
+    r.d.clear_clipboard()
+    r.d.key("ctrl+a", "ctrl+c")
+    text = wait_for("the cell's time", r.d.clipboard)
+    r.d.key("Escape")
+    return text
+
+
+def reddish(pixels):
+    """Whether most of the RGB pixels are red over green and blue, as a refused row is."""
+    rgb = [pixels[i:i + 3] for i in range(0, len(pixels), 3)]
+    return sum(1 for p in rgb if p[0] - p[1] >= 15 and p[0] - p[2] >= 15) > len(rgb) // 2
+
+
+def typed_times_read_as_seconds(r):
+    """A Start cell reads what is typed as the command line does: seconds alone, with s or ms,
+    m:ss, h:mm:ss; what is no time in the track is refused with the reason and changes
+    nothing; a start after the end makes the row red."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.main.click(*row(1))
+    r.d.key("Right", "Right")  # to the Start cell
+    taken = (("1.5", "0:00:01.500"), ("2s", "0:00:02.000"), ("1500ms", "0:00:01.500"),
+             ("0:3", "0:00:03.000"), ("0:00:00.250", "0:00:00.250"), ("3", "0:00:03.000"))
+    for text, shown in taken:
+        r.d.key("F2", "ctrl+a")
+        r.d.type(text)
+        if text == "1.5":
+            r.shot("time-typed", r.main)
+        r.d.key("Return")
+        check(cell_text(r) == shown, "%r shows as %r" % (text, cell_text(r)))
+    # A track of 4.049 s: a minute and a half, a negative time and no time are refused.
+    for text in ("1:30", "-1", "1.2.3"):
+        r.d.key("F2", "ctrl+a")
+        r.d.type(text)
+        r.d.key("Return")
+        wait_for("the reason shown for %r" % text, r.d.tooltip)
+        if text == "1:30":
+            r.shot("time-refused", r.main)
+        r.d.key("Escape")
+        check(cell_text(r) == "0:00:03.000", "%r changed the start" % text)
+    # The end before the start: the row turns red, and stays so once another is selected.
+    r.d.key("Right", "F2", "ctrl+a")
+    r.d.type("1")
+    r.d.key("Return")
+    check(cell_text(r) == "0:00:01.000", "the end taken")
+    r.d.key("Up")
+    x, y = row(1, TITLE)
+    wait_for("the red row", lambda: reddish(r.d.pixels(r.main, x, y - 4, 60, 8)))
+    check(not reddish(r.d.pixels(r.main, x, row(0)[1] - 4, 60, 8)), "the good row is red too")
+    r.main.hover(x, y)
+    wait_for("the row's reason", r.d.tooltip)
+    r.shot("start-after-end", r.main)
+    r.close_main()
+
+
+def fifteen_in_a_start_cell_then_merge(r):
+    """15 typed in a Start cell is fifteen seconds: a 20 s track keeps its last 5 s."""
+    one, long = r.files.good1(), r.files.tone("twenty.mp3", 20)
+    r.start(one, long)
+    r.wait_loaded()
+    r.main.click(*row(1))
+    r.d.key("Right", "Right", "F2", "ctrl+a")
+    r.d.type("15")
+    r.d.key("Return")
+    check(cell_text(r) == "0:00:15.000", "15 is fifteen seconds")
+    output = r.path("fifteen.mp3")
+    r.merge_to(output)
+    box, text = r.message()
+    check("merged into " + output in text, text)
+    r.answer()
+    length, _ = probe(output)
+    close_enough(length, probe(one)[0] + probe(long)[0] - 15)
+    r.close_main()
+
+
 def the_hint_stays_off_a_full_list(r):
     """3: no click on the list or under a dialog brings the hint back over the rows."""
     r.start(r.files.good1(), r.files.good2())
@@ -600,7 +678,8 @@ def a_second_window_steps_aside(r):
 
 
 SCENARIOS = {f.__name__: f for f in (
-    bad_files_do_not_lock_the_window, a_trim_is_typed, the_hint_stays_off_a_full_list,
+    bad_files_do_not_lock_the_window, a_trim_is_typed, typed_times_read_as_seconds,
+    fifteen_in_a_start_cell_then_merge, the_hint_stays_off_a_full_list,
     input_goes_on_after_a_merge_and_a_failed_preview, a_single_click_only_selects,
     ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,

@@ -109,7 +109,7 @@ TEST_F(TrackItemTest, ReadsTheTagWithPerformersAndGenresInTagOrder) {
     EXPECT_EQ(item->Length(), QFileInfo(path).size());
 }
 
-TEST_F(TrackItemTest, EffectiveEndAndTrimmedTime) {
+TEST_F(TrackItemTest, EffectiveEndTrimmedTimeAndTrimProblem) {
     const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
     const TimeSpan time = item->Time();
     const TimeSpan rounded = item->RoundedTime();
@@ -119,20 +119,43 @@ TEST_F(TrackItemTest, EffectiveEndAndTrimmedTime) {
     const struct {
         const char* what;
         TimeSpan start, end, effective, trimmed;
+        const char* problem = "";
     } cases[] = {
         {"new item", {}, rounded, time, rounded},
         {"end zero", {}, {}, time, time},
         {"end zero, start set", s60, {}, time, time - s60},
         {"end inside", {}, s60, s60, s60},
-        {"start after end", s100, s60, s60, s60 - s100},
+        {"start after end", s100, s60, s60, s60 - s100,
+         "The track starts at 0:01:40.000, after its end at 0:01:00.000"},
+        {"start at end",
+         s60,
+         s60,
+         s60,
+         {},
+         "The track starts where it ends, at 0:01:00.000: nothing of it is kept"},
+        {"start at the length shown, end zero",
+         rounded,
+         {},
+         time,
+         time - rounded,
+         "The track starts where it ends, at 0:03:00.010: nothing of it is kept"},
         {"end beyond time", {}, beyond, beyond, beyond},
     };
     for (const auto& c : cases) {
+        notified_.clear();
         item->SetStartTime(c.start);
         item->SetEndTime(c.end);
         EXPECT_EQ(item->EffectiveEndTime(), c.effective) << c.what;
         EXPECT_EQ(item->TrimmedTime(), c.trimmed) << c.what;
+        EXPECT_EQ(item->TrimProblem(), QString::fromLatin1(c.problem)) << c.what;
     }
+    // The grid hears of the problem, and of its going.
+    item->SetStartTime(s100);
+    item->SetEndTime(s60);
+    notified_.clear();
+    item->SetEndTimeText(QString());
+    EXPECT_TRUE(notified_.contains(QStringLiteral("TrimProblem")));
+    EXPECT_TRUE(item->TrimProblem().isEmpty());
 }
 
 TEST_F(TrackItemTest, SettersNotifyTheirOwnNameOnlyOnChange) {
@@ -159,19 +182,21 @@ const TrimForm TrimForms[] = {
 
 TEST_F(TrackItemTest, TrimTextOutsideTheTrackOrNoTimeFailsWithTheMessageAndChangesNothing) {
     const auto item = Load(WriteMp3(QStringLiteral("track.mp3")));
-    const QString range =
-        QStringLiteral("Please specify a value in range between 0:00:00.000 and 0:03:00.010");
+    const QString notATime = QStringLiteral(
+        " is not a time: type seconds (90 or 12.5), m:ss (1:30) or h:mm:ss.fff (0:01:30.500)");
     const struct {
         const char* text;
         QString message;
     } cases[] = {
-        {"1:30", range},
-        {"90", range},
-        {"-0:0:5", range},
+        {"15:00", QStringLiteral("15:00 reads as 15 minutes; the track lasts 0:03:00.010")},
+        {"181", QStringLiteral("181 reads as 3 minutes 1 second; the track lasts 0:03:00.010")},
+        {"-0:0:5", QStringLiteral("-0:0:5 reads as minus 5 seconds; a time in a track cannot "
+                                  "lie before its start")},
         // Above the length as the texts show it, 3:00.010, which lies above the exact 3:00.0097.
-        {"0:3:0.0101", range},
-        {"abc", QStringLiteral("abc is not a valid time")},
-        {"0:60", QStringLiteral("0:60 is not a valid time")},
+        {"0:3:0.0101", QStringLiteral("0:3:0.0101 reads as 3 minutes 0.0101 seconds; the track "
+                                      "lasts 0:03:00.010")},
+        {"abc", "\"abc\"" + notATime},
+        {"0:60", "\"0:60\"" + notATime},
     };
     for (const TrimForm& form : TrimForms) {
         const TimeSpan time = ((*item).*form.time)();
@@ -203,6 +228,10 @@ TEST_F(TrackItemTest, TrimTextInsideTheTrackIsStoredInCanonicalForm) {
         const char* stored;
     } cases[] = {
         {"0:1:30", TimeSpan::FromSeconds(90), "0:01:30.000"},
+        {"15", TimeSpan::FromSeconds(15), "0:00:15.000"},
+        {"1:30", TimeSpan::FromSeconds(90), "0:01:30.000"},
+        {"12.5", TimeSpan::FromMilliseconds(12500), "0:00:12.500"},
+        {"1500ms", TimeSpan::FromMilliseconds(1500), "0:00:01.500"},
         {" 0:0:0.5 ", TimeSpan::FromMilliseconds(500), "0:00:00.500"},
         {"0:0", TimeSpan::Zero(), "0:00:00.000"},
         // The length as the texts show it, rounded up from the exact 3:00.0097.

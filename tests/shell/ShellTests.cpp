@@ -71,30 +71,6 @@ TEST(JoinerAppContext, OneContextThatKeepsFailuresFromEndingTheProgram) {
     EXPECT_TRUE(services.Infos()[0].startsWith("Tessellon"));
 }
 
-TEST(Resources, TextsFollowCultureAndFallBackToTheNeutralOnes) {
-    struct Case {
-        std::optional<QLocale> culture;
-        QString range, invalid;
-    };
-    const Case cases[] = {
-        {QLocale(QLocale::English), "Please specify a value in range between {0} and {1}",
-         "{0} is not a valid time"},
-        {QLocale(QLocale::German), "Bitte geben Sie einen Wert zwischen {0} und {1} an",
-         "{0} ist keine gültige Zeit"},
-        {QLocale(QLocale::French), "Please specify a value in range between {0} and {1}",
-         "{0} is not a valid time"},
-    };
-    for (const Case& c : cases) {
-        Resources::Culture = c.culture;
-        EXPECT_EQ(Resources::SpecifyTimeInRange(), c.range) << c.culture->name().toStdString();
-        EXPECT_EQ(Resources::TimeInvalidMessage(), c.invalid) << c.culture->name().toStdString();
-    }
-    // None follows the installed translators: none here, so the source texts.
-    Resources::Culture.reset();
-    EXPECT_EQ(Resources::TimeInvalidMessage(), "{0} is not a valid time");
-    EXPECT_EQ(&Resources::GetResourceManager(), &Resources::GetResourceManager());
-}
-
 TEST(Resources, EveryImageIsAnRgbaPngOfItsSize) {
     Testing::TestApplication();
     const std::pair<QImage (*)(), int> images[] = {

@@ -235,17 +235,25 @@ TEST_F(MainFormTest, OptionCheckBoxesWriteTheSettingsAtOnce) {
         settings.SetValue(name, false);
     }
 
-    // The conversions' bitrate: empty for the common format's.
-    QLineEdit& bitRate = Box("ConversionBitRate");
-    EXPECT_EQ(bitRate.text(), settings.ConversionBitRate()
-                                  ? QString::number(settings.ConversionBitRate())
-                                  : QString());
-    bitRate.clear();
-    Type(bitRate, "96");
+    // The conversions' bitrate: MP3's bitrates and automatic (0) only, chosen from the list.
+    auto& bitRate = *Item("ConversionBitRate").Widget()->findChild<QComboBox*>();
+    EXPECT_FALSE(bitRate.isEditable());
+    EXPECT_EQ(bitRate.count(), 19);
+    EXPECT_EQ(bitRate.itemText(0), "automatic");
+    EXPECT_EQ(bitRate.itemText(1), "8");
+    EXPECT_EQ(bitRate.itemText(18), "320");
+    EXPECT_EQ(bitRate.findText("100"), -1);
+    EXPECT_EQ(bitRate.currentText(), settings.ConversionBitRate()
+                                         ? QString::number(settings.ConversionBitRate())
+                                         : QString("automatic"));
+    bitRate.setCurrentIndex(bitRate.findText("96"));
+    emit bitRate.activated(bitRate.currentIndex());
     EXPECT_EQ(settings.ConversionBitRate(), 96u);
-    bitRate.selectAll();
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(&bitRate, &erase);
+    // A stored value that no MP3 frame has, from an old setting or a hand edit, is automatic.
+    settings.SetValue("ConversionBitRate", 100u);
+    EXPECT_EQ(settings.ConversionBitRate(), 0u);
+    bitRate.setCurrentIndex(0);
+    emit bitRate.activated(0);
     EXPECT_EQ(settings.ConversionBitRate(), 0u);
 }
 

@@ -48,7 +48,10 @@ TEST_F(DurationPickerTest, TypedTimesAreTakenOnlyWhenTheyAreTimesInRange) {
     };
     const Case cases[] = {
         {"0:02:30.5", TimeSpan::FromMilliseconds(150'500)},
-        {"0:10", Seconds(600)},       // h:m, the maximum itself
+        {"10:00", Seconds(600)}, // m:ss, the maximum itself
+        {"15", Seconds(15)},     // seconds alone
+        {"1:30", Seconds(90)},
+        {"12.5s", TimeSpan::FromMilliseconds(12'500)},
         {"0:10:00.001", Seconds(75)}, // above the maximum
         {"abc", Seconds(75)},         // no time
         {"0:61:00", Seconds(75)},     // minutes out of range
@@ -71,7 +74,8 @@ TEST_F(DurationPickerTest, TextThatIsNoTimeInRangeShowsWhyAndIsNotTaken) {
         const char* text;
         const char* reason;
     };
-    const Case cases[] = {{"0:01:1x", "is not a time"}, {"0:20:00", "is not between"}};
+    const Case cases[] = {{"0:01:1x", "is not a time"},
+                          {"0:20:00", "reads as 20 minutes; the track lasts 0:10:00.000"}};
     for (const Case& c : cases) {
         Edit().setText(c.text);
         EXPECT_EQ(Edit().text(), c.text);

@@ -124,3 +124,23 @@ TEST_F(ObjectListModelTest, SetAllCheckedChecksAndClearsEveryRow) {
 }
 
 } // namespace
+
+// A row whose item says what is wrong with it shows that on every cell, and the view hears of
+// it when the problem comes and goes.
+TEST_F(ObjectListModelTest, TheProblemPropertyMarksItsWholeRow) {
+    model.SetProblemProperty(QStringLiteral("Note"));
+    ModelEvents events(model);
+    items.at(1)->SetNote(QStringLiteral("It starts after its end"));
+    ASSERT_EQ(events.changed.size(), 1u);
+    EXPECT_EQ(events.changed.at(0).first, model.index(1, 0));
+    EXPECT_EQ(events.changed.at(0).second, model.index(1, Columns.size() - 1));
+    for (int c = 0; c < Columns.size(); ++c) {
+        EXPECT_EQ(model.index(1, c).data(ObjectListModel::ProblemRole).toString(),
+                  "It starts after its end");
+        EXPECT_EQ(model.index(1, c).data(Qt::ToolTipRole).toString(), "It starts after its end");
+        EXPECT_FALSE(model.index(0, c).data(Qt::ToolTipRole).isValid()) << "no problem, no tip";
+    }
+    items.at(1)->SetNote({});
+    EXPECT_EQ(events.changed.size(), 2u);
+    EXPECT_FALSE(model.index(1, 0).data(ObjectListModel::ProblemRole).isValid());
+}
