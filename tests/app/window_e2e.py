@@ -108,10 +108,14 @@ def close_enough(actual, expected, tolerance=0.08):
 class Run:
     """One scenario: a desktop, the files, the window and the steps people take in it."""
 
-    def __init__(self, program, shots=None, sound=False, settings=None, language=None):
+    def __init__(self, program, shots=None, sound=False, settings=None, language=None,
+                 screen=None, scale=None):
         self.work = tempfile.mkdtemp(prefix="tessellon-e2e-files-")
         self.files = Fixtures(self.work)
-        self.d = Desktop(program, sound=sound, language=language)
+        self.d = Desktop(program, size=screen or "1280x900", sound=sound, language=language)
+        self.d.screen = screen or "1280x900"
+        if scale:
+            self.d.env["QT_SCALE_FACTOR"] = scale
         self.shots = shots
         if shots:
             os.makedirs(shots, exist_ok=True)
@@ -435,6 +439,48 @@ def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     r.close_main()
 
 
+def within_screen(r, window, what):
+    """The window with its title bar lies inside the screen."""
+    x, y, w, h = window.geometry()
+    width, height = (int(v) for v in r.d.screen.split("x"))
+    check(x >= 0 and y >= 20 and x + w <= width and y + h <= height,
+          "%s at %r goes past the %s screen" % (what, (x, y, w, h), r.d.screen))
+
+
+def long_messages_stay_on_the_screen(r):
+    """80 refused files, then 2,000 announced conversions: the box fits the 1280 x 900 screen, its
+    list scrolls inside it and its buttons take clicks."""
+    junk = [r.files.junk("junk%02d.mp3" % i, b"not an mp3") for i in range(80)]
+    r.start(*junk)
+    box, text = r.message()
+    check("80 files in %s could not be added" % r.work in text, text)
+    within_screen(r, box, "the box of refusals")
+    r.shot("refusals-bounded", box)
+    _, _, w, h = box.geometry()
+    box.click(w - 60, h - 25)  # OK, at the box's bottom right
+    r.d.no_window(BOX)
+    for i in range(80):
+        os.remove(junk[i])
+    other = r.files.other()
+    folder = r.path("many")
+    os.makedirs(folder)
+    for i in range(2000):
+        os.link(other, os.path.join(folder, "t%04d.mp3" % i))
+    r.close_main()
+    r.start(r.files.good1(), r.files.good2(), folder)
+    r.wait_loaded()
+    r.d.key("ctrl+m")
+    box, text = r.message()
+    check("Merge   Cancel" in text and text.count("t1999.mp3") == 1, text[:300])
+    within_screen(r, box, "the box of conversions")
+    r.shot("conversions-bounded", box)
+    _, _, w, h = box.geometry()
+    box.click(w - 60, h - 25)  # Cancel, the rightmost button
+    r.d.no_window(BOX)
+    r.no_new_window()
+    r.close_main()
+
+
 def moves_follow_the_order_shown(r):
     """12: sorted by bitrate, Move down acts on the row shown at the top."""
     one, other = r.files.good1(), r.files.other()
@@ -601,7 +647,8 @@ SCENARIOS = {f.__name__: f for f in (
     ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
-    closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside)}
+    closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
+    long_messages_stay_on_the_screen)}
 WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
