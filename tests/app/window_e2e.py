@@ -558,6 +558,24 @@ def closes_during_a_preview(r):
     check(r.d.exited() == 0, "ended with a failure")
 
 
+def a_sound_server_started_later_is_found(r):
+    """Play with no sound server says so; once one runs, Play plays without a restart."""
+    r.start(r.files.long_other())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    r.d.key("Return")
+    box, text = r.message()
+    check("No sound output device" in text, text)
+    r.answer()
+    r.d.start_sound()
+    r.main.activate()
+    r.main.click(*row(0))
+    r.d.key("Return")
+    r.no_new_window(1.0)  # it plays: no message
+    r.shot("preview-after-the-server-came", r.main)
+    r.close_main()
+
+
 def closes_with_a_message_open(r):
     r.start(r.files.junk("notmp3.mp3", b"no"), r.files.good1())
     box, _ = r.message()
@@ -648,7 +666,7 @@ SCENARIOS = {f.__name__: f for f in (
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
-    long_messages_stay_on_the_screen)}
+    long_messages_stay_on_the_screen, a_sound_server_started_later_is_found)}
 WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
