@@ -481,6 +481,15 @@ def long_messages_stay_on_the_screen(r):
     r.close_main()
 
 
+def opens_inside_a_small_scaled_screen(r):
+    """At 200 % on a 1600 x 1000 screen the window, title bar and all, opens inside it."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    within_screen(r, r.main, "the window")
+    r.shot("scaled-200", None)
+    r.close_main()
+
+
 def moves_follow_the_order_shown(r):
     """12: sorted by bitrate, Move down acts on the row shown at the top."""
     one, other = r.files.good1(), r.files.other()
@@ -666,10 +675,12 @@ SCENARIOS = {f.__name__: f for f in (
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
-    long_messages_stay_on_the_screen, a_sound_server_started_later_is_found)}
+    long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
+    opens_inside_a_small_scaled_screen)}
 WITH_SOUND = {"closes_during_a_preview"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
+SCREENS = {"opens_inside_a_small_scaled_screen": {"screen": "1600x1000", "scale": "2"}}
 
 
 def output_of(process):
@@ -700,7 +711,8 @@ def main():
     for name in args.scenarios or list(SCENARIOS):
         started = time.monotonic()
         run = Run(args.program, args.shots, sound=name in WITH_SOUND,
-                  settings={} if name in DEFAULT_SETTINGS else None, language=LANGUAGES.get(name))
+                  settings={} if name in DEFAULT_SETTINGS else None, language=LANGUAGES.get(name),
+                  **SCREENS.get(name, {}))
         try:
             SCENARIOS[name](run)
             # Qt's warnings about how it was used ("QAbstractItemView::commitData called ...").
