@@ -32,6 +32,10 @@ LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
 TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
 EXPORT_BUTTON = (530, 55)
+EXPORT_AREA = (505, 30, 50, 60)
+ADD_FOLDER_ARROW, ADD_FOLDER_AREA = (100, 88), (78, 30, 44, 64)
+INSERT_BUTTON, INSERT_AREA = (157, 57), (137, 30, 40, 64)
+PLAY_BUTTON, PLAY_AREA = (511, 57), (490, 30, 42, 64)
 CHECKS_BUTTON = (586, 60)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
@@ -490,6 +494,61 @@ def opens_inside_a_small_scaled_screen(r):
     r.close_main()
 
 
+def ribbon_buttons_go_dark_after_use(r):
+    """A ribbon button lit by the pointer goes back to rest once its menu, its dialog or its
+    preview is over and the pointer has left it."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    away = lambda: r.main.hover(*LIST_MIDDLE)
+    looks = lambda area: r.d.pixels(r.main, *area)
+
+    def after(area, use):
+        away()
+        rest = looks(area)
+        use()
+        wait_for("the button at rest", lambda: looks(area) == rest, timeout=5)
+
+    def folder_menu():
+        r.main.click(*ADD_FOLDER_ARROW)
+        wait_for("the menu", lambda: len(r.d.windows()) > 1)
+        r.shot("add-folder-menu", None)
+        away()  # the pointer leaves while the menu holds it
+        r.d.key("Escape")
+
+    def insert_dialog():
+        r.main.click(*INSERT_BUTTON)
+        r.d.wait_active("^Open$")
+        away()
+        r.d.key("Escape")
+        r.d.wait_active(MAIN)
+
+    def preview():
+        r.main.click(*PLAY_BUTTON)
+        r.d.window(MAIN)
+        time.sleep(0.3)
+        away()
+        wait_for("the end of the preview", lambda: looks(PLAY_AREA) == play_rest, timeout=8)
+
+    after(ADD_FOLDER_AREA, folder_menu)
+    after(INSERT_AREA, insert_dialog)
+    away()
+    play_rest = looks(PLAY_AREA)
+    after(PLAY_AREA, preview)
+    r.main.click(*OPTIONS_TAB)
+
+    def export_dialog():
+        r.main.click(*EXPORT_BUTTON)
+        r.d.wait_active("Export the track list")
+        away()
+        r.d.key("Escape")
+        r.d.wait_active(MAIN)
+
+    after(EXPORT_AREA, export_dialog)
+    r.shot("ribbon-at-rest", r.main)
+    r.close_main()
+
+
 def moves_follow_the_order_shown(r):
     """12: sorted by bitrate, Move down acts on the row shown at the top."""
     one, other = r.files.good1(), r.files.other()
@@ -676,8 +735,8 @@ SCENARIOS = {f.__name__: f for f in (
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
     long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
-    opens_inside_a_small_scaled_screen)}
-WITH_SOUND = {"closes_during_a_preview"}
+    opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use)}
+WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
 SCREENS = {"opens_inside_a_small_scaled_screen": {"screen": "1600x1000", "scale": "2"}}
