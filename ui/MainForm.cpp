@@ -385,8 +385,7 @@ void MainForm::MarkPlayingRow() {
     JoinerViewModel* viewModel = ViewModel();
     trackList_->SetMarkedItem(
         viewModel ? viewModel->PlayingItem() : nullptr,
-        QIcon::fromTheme(QStringLiteral("media-playback-start"),
-                         QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
 }
 
 void MainForm::OnWaveformClicked(TimeSpan at) {
@@ -406,8 +405,7 @@ void MainForm::MarkConvertedTracks() {
     }
     trackList_->SetNotes(
         MainFormColumn::BitRate, notes,
-        QIcon::fromTheme(QStringLiteral("view-refresh"),
-                         QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {
