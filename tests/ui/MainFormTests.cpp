@@ -571,12 +571,14 @@ TEST(MainFormLayout, TheRibbonKeepsItsOwnIconsUnderADesktopTheme) {
     QIcon::setThemeName("Mono");
     ASSERT_TRUE(QIcon::hasThemeIcon("list-add"));
     const MainFormLayout layout = DeclaredMainFormLayout();
-    QIcon::setThemeName(oldTheme);
-    QIcon::setThemeSearchPaths(oldPaths);
+    const auto FromTheTheme = [](const QIcon& icon) {
+        return icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 16) ==
+               qRgb(0, 0, 0);
+    };
     for (const RibbonTab& tab : layout.ribbon.tabs)
         for (const RibbonGroup& group : tab.groups)
             for (const RibbonElement& element : group.elements)
-                EXPECT_TRUE(element.image.name().isEmpty())
-                    << element.name.toStdString() << " took the theme's "
-                    << element.image.name().toStdString();
+                EXPECT_FALSE(FromTheTheme(element.image)) << element.name.toStdString();
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
 }
