@@ -538,13 +538,14 @@ TEST_F(MainFormTest, ADesktopPaletteChangeReachesTheTrackList) {
     EXPECT_GT(baseLightness(), 128);
 }
 
+// Within the test screen's 800 x 600: a larger size is fitted to the screen.
 TEST_F(MainFormTest, TheWindowKeepsItsSizeAndColumnWidthsBetweenRuns) {
-    form->resize(1100, 640);
+    form->resize(760, 540);
     List().header()->resizeSection(0, 260);
     form->show();
     form->close();
     form = std::make_unique<MainForm>();
-    EXPECT_EQ(form->size(), QSize(1100, 640));
+    EXPECT_EQ(form->size(), QSize(760, 540));
     EXPECT_EQ(List().header()->sectionSize(0), 260);
 }
 
