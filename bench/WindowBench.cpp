@@ -2,7 +2,8 @@
 // How long the whole window takes from a change in its track list of 2,000 tracks to the end of
 // the list's repaint, side by side with a full repaint of the list and a scroll by one page: the
 // view model's summary, the ribbon's command states and the status strip all follow the change
-// first. Run under QT_QPA_PLATFORM=offscreen; prints medians and ratios.
+// first; and the header's box that checks all of them, a single change of the list.
+// Run under QT_QPA_PLATFORM=offscreen; prints medians and ratios.
 #include "bench/RepaintTiming.h"
 #include "platform/widgets/TreeViewAdv.h"
 #include "ui/MainForm.h"
@@ -28,6 +29,8 @@ using Bench::TimeToRepaint;
 
 constexpr int TrackCount = 2'000;
 constexpr int Runs = 200;
+constexpr int CheckAllRuns = 20;
+constexpr double CheckAllTarget = 100; // ms
 
 // MPEG-1 Layer III, 128 kbit/s, 44.1 kHz, no padding: 417 bytes a frame, silent.
 QByteArray SilentMp3(int frames) {
@@ -84,6 +87,11 @@ int main(int argc, char** argv) {
         const TimeSpan start = TimeSpan::FromMilliseconds(item->StartTime().IsZero() ? 100 : 0);
         return TimeToRepaint([item, start] { item->SetStartTime(start); }, counter);
     });
+    // The header's box, as a click on it does: every track's check at once.
+    ObjectListModel& model = list.ListModel();
+    const double checkAll = Median(CheckAllRuns, [&](int run) {
+        return TimeToRepaint([&] { model.SetAllChecked(run % 2 == 1); }, counter);
+    });
     const double full = Median(
         Runs, [&](int) { return TimeToRepaint([&] { list.viewport()->update(); }, counter); });
     QScrollBar* bar = list.verticalScrollBar();
@@ -100,6 +108,9 @@ int main(int argc, char** argv) {
     std::printf(
         "one track's start time -> repaint %5.3f ms   target < 16 ms: %s   trim / full   %.2f\n",
         trim, trim < 16 ? "met" : "MISSED", trim / full);
+    std::printf("all %d checks -> repaint     %7.3f ms   target <= %.0f ms: %s   check all / target %.2f\n",
+                TrackCount, checkAll, CheckAllTarget, checkAll <= CheckAllTarget ? "met" : "MISSED",
+                checkAll / CheckAllTarget);
     std::printf("full repaint of the list         %7.3f ms\n", full);
     std::printf(
         "scroll by a page -> repaint      %7.3f ms   target < 16 ms: %s   scroll / full %.2f\n",

@@ -779,6 +779,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetsMessageBox</name>
+    <message>
+        <source>Message text</source>
+        <translation>Text der Meldung</translation>
+    </message>
+</context>
+<context>
     <name>WidgetsProgressDialog</name>
     <message>
         <source>Cancel</source>

@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetsMessageBox</name>
+    <message>
+        <source>Message text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetsProgressDialog</name>
     <message>
         <source>Cancel</source>

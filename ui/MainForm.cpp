@@ -30,8 +30,10 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 #include <taglib/id3v1genres.h>
 
@@ -51,6 +53,8 @@ constexpr QSize ClientSize(977, 574);
 const QString GeometryKey = QStringLiteral("MainForm/Geometry");
 const QString ColumnWidthsKey = QStringLiteral("MainForm/ColumnWidths");
 constexpr int WindowStep = 32;
+// What a window manager's frame may add on each side, beside the title bar.
+constexpr int FrameBorder = 4;
 
 // Beside the user's two settings, in the same store.
 QSettings WindowSettings() {
@@ -291,12 +295,29 @@ void MainForm::RestoreGeometry() {
     // none hides another.
     if (const int slot = TakeWindowSlot(); slot > 0)
         move(pos() + QPoint(WindowStep, WindowStep) * slot);
+    FitToScreen();
     const QVariantList widths = settings.value(ColumnWidthsKey).toList();
     columnsFitted_ = !widths.isEmpty();
     QHeaderView* header = trackList_->header();
     for (int c = 0; c < widths.size() && c < header->count(); ++c)
         if (const int width = widths.at(c).toInt(); width > 0)
             header->resizeSection(c, width);
+}
+
+// The window, its title bar with it, opens inside the screen's available area however large
+// the scale or the size it was left at on another screen.
+void MainForm::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame is not known before the window manager has framed the window.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + FrameBorder;
+    const QSize room(area.width() - 2 * FrameBorder, area.height() - titleBar - FrameBorder);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+    const QPoint last = area.bottomRight() - QPoint(width() + 2 * FrameBorder, height() + titleBar);
+    move(std::clamp(pos().x(), area.left(), std::max(area.left(), last.x())),
+         std::clamp(pos().y(), area.top(), std::max(area.top(), last.y())));
 }
 
 // Each open window of the user's holds one lock of a numbered series: the first free number is
@@ -366,8 +387,7 @@ void MainForm::MarkPlayingRow() {
     JoinerViewModel* viewModel = ViewModel();
     trackList_->SetMarkedItem(
         viewModel ? viewModel->PlayingItem() : nullptr,
-        QIcon::fromTheme(QStringLiteral("media-playback-start"),
-                         QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
 }
 
 void MainForm::OnWaveformClicked(TimeSpan at) {
@@ -388,8 +408,7 @@ void MainForm::MarkConvertedTracks() {
     }
     trackList_->SetNotes(
         MainFormColumn::BitRate, notes,
-        QIcon::fromTheme(QStringLiteral("view-refresh"),
-                         QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

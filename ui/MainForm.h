@@ -70,6 +70,7 @@ private:
     void OnEditorShowing(QWidget* editor, QObject* row, int column);
     void FillGenres();
     void RestoreGeometry();
+    void FitToScreen();
     int TakeWindowSlot();
     void FitColumns();
     void SaveGeometry() const;

@@ -23,13 +23,14 @@ QPixmap Image(const QString& name) {
     return QPixmap::fromImage(Resources::Image(name));
 }
 
-// The desktop theme's icon of the same meaning when it has one, else ours in both sizes.
-QIcon Icon(const QString& small, const QString& large, const QString& themeName = {}) {
+// Ours in both sizes, never the desktop theme's: a theme has icons for only some of the
+// buttons, and its thin monochrome ones beside our coloured ones look broken.
+QIcon Icon(const QString& small, const QString& large) {
     QIcon ours;
     ours.addPixmap(Image(small));
     if (!large.isEmpty())
         ours.addPixmap(Image(large));
-    return themeName.isEmpty() ? ours : QIcon::fromTheme(themeName, ours);
+    return ours;
 }
 
 RibbonElement Button(const QString& name, const QString& caption, const QString& toolTip,
@@ -102,10 +103,10 @@ RibbonTab ListTab(const SharedTexts& t) {
         "ListEdit",
         Text::tr("Track list"),
         {Button("AddFiles", t.addFiles, Text::tr("Add MP3 files at the end of the list (Ctrl+O)"),
-                Icon("AddFiles_16", "AddFiles_32", "list-add")),
+                Icon("AddFiles_16", "AddFiles_32")),
          Button("AddFolder", t.addFolder,
                 Text::tr("Add the MP3 files of a folder and of its subfolders"),
-                Icon("AddFolder_16", "AddFolder_32", "folder-open"), RibbonElementKind::SplitButton,
+                Icon("AddFolder_16", "AddFolder_32"), RibbonElementKind::SplitButton,
                 {Entry("AddFolderFlat", Text::tr("Add folder without subfolders"),
                        Text::tr("Add the MP3 files directly inside a folder"),
                        Icon("AddFolder_16", {})),
@@ -116,13 +117,13 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Icon("InsertFiles_16", "InsertFiles_32")),
          Button("Remove", Text::tr("Remove"),
                 Text::tr("Remove the selected tracks from the list (Delete)"),
-                Icon("Remove_16", "Remove_32", "list-remove")),
+                Icon("Remove_16", "Remove_32")),
          Button("Clear", t.clear, Text::tr("Remove every track from the list"),
-                Icon("Clear_16", "Clear_32", "edit-clear")),
+                Icon("Clear_16", "Clear_32")),
          Button("MoveUp", t.moveUp, Text::tr("Move the selected tracks up (Ctrl+Up)"),
-                Icon("MoveUp_16", "MoveUp_32", "go-up")),
+                Icon("MoveUp_16", "MoveUp_32")),
          Button("MoveDown", t.moveDown, Text::tr("Move the selected tracks down (Ctrl+Down)"),
-                Icon("MoveDown_16", "MoveDown_32", "go-down"))}};
+                Icon("MoveDown_16", "MoveDown_32"))}};
     const RibbonGroup merge{
         "MergeGroup",
         t.mergeGroup,
@@ -130,13 +131,13 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Text::tr("Join the checked tracks, in the order shown, into one file (Ctrl+M)"),
                 Icon("Merge_16", "Merge_32")),
          Button("Play", {}, Text::tr("Preview the selected track (Enter)"),
-                Icon("ControlPlay16", "ControlPlay32", "media-playback-start"),
+                Icon("ControlPlay16", "ControlPlay32"),
                 RibbonElementKind::SplitButton,
                 {Entry("PlayHere", {}),
                  Entry("PlaySystem", Text::tr("Play in system player"),
                        Text::tr("Open the selected track in the system's player"))}),
          Button("Stop", {}, Text::tr("Stop the preview"),
-                Icon("Stop_16", "Stop_32", "media-playback-stop")),
+                Icon("Stop_16", "Stop_32")),
          Hidden(Button("Open", Text::tr("Open"), Text::tr("Open the selected track"),
                        Icon("Open_16", "Open_32"), RibbonElementKind::SplitButton,
                        {Entry("OpenFirst", Text::tr("Open")),
@@ -238,7 +239,7 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                  Entry("CheckNone", Text::tr("Uncheck all")),
                  Entry("CheckInvert", Text::tr("Invert checks"))}),
          Button("Properties", t.properties, Text::tr("Show the selected track's file properties"),
-                Icon("Document_Properties_16", "Document_Properties_32", "document-properties"))}};
+                Icon("Document_Properties_16", "Document_Properties_32"))}};
     return {"OptionsTab", Text::tr("Options"), {after, joined, tools}};
 }
 
@@ -369,10 +370,10 @@ WaveformLayout Waveform() {
     return {
         {{"PlayFromStartMark", Text::tr("Play from start mark"),
           Text::tr("Play the selected track from its start time"),
-          Icon("ControlPlay16", {}, "media-playback-start"), "CommandPlayFromStartMark"},
+          Icon("ControlPlay16", {}), "CommandPlayFromStartMark"},
          {"PlayEnd", Text::tr("Play the end"),
           Text::tr("Play the last five seconds before the selected track's end time"),
-          Icon("ControlPlay16", {}, "media-skip-forward"), "CommandPlayEnd"},
+          Icon("ControlPlay16", {}), "CommandPlayEnd"},
          {"SetStartHere",
           Text::tr("Set start here"),
           Text::tr("Start the track where the preview is, or where the waveform was clicked"),

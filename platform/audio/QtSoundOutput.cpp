@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/QtSoundOutput.h"
 
+#include "platform/audio/SoundServer.h"
 #include "platform/audio/WaveStream.h"
 
 #include <QAudioFormat>
@@ -45,8 +46,10 @@ QAudioFormat AudioFormatOf(const WaveFormat& format) {
 
 } // namespace
 
+// The device is looked for at each preview: a sound server started after the window is found.
 QtSoundOutput::QtSoundOutput()
-    : device_(QMediaDevices::defaultAudioOutput()), context_(std::make_unique<QObject>()) {
+    : device_(SoundServer::MayBeReachable() ? QMediaDevices::defaultAudioOutput() : QAudioDevice()),
+      context_(std::make_unique<QObject>()) {
     if (device_.isNull())
         throw std::runtime_error(tr("No sound output device is available").toStdString());
 }

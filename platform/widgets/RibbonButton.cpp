@@ -4,6 +4,8 @@
 #include "platform/widgets/RibbonMetrics.h"
 #include "platform/widgets/RibbonStyleManager.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -103,6 +105,12 @@ void RibbonButton::mousePressEvent(QMouseEvent* event) {
     QToolButton::mousePressEvent(event);
 }
 
+// A click may run a dialog to its end before it returns; the pointer has moved on since.
+void RibbonButton::mouseReleaseEvent(QMouseEvent* event) {
+    QToolButton::mouseReleaseEvent(event);
+    update();
+}
+
 void RibbonButton::mouseMoveEvent(QMouseEvent* event) {
     const bool hot = ArrowRect().contains(event->position().toPoint());
     if (hot != arrowHot_) {
@@ -149,8 +157,21 @@ void RibbonButton::PaintPart(QPainter& painter, const QRect& rect, bool hot, boo
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
+// From where the pointer is now: Qt's under-mouse state stays set when a menu, a dialog or a
+// hide of the button took the pointer's leave, and the button would stay lit.
+bool RibbonButton::IsHot() const {
+    return isEnabled() && isActiveWindow() && QApplication::activePopupWidget() == nullptr &&
+           rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void RibbonButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QToolButton::changeEvent(event);
+}
+
 void RibbonButton::PaintBackground(QPainter& painter) {
-    const bool hot = underMouse() && isEnabled();
+    const bool hot = IsHot();
     const bool down = isDown() || isChecked();
     if (kind_ != RibbonElementKind::SplitButton) {
         PaintPart(painter, rect(), hot, down || entriesOpen_);

@@ -34,11 +34,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool IsHot() const;
     bool HasArrow() const { return kind_ != RibbonElementKind::Button; }
     QStringList CaptionLines() const;
     void PaintBackground(QPainter& painter);

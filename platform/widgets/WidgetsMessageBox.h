@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace Corvane::Tessellon::Presentation {
 // topmost modal window or else the active one. A call from another thread is carried to the
 // window's thread and waits there for the box to close.
 class WidgetsMessageBox {
+    Q_DECLARE_TR_FUNCTIONS(WidgetsMessageBox)
+
 public:
     WidgetsMessageBox() = delete;
 
@@ -19,6 +22,11 @@ public:
                       int cancelChoice);
     // Installs the three backends.
     static void Install();
+
+private:
+    static void ShowHere(QMessageBox::Icon icon, const QString& text);
+    static int ChooseHere(const QString& text, const QStringList& choices, int defaultChoice,
+                          int cancelChoice);
 };
 
 } // namespace Corvane::Tessellon::Presentation

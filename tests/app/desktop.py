@@ -116,14 +116,17 @@ class Desktop:
                  lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x(
                      "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
         if sound:
-            # A sound server whose one output plays into nothing, as fast as real time.
-            self.sound = subprocess.Popen(
-                ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm",
-                 "--load=module-null-sink sink_name=nowhere",
-                 "--load=module-native-protocol-unix"], env=self.env,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for("the sound server", lambda: subprocess.run(
-                ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
+            self.start_sound()
+
+    def start_sound(self):
+        """A sound server whose one output plays into nothing, as fast as real time."""
+        self.sound = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm",
+             "--load=module-null-sink sink_name=nowhere",
+             "--load=module-native-protocol-unix"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the sound server", lambda: subprocess.run(
+            ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
 
     # X tools on this desktop.
     def x(self, *args, check=True):

@@ -32,6 +32,10 @@ LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
 TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
 EXPORT_BUTTON = (611, 55)
+EXPORT_AREA = (586, 30, 50, 60)
+ADD_FOLDER_ARROW, ADD_FOLDER_AREA = (100, 88), (78, 30, 44, 64)
+INSERT_BUTTON, INSERT_AREA = (157, 57), (137, 30, 40, 64)
+PLAY_BUTTON, PLAY_AREA = (511, 57), (490, 30, 42, 64)
 CHECKS_BUTTON = (667, 60)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
@@ -50,17 +54,17 @@ class Fixtures:
     def __init__(self, folder):
         self.folder = folder
 
-    def tone(self, name, seconds, rate=44100, bitrate=128, tags=()):
+    def tone(self, name, seconds, rate=44100, bitrate=128, tags=(), channels=1):
         path = os.path.join(self.folder, name)
         if os.path.exists(path):
             return path
         wav = path + ".wav"
         with wave.open(wav, "wb") as w:
-            w.setnchannels(1)
+            w.setnchannels(channels)
             w.setsampwidth(2)
             w.setframerate(rate)
             second = b"".join(struct.pack("<h", int(6000 * math.sin(2 * math.pi * 440 * i / rate)))
-                              for i in range(rate))
+                              * channels for i in range(rate))
             w.writeframes(second * seconds)
         subprocess.run(["lame", "--quiet", "-b", str(bitrate), *tags, wav, path], check=True)
         os.remove(wav)
@@ -80,6 +84,10 @@ class Fixtures:
     def long_other(self):
         """Four minutes at 16 kHz: its re-encoding takes lame some seconds."""
         return self.tone("long.mp3", 240, rate=16000, bitrate=32)
+
+    def stereo(self):
+        """In stereo, where the other tones are mono: a join with it re-encodes every mono one."""
+        return self.tone("stereo.mp3", 3, channels=2)
 
     def longer(self):
         """Longer than long_other, at 44.1 kHz: a join of the two re-encodes long_other."""
@@ -112,10 +120,14 @@ def close_enough(actual, expected, tolerance=0.08):
 class Run:
     """One scenario: a desktop, the files, the window and the steps people take in it."""
 
-    def __init__(self, program, shots=None, sound=False, settings=None, language=None):
+    def __init__(self, program, shots=None, sound=False, settings=None, language=None,
+                 screen=None, scale=None):
         self.work = tempfile.mkdtemp(prefix="tessellon-e2e-files-")
         self.files = Fixtures(self.work)
-        self.d = Desktop(program, sound=sound, language=language)
+        self.d = Desktop(program, size=screen or "1280x900", sound=sound, language=language)
+        self.d.screen = screen or "1280x900"
+        if scale:
+            self.d.env["QT_SCALE_FACTOR"] = scale
         self.shots = shots
         if shots:
             os.makedirs(shots, exist_ok=True)
@@ -516,6 +528,112 @@ def mixed_formats_are_announced_and_a_conversion_can_be_cancelled(r):
     r.close_main()
 
 
+def within_screen(r, window, what):
+    """The window with its title bar lies inside the screen."""
+    x, y, w, h = window.geometry()
+    width, height = (int(v) for v in r.d.screen.split("x"))
+    check(x >= 0 and y >= 20 and x + w <= width and y + h <= height,
+          "%s at %r goes past the %s screen" % (what, (x, y, w, h), r.d.screen))
+
+
+def long_messages_stay_on_the_screen(r):
+    """80 refused files, then 2,000 announced conversions: the box fits the 1280 x 900 screen, its
+    list scrolls inside it and its buttons take clicks."""
+    junk = [r.files.junk("junk%02d.mp3" % i, b"not an mp3") for i in range(80)]
+    r.start(*junk)
+    box, text = r.message()
+    check("80 files in %s could not be added" % r.work in text, text)
+    within_screen(r, box, "the box of refusals")
+    r.shot("refusals-bounded", box)
+    _, _, w, h = box.geometry()
+    box.click(w - 60, h - 25)  # OK, at the box's bottom right
+    r.d.no_window(BOX)
+    for i in range(80):
+        os.remove(junk[i])
+    mono = r.files.good2()
+    folder = r.path("many")
+    os.makedirs(folder)
+    for i in range(2000):
+        os.link(mono, os.path.join(folder, "t%04d.mp3" % i))
+    r.close_main()
+    r.start(r.files.stereo(), folder)
+    r.wait_loaded()
+    r.d.key("ctrl+m")
+    box, text = r.message()
+    check("Merge   Cancel" in text and text.count("t1999.mp3") == 1, text[:300])
+    within_screen(r, box, "the box of conversions")
+    r.shot("conversions-bounded", box)
+    _, _, w, h = box.geometry()
+    box.click(w - 60, h - 25)  # Cancel, the rightmost button
+    r.d.no_window(BOX)
+    r.no_new_window()
+    r.close_main()
+
+
+def opens_inside_a_small_scaled_screen(r):
+    """At 200 % on a 1600 x 1000 screen the window, title bar and all, opens inside it."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    within_screen(r, r.main, "the window")
+    r.shot("scaled-200", None)
+    r.close_main()
+
+
+def ribbon_buttons_go_dark_after_use(r):
+    """A ribbon button lit by the pointer goes back to rest once its menu, its dialog or its
+    preview is over and the pointer has left it."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    away = lambda: r.main.hover(*LIST_MIDDLE)
+    looks = lambda area: r.d.pixels(r.main, *area)
+
+    def after(area, use):
+        away()
+        rest = looks(area)
+        use()
+        wait_for("the button at rest", lambda: looks(area) == rest, timeout=5)
+
+    def folder_menu():
+        r.main.click(*ADD_FOLDER_ARROW)
+        wait_for("the menu", lambda: len(r.d.windows()) > 1)
+        r.shot("add-folder-menu", None)
+        away()  # the pointer leaves while the menu holds it
+        r.d.key("Escape")
+
+    def insert_dialog():
+        r.main.click(*INSERT_BUTTON)
+        r.d.wait_active("^Open$")
+        away()
+        r.d.key("Escape")
+        r.d.wait_active(MAIN)
+
+    def preview():
+        r.main.click(*PLAY_BUTTON)
+        r.d.window(MAIN)
+        time.sleep(0.3)
+        away()
+        wait_for("the end of the preview", lambda: looks(PLAY_AREA) == play_rest, timeout=8)
+
+    after(ADD_FOLDER_AREA, folder_menu)
+    after(INSERT_AREA, insert_dialog)
+    away()
+    play_rest = looks(PLAY_AREA)
+    after(PLAY_AREA, preview)
+    r.main.click(*OPTIONS_TAB)
+
+    def export_dialog():
+        r.main.click(*EXPORT_BUTTON)
+        r.d.wait_active("Export the track list")
+        away()
+        r.d.key("Escape")
+        r.d.wait_active(MAIN)
+
+    after(EXPORT_AREA, export_dialog)
+    r.shot("ribbon-at-rest", r.main)
+    r.close_main()
+
+
 def moves_follow_the_order_shown(r):
     """12: sorted by bitrate, Move down acts on the row shown at the top."""
     one, other = r.files.good1(), r.files.other()
@@ -591,6 +709,24 @@ def closes_during_a_preview(r):
     r.shot("preview-playing", r.main)
     r.main.close()
     check(r.d.exited() == 0, "ended with a failure")
+
+
+def a_sound_server_started_later_is_found(r):
+    """Play with no sound server says so; once one runs, Play plays without a restart."""
+    r.start(r.files.long_other())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    r.d.key("Return")
+    box, text = r.message()
+    check("No sound output device" in text, text)
+    r.answer()
+    r.d.start_sound()
+    r.main.activate()
+    r.main.click(*row(0))
+    r.d.key("Return")
+    r.no_new_window(1.0)  # it plays: no message
+    r.shot("preview-after-the-server-came", r.main)
+    r.close_main()
 
 
 def closes_with_a_message_open(r):
@@ -684,10 +820,13 @@ SCENARIOS = {f.__name__: f for f in (
     ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
-    closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside)}
-WITH_SOUND = {"closes_during_a_preview"}
+    closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
+    long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
+    opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use)}
+WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
+SCREENS = {"opens_inside_a_small_scaled_screen": {"screen": "1600x1000", "scale": "2"}}
 
 
 def output_of(process):
@@ -718,7 +857,8 @@ def main():
     for name in args.scenarios or list(SCENARIOS):
         started = time.monotonic()
         run = Run(args.program, args.shots, sound=name in WITH_SOUND,
-                  settings={} if name in DEFAULT_SETTINGS else None, language=LANGUAGES.get(name))
+                  settings={} if name in DEFAULT_SETTINGS else None, language=LANGUAGES.get(name),
+                  **SCREENS.get(name, {}))
         try:
             SCENARIOS[name](run)
             # Qt's warnings about how it was used ("QAbstractItemView::commitData called ...").

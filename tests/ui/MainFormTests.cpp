@@ -12,11 +12,14 @@
 #include "tests/support/ScriptedServices.h"
 #include "tests/support/TestApplication.h"
 #include "ui/MainForm.h"
+#include "ui/MainFormLayout.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -543,14 +546,48 @@ TEST_F(MainFormTest, ADesktopPaletteChangeReachesTheTrackList) {
     EXPECT_GT(baseLightness(), 128);
 }
 
+// Within the test screen's 800 x 600: a larger size is fitted to the screen.
 TEST_F(MainFormTest, TheWindowKeepsItsSizeAndColumnWidthsBetweenRuns) {
-    form->resize(1100, 640);
+    form->resize(760, 540);
     List().header()->resizeSection(0, 260);
     form->show();
     form->close();
     form = std::make_unique<MainForm>();
-    EXPECT_EQ(form->size(), QSize(1100, 640));
+    EXPECT_EQ(form->size(), QSize(760, 540));
     EXPECT_EQ(List().header()->sectionSize(0), 260);
 }
 
 } // namespace
+
+// Under a desktop theme that has some of the ribbon's icons, every button keeps ours: a mix of
+// the theme's and ours looks broken.
+TEST(MainFormLayout, TheRibbonKeepsItsOwnIconsUnderADesktopTheme) {
+    Testing::TestApplication();
+    QTemporaryDir themes;
+    QDir(themes.path()).mkpath("Mono/32");
+    QFile index(themes.filePath("Mono/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Mono\nDirectories=32\n[32]\nSize=32\n");
+    index.close();
+    QImage mono(32, 32, QImage::Format_ARGB32);
+    mono.fill(Qt::black);
+    for (const char* name : {"list-add", "folder-open", "list-remove", "edit-clear", "go-up",
+                             "media-playback-start", "media-playback-stop"})
+        ASSERT_TRUE(mono.save(themes.filePath(QStringLiteral("Mono/32/%1.png").arg(name))));
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("Mono");
+    ASSERT_TRUE(QIcon::hasThemeIcon("list-add"));
+    const MainFormLayout layout = DeclaredMainFormLayout();
+    const auto FromTheTheme = [](const QIcon& icon) {
+        return icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 16) ==
+               qRgb(0, 0, 0);
+    };
+    for (const RibbonTab& tab : layout.ribbon.tabs)
+        for (const RibbonGroup& group : tab.groups)
+            for (const RibbonElement& element : group.elements)
+                EXPECT_FALSE(FromTheTheme(element.image)) << element.name.toStdString();
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
+}

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -58,6 +59,29 @@ TEST(WidgetsMessageBox, ShowsPlainTextAndIsCarriedToTheWindowThread) {
     EXPECT_EQ(texts, QStringList({"<b>x</b>.mp3", "from a worker"}));
     EXPECT_EQ(formats, QList<Qt::TextFormat>({Qt::PlainText, Qt::PlainText}));
     EXPECT_EQ(onWindowThread, QList<bool>({true, true}));
+}
+
+// A box of 500 lines fits the screen's available area, and its text stays whole for Ctrl+C.
+TEST(WidgetsMessageBox, ALongTextScrollsInsideABoxThatFitsTheScreen) {
+    TestApplication();
+    QStringList lines;
+    for (int i = 0; i < 500; ++i)
+        lines << QStringLiteral("file%1.mp3: no MPEG audio frame found").arg(i);
+    const QString text = lines.join(QLatin1Char('\n'));
+    QRect shown;
+    QString kept;
+    QTimer::singleShot(50, [&] {
+        auto* box = ModalOfType<QMessageBox>();
+        ASSERT_NE(box, nullptr);
+        shown = box->frameGeometry();
+        kept = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    WidgetsMessageBox::Show(QMessageBox::Warning, text);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(shown.height(), area.height());
+    EXPECT_LE(shown.width(), area.width());
+    EXPECT_EQ(kept, text);
 }
 
 class WidgetsProgressDialogTest : public testing::Test {
