@@ -90,11 +90,12 @@ Playlist::Contents Playlist::Read(const QString& path) {
         QString entry = line;
         if (IsUri(trimmed)) {
             const QUrl url(trimmed);
-            if (!url.isLocalFile() || (!url.host().isEmpty() && url.host() != "localhost")) {
+            const bool here = url.host().isEmpty() || url.host() == QStringLiteral("localhost");
+            if (!url.isLocalFile() || !here) {
                 contents.Refused.append(Failure(trimmed, tr("not a local file")));
                 continue;
             }
-            entry = url.toLocalFile();
+            entry = url.path(QUrl::FullyDecoded);
         }
         const QFileInfo file(QDir::cleanPath(folder.absoluteFilePath(entry)));
         if (const QString refusal = RefusalOf(file, playlist); !refusal.isEmpty())
