@@ -164,7 +164,7 @@ std::optional<int> WindowCommandLine::Handle(int argc, char** argv) {
         //: %1 is the option as given.
         Print(stderr, QStringLiteral("tessellon: %1\n%2\n")
                           .arg(Translated(QT_TRANSLATE_NOOP("WindowCommandLine",
-                                                            "unrecognized option '%1'"))
+                                                            "unknown option %1"))
                                    .arg(QString::fromLocal8Bit(parsed.unknown)),
                                Translated(QT_TRANSLATE_NOOP(
                                    "WindowCommandLine",
@@ -200,8 +200,9 @@ QString WindowCommandLine::HelpText() {
         "WindowCommandLine",
         "Usage: tessellon [OPTION]... [FILE OR FOLDER]...\n"
         "Open the Tessellon window, which joins MP3 files into one without re-encoding them,\n"
-        "with a start and an end time for each and a new tag. The MP3 files given, and those\n"
-        "found in the folders given, are added to its track list.\n"
+        "with a start and an end time for each and a new tag. The MP3 files given, those\n"
+        "found in the folders given and those named in the playlists given (.m3u, .m3u8)\n"
+        "are added to its track list; one message names what could not be added.\n"
         "\n"
         "The window needs a graphical session (X11 or Wayland); without one it says so and\n"
         "exits. tessellon-join joins MP3 files on the command line and needs none.\n"

@@ -73,8 +73,8 @@ TEST(TessellonProgram, AnUnknownOptionIsAUsageError) {
         const Result result = RunWithoutSession(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(result.err.toStdString(),
-                  "tessellon: unrecognized option '" + arguments.last().toStdString() +
-                      "'\nTry 'tessellon --help' for more information.\n");
+                  "tessellon: unknown option " + arguments.last().toStdString() +
+                      "\nTry 'tessellon --help' for more information.\n");
         EXPECT_TRUE(result.out.isEmpty());
     }
     for (const QStringList& arguments :
