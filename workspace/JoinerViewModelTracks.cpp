@@ -171,9 +171,10 @@ QString JoinerViewModel::FileFilter() {
 
 QString JoinerViewModel::OpenFilter() {
     const QString mp3 = QStringLiteral("*") + Mp3Extension;
-    return BuildFileFilter({{tr("MP3 files and playlists"), QStringList{mp3} + Playlist::Patterns()},
-                            {tr("MP3 files"), {mp3}},
-                            {tr("Playlists"), Playlist::Patterns()}});
+    return BuildFileFilter(
+        {{tr("MP3 files and playlists"), QStringList{mp3} + Playlist::Patterns()},
+         {tr("MP3 files"), {mp3}},
+         {tr("Playlists"), Playlist::Patterns()}});
 }
 
 std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path) {

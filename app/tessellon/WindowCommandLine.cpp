@@ -102,9 +102,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // after a blank or an '='), and whether each takes a value.
 std::optional<bool> QtOptionTakesValue(const QByteArray& name) {
     static const QList<QByteArray> valued = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowtitle", "qwindowicon", "style", "stylesheet", "session", "display", "geometry",
-        "title", "name", "icon", "visual", "qmljsdebugger"};
+        "platform",     "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry",
+        "qwindowtitle", "qwindowicon",        "style",         "stylesheet", "session",
+        "display",      "geometry",           "title",         "name",       "icon",
+        "visual",       "qmljsdebugger"};
     static const QList<QByteArray> flags = {"reverse", "widgetcount", "testability", "nograb",
                                             "dograb"};
     if (valued.contains(name))
@@ -162,13 +163,12 @@ std::optional<int> WindowCommandLine::Handle(int argc, char** argv) {
     // As GNU programs do, before anything else: no window opens on a typing error.
     if (!parsed.unknown.isEmpty()) {
         //: %1 is the option as given.
-        Print(stderr, QStringLiteral("tessellon: %1\n%2\n")
-                          .arg(Translated(QT_TRANSLATE_NOOP("WindowCommandLine",
-                                                            "unknown option %1"))
-                                   .arg(QString::fromLocal8Bit(parsed.unknown)),
-                               Translated(QT_TRANSLATE_NOOP(
-                                   "WindowCommandLine",
-                                   "Try 'tessellon --help' for more information."))));
+        Print(stderr,
+              QStringLiteral("tessellon: %1\n%2\n")
+                  .arg(Translated(QT_TRANSLATE_NOOP("WindowCommandLine", "unknown option %1"))
+                           .arg(QString::fromLocal8Bit(parsed.unknown)),
+                       Translated(QT_TRANSLATE_NOOP(
+                           "WindowCommandLine", "Try 'tessellon --help' for more information."))));
         return ExitUsage;
     }
     if (DisplayMissing(argc, argv)) {

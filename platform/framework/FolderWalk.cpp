@@ -57,8 +57,8 @@ void FolderWalk::Run(const std::function<void(const QString&)>& found,
     visited_ = {QFileInfo(folder_).canonicalFilePath()};
     skipped_.clear();
     const Entries entries = ListEntries(folder_);
-    const qsizetype steps =
-        std::max<qsizetype>(1, entries.files.size() + (includeSubFolders_ ? entries.folders.size() : 0));
+    const qsizetype steps = std::max<qsizetype>(
+        1, entries.files.size() + (includeSubFolders_ ? entries.folders.size() : 0));
     qsizetype done = 0;
     const auto step = [&] {
         if (progress)

@@ -25,7 +25,8 @@ QString Decode(const QString& path, QByteArray bytes) {
     if (!utf8.hasError())
         return text;
     if (path.endsWith(QStringLiteral(".m3u8"), Qt::CaseInsensitive))
-        Fail(path, Playlist::tr("not a playlist: an .m3u8 playlist is UTF-8 text, and this is not"));
+        Fail(path,
+             Playlist::tr("not a playlist: an .m3u8 playlist is UTF-8 text, and this is not"));
     return QString::fromLatin1(bytes);
 }
 

@@ -141,8 +141,8 @@ TEST_F(TessellonJoinTest, AFolderJoinsItsMp3FilesInNaturalOrderAndItsSubfoldersW
 TEST_F(TessellonJoinTest, APlaylistJoinsItsEntriesAndWarnsOfTheRest) {
     ASSERT_TRUE(QDir().mkpath(Path("lists")));
     const QString a = Track("a.mp3", 30), b = Track("lists/b.mp3", 20);
-    Write(Path("lists/l.m3u8"), "#EXTM3U\r\nb.mp3\r\n../gone.mp3\r\nl.m3u8\r\nfile://" +
-                                    QFile::encodeName(a) + "\r\n");
+    Write(Path("lists/l.m3u8"),
+          "#EXTM3U\r\nb.mp3\r\n../gone.mp3\r\nl.m3u8\r\nfile://" + QFile::encodeName(a) + "\r\n");
     const Result joined = Run({"-q", "-o", Path("out.mp3"), Path("lists/l.m3u8")});
     EXPECT_EQ(joined.exitCode, 0) << joined.err.toStdString();
     EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(b) + Read(a));
@@ -160,8 +160,7 @@ TEST_F(TessellonJoinTest, APlaylistJoinsItsEntriesAndWarnsOfTheRest) {
         EXPECT_TRUE(refused.err.startsWith("tessellon-join: " + list + ": "))
             << refused.err.toStdString();
     }
-    const Result trimmed =
-        Run({"-q", "-o", Path("none.mp3"), "--end", "1", Path("lists/l.m3u8")});
+    const Result trimmed = Run({"-q", "-o", Path("none.mp3"), "--end", "1", Path("lists/l.m3u8")});
     EXPECT_EQ(trimmed.exitCode, 1);
     EXPECT_TRUE(trimmed.err.contains("apply to one file, not to a playlist"));
     EXPECT_FALSE(QFile::exists(Path("none.mp3")));
@@ -186,7 +185,8 @@ TEST_F(TessellonJoinTest, AnUnreadableSubfolderIsAWarningAndAnUnreadableFolderAn
     const auto run = [&](const QStringList& arguments) {
         QProcess process;
         if (root)
-            process.start("runuser", QStringList{"-u", "nobody", "--", TESSELLON_JOIN_EXE} + arguments);
+            process.start("runuser",
+                          QStringList{"-u", "nobody", "--", TESSELLON_JOIN_EXE} + arguments);
         else
             process.start(TESSELLON_JOIN_EXE, arguments);
         EXPECT_TRUE(process.waitForFinished(60'000));

@@ -111,8 +111,8 @@ TEST_F(JoinerViewModelTest, AcceptFileTakesOnlyTheMp3ExtensionInAnyCase) {
     }
     EXPECT_TRUE(services.Messages().isEmpty());
     EXPECT_EQ(JoinerViewModel::FileFilter(), "MP3 files (*.mp3)");
-    EXPECT_TRUE(JoinerViewModel::OpenFilter().startsWith(
-        "MP3 files and playlists (*.mp3 *.m3u *.m3u8);;"));
+    EXPECT_TRUE(
+        JoinerViewModel::OpenFilter().startsWith("MP3 files and playlists (*.mp3 *.m3u *.m3u8);;"));
 }
 
 TEST_F(JoinerViewModelTest, AddFilesAddsTheLoadableOnesAndNamesTheOneThatFailed) {
@@ -319,7 +319,8 @@ TEST_F(JoinerViewModelTest, APlaylistAddsItsEntriesInOrderAndNamesTheRest) {
     model.InsertDropped({list}, nullptr);
     EXPECT_EQ(Names(), QStringList({"b.mp3", "a.mp3"}));
     ASSERT_EQ(services.Messages().size(), 1);
-    EXPECT_TRUE(services.Messages()[0].contains(QDir::toNativeSeparators(dir.filePath("gone.mp3"))));
+    EXPECT_TRUE(
+        services.Messages()[0].contains(QDir::toNativeSeparators(dir.filePath("gone.mp3"))));
 
     services.dialogs->openAnswers = {QStringList{list}};
     model.CommandAddFiles()->Execute();

@@ -66,24 +66,35 @@ TEST_P(PlaylistReadTest, ReadsItsEntriesInOrderAndRefusesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaylistReadTest,
     testing::Values(
-        ReadCase{"Relative", "l.m3u", "b.mp3\nsub/c.mp3\n../a.mp3\n",
-                 {"lists/b.mp3", "lists/sub/c.mp3", "a.mp3"}, {}},
-        ReadCase{"Absolute", "l.m3u8", "@/a.mp3\n@/lists/b.mp3\n", {"a.mp3", "lists/b.mp3"}, {}},
-        ReadCase{"CommentsAndBlankLines", "l.m3u",
-                 "#EXTM3U\n#EXTINF:3,Title\nb.mp3\n\n   \n  # indented\n../a.mp3", {"lists/b.mp3", "a.mp3"},
+        ReadCase{"Relative",
+                 "l.m3u",
+                 "b.mp3\nsub/c.mp3\n../a.mp3\n",
+                 {"lists/b.mp3", "lists/sub/c.mp3", "a.mp3"},
                  {}},
-        ReadCase{"CrLfAndByteOrderMark", "l.m3u8", "\xEF\xBB\xBF#EXTM3U\r\nb.mp3\r\n../a.mp3\r\n",
-                 {"lists/b.mp3", "a.mp3"}, {}},
-        ReadCase{"FileUris", "l.m3u8",
+        ReadCase{"Absolute", "l.m3u8", "@/a.mp3\n@/lists/b.mp3\n", {"a.mp3", "lists/b.mp3"}, {}},
+        ReadCase{"CommentsAndBlankLines",
+                 "l.m3u",
+                 "#EXTM3U\n#EXTINF:3,Title\nb.mp3\n\n   \n  # indented\n../a.mp3",
+                 {"lists/b.mp3", "a.mp3"},
+                 {}},
+        ReadCase{"CrLfAndByteOrderMark",
+                 "l.m3u8",
+                 "\xEF\xBB\xBF#EXTM3U\r\nb.mp3\r\n../a.mp3\r\n",
+                 {"lists/b.mp3", "a.mp3"},
+                 {}},
+        ReadCase{"FileUris",
+                 "l.m3u8",
                  "file://@/d%20%C3%BC%20%231.mp3\nfile://localhost@/a.mp3\nhttp://host/x.mp3\n",
-                 {"d ü #1.mp3", "a.mp3"}, {"http://host/x.mp3: not a local file"}},
+                 {"d ü #1.mp3", "a.mp3"},
+                 {"http://host/x.mp3: not a local file"}},
         ReadCase{"Latin1M3u", "l.m3u", "../d \xFC #1.mp3\n", {"d ü #1.mp3"}, {}},
-        ReadCase{"BadEntries", "l.m3u",
+        ReadCase{"BadEntries",
+                 "l.m3u",
                  "gone.mp3\n../folder.mp3\n../notes.txt\nl.m3u\nother.m3u\nb.mp3\n",
                  {"lists/b.mp3"},
                  {"lists/gone.mp3: the file does not exist",
-                  "folder.mp3: a folder; a playlist names files", "notes.txt: not an MP3 file (.mp3)",
-                  "lists/l.m3u: the playlist names itself",
+                  "folder.mp3: a folder; a playlist names files",
+                  "notes.txt: not an MP3 file (.mp3)", "lists/l.m3u: the playlist names itself",
                   "lists/other.m3u: a playlist; playlists inside a playlist are not followed"}},
         ReadCase{"Empty", "l.m3u8", "", {}, {}}));
 
@@ -115,8 +126,9 @@ TEST_F(PlaylistReadTest, APlaylistThatIsNotTextFailsNamingIt) {
 
 // What the writer writes, the reader reads back, line breaks in names included.
 TEST_F(PlaylistReadTest, WrittenPlaylistsReadBack) {
-    const QStringList names = {"a.mp3", "one\n#EXTINF:1,evil\nevil.mp3", "cr\r.mp3",
-                               "d ü #1.mp3", "50%.mp3", "lists/sub/c.mp3"};
+    const QStringList names = {"a.mp3",    "one\n#EXTINF:1,evil\nevil.mp3",
+                               "cr\r.mp3", "d ü #1.mp3",
+                               "50%.mp3",  "lists/sub/c.mp3"};
     QStringList paths;
     for (const QString& name : names) {
         Write(name, "x");
