@@ -221,9 +221,10 @@
     </message>
 </context>
 <context>
-    <name>FolderFiles</name>
+    <name>FolderWalk</name>
     <message>
         <source>the folder cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>der Ordner kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
@@ -795,6 +796,19 @@ gewünschten Samples.
         <translation>Cue-Sheet: %1
 </translation>
     </message>
+    <message>
+        <source>--start and --end apply to one file, not to a playlist</source>
+        <translation>--start und --end gelten für eine Datei, nicht für eine Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>%1: leaves out %2</source>
+        <extracomment>%1 is the folder or playlist given, %2 what is left out and why.</extracomment>
+        <translation>%1: lässt %2 aus</translation>
+    </message>
+    <message>
+        <source>the playlist names no MP3 file that can be joined</source>
+        <translation>die Wiedergabeliste nennt keine MP3-Datei, die sich zusammenfügen lässt</translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMeter</name>
@@ -921,6 +935,53 @@ gewünschten Samples.
     <message>
         <source>the output tag cannot be made from its tag</source>
         <translation>der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Playlist</name>
+    <message>
+        <source>not a playlist: it holds binary data, not text</source>
+        <translation>keine Wiedergabeliste: sie enthält Binärdaten, keinen Text</translation>
+    </message>
+    <message>
+        <source>not a playlist: an .m3u8 playlist is UTF-8 text, and this is not</source>
+        <translation>keine Wiedergabeliste: eine .m3u8-Wiedergabeliste ist UTF-8-Text, und diese ist es nicht</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1, too large for a playlist</source>
+        <translation>größer als %1, zu groß für eine Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the playlist names itself</source>
+        <translation>die Wiedergabeliste nennt sich selbst</translation>
+    </message>
+    <message>
+        <source>a folder; a playlist names files</source>
+        <translation>ein Ordner; eine Wiedergabeliste nennt Dateien</translation>
+    </message>
+    <message>
+        <source>a playlist; playlists inside a playlist are not followed</source>
+        <translation>eine Wiedergabeliste; Wiedergabelisten in einer Wiedergabeliste werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>not an MP3 file (.mp3)</source>
+        <translation>keine MP3-Datei (.mp3)</translation>
+    </message>
+    <message>
+        <source>not a local file</source>
+        <translation>keine lokale Datei</translation>
     </message>
 </context>
 <context>

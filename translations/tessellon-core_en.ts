@@ -220,9 +220,10 @@
     </message>
 </context>
 <context>
-    <name>FolderFiles</name>
+    <name>FolderWalk</name>
     <message>
         <source>the folder cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -691,6 +692,19 @@ players start and end on the samples asked.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--start and --end apply to one file, not to a playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: leaves out %2</source>
+        <extracomment>%1 is the folder or playlist given, %2 what is left out and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the playlist names no MP3 file that can be joined</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMeter</name>
@@ -816,6 +830,53 @@ players start and end on the samples asked.
     </message>
     <message>
         <source>the output tag cannot be made from its tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Playlist</name>
+    <message>
+        <source>not a playlist: it holds binary data, not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a playlist: an .m3u8 playlist is UTF-8 text, and this is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1, too large for a playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the playlist names itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder; a playlist names files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a playlist; playlists inside a playlist are not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an MP3 file (.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a local file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

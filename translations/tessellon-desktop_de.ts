@@ -214,6 +214,26 @@
 
 {1}</translation>
     </message>
+    <message>
+        <source>not an MP3 file (.mp3) or a playlist (.m3u, .m3u8)</source>
+        <translation>weder eine MP3-Datei (.mp3) noch eine Wiedergabeliste (.m3u, .m3u8)</translation>
+    </message>
+    <message>
+        <source>the folder holds no MP3 file</source>
+        <translation>der Ordner enthält keine MP3-Datei</translation>
+    </message>
+    <message>
+        <source>the playlist names no file</source>
+        <translation>die Wiedergabeliste nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>MP3 files and playlists</source>
+        <translation>MP3-Dateien und Wiedergabelisten</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Wiedergabelisten</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -803,10 +823,20 @@
         <translation>tessellon: Das Fenster braucht eine grafische Sitzung, und es wurde keine gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); tessellon-join fügt MP3-Dateien auch ohne eine zusammen</translation>
     </message>
     <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessellon --help&apos; for more information.</source>
+        <translation>„tessellon --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
         <source>Usage: tessellon [OPTION]... [FILE OR FOLDER]...
 Open the Tessellon window, which joins MP3 files into one without re-encoding them,
-with a start and an end time for each and a new tag. The MP3 files given, and those
-found in the folders given, are added to its track list.
+with a start and an end time for each and a new tag. The MP3 files given, those
+found in the folders given and those named in the playlists given (.m3u, .m3u8)
+are added to its track list; one message names what could not be added.
 
 The window needs a graphical session (X11 or Wayland); without one it says so and
 exits. tessellon-join joins MP3 files on the command line and needs none.
@@ -819,12 +849,15 @@ Options:
 Qt&apos;s own options, such as -platform NAME and -display DISPLAY, are taken too.
 
 Exit status:
-  0 when the window is closed, 1 without a graphical session.
+  0 when the window is closed, 1 without a graphical session, 2 for an unknown
+  option.
 </source>
         <translation>Aufruf: tessellon [OPTION]... [DATEI ODER ORDNER]...
 Öffnet das Tessellon-Fenster, das MP3-Dateien zu einer zusammenfügt, ohne sie neu zu
 kodieren, mit einer Start- und einer Endzeit für jede und einem neuen Tag. Die angegebenen
-MP3-Dateien und die in den angegebenen Ordnern gefundenen kommen in seine Titelliste.
+MP3-Dateien, die in den angegebenen Ordnern gefundenen und die in den angegebenen
+Wiedergabelisten (.m3u, .m3u8) genannten kommen in seine Titelliste; eine Meldung nennt,
+was nicht hinzugefügt werden konnte.
 
 Das Fenster braucht eine grafische Sitzung (X11 oder Wayland); ohne eine meldet es das
 und beendet sich. tessellon-join fügt MP3-Dateien auf der Befehlszeile zusammen und
@@ -838,7 +871,8 @@ Optionen:
 Die Optionen von Qt selbst, etwa -platform NAME und -display DISPLAY, gelten ebenfalls.
 
 Rückgabewert:
-  0, wenn das Fenster geschlossen wird, 1 ohne grafische Sitzung.
+  0, wenn das Fenster geschlossen wird, 1 ohne grafische Sitzung, 2 bei einer
+  unbekannten Option.
 </translation>
     </message>
 </context>

@@ -210,6 +210,26 @@
         <extracomment>{0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not an MP3 file (.mp3) or a playlist (.m3u, .m3u8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder holds no MP3 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the playlist names no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 files and playlists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -799,10 +819,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;tessellon --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: tessellon [OPTION]... [FILE OR FOLDER]...
 Open the Tessellon window, which joins MP3 files into one without re-encoding them,
-with a start and an end time for each and a new tag. The MP3 files given, and those
-found in the folders given, are added to its track list.
+with a start and an end time for each and a new tag. The MP3 files given, those
+found in the folders given and those named in the playlists given (.m3u, .m3u8)
+are added to its track list; one message names what could not be added.
 
 The window needs a graphical session (X11 or Wayland); without one it says so and
 exits. tessellon-join joins MP3 files on the command line and needs none.
@@ -815,7 +845,8 @@ Options:
 Qt&apos;s own options, such as -platform NAME and -display DISPLAY, are taken too.
 
 Exit status:
-  0 when the window is closed, 1 without a graphical session.
+  0 when the window is closed, 1 without a graphical session, 2 for an unknown
+  option.
 </source>
         <translation type="unfinished"></translation>
     </message>

@@ -88,9 +88,12 @@ public:
     Command* CommandAddFolderWithoutSubFolders();
     Command* CommandInsertFiles();
 
-    // The filter of every file dialog of the workspace: MP3 files.
+    // The filter of the dialogs that pick one MP3 file: the merge's output, a tag's source.
     static QString FileFilter();
-    // A file that could not be added, and why.
+    // The filter of the dialogs that add tracks: MP3 files and the playlists that name them.
+    static QString OpenFilter();
+    // A file that could not be added, and why; the reason names the file only when it is
+    // another one (a playlist's entry, a subfolder).
     struct LoadFailure {
         QString path;
         QString reason;
@@ -98,15 +101,16 @@ public:
     // The track of a path with the MP3 extension (any case); none, silently, for other paths,
     // and none after a message naming the path when the file cannot be loaded.
     std::unique_ptr<TrackItem> AcceptFile(const QString& path);
-    // Adds the tracks of the paths at the end, one ListChanged each; one message names every
-    // file that could not be added.
+    // Adds the tracks of the paths at the end, one ListChanged each, a folder's files and a
+    // playlist's entries in their order; one message names every path that could not be added.
     void AddPaths(const QStringList& paths);
     ExList<TrackItem> LoadTracks(const QStringList& paths);
     void StartFolderSearch(const QString& folder, bool includeSubFolders);
     void CancelSearch();
-    // Loads the dropped files, and the files directly inside the dropped folders, off the
-    // window's thread, then inserts their tracks in that order where anchor stands (at the end
-    // without one). A failure of the drop is reported; nothing is inserted then.
+    // Loads the dropped files, the files directly inside the dropped folders and the entries of
+    // the dropped playlists, off the window's thread, then inserts their tracks in that order
+    // where anchor stands (at the end without one); then one message names every path that
+    // could not be added. Also for the paths of the window's command line.
     void InsertDropped(const QStringList& paths, TrackItem* anchor);
 
     // The merge of the checked tracks, in the shown order, into a chosen file.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/Failure.h"
+#include "platform/framework/Playlist.h"
 #include "platform/services/ShellService.h"
 #include "shell/JoinerAppContext.h"
 #include "workspace/JoinerViewModel.h"
@@ -73,7 +74,7 @@ QList<TrackItem*> JoinerViewModel::GetSortedItems() const {
 }
 
 void JoinerViewModel::AppendExportItem(QString& text, TrackItem* item) {
-    text += item->FullName() + QLatin1Char('\n');
+    text += Playlist::Line(item->FullName());
 }
 
 QString JoinerViewModel::GetItemFilePath(TrackItem* item) const {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/Failure.h"
-#include "platform/framework/FolderFiles.h"
+#include "platform/framework/InputPath.h"
 #include "platform/framework/ListExtensions.h"
 #include "platform/framework/Mp3Extension.h"
+#include "platform/framework/Playlist.h"
 #include "platform/framework/TextTemplate.h"
 #include "platform/framework/WorkerPool.h"
 #include "platform/services/ApplicationService.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -25,23 +25,58 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// From the last dot of the last path component to its end; empty without a dot or ending in one.
-QString ExtensionOf(const QString& path) {
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 || dot == name.size() - 1 ? QString() : name.mid(dot);
+// A file's line of the message: its name in the folder the message names, else its path.
+QString FailureLine(const JoinerViewModel::LoadFailure& failure, bool inFolder) {
+    const QString name =
+        inFolder ? QFileInfo(failure.path).fileName() : QDir::toNativeSeparators(failure.path);
+    return name + QStringLiteral(": ") + failure.reason;
 }
 
-// The reason names the file when it comes from the file's reader; else the line names it.
-// A file's line of the message: its name in the folder the message names, else its path, then
-// the reason, which names the file itself when the file's reader gave it.
-QString FailureLine(const JoinerViewModel::LoadFailure& failure, bool inFolder) {
-    const QString path = QDir::toNativeSeparators(failure.path);
-    const QString name = inFolder ? QFileInfo(failure.path).fileName() : path;
-    QString reason = failure.reason;
-    if (reason.startsWith(path))
-        reason = reason.mid(path.size()).remove(QRegularExpression(QStringLiteral("^:\\s*")));
-    return name + QStringLiteral(": ") + reason;
+// The reason alone when the failure is about the file itself; a failure about another file
+// (a temporary copy, ...) keeps its name.
+JoinerViewModel::LoadFailure FailureOf(const QString& path, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Failure& known) {
+        if (QFileInfo(known.Path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+            return {path, known.Reason()};
+    } catch (...) {
+    }
+    return {path, ErrorReporter::TextOf(failure)};
+}
+
+JoinerViewModel::LoadFailure FailureOf(const Failure& failure) {
+    return {failure.Path(), failure.Reason()};
+}
+
+// The files that the paths given stand for, in order: a file itself, the MP3 files directly
+// inside a folder, a playlist's entries. Each path that gives none, and whatever a folder or
+// playlist passes over, is named in failures.
+QStringList GivenFiles(const QStringList& paths, QList<JoinerViewModel::LoadFailure>& failures) {
+    QStringList files;
+    for (const QString& path : paths) {
+        InputPath given;
+        try {
+            given = InputPath::Expand(path, false);
+        } catch (const Failure& failure) {
+            failures.append(FailureOf(failure));
+            continue;
+        }
+        for (const Failure& leftOut : given.LeftOut)
+            failures.append(FailureOf(leftOut));
+        if (given.Is == InputPath::Kind::File && !HasMp3Extension(path) &&
+            !Playlist::IsPlaylist(path)) {
+            failures.append({path, JoinerViewModel::tr("not an MP3 file (.mp3) or a playlist "
+                                                       "(.m3u, .m3u8)")});
+            continue;
+        }
+        if (given.Files.isEmpty() && given.LeftOut.isEmpty())
+            failures.append({path, given.Is == InputPath::Kind::Folder
+                                       ? JoinerViewModel::tr("the folder holds no MP3 file")
+                                       : JoinerViewModel::tr("the playlist names no file")});
+        files << given.Files;
+    }
+    return files;
 }
 
 } // namespace
@@ -80,7 +115,7 @@ namespace {
 // A track built on any thread and handed to target's thread; or why it could not be built.
 struct LoadResult {
     std::unique_ptr<TrackItem> track;
-    QString failure;
+    JoinerViewModel::LoadFailure failure;
 };
 
 // The exact length and bitrate follow from a walk over every frame on the pool; the row shows
@@ -111,7 +146,7 @@ LoadResult Build(const QString& path, QThread* target) {
         track->moveToThread(target);
         return {std::move(track), {}};
     } catch (...) {
-        return {nullptr, ErrorReporter::TextOf(std::current_exception())};
+        return {nullptr, FailureOf(path, std::current_exception())};
     }
 }
 
@@ -134,6 +169,14 @@ QString JoinerViewModel::FileFilter() {
     return BuildFileFilter({{tr("MP3 files"), {QStringLiteral("*") + Mp3Extension}}});
 }
 
+QString JoinerViewModel::OpenFilter() {
+    const QString mp3 = QStringLiteral("*") + Mp3Extension;
+    return BuildFileFilter(
+        {{tr("MP3 files and playlists"), QStringList{mp3} + Playlist::Patterns()},
+         {tr("MP3 files"), {mp3}},
+         {tr("Playlists"), Playlist::Patterns()}});
+}
+
 std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path) {
     QList<LoadFailure> failures;
     std::unique_ptr<TrackItem> track = AcceptFile(path, failures);
@@ -143,11 +186,11 @@ std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path) {
 
 std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path,
                                                        QList<LoadFailure>& failures) {
-    if (ExtensionOf(path).compare(Mp3Extension, Qt::CaseInsensitive) != 0)
+    if (!HasMp3Extension(path))
         return nullptr;
     LoadResult result = Build(path, thread());
     if (!result.track)
-        failures.append({path, result.failure});
+        failures.append(result.failure);
     else if (result.track->IsTimeEstimated())
         StartWalk(*result.track);
     return std::move(result.track);
@@ -155,7 +198,7 @@ std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path,
 
 void JoinerViewModel::AddPaths(const QStringList& paths) {
     QList<LoadFailure> failures;
-    AddPaths(paths, failures);
+    AddPaths(GivenFiles(paths, failures), failures);
     ShowLoadFailures(failures);
 }
 
@@ -169,7 +212,7 @@ void JoinerViewModel::AddPaths(const QStringList& paths, QList<LoadFailure>& fai
 ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths) {
     QList<LoadFailure> failures;
     ExList<TrackItem> tracks;
-    for (const QString& path : paths)
+    for (const QString& path : GivenFiles(paths, failures))
         AddNotNull(tracks, AcceptFile(path, failures));
     ShowLoadFailures(failures);
     return tracks;
@@ -198,7 +241,10 @@ void JoinerViewModel::OnSearchCompleted(FolderSearch* search) {
     search_ = nullptr;
     SetIsSearching(false);
     SetIsProgressing(false);
-    ShowLoadFailures(std::exchange(searchFailures_, {}));
+    QList<LoadFailure> failures = std::exchange(searchFailures_, {});
+    for (const Failure& skipped : search->Skipped())
+        failures.append(FailureOf(skipped));
+    ShowLoadFailures(failures);
     // The search is inside its own signal: it goes once that has returned.
     const auto owned = std::find_if(searches_.begin(), searches_.end(),
                                     [search](const auto& s) { return s.get() == search; });
@@ -217,7 +263,7 @@ void JoinerViewModel::CancelSearch() {
 
 void JoinerViewModel::AddFiles() {
     const auto dialog = CreateOpenFileDialog(this);
-    dialog->Filter = FileFilter();
+    dialog->Filter = OpenFilter();
     dialog->Multiselect = true;
     if (dialog->ShowDialog(this) == DialogResult::Yes)
         AddPaths(dialog->FileNames());
@@ -229,7 +275,7 @@ void JoinerViewModel::InsertFiles() {
         return;
     }
     const auto dialog = CreateOpenFileDialog(this);
-    dialog->Filter = FileFilter();
+    dialog->Filter = OpenFilter();
     dialog->Multiselect = true;
     if (dialog->ShowDialog(this) != DialogResult::Yes)
         return;
@@ -246,18 +292,7 @@ void JoinerViewModel::AddFolder(bool includeSubFolders) {
 
 ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths,
                                                QList<LoadFailure>& failures) {
-    QStringList files;
-    for (const QString& path : paths) {
-        const QFileInfo entry(path);
-        if (entry.isFile()) {
-            files << path;
-        } else if (entry.isDir()) {
-            files << FolderFiles(path);
-        }
-    }
-    files.removeIf([](const QString& file) {
-        return ExtensionOf(file).compare(Mp3Extension, Qt::CaseInsensitive) != 0;
-    });
+    const QStringList files = GivenFiles(paths, failures);
     std::vector<LoadResult> results(files.size());
     QThread* target = thread();
     WorkerPool::Run(static_cast<std::size_t>(files.size()), [&](std::size_t i) {
@@ -270,7 +305,7 @@ ExList<TrackItem> JoinerViewModel::LoadDropped(const QStringList& paths,
     ExList<TrackItem> tracks;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!results[i].track)
-            failures.append({files[i], results[i].failure});
+            failures.append(results[i].failure);
         AddNotNull(tracks, std::move(results[i].track));
     }
     return tracks;

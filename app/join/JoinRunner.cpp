@@ -5,8 +5,7 @@
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
 #include "platform/framework/Failure.h"
-#include "platform/framework/FolderFiles.h"
-#include "platform/framework/Mp3Extension.h"
+#include "platform/framework/InputPath.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagReader.h"
@@ -131,26 +130,33 @@ ExitStatus JoinRunner::Run() {
     }
 }
 
+// Folders and playlists become their MP3 files; what they pass over is a warning, and one that
+// gives none an error.
 void JoinRunner::ExpandFolders() {
     for (const JoinInput& input : arguments_.Inputs()) {
-        if (!QFileInfo(input.Path).isDir()) {
+        const InputPath expanded = InputPath::Expand(input.Path, arguments_.Recursive());
+        if (expanded.Is == InputPath::Kind::File) {
             inputs_.append(input);
             continue;
         }
+        const bool folder = expanded.Is == InputPath::Kind::Folder;
         if (input.Start || input.End)
-            Fail(input.Path, tr("--start and --end apply to one file, not to a folder"));
-        const qsizetype before = inputs_.size();
-        for (const QString& file : FolderFiles(input.Path, arguments_.Recursive())) {
-            if (!file.endsWith(Mp3Extension, Qt::CaseInsensitive))
-                continue;
+            Fail(input.Path, folder ? tr("--start and --end apply to one file, not to a folder")
+                                    : tr("--start and --end apply to one file, not to a playlist"));
+        for (const Failure& leftOut : expanded.LeftOut)
+            //: %1 is the folder or playlist given, %2 what is left out and why.
+            Say(tr("%1: leaves out %2").arg(input.Path, QString::fromStdString(leftOut.what())));
+        if (expanded.Files.isEmpty() && !folder)
+            Fail(input.Path, tr("the playlist names no MP3 file that can be joined"));
+        if (expanded.Files.isEmpty())
+            Fail(input.Path, arguments_.Recursive()
+                                 ? tr("the folder holds no .mp3 file")
+                                 : tr("the folder holds no .mp3 file (-r for subfolders)"));
+        for (const QString& file : expanded.Files) {
             JoinInput found;
             found.Path = file;
             inputs_.append(found);
         }
-        if (inputs_.size() == before)
-            Fail(input.Path, arguments_.Recursive()
-                                 ? tr("the folder holds no .mp3 file")
-                                 : tr("the folder holds no .mp3 file (-r for subfolders)"));
     }
 }
 

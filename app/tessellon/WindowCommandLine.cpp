@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 constexpr int ExitNoDisplay = 1;
+constexpr int ExitUsage = 2;
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -96,19 +98,78 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     qt_message_output(type, context, text);
 }
 
+// Qt's own options, as its platform and style code take them (with one dash or two, the value
+// after a blank or an '='), and whether each takes a value.
+std::optional<bool> QtOptionTakesValue(const QByteArray& name) {
+    static const QList<QByteArray> valued = {
+        "platform",     "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry",
+        "qwindowtitle", "qwindowicon",        "style",         "stylesheet", "session",
+        "display",      "geometry",           "title",         "name",       "icon",
+        "visual",       "qmljsdebugger"};
+    static const QList<QByteArray> flags = {"reverse", "widgetcount", "testability", "nograb",
+                                            "dograb"};
+    if (valued.contains(name))
+        return true;
+    if (flags.contains(name))
+        return false;
+    return std::nullopt;
+}
+
+struct Parsed {
+    QStringList paths;
+    QByteArray unknown; // the first option that is neither ours nor Qt's
+    bool help = false;
+    bool version = false;
+};
+
+Parsed Parse(int argc, char** argv) {
+    Parsed parsed;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!options || !argument.startsWith('-') || argument == "-") {
+            parsed.paths << QFile::decodeName(argument);
+        } else if (argument == "--") {
+            options = false;
+        } else if (argument == "-h" || argument == "--help") {
+            parsed.help = true;
+        } else if (argument == "--version") {
+            parsed.version = true;
+        } else {
+            const QByteArray name =
+                argument.mid(argument.startsWith("--") ? 2 : 1).split('=').first();
+            const std::optional<bool> valued = QtOptionTakesValue(name);
+            if (!valued && parsed.unknown.isEmpty())
+                parsed.unknown = argument;
+            if (valued.value_or(false) && !argument.contains('='))
+                ++i;
+        }
+    }
+    return parsed;
+}
+
 } // namespace
 
 std::optional<int> WindowCommandLine::Handle(int argc, char** argv) {
-    for (int i = 1; i < argc && qstrcmp(argv[i], "--") != 0; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "-h" || argument == "--help") {
-            Print(stdout, HelpText());
-            return EXIT_SUCCESS;
-        }
-        if (argument == "--version") {
-            Print(stdout, ProgramVersionText(QStringLiteral("tessellon")));
-            return EXIT_SUCCESS;
-        }
+    const Parsed parsed = Parse(argc, argv);
+    if (parsed.help) {
+        Print(stdout, HelpText());
+        return EXIT_SUCCESS;
+    }
+    if (parsed.version) {
+        Print(stdout, ProgramVersionText(QStringLiteral("tessellon")));
+        return EXIT_SUCCESS;
+    }
+    // As GNU programs do, before anything else: no window opens on a typing error.
+    if (!parsed.unknown.isEmpty()) {
+        //: %1 is the option as given.
+        Print(stderr,
+              QStringLiteral("tessellon: %1\n%2\n")
+                  .arg(Translated(QT_TRANSLATE_NOOP("WindowCommandLine", "unknown option %1"))
+                           .arg(QString::fromLocal8Bit(parsed.unknown)),
+                       Translated(QT_TRANSLATE_NOOP(
+                           "WindowCommandLine", "Try 'tessellon --help' for more information."))));
+        return ExitUsage;
     }
     if (DisplayMissing(argc, argv)) {
         SayNoSession(QT_TRANSLATE_NOOP("WindowCommandLine",
@@ -118,6 +179,10 @@ std::optional<int> WindowCommandLine::Handle(int argc, char** argv) {
         return ExitNoDisplay;
     }
     return std::nullopt;
+}
+
+QStringList WindowCommandLine::Paths(int argc, char** argv) {
+    return Parse(argc, argv).paths;
 }
 
 void WindowCommandLine::WatchDisplayOpening() {
@@ -135,8 +200,9 @@ QString WindowCommandLine::HelpText() {
         "WindowCommandLine",
         "Usage: tessellon [OPTION]... [FILE OR FOLDER]...\n"
         "Open the Tessellon window, which joins MP3 files into one without re-encoding them,\n"
-        "with a start and an end time for each and a new tag. The MP3 files given, and those\n"
-        "found in the folders given, are added to its track list.\n"
+        "with a start and an end time for each and a new tag. The MP3 files given, those\n"
+        "found in the folders given and those named in the playlists given (.m3u, .m3u8)\n"
+        "are added to its track list; one message names what could not be added.\n"
         "\n"
         "The window needs a graphical session (X11 or Wayland); without one it says so and\n"
         "exits. tessellon-join joins MP3 files on the command line and needs none.\n"
@@ -149,7 +215,8 @@ QString WindowCommandLine::HelpText() {
         "Qt's own options, such as -platform NAME and -display DISPLAY, are taken too.\n"
         "\n"
         "Exit status:\n"
-        "  0 when the window is closed, 1 without a graphical session.\n"));
+        "  0 when the window is closed, 1 without a graphical session, 2 for an unknown\n"
+        "  option.\n"));
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -20,6 +20,7 @@ using namespace Corvane::Tessellon::Presentation;
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = WindowCommandLine::Handle(argc, argv))
         return *status;
+    const QStringList paths = WindowCommandLine::Paths(argc, argv);
     WindowCommandLine::WatchDisplayOpening();
     FrameworkApplication application(argc, argv, [](std::exception_ptr failure) {
         JoinerAppContext::Default().HandleUnhandledFailure(failure);
@@ -42,9 +43,7 @@ int main(int argc, char* argv[]) {
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
     window.show();
     const StopSignals stopSignals(window);
-    // Every argument is a file or folder; what is no MP3 file is passed over as in a drop.
-    QStringList paths = QCoreApplication::arguments().mid(1);
-    paths.removeOne(QStringLiteral("--"));
+    // As a drop: one message, once the window shows, names every path that could not be added.
     if (!paths.isEmpty())
         QTimer::singleShot(0, &window,
                            [&window, paths] { window.ViewModel()->InsertDropped(paths, nullptr); });

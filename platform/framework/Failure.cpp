@@ -5,13 +5,13 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-std::runtime_error Failure(const QString& path, const QString& what) {
-    return std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what).toStdString());
-}
+Failure::Failure(const QString& path, const QString& reason)
+    : std::runtime_error(
+          QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason).toStdString()),
+      path_(path), reason_(reason) {}
 
-void Fail(const QString& path, const QString& what) {
-    throw Failure(path, what);
+void Fail(const QString& path, const QString& reason) {
+    throw Failure(path, reason);
 }
 
 } // namespace Corvane::Tessellon::Presentation

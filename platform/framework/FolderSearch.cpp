@@ -1,32 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/FolderSearch.h"
 
-#include "platform/framework/NaturalOrder.h"
+#include "platform/framework/FolderWalk.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 
 namespace Corvane::Tessellon::Presentation {
-
-namespace {
-
-struct FolderEntries {
-    QFileInfoList files;
-    QFileInfoList folders;
-};
-
-FolderEntries EntriesOf(const QString& folder) {
-    const NaturalOrder order;
-    FolderEntries entries{QDir(folder).entryInfoList(QDir::Files),
-                          QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)};
-    order.SortByName(entries.files);
-    order.SortByName(entries.folders);
-    return entries;
-}
-
-} // namespace
 
 FolderSearch::~FolderSearch() {
     cancelled_ = true;
@@ -46,37 +26,27 @@ void FolderSearch::Cancel() {
 
 void FolderSearch::List(const QString& folder, bool includeSubFolders) {
     QStringList batch;
-    QSet<QString> visited{QFileInfo(folder).canonicalFilePath()};
-    const FolderEntries entries = EntriesOf(folder);
-    const qsizetype steps = entries.files.size() + (includeSubFolders ? entries.folders.size() : 0);
-    qsizetype done = 0;
-    for (qsizetype i = 0; i < entries.files.size() && !cancelled_; ++i) {
-        Found(entries.files[i].filePath(), batch);
-        Post(static_cast<int>(++done * 100 / steps));
-    }
-    for (qsizetype i = 0; includeSubFolders && i < entries.folders.size() && !cancelled_; ++i) {
-        ListTree(entries.folders[i].filePath(), batch, visited);
-        Post(static_cast<int>(++done * 100 / steps));
+    FolderWalk walk(folder, includeSubFolders);
+    QList<Failure> skipped;
+    try {
+        walk.Run([&](const QString& file) { Found(file, batch); },
+                 [this](int percent) { Post(percent); }, [this] { return cancelled_.load(); });
+        skipped = walk.Skipped();
+    } catch (const Failure& failure) {
+        skipped = {failure};
     }
     Flush(batch);
     {
         const std::lock_guard lock(mutex_);
+        skipped_ = std::move(skipped);
         finished_ = true;
     }
     Post(100);
 }
 
-// Depth first; a folder reached again through a link is not listed twice.
-void FolderSearch::ListTree(const QString& folder, QStringList& batch, QSet<QString>& visited) {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || visited.contains(canonical))
-        return;
-    visited.insert(canonical);
-    const FolderEntries entries = EntriesOf(folder);
-    for (qsizetype i = 0; i < entries.files.size() && !cancelled_; ++i)
-        Found(entries.files[i].filePath(), batch);
-    for (qsizetype i = 0; i < entries.folders.size() && !cancelled_; ++i)
-        ListTree(entries.folders[i].filePath(), batch, visited);
+QList<Failure> FolderSearch::Skipped() const {
+    const std::lock_guard lock(mutex_);
+    return skipped_;
 }
 
 void FolderSearch::Found(const QString& path, QStringList& batch) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/framework/Failure.h"
 #include "platform/framework/ItemEventArgs.h"
 
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 #include <atomic>
 #include <mutex>
@@ -17,8 +17,8 @@ namespace Corvane::Tessellon::Presentation {
 // events on the thread it lives on (the window's): FilesFound with batches of paths, one batch at
 // a time and never inside a handler of the one before; ProgressChanged; and Completed once, also
 // after Cancel. A folder's files come in natural order of their names, then its subfolders, one
-// after the other in the same order. Symbolic links to folders are followed without walking a
-// loop; folders that cannot be read are skipped.
+// after the other in the same order, as FolderWalk walks them (on its rule for folders that
+// cannot be read).
 class FolderSearch : public QObject {
     Q_OBJECT
 
@@ -33,6 +33,9 @@ public:
     void Start(const QString& folder, bool includeSubFolders);
     // Stops the listing; batches not yet delivered are dropped, Completed still comes.
     void Cancel();
+    // Once Completed has come: the folders that could not be read and were passed over, the
+    // searched folder itself among them when it could not be read.
+    QList<Failure> Skipped() const;
 
 protected:
     void customEvent(QEvent* event) override;
@@ -44,7 +47,6 @@ signals:
 
 private:
     void List(const QString& folder, bool includeSubFolders);
-    void ListTree(const QString& folder, QStringList& batch, QSet<QString>& visited);
     void Found(const QString& path, QStringList& batch);
     void Flush(QStringList& batch);
     void Post(int percent);
@@ -52,8 +54,9 @@ private:
 
     std::thread worker_;
     std::atomic<bool> cancelled_ = false;
-    std::mutex mutex_; // guards the three below; the rest is the search thread's
+    mutable std::mutex mutex_; // guards the four below; the rest is the search thread's
     QList<QStringList> batches_;
+    QList<Failure> skipped_;
     int percent_ = -1;
     bool finished_ = false;
     bool delivering_ = false;

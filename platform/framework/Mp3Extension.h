@@ -9,4 +9,9 @@ namespace Corvane::Tessellon::Presentation {
 // encoder's temporary files.
 inline const QString Mp3Extension = QStringLiteral(".mp3");
 
+// Whether the path's name ends in the MP3 extension, in any case.
+inline bool HasMp3Extension(const QString& path) {
+    return path.endsWith(Mp3Extension, Qt::CaseInsensitive);
+}
+
 } // namespace Corvane::Tessellon::Presentation

@@ -136,6 +136,78 @@ TEST_F(TessellonJoinTest, AFolderJoinsItsMp3FilesInNaturalOrderAndItsSubfoldersW
     EXPECT_FALSE(QFile::exists(Path("none.mp3")));
 }
 
+// A playlist's entries join in its order; what it names and cannot be joined is a warning
+// naming it, and a playlist that gives nothing, or a folder that cannot be read, an error.
+TEST_F(TessellonJoinTest, APlaylistJoinsItsEntriesAndWarnsOfTheRest) {
+    ASSERT_TRUE(QDir().mkpath(Path("lists")));
+    const QString a = Track("a.mp3", 30), b = Track("lists/b.mp3", 20);
+    Write(Path("lists/l.m3u8"),
+          "#EXTM3U\r\nb.mp3\r\n../gone.mp3\r\nl.m3u8\r\nfile://" + QFile::encodeName(a) + "\r\n");
+    const Result joined = Run({"-q", "-o", Path("out.mp3"), Path("lists/l.m3u8")});
+    EXPECT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(b) + Read(a));
+    EXPECT_EQ(joined.err.toStdString(),
+              QStringLiteral("tessellon-join: %1: leaves out %2: the file does not exist\n"
+                             "tessellon-join: %1: leaves out %1: the playlist names itself\n")
+                  .arg(Path("lists/l.m3u8"), Path("gone.mp3"))
+                  .toStdString());
+
+    Write(Path("empty.m3u"), "#EXTM3U\n");
+    Write(Path("binary.m3u"), QByteArray("\xFF\xFB\x90\0\0", 5));
+    for (const QString& list : {Path("empty.m3u"), Path("binary.m3u")}) {
+        const Result refused = Run({"-q", "-o", Path("none.mp3"), list});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.startsWith("tessellon-join: " + list + ": "))
+            << refused.err.toStdString();
+    }
+    const Result trimmed = Run({"-q", "-o", Path("none.mp3"), "--end", "1", Path("lists/l.m3u8")});
+    EXPECT_EQ(trimmed.exitCode, 1);
+    EXPECT_TRUE(trimmed.err.contains("apply to one file, not to a playlist"));
+    EXPECT_FALSE(QFile::exists(Path("none.mp3")));
+}
+
+// A subfolder that cannot be read is left out with a warning naming it; the folder given
+// being unreadable is an error naming it. As nobody: permissions do not bind root.
+TEST_F(TessellonJoinTest, AnUnreadableSubfolderIsAWarningAndAnUnreadableFolderAnError) {
+    ASSERT_TRUE(QDir().mkpath(Path("book/closed")));
+    const QString a = Track("book/a.mp3", 30);
+    Track("book/closed/b.mp3", 20);
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner |
+                          QFile::ReadOther | QFile::ExeOther | QFile::WriteOther;
+    for (const QString& path : {dir_.path(), Path("book")})
+        QFile::setPermissions(path, readable);
+    QFile::setPermissions(a, readable);
+    QFile::setPermissions(Path("book/closed"), {});
+    // Root reads any folder: it runs the program as nobody.
+    const bool root = geteuid() == 0;
+    if (root && QStandardPaths::findExecutable("runuser").isEmpty())
+        GTEST_SKIP() << "runs as root without runuser, and permissions do not bind root";
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        if (root)
+            process.start("runuser",
+                          QStringList{"-u", "nobody", "--", TESSELLON_JOIN_EXE} + arguments);
+        else
+            process.start(TESSELLON_JOIN_EXE, arguments);
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        return Result{process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError())};
+    };
+    const Result skipping = run({"-q", "-r", "-o", Path("out.mp3"), Path("book")});
+    EXPECT_EQ(skipping.exitCode, 0) << skipping.err.toStdString();
+    EXPECT_TRUE(skipping.err.startsWith(
+        QStringLiteral("tessellon-join: %1: leaves out %2: the folder cannot be read")
+            .arg(Path("book"), Path("book/closed"))))
+        << skipping.err.toStdString();
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
+
+    const Result failing = run({"-q", "-o", Path("none.mp3"), Path("book/closed")});
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_TRUE(failing.err.startsWith("tessellon-join: " + Path("book/closed") +
+                                       ": the folder cannot be read"))
+        << failing.err.toStdString();
+    QFile::setPermissions(Path("book/closed"), readable);
+}
+
 // Each input gets a chapter and a cue track at the byte and time where its first frame went;
 // a long or empty title, or one with quotes and any script, still gets both.
 TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {

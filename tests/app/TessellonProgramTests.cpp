@@ -65,6 +65,26 @@ TEST(TessellonProgram, WithoutAGraphicalSessionSaysSoInOneLine) {
     }
 }
 
+// As GNU programs do: an unknown option is a usage error before any display is looked for,
+// while Qt's own options, with their values, pass.
+TEST(TessellonProgram, AnUnknownOptionIsAUsageError) {
+    for (const QStringList& arguments : {QStringList{"--bogus"}, QStringList{"a.mp3", "-x"},
+                                         QStringList{"-platform", "xcb", "--frobnicate=1"}}) {
+        const Result result = RunWithoutSession(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err.toStdString(), "tessellon: unknown option " +
+                                                arguments.last().toStdString() +
+                                                "\nTry 'tessellon --help' for more information.\n");
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    for (const QStringList& arguments :
+         {QStringList{"-style", "fusion", "--", "--bogus"}, QStringList{"--reverse", "-"}}) {
+        const Result result = RunWithoutSession(arguments);
+        EXPECT_EQ(result.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.startsWith("tessellon: the window needs a graphical session"));
+    }
+}
+
 // Before the application object exists, and so before its translators: the help and the word
 // about the missing session are in the user's language all the same.
 TEST(TessellonProgram, SpeaksTheUsersLanguageBeforeItsWindow) {

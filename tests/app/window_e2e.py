@@ -813,6 +813,31 @@ def a_second_window_steps_aside(r):
     r.close_main()
 
 
+def the_command_line_names_what_it_cannot_add(r):
+    """A missing file, a pipe and a playlist's missing entry on the command line: one message
+    names each, and the playlist's other entries and the good file go in."""
+    os.mkfifo(r.path("pipe.mp3"))
+    r.files.good1()
+    good2 = r.files.good2()
+    playlist = r.path("list.m3u")
+    with open(playlist, "w") as f:
+        f.write("#EXTM3U\ngood1.mp3\ngone.mp3\n")
+    r.start(r.path("missing.mp3"), r.path("pipe.mp3"), playlist, good2)
+    box, text = r.message()
+    r.shot("command-line-refusals", box)
+    check("3 files in %s could not be added" % r.work in text, text)
+    for line in ("\nmissing.mp3: the file does not exist", "\npipe.mp3: not a file",
+                 "\ngone.mp3: the file does not exist"):
+        check(line in text, text)
+    r.answer()
+    r.wait_loaded()
+    r.shot("command-line-added")
+    # good1.mp3 (3.030 s) from the playlist and good2.mp3 (4.049 s).
+    total = r.field(TOTAL_TIME)
+    check(total == "0:00:07.079", "total: " + total)
+    r.close_main()
+
+
 SCENARIOS = {f.__name__: f for f in (
     bad_files_do_not_lock_the_window, a_trim_is_typed, typed_times_read_as_seconds,
     fifteen_in_a_start_cell_then_merge, the_hint_stays_off_a_full_list,
@@ -822,7 +847,8 @@ SCENARIOS = {f.__name__: f for f in (
     closes_after_a_merge, closes_during_a_preview, closes_with_a_message_open,
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
     long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
-    opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use)}
+    opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use,
+    the_command_line_names_what_it_cannot_add)}
 WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}

@@ -16,6 +16,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
 
@@ -110,6 +111,8 @@ TEST_F(JoinerViewModelTest, AcceptFileTakesOnlyTheMp3ExtensionInAnyCase) {
     }
     EXPECT_TRUE(services.Messages().isEmpty());
     EXPECT_EQ(JoinerViewModel::FileFilter(), "MP3 files (*.mp3)");
+    EXPECT_TRUE(
+        JoinerViewModel::OpenFilter().startsWith("MP3 files and playlists (*.mp3 *.m3u *.m3u8);;"));
 }
 
 TEST_F(JoinerViewModelTest, AddFilesAddsTheLoadableOnesAndNamesTheOneThatFailed) {
@@ -127,7 +130,7 @@ TEST_F(JoinerViewModelTest, AddFilesAddsTheLoadableOnesAndNamesTheOneThatFailed)
         services.Messages()[0].startsWith(QDir::toNativeSeparators(chosen[1]) + " could not"));
     ASSERT_EQ(services.dialogs->openRequests.size(), 2);
     EXPECT_TRUE(services.dialogs->openRequests[0].Multiselect);
-    EXPECT_EQ(services.dialogs->openRequests[0].Filter, JoinerViewModel::FileFilter());
+    EXPECT_EQ(services.dialogs->openRequests[0].Filter, JoinerViewModel::OpenFilter());
 }
 
 TEST_F(JoinerViewModelTest, InsertFilesGoesBeforeTheSelectedTrack) {
@@ -217,12 +220,16 @@ TEST_F(JoinerViewModelTest, DropsKeepTheirOrderAndEnterNoSubfolder) {
     folder.sort();
     EXPECT_EQ(folder, QStringList({"in1.mp3", "in2.mp3"}));
     EXPECT_EQ(names.mid(4), QStringList({"last.mp3", "y.mp3"}));
-    EXPECT_TRUE(services.Messages().isEmpty());
+    // What was dropped and could not be added is named; the folder's picture is not.
+    ASSERT_EQ(services.Messages().size(), 1);
+    EXPECT_TRUE(services.Messages()[0].startsWith(
+        QDir::toNativeSeparators(dir.filePath("missing.mp3")) + " could not be added"));
     for (TrackItem* track : model.Items().Items())
         EXPECT_EQ(track->thread(), model.thread());
 
     model.InsertDropped({Mp3("end.mp3")}, nullptr);
     EXPECT_EQ(Names().last(), "end.mp3");
+    EXPECT_EQ(services.Messages().size(), 1);
 }
 
 TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
@@ -254,20 +261,71 @@ TEST_F(JoinerViewModelTest, ADropOfManyFilesLoadsInOrderAndNamesEachFailure) {
     }
 }
 
-TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsReportedAndEndsNothing) {
+// Named in the one message with the rest of the drop, which goes in.
+TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsNamedAndTheRestAdded) {
     Mp3("closed/a.mp3");
+    const QString open = Mp3("open.mp3");
     const QString closed = dir.filePath("closed");
     QFile::setPermissions(dir.path(),
                           QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(open, QFile::permissions(open) | QFile::ReadOther);
     const auto closedPermissions = QFile::permissions(closed);
     QFile::setPermissions(closed, {});
     EXPECT_TRUE(Testing::PassesAsNobody([&] {
-        model.InsertDropped({closed}, nullptr);
-        const QStringList errors = services.Errors();
-        return model.Items().IsEmpty() && errors.size() == 1 &&
-               errors[0].contains(QDir::toNativeSeparators(closed));
+        model.InsertDropped({closed, open}, nullptr);
+        const QStringList messages = services.Messages();
+        return Names() == QStringList{"open.mp3"} && services.Errors().isEmpty() &&
+               messages.size() == 1 && messages[0].contains(QDir::toNativeSeparators(closed)) &&
+               messages[0].contains("cannot be read");
     }));
     QFile::setPermissions(closed, closedPermissions);
+}
+
+// A drop and the window's command line name each path that gives no track, and why.
+TEST_F(JoinerViewModelTest, ADropNamesEveryPathItCannotAdd) {
+    const Testing::InstalledTranslators english(QLocale(QLocale::English));
+    const QString good = Mp3("good.mp3");
+    Mp3("empty/notes.txt");
+    const QString fifo = dir.filePath("pipe.mp3");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath("zero.mp3");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString text = Junk("notes.txt");
+    model.InsertDropped({dir.filePath("gone.mp3"), fifo, zero, dir.filePath("empty"), text, good},
+                        nullptr);
+    EXPECT_EQ(Names(), QStringList{"good.mp3"});
+    ASSERT_EQ(services.Messages().size(), 1);
+    QStringList lines = services.Messages()[0].split('\n').mid(2);
+    lines.sort();
+    EXPECT_EQ(lines.join('\n').toStdString(),
+              "empty: the folder holds no MP3 file\n"
+              "gone.mp3: the file does not exist\n"
+              "notes.txt: not an MP3 file (.mp3) or a playlist (.m3u, .m3u8)\n"
+              "pipe.mp3: not a file\n"
+              "zero.mp3: not a file");
+}
+
+// A playlist's entries go in in its order, wherever it is given; what it names and cannot be
+// added is in the one message.
+TEST_F(JoinerViewModelTest, APlaylistAddsItsEntriesInOrderAndNamesTheRest) {
+    Mp3("list/b.mp3");
+    const QString a = Mp3("a.mp3");
+    const QString list = dir.filePath("list/tracks.m3u8");
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\nb.mp3\n" + QFile::encodeName(a) + "\n../gone.mp3\n");
+    file.close();
+
+    model.InsertDropped({list}, nullptr);
+    EXPECT_EQ(Names(), QStringList({"b.mp3", "a.mp3"}));
+    ASSERT_EQ(services.Messages().size(), 1);
+    EXPECT_TRUE(
+        services.Messages()[0].contains(QDir::toNativeSeparators(dir.filePath("gone.mp3"))));
+
+    services.dialogs->openAnswers = {QStringList{list}};
+    model.CommandAddFiles()->Execute();
+    EXPECT_EQ(Names(), QStringList({"b.mp3", "a.mp3", "b.mp3", "a.mp3"}));
+    EXPECT_EQ(services.Messages().size(), 2);
 }
 
 TEST_F(JoinerViewModelTest, OutputTagCommandsFillTheFieldsAndTurnAutoTagOff) {
@@ -426,14 +484,32 @@ TEST_F(JoinerViewModelTest, SummaryTextsNotifyOnlyWhenTheyChange) {
     EXPECT_FALSE(notified.contains("ItemCountText"));
 }
 
-TEST_F(JoinerViewModelTest, ExportLinesAreTheFullPathsOfTheTracks) {
-    AddMp3s({"a.mp3", "b.mp3", "c.mp3"});
+// A line per track, which reads back to the same list: a name holding a line break is
+// written as a URI, so that it cannot add entries of its own.
+TEST_F(JoinerViewModelTest, ExportedPlaylistsReadBackToTheSameList) {
+    AddMp3s({"a.mp3", "one\n#EXTINF:1,evil\nevil.mp3", "c\r.mp3", "d #%20 ü.mp3"});
+    Mp3("evil.mp3");
     model.CommandExportSecond()->Execute();
     ASSERT_EQ(services.clipboard.size(), 1);
     const QStringList lines = services.clipboard[0].split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(lines[i], model.Items().At(i)->FullName());
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], model.Items().At(0)->FullName());
+    EXPECT_TRUE(lines[1].startsWith("file:///")) << lines[1].toStdString();
+    EXPECT_EQ(lines[3], model.Items().At(3)->FullName());
+
+    QStringList exported;
+    for (TrackItem* track : model.Items().Items())
+        exported << track->FullName();
+    const QString list = dir.filePath("exported.m3u");
+    services.dialogs->saveAnswers = {list};
+    model.CommandExport()->Execute();
+    model.Items().Clear();
+    model.AddPaths({list});
+    QStringList read;
+    for (TrackItem* track : model.Items().Items())
+        read << track->FullName();
+    EXPECT_EQ(read, exported);
+    EXPECT_TRUE(services.Messages().isEmpty());
 }
 
 TEST_F(JoinerViewModelTest, PropertiesAndTheSystemPlayerGetTheTracksFiles) {

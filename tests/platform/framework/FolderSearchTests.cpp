@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/framework/FolderFiles.h"
 #include "platform/framework/FolderSearch.h"
+#include "platform/framework/FolderWalk.h"
 #include "tests/support/TestApplication.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ TEST_F(FolderSearchTest, FilesComeInNaturalOrderFolderByFolder) {
                            "CD 2/Track1.mp3", "CD 2/track03.mp3", "CD 2/sub 3/x.mp3",
                            "CD 2/sub 20/y.mp3", "CD 10/track2.mp3", "CD 10/track10.mp3"}));
     QStringList dropped;
-    for (const QString& path : FolderFiles(dir.path()))
+    for (const QString& path : FolderWalk::List(dir.path(), false).Files)
         dropped << QFileInfo(path).fileName();
     EXPECT_EQ(dropped, QStringList({"intro.mp3", "Part 1.mp3", "part 9.mp3", "Part 10.mp3"}));
 }
@@ -124,7 +124,9 @@ TEST_F(FolderSearchTest, AnEmptyOrMissingFolderCompletesWithNothing) {
     EXPECT_EQ(missing.completed, 1);
 }
 
-TEST_F(FolderSearchTest, AnUnreadableFolderIsSkipped) {
+// One rule for both: an unreadable subfolder is passed over and named, the rest listed; the
+// folder itself unreadable is a failure of the listing, and the search's only skipped folder.
+TEST_F(FolderSearchTest, AnUnreadableFolderIsSkippedAndNamed) {
     Touch(dir.filePath("open/a.mp3"));
     Touch(dir.filePath("closed/b.mp3"));
     Touch(dir.filePath("c.mp3"));
@@ -132,14 +134,46 @@ TEST_F(FolderSearchTest, AnUnreadableFolderIsSkipped) {
                           QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.filePath("open"), QFile::permissions(dir.filePath("open")) |
                                                     QFile::ReadOther | QFile::ExeOther);
-    const auto closedPermissions = QFile::permissions(dir.filePath("closed"));
-    QFile::setPermissions(dir.filePath("closed"), {});
+    const QString closed = dir.filePath("closed");
+    const auto closedPermissions = QFile::permissions(closed);
+    QFile::setPermissions(closed, {});
     const QString root = dir.path();
+    const auto named = [&](const QList<Failure>& skipped) {
+        return skipped.size() == 1 && skipped[0].Path() == closed &&
+               skipped[0].Reason().contains("Permission denied");
+    };
     EXPECT_TRUE(PassesAsNobody([&] {
-        const Record record = Search(root, true);
-        return record.completed == 1 && record.Names() == QStringList({"c.mp3", "open/a.mp3"});
+        FolderSearch search;
+        Record record(search);
+        record.root = root;
+        search.Start(root, true);
+        const bool completed = WaitUntil([&] { return record.completed > 0; });
+        return completed && record.Names() == QStringList({"c.mp3", "open/a.mp3"}) &&
+               named(search.Skipped());
     }));
-    QFile::setPermissions(dir.filePath("closed"), closedPermissions);
+    EXPECT_TRUE(PassesAsNobody([&] {
+        const FolderWalk::Listing listing = FolderWalk::List(root, true);
+        QStringList names;
+        for (const QString& file : listing.Files)
+            names << QDir(root).relativeFilePath(file);
+        return names == QStringList({"c.mp3", "open/a.mp3"}) && named(listing.Skipped);
+    }));
+    EXPECT_TRUE(PassesAsNobody([&] {
+        try {
+            FolderWalk::List(closed, false);
+        } catch (const Failure& failure) {
+            return failure.Path() == closed;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(PassesAsNobody([&] {
+        FolderSearch search;
+        Record record(search);
+        search.Start(closed, true);
+        return WaitUntil([&] { return record.completed > 0; }) && record.files.isEmpty() &&
+               named(search.Skipped());
+    }));
+    QFile::setPermissions(closed, closedPermissions);
 }
 
 TEST_F(FolderSearchTest, TwoThousandFilesArriveInBatchesOnTheWindowThreadThenOneCompleted) {
