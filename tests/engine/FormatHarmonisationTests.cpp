@@ -17,9 +17,9 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::Mp3Builder;
-using Testing::XingSpec;
+using Testing::XingFields;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -71,7 +71,7 @@ protected:
     // exec, so that a stop kills the program that writes it, not a shell above it.
     void InstallGoodEncoder(int calls = 0) {
         Mp3Builder()
-            .Frames(8, FrameSpec{.bitRate = 160000, .sampleRate = 48000})
+            .Frames(8, FrameFormat{.bitRate = 160000, .sampleRate = 48000})
             .WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
         InstallEncoder(
             AfterCalls(calls,
@@ -104,15 +104,15 @@ protected:
     // negative bitRate gives frames that alternate between -bitRate and 320 kbit/s, and layer 2
     // a Layer II stream.
     TrackItem& Track(int bitRate, int sampleRate, int layer = 3) {
-        const FrameSpec spec{
+        const FrameFormat format{
             .layer = layer, .bitRate = std::abs(bitRate) * 1000, .sampleRate = sampleRate};
         Mp3Builder builder;
         if (layer == 3)
-            builder.XingFrame(XingSpec{.info = true, .frames = 8}, spec);
+            builder.XingFrame(XingFields{.info = true, .frames = 8}, format);
         for (int i = 0; i < 4; ++i) {
-            builder.Frames(2, spec);
+            builder.Frames(2, format);
             if (bitRate < 0)
-                builder.Frames(2, FrameSpec{.bitRate = 320000, .sampleRate = sampleRate});
+                builder.Frames(2, FrameFormat{.bitRate = 320000, .sampleRate = sampleRate});
         }
         TrackItem& track = Track(builder);
         EXPECT_EQ(track.IsVariableBitRate(), bitRate < 0);
@@ -287,7 +287,7 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
     mono.write(wave);
     mono.close();
     Mp3Builder().Frames(8).WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
-    const FrameSpec monoSpec{.channels = ChannelMode::Mono};
+    const FrameFormat monoFormat{.channels = ChannelMode::Mono};
     for (const bool decodes : {true, false}) {
         SCOPED_TRACE(decodes ? "decoded" : "lame fails to decode");
         tracks_.clear();
@@ -298,9 +298,10 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
                                  "cp \"$tools/converted.mp3\" \"$out\" ;; esac"
                                : "exit 3");
         Track(128, 44100);
-        const TrackItem& track = Track(Mp3Builder()
-                                           .XingFrame(XingSpec{.info = true, .frames = 8}, monoSpec)
-                                           .Frames(8, monoSpec));
+        const TrackItem& track =
+            Track(Mp3Builder()
+                      .XingFrame(XingFields{.info = true, .frames = 8}, monoFormat)
+                      .Frames(8, monoFormat));
         const QString output = work_.filePath(QStringLiteral("joined.mp3"));
         if (!decodes) {
             try {
