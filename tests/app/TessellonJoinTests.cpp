@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <string.h>
 #include <sys/ioctl.h>
 #include <taglib/chapterframe.h>
 #include <taglib/id3v2tag.h>
@@ -629,7 +630,10 @@ TEST_P(TessellonJoinInterrupt, StopsTheJoinAndLeavesNoOutput) {
     EXPECT_EQ(after.size(), 300) << after.join(' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TessellonJoinInterrupt, testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, TessellonJoinInterrupt, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string("SIG") + sigabbrev_np(signal.param);
+                         });
 
 } // namespace
 } // namespace Corvane::Tessellon::Presentation
