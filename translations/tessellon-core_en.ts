@@ -621,6 +621,11 @@ says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a pr
     </message>
     <message>
         <source>%1: cannot be decoded (%2)</source>
+        <extracomment>%1 is the file, %2 the reason (the decoder&apos;s in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no frame that the decoder accepts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
