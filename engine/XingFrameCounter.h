@@ -30,14 +30,12 @@ public:
     // over that frame; none when the output has no header frame.
     std::vector<std::uint8_t> Update(std::int64_t end);
 
-    int FrameCount() const { return static_cast<int>(frameCount_); }
     // How long the frames counted so far last, in FrameIndex units, and where they end.
     std::int64_t Units() const { return units_; }
     // As Describe was told.
     int EncoderDelay() const { return encoderDelay_; }
     int Padding() const { return padding_; }
     std::int64_t XingPosition() const { return xingPosition_; }
-    const std::optional<XingHeader>& FirstXingHeader() const { return firstXingHeader_; }
 
 private:
     struct SeekPoint {

@@ -829,7 +829,12 @@ gewünschten Samples.
     </message>
     <message>
         <source>%1: cannot be decoded (%2)</source>
+        <extracomment>%1 is the file, %2 the reason (the decoder&apos;s in English).</extracomment>
         <translation>%1: kann nicht dekodiert werden (%2)</translation>
+    </message>
+    <message>
+        <source>no frame that the decoder accepts</source>
+        <translation>kein Frame, den der Decoder annimmt</translation>
     </message>
 </context>
 <context>

@@ -725,6 +725,11 @@ players start and end on the samples asked.
     </message>
     <message>
         <source>%1: cannot be decoded (%2)</source>
+        <extracomment>%1 is the file, %2 the reason (the decoder&apos;s in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no frame that the decoder accepts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

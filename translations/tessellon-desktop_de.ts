@@ -782,23 +782,6 @@
     </message>
 </context>
 <context>
-    <name>WaveFormatConversionStream</name>
-    <message>
-        <source>no frame that the decoder accepts</source>
-        <translation>kein Frame, den der Decoder annimmt</translation>
-    </message>
-    <message>
-        <source>%1: cannot be decoded past this point: %2</source>
-        <extracomment>%1 is the file, %2 the decoder&apos;s reason (in English).</extracomment>
-        <translation>%1: ab dieser Stelle nicht dekodierbar: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot be decoded: %2</source>
-        <extracomment>%1 is the file, %2 the reason.</extracomment>
-        <translation>%1: nicht dekodierbar: %2</translation>
-    </message>
-</context>
-<context>
     <name>WidgetsMessageBox</name>
     <message>
         <source>Message text</source>

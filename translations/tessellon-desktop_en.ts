@@ -778,23 +778,6 @@
     </message>
 </context>
 <context>
-    <name>WaveFormatConversionStream</name>
-    <message>
-        <source>no frame that the decoder accepts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be decoded past this point: %2</source>
-        <extracomment>%1 is the file, %2 the decoder&apos;s reason (in English).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be decoded: %2</source>
-        <extracomment>%1 is the file, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WidgetsMessageBox</name>
     <message>
         <source>Message text</source>

@@ -11,7 +11,7 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-struct OptionSpec {
+struct KnownOption {
     QLatin1StringView name; // the long name, without its dashes
     char letter;            // the short name, or 0
     bool takesValue;
@@ -19,7 +19,7 @@ struct OptionSpec {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr OptionSpec Options[] = {
+constexpr KnownOption Options[] = {
     {"output"_L1, 'o', true},      {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
     {"gapless"_L1, 0, false},      {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
     {"end"_L1, 0, true},           {"title"_L1, 0, true},         {"artist"_L1, 0, true},
@@ -33,7 +33,7 @@ constexpr OptionSpec Options[] = {
 
 // One option with its value, or an input (no option).
 struct Token {
-    const OptionSpec* option = nullptr;
+    const KnownOption* option = nullptr;
     QString typed; // the option as given, for messages; the path for an input
     QString value;
 };
@@ -42,8 +42,8 @@ JoinArguments::UsageError Usage(const QString& message) {
     return JoinArguments::UsageError(message.toStdString());
 }
 
-const OptionSpec& FindOption(const QString& typed, auto matches) {
-    for (const OptionSpec& option : Options) {
+const KnownOption& FindOption(const QString& typed, auto matches) {
+    for (const KnownOption& option : Options) {
         if (matches(option))
             return option;
     }
@@ -70,7 +70,7 @@ Token LongOption(const QStringList& arguments, qsizetype& i) {
     const qsizetype equals = argument.indexOf(u'=');
     Token token{nullptr, argument.left(equals), {}};
     const QStringView name = QStringView(token.typed).mid(2);
-    token.option = &FindOption(token.typed, [&](const OptionSpec& o) { return o.name == name; });
+    token.option = &FindOption(token.typed, [&](const KnownOption& o) { return o.name == name; });
     if (equals >= 0) {
         if (!token.option->takesValue)
             //: %1 is the option as typed, as --quiet.
@@ -87,7 +87,7 @@ void ShortOptions(const QStringList& arguments, qsizetype& i, QList<Token>& toke
     const QString argument = arguments[i];
     for (qsizetype j = 1; j < argument.size(); ++j) {
         Token token{nullptr, QStringLiteral("-") + argument[j], {}};
-        token.option = &FindOption(token.typed, [&](const OptionSpec& o) {
+        token.option = &FindOption(token.typed, [&](const KnownOption& o) {
             return o.letter && argument[j] == QLatin1Char(o.letter);
         });
         const bool takesValue = token.option->takesValue;

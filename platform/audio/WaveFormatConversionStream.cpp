@@ -4,7 +4,6 @@
 #include "platform/mp3/Mp3FileReader.h"
 
 #include <algorithm>
-#include <mpg123.h>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
@@ -24,6 +23,14 @@ std::int64_t SamplesAt(TimeSpan time, int sampleRate) {
     return time.Ticks() * sampleRate / TimeSpan::TicksPerSecond;
 }
 
+// 16-bit samples: as the file has its channels, or for an overview one channel at a low rate.
+Mp3Decoder::Output OutputFor(const Mp3FileReader& reader, bool overview) {
+    if (!overview)
+        return {Mp3Decoder::Samples::Signed16, 0, 0};
+    return {Mp3Decoder::Samples::Signed16, 1,
+            OverviewDownSample(reader.Index().FirstAudioHeader().SampleRate())};
+}
+
 } // namespace
 
 std::unique_ptr<WaveFormatConversionStream>
@@ -33,55 +40,18 @@ WaveFormatConversionStream::CreatePcmStream(Mp3FileReader& reader, const PcmRang
 }
 
 WaveFormatConversionStream::WaveFormatConversionStream(Mp3FileReader& reader, const PcmRange& range)
-    : reader_(reader) {
-    SetUpDecoder(range.Overview);
+    : reader_(reader),
+      decoder_(
+          reader.FileName(), [this] { return NextFrame(); }, OutputFor(reader, range.Overview)) {
     const Lead lead = range.From > TimeSpan() ? SkipBefore(range.From) : Lead();
-    long rate = 0;
-    int channels = 0;
-    int encoding = 0;
-    for (;;) {
-        const int result = mpg123_getformat(decoder_, &rate, &channels, &encoding);
-        if (result == MPG123_OK)
-            break;
-        if (result != MPG123_NEED_MORE)
-            Fail(mpg123_strerror(decoder_));
-        if (!FeedFrame())
-            Fail(tr("no frame that the decoder accepts"));
-    }
-    format_ = {static_cast<int>(rate), channels};
+    decoder_.FindFormat();
+    const int rate = decoder_.SampleRate();
+    format_ = {rate, decoder_.Channels()};
     if (lead.samples > 0 && lead.sampleRate > 0)
         discardBytes_ = lead.samples * rate / lead.sampleRate * format_.BlockAlign();
     if (range.To)
         remainingBytes_ = std::max<std::int64_t>(0, SamplesAt(*range.To - range.From, rate)) *
                           format_.BlockAlign();
-}
-
-WaveFormatConversionStream::~WaveFormatConversionStream() {
-    mpg123_delete(decoder_);
-}
-
-void WaveFormatConversionStream::SetUpDecoder(bool overview) {
-    int error = MPG123_OK;
-    decoder_ = mpg123_new(nullptr, &error);
-    if (!decoder_)
-        Fail(mpg123_plain_strerror(error));
-    mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-    mpg123_param(decoder_, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
-    if (overview) {
-        mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_MONO_MIX, 0);
-        mpg123_param(decoder_, MPG123_DOWN_SAMPLE,
-                     OverviewDownSample(reader_.Index().FirstAudioHeader().SampleRate()), 0);
-    }
-    // Every rate the decoder knows, always as 16-bit samples.
-    mpg123_format_none(decoder_);
-    const long* rates = nullptr;
-    size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i)
-        mpg123_format(decoder_, rates[i], overview ? MPG123_MONO : MPG123_MONO | MPG123_STEREO,
-                      MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(decoder_) != MPG123_OK)
-        Fail(mpg123_strerror(decoder_));
 }
 
 WaveFormatConversionStream::Lead WaveFormatConversionStream::SkipBefore(TimeSpan from) {
@@ -100,8 +70,8 @@ WaveFormatConversionStream::Lead WaveFormatConversionStream::SkipBefore(TimeSpan
             continue;
         }
         const auto data = frame->RawData();
-        if (mpg123_feed(decoder_, data.data(), data.size()) != MPG123_OK)
-            Fail(mpg123_strerror(decoder_));
+        firstFrame_.assign(data.begin(), data.end());
+        firstFrameFed_ = false;
         return {start - position, frame->SampleRate()};
     }
     return {};
@@ -119,21 +89,14 @@ std::int64_t WaveFormatConversionStream::Read(char* buffer, std::int64_t count) 
 }
 
 std::int64_t WaveFormatConversionStream::Decode(char* buffer, std::int64_t count) {
-    for (;;) {
-        size_t done = 0;
-        const int result = mpg123_read(decoder_, buffer, static_cast<size_t>(count), &done);
-        if (done > 0)
-            return static_cast<std::int64_t>(done);
-        if (result == MPG123_NEED_MORE) {
-            if (!FeedFrame())
-                return 0;
-        } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
-            // A stream broken past its start ends there.
-            //: %1 is the file, %2 the decoder's reason (in English).
-            failure_ = tr("%1: cannot be decoded past this point: %2")
-                           .arg(reader_.FileName(), QString::fromUtf8(mpg123_strerror(decoder_)));
-            return 0;
-        }
+    if (!failure_.isEmpty())
+        return 0;
+    try {
+        return static_cast<std::int64_t>(decoder_.Decode(buffer, static_cast<std::size_t>(count)));
+    } catch (const std::runtime_error& error) {
+        // A stream broken past its start ends there.
+        failure_ = QString::fromUtf8(error.what());
+        return 0;
     }
 }
 
@@ -149,24 +112,15 @@ bool WaveFormatConversionStream::Discard() {
     return true;
 }
 
-bool WaveFormatConversionStream::FeedFrame() {
-    for (;;) {
-        const std::optional<Mp3Frame> frame = reader_.ReadNextFrame();
-        if (!frame)
-            return false;
-        const auto data = frame->RawData();
-        if (data.empty())
-            continue;
-        if (mpg123_feed(decoder_, data.data(), data.size()) != MPG123_OK)
-            Fail(mpg123_strerror(decoder_));
-        return true;
+std::span<const std::uint8_t> WaveFormatConversionStream::NextFrame() {
+    if (!firstFrameFed_) {
+        firstFrameFed_ = true;
+        return firstFrame_;
     }
-}
-
-void WaveFormatConversionStream::Fail(const QString& what) const {
-    //: %1 is the file, %2 the reason.
-    throw std::runtime_error(
-        tr("%1: cannot be decoded: %2").arg(reader_.FileName(), what).toStdString());
+    while (const std::optional<Mp3Frame> frame = reader_.ReadNextFrame())
+        if (!frame->RawData().empty())
+            return frame->RawData();
+    return {};
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -3,13 +3,12 @@
 
 #include "platform/audio/WaveStream.h"
 #include "platform/framework/TimeSpan.h"
+#include "platform/loudness/Mp3Decoder.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
-
-struct mpg123_handle_struct;
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -32,19 +31,16 @@ struct PcmRange {
     }
 };
 
-// The frames of a reader decoded to PCM with libmpg123, from the first frame to the last (no
-// gapless trimming: the preview plays every frame), or over a range of them. Reads must be whole
-// blocks.
+// The frames of a reader decoded to 16-bit PCM, from the first frame to the last (no gapless
+// trimming: the preview plays every frame), or over a range of them. Reads must be whole blocks.
 class WaveFormatConversionStream final : public WaveStream {
-    Q_DECLARE_TR_FUNCTIONS(WaveFormatConversionStream)
-
 public:
     // Decodes up to the first audio so that the format is known; fails with a std::runtime_error
     // naming the reader's file when the decoder finds no audio it can decode. The reader must
     // outlive the stream.
     static std::unique_ptr<WaveFormatConversionStream> CreatePcmStream(Mp3FileReader& reader,
                                                                        const PcmRange& range = {});
-    ~WaveFormatConversionStream() override;
+    ~WaveFormatConversionStream() override = default;
     WaveFormatConversionStream(const WaveFormatConversionStream&) = delete;
     WaveFormatConversionStream& operator=(const WaveFormatConversionStream&) = delete;
 
@@ -56,25 +52,25 @@ public:
 
 private:
     WaveFormatConversionStream(Mp3FileReader& reader, const PcmRange& range);
-    void SetUpDecoder(bool overview);
     // Samples the decoder gives before a range's start, at the rate of the file's frames.
     struct Lead {
         std::int64_t samples = 0;
         int sampleRate = 0;
     };
     // Passes over the frames that end before from, but for a few the decoder needs first, and
-    // feeds the first one kept.
+    // keeps a copy of the first frame not passed over, the decoder's first input.
     Lead SkipBefore(TimeSpan from);
-    // Hands the decoder the next frame; false at the reader's end.
-    bool FeedFrame();
-    // Up to count bytes from the decoder, feeding it as it asks; 0 at the end or where it fails.
+    // The decoder's input: the frame SkipBefore kept, then the reader's next frames.
+    std::span<const std::uint8_t> NextFrame();
+    // Up to count bytes from the decoder; 0 at the end or where it fails.
     std::int64_t Decode(char* buffer, std::int64_t count);
     // Drops decoded samples until the range begins; false when the stream ends first.
     bool Discard();
-    [[noreturn]] void Fail(const QString& what) const;
 
     Mp3FileReader& reader_;
-    mpg123_handle_struct* decoder_ = nullptr;
+    std::vector<std::uint8_t> firstFrame_;
+    bool firstFrameFed_ = true;
+    Mp3Decoder decoder_;
     WaveFormat format_;
     std::int64_t discardBytes_ = 0;
     std::optional<std::int64_t> remainingBytes_;

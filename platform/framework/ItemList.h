@@ -15,7 +15,6 @@ public:
 
     T* At(int index) const { return static_cast<T*>(ObjectAt(index)); }
     int IndexOf(const T* item) const { return IndexOfObject(item); }
-    bool Contains(const T* item) const { return IndexOf(item) >= 0; }
     QList<T*> Items() const {
         QList<T*> typed;
         typed.reserve(Count());

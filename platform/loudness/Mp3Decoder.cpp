@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/loudness/Mp3Decoder.h"
 
+#include <QFile>
 #include <mpg123.h>
 #include <mutex>
 #include <stdexcept>
@@ -17,30 +18,58 @@ void InitialiseOnce() {
     std::call_once(once, [] { mpg123_init(); });
 }
 
+// length bytes of an open file, a block at a time.
+Mp3Decoder::Input FileRange(std::shared_ptr<QFile> file, std::int64_t length,
+                            std::function<void(const QString&)> fail) {
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(FeedBytes);
+    return [=, left = length]() mutable -> std::span<const std::uint8_t> {
+        if (left <= 0)
+            return {};
+        const qint64 read =
+            file->read(reinterpret_cast<char*>(bytes->data()), std::min(left, FeedBytes));
+        if (read <= 0)
+            fail(read < 0 ? file->errorString() : Mp3Decoder::tr("the file ends early"));
+        left -= read;
+        return {bytes->data(), static_cast<std::size_t>(read)};
+    };
+}
+
 } // namespace
 
-Mp3Decoder::Mp3Decoder(const QString& path, int channels, std::int64_t offset, std::int64_t length)
-    : file_(path), left_(length), samples_(new float[SampleBytes / sizeof(float)]),
-      bytes_(new char[FeedBytes]) {
+Mp3Decoder::Mp3Decoder(const QString& fileName, Input input, const Output& output)
+    : fileName_(fileName), input_(std::move(input)) {
     InitialiseOnce();
-    if (!file_.open(QIODevice::ReadOnly) || !file_.seek(offset))
-        Fail(file_.errorString());
     int error = MPG123_OK;
     handle_ = mpg123_new(nullptr, &error);
     if (!handle_)
         Fail(QString::fromUtf8(mpg123_plain_strerror(error)));
     mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-    // The range is part of a stream: the delay and padding a LAME tag states are the whole's.
     mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
+    if (output.channels == 1)
+        mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_MONO_MIX, 0);
+    if (output.downSample > 0)
+        mpg123_param(handle_, MPG123_DOWN_SAMPLE, output.downSample, 0);
     mpg123_format_none(handle_);
     const long* rates = nullptr;
     std::size_t rateCount = 0;
     mpg123_rates(&rates, &rateCount);
-    const int layout = channels == 1 ? MPG123_MONO : MPG123_STEREO;
+    const int layout = output.channels == 1   ? MPG123_MONO
+                       : output.channels == 2 ? MPG123_STEREO
+                                              : MPG123_MONO | MPG123_STEREO;
+    const int encoding =
+        output.samples == Samples::Float32 ? MPG123_ENC_FLOAT_32 : MPG123_ENC_SIGNED_16;
     for (std::size_t i = 0; i < rateCount; ++i)
-        mpg123_format(handle_, rates[i], layout, MPG123_ENC_FLOAT_32);
+        mpg123_format(handle_, rates[i], layout, encoding);
     if (mpg123_open_feed(handle_) != MPG123_OK)
         Fail(QString::fromUtf8(mpg123_strerror(handle_)));
+}
+
+Mp3Decoder::Mp3Decoder(const QString& path, int channels, std::int64_t offset, std::int64_t length)
+    : Mp3Decoder(path, {}, {Samples::Float32, channels, 0}) {
+    const auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || !file->seek(offset))
+        Fail(file->errorString());
+    input_ = FileRange(file, length, [this](const QString& what) { Fail(what); });
 }
 
 Mp3Decoder::~Mp3Decoder() {
@@ -48,43 +77,64 @@ Mp3Decoder::~Mp3Decoder() {
         mpg123_delete(handle_);
 }
 
-std::span<const float> Mp3Decoder::Read() {
+void Mp3Decoder::FindFormat() {
+    for (;;) {
+        long rate = 0;
+        int channels = 0, encoding = 0;
+        const int result = mpg123_getformat(handle_, &rate, &channels, &encoding);
+        if (result == MPG123_OK) {
+            sampleRate_ = static_cast<int>(rate);
+            channels_ = channels;
+            return;
+        }
+        if (result != MPG123_NEED_MORE)
+            Fail(QString::fromUtf8(mpg123_strerror(handle_)));
+        if (!Feed())
+            Fail(tr("no frame that the decoder accepts"));
+    }
+}
+
+std::size_t Mp3Decoder::Decode(char* buffer, std::size_t count) {
     for (;;) {
         std::size_t done = 0;
-        const int result = mpg123_read(handle_, samples_.get(), SampleBytes, &done);
+        const int result = mpg123_read(handle_, buffer, count, &done);
         if (result == MPG123_NEW_FORMAT) {
             long rate = 0;
             int channels = 0, encoding = 0;
             mpg123_getformat(handle_, &rate, &channels, &encoding);
             sampleRate_ = static_cast<int>(rate);
+            channels_ = channels;
         }
         if (done > 0)
-            return {samples_.get(), done / sizeof(float)};
+            return done;
         if (result == MPG123_NEED_MORE) {
             if (!Feed())
-                return {};
+                return 0;
         } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
             Fail(QString::fromUtf8(mpg123_strerror(handle_)));
         }
     }
 }
 
+std::span<const float> Mp3Decoder::Read() {
+    if (!samples_)
+        samples_.reset(new float[SampleBytes / sizeof(float)]);
+    const std::size_t done = Decode(reinterpret_cast<char*>(samples_.get()), SampleBytes);
+    return {samples_.get(), done / sizeof(float)};
+}
+
 bool Mp3Decoder::Feed() {
-    if (left_ <= 0)
+    const std::span<const std::uint8_t> bytes = input_();
+    if (bytes.empty())
         return false;
-    const qint64 read = file_.read(bytes_.get(), std::min(left_, FeedBytes));
-    if (read <= 0)
-        Fail(read < 0 ? file_.errorString() : tr("the file ends early"));
-    left_ -= read;
-    if (mpg123_feed(handle_, reinterpret_cast<const unsigned char*>(bytes_.get()),
-                    static_cast<std::size_t>(read)) != MPG123_OK)
+    if (mpg123_feed(handle_, bytes.data(), bytes.size()) != MPG123_OK)
         Fail(QString::fromUtf8(mpg123_strerror(handle_)));
     return true;
 }
 
 void Mp3Decoder::Fail(const QString& what) const {
-    throw std::runtime_error(
-        tr("%1: cannot be decoded (%2)").arg(file_.fileName(), what).toStdString());
+    //: %1 is the file, %2 the reason (the decoder's in English).
+    throw std::runtime_error(tr("%1: cannot be decoded (%2)").arg(fileName_, what).toStdString());
 }
 
 } // namespace Corvane::Tessellon::Presentation

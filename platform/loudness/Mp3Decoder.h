@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -12,35 +12,58 @@ struct mpg123_handle_struct;
 
 namespace Corvane::Tessellon::Presentation {
 
-// Decodes a range of an MP3 file's frames with libmpg123 to 32-bit float samples, interleaved,
-// in the channel count asked for (mono spread to both channels, stereo mixed down). A range may
-// start inside a frame: the decoder finds the next one. Each object on one thread at a time.
+// Decodes MP3 frames with libmpg123 to PCM, interleaved: the one decoder of the preview, the
+// waveform and the loudness pass. No gapless trimming: what is decoded is often a part of a
+// stream, whose LAME tag states the delay and padding of the whole. Input may start inside a
+// frame: the decoder finds the next one. Each object on one thread at a time; every failure is a
+// std::runtime_error naming the file.
 class Mp3Decoder {
     Q_DECLARE_TR_FUNCTIONS(Mp3Decoder)
 
 public:
-    // Fails with a std::runtime_error naming the file when it cannot be opened.
+    enum class Samples { Float32, Signed16 };
+    struct Output {
+        Samples samples = Samples::Float32;
+        // 1 or 2: every stream in that many channels (mono spread to both, stereo mixed down);
+        // 0: as the stream has them.
+        int channels = 0;
+        // The rate divided by 2 to the power of this (0 to 2), for a coarse overview.
+        int downSample = 0;
+    };
+    // The next bytes to decode, valid until the next call; empty at the end.
+    using Input = std::function<std::span<const std::uint8_t>()>;
+
+    // fileName names the file in failures.
+    Mp3Decoder(const QString& fileName, Input input, const Output& output);
+    // length bytes of the file from offset, to 32-bit float samples in channels (1 or 2); fails
+    // when the file cannot be opened.
     Mp3Decoder(const QString& path, int channels, std::int64_t offset, std::int64_t length);
     ~Mp3Decoder();
     Mp3Decoder(const Mp3Decoder&) = delete;
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
 
-    // Of the samples Read gave last.
+    // Decodes until the format of the first samples is known; fails when the input ends first.
+    void FindFormat();
+    // Of the samples decoded last (or found by FindFormat).
     int SampleRate() const { return sampleRate_; }
-    // The next samples, some thousand per channel; empty at the end of the range. Valid until
-    // the next call. Fails with a std::runtime_error naming the file when it cannot be decoded.
+    int Channels() const { return channels_; }
+    // Up to count bytes of samples into buffer; 0 at the end of the input.
+    std::size_t Decode(char* buffer, std::size_t count);
+    // The next float samples, some thousand per channel; empty at the end. Valid until the next
+    // call.
     std::span<const float> Read();
 
 private:
+    // Hands the decoder the input's next bytes; false at its end.
     bool Feed();
     [[noreturn]] void Fail(const QString& what) const;
 
-    QFile file_;
-    std::int64_t left_;
+    QString fileName_;
+    Input input_;
     mpg123_handle_struct* handle_ = nullptr;
     int sampleRate_ = 0;
+    int channels_ = 0;
     std::unique_ptr<float[]> samples_;
-    std::unique_ptr<char[]> bytes_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

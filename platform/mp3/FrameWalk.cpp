@@ -17,14 +17,14 @@ namespace {
 
 constexpr std::int64_t None = -1;
 
-// The frames of one part, kept small: runs of adjacent frames, each frame by its header word.
-struct Part {
+// The frames of one slice, kept small: runs of adjacent frames, each frame by its header word.
+struct Slice {
     struct Segment {
         std::int64_t offset;
         std::size_t words; // frames in the segment
     };
-    std::int64_t first = None; // the part's first frame, or None when the stream has no more
-    std::int64_t next = None;  // the frame after the part's last, where the next part must begin
+    std::int64_t first = None; // the slice's first frame, or None when the stream has no more
+    std::int64_t next = None;  // the frame after the slice's last, where the next slice must begin
     std::vector<Segment> segments;
     std::vector<std::uint32_t> words;
 };
@@ -35,34 +35,34 @@ std::uint32_t WordAt(FileWindow& file, std::int64_t offset) {
            std::uint32_t(b[3]);
 }
 
-// The frames that start in [from, to): from the stream's first frame for the first part, else
+// The frames that start in [from, to): from the stream's first frame for the first slice, else
 // from the first frame a resynchronising walk finds at or after from.
-Part WalkPart(FileWindow& file, const FrameWalk::Stream& stream, std::int64_t from, std::int64_t to,
-              bool first) {
+Slice WalkSlice(FileWindow& file, const FrameWalk::Stream& stream, std::int64_t from,
+                std::int64_t to, bool first) {
     FrameScanner scanner(file, stream.AudioEnd, stream.FirstHeader);
-    Part part;
+    Slice slice;
     std::optional<FrameScanner::Located> frame;
     if (first) {
         frame = scanner.NextFrame(stream.FirstFrameOffset);
     } else if (const auto found = scanner.Resync(from)) {
         frame = scanner.NextFrame(found->offset);
     }
-    part.first = frame ? frame->offset : None;
+    slice.first = frame ? frame->offset : None;
     std::int64_t end = None;
     for (; frame && frame->offset < to;
          frame = scanner.NextFrame(frame->offset + frame->header.FrameLength())) {
         if (frame->offset != end)
-            part.segments.push_back({frame->offset, 0});
-        ++part.segments.back().words;
-        part.words.push_back(WordAt(file, frame->offset));
+            slice.segments.push_back({frame->offset, 0});
+        ++slice.segments.back().words;
+        slice.words.push_back(WordAt(file, frame->offset));
         end = frame->offset + frame->header.FrameLength();
     }
-    part.next = frame ? frame->offset : None;
-    return part;
+    slice.next = frame ? frame->offset : None;
+    return slice;
 }
 
-// The index of a part's frames, numbered from firstFrame.
-FrameIndex IndexOf(const Part& part, std::int64_t firstFrame, const FrameWalk::Stream& stream) {
+// The index of a slice's frames, numbered from firstFrame.
+FrameIndex IndexOf(const Slice& slice, std::int64_t firstFrame, const FrameWalk::Stream& stream) {
     FrameIndex index(firstFrame);
     std::array<std::uint32_t, 4> words{};
     std::array<Mp3FrameHeader, 4> headers{};
@@ -79,10 +79,10 @@ FrameIndex IndexOf(const Part& part, std::int64_t firstFrame, const FrameWalk::S
         return headers[slot];
     };
     std::size_t w = 0;
-    for (const Part::Segment& segment : part.segments) {
+    for (const Slice::Segment& segment : slice.segments) {
         std::int64_t offset = segment.offset;
         for (std::size_t i = 0; i < segment.words; ++i) {
-            const Mp3FrameHeader& header = headerOf(part.words[w++]);
+            const Mp3FrameHeader& header = headerOf(slice.words[w++]);
             index.Append(offset, header, stream.HasInfoFrame && offset == stream.FirstFrameOffset);
             offset += header.FrameLength();
         }
@@ -90,8 +90,8 @@ FrameIndex IndexOf(const Part& part, std::int64_t firstFrame, const FrameWalk::S
     return index;
 }
 
-// Runs work(p) for every part on a thread of its own; passes on the first failure.
-void OnEveryPart(std::size_t count, const std::function<void(std::size_t)>& work) {
+// Runs work(p) for every slice on a thread of its own; passes on the first failure.
+void OnEverySlice(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::vector<std::exception_ptr> failures(count);
     std::vector<std::thread> threads;
     for (std::size_t p = 0; p < count; ++p)
@@ -122,37 +122,37 @@ std::shared_ptr<FrameIndex> WalkOnOneCore(FileWindow& file, const FrameWalk::Str
 } // namespace
 
 std::shared_ptr<FrameIndex> FrameWalk::Walk(const FileWindow& file, const Stream& stream,
-                                            std::int64_t partBytes) {
+                                            std::int64_t sliceBytes) {
     const std::int64_t bytes = stream.AudioEnd - stream.FirstFrameOffset;
     const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(
-        bytes / partBytes, 1,
-        std::min(MaxParts, std::max(1u, std::thread::hardware_concurrency()))));
+        bytes / sliceBytes, 1,
+        std::min(MaxSlices, std::max(1u, std::thread::hardware_concurrency()))));
     if (count == 1)
         return WalkOnOneCore(*file.Duplicate(), stream);
-    std::vector<Part> parts(count);
+    std::vector<Slice> slices(count);
     const auto bound = [&](std::size_t p) {
         return p == count ? stream.AudioEnd
                           : stream.FirstFrameOffset + bytes * static_cast<std::int64_t>(p) /
                                                           static_cast<std::int64_t>(count);
     };
-    OnEveryPart(count, [&](std::size_t p) {
-        parts[p] = WalkPart(*file.Duplicate(), stream, bound(p), bound(p + 1), p == 0);
+    OnEverySlice(count, [&](std::size_t p) {
+        slices[p] = WalkSlice(*file.Duplicate(), stream, bound(p), bound(p + 1), p == 0);
     });
     for (std::size_t p = 0; p + 1 < count; ++p)
-        if (parts[p].next != parts[p + 1].first)
+        if (slices[p].next != slices[p + 1].first)
             return WalkOnOneCore(*file.Duplicate(), stream);
-    // Once the parts' first frame numbers are known, their indexes are built on every core too.
+    // Once the slices' first frame numbers are known, their indexes are built on every core too.
     std::vector<std::int64_t> firstFrames(count, 0);
     for (std::size_t p = 1; p < count; ++p)
-        firstFrames[p] = firstFrames[p - 1] + static_cast<std::int64_t>(parts[p - 1].words.size());
+        firstFrames[p] = firstFrames[p - 1] + static_cast<std::int64_t>(slices[p - 1].words.size());
     std::vector<FrameIndex> indexes(count);
-    OnEveryPart(count, [&](std::size_t p) {
-        indexes[p] = IndexOf(parts[p], firstFrames[p], stream);
-        parts[p] = {};
+    OnEverySlice(count, [&](std::size_t p) {
+        indexes[p] = IndexOf(slices[p], firstFrames[p], stream);
+        slices[p] = {};
     });
     auto index = std::make_shared<FrameIndex>();
-    for (const FrameIndex& part : indexes)
-        index->AppendPart(part);
+    for (const FrameIndex& slice : indexes)
+        index->AppendPart(slice);
     return index;
 }
 

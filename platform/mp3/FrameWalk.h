@@ -11,8 +11,8 @@
 namespace Corvane::Tessellon::Presentation {
 
 // The walk over every frame of a stream whose first frame and end are known. A long stream is
-// walked in parts on several cores: each part after the first finds its first frame as a walk
-// that lost sync would, and the parts count only where each one's walk arrives exactly at the
+// walked in slices on several cores: each slice after the first finds its first frame as a walk
+// that lost sync would, and the slices count only where each one's walk arrives exactly at the
 // next one's first frame; elsewhere the stream is walked again from its start on one core. Either
 // way the index is the one a walk from the first frame to the end gives.
 class FrameWalk {
@@ -24,13 +24,13 @@ public:
         bool HasInfoFrame = false; // the first frame carries no audio
     };
 
-    // Bytes of audio below which one core walks the stream, and the least a part holds.
-    static constexpr std::int64_t PartBytes = 32 << 20;
+    // Bytes of audio below which one core walks the stream, and the least a slice holds.
+    static constexpr std::int64_t SliceBytes = 32 << 20;
 
-    // The parts are read with windows of their own on the same open file.
+    // The slices are read with windows of their own on the same open file.
     static std::shared_ptr<FrameIndex> Walk(const FileWindow& file, const Stream& stream,
-                                            std::int64_t partBytes = PartBytes);
-    static constexpr unsigned MaxParts = 8;
+                                            std::int64_t sliceBytes = SliceBytes);
+    static constexpr unsigned MaxSlices = 8;
 };
 
 } // namespace Corvane::Tessellon::Presentation

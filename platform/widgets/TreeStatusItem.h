@@ -16,7 +16,6 @@ class TreeStatusItem final : public QLabel {
 public:
     explicit TreeStatusItem(QWidget* parent = nullptr);
 
-    TreeViewAdv* Target() const { return target_; }
     void SetTarget(TreeViewAdv* target);
 
 private:

@@ -27,7 +27,6 @@ public:
 
     void SetItems(ObjectListSource* items);
     ObjectListModel& ListModel() const { return *model_; }
-    QSortFilterProxyModel& SortModel() const { return *proxy_; }
 
     int RowCount() const;
     // The item of a shown row, or none.
@@ -53,7 +52,6 @@ public:
 
     // Shown centred over the list, with a margin, while it has no rows; the view takes it.
     void SetEmptyListControl(QWidget* control);
-    QWidget* EmptyListControl() const { return emptyListControl_; }
     void SetHorizontalGridLines(bool on);
     // Columns narrower than what their rows show grow to it.
     void WidenColumnsToContents();

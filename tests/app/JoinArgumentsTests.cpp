@@ -27,6 +27,11 @@ struct GoodCase {
     QList<Expected> inputs;
 };
 
+// ctest -N and the test's output show the case by its name.
+void PrintTo(const GoodCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class JoinArgumentsGood : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(JoinArgumentsGood, Parses) {
@@ -195,6 +200,10 @@ struct UsageCase {
     QStringList arguments;
     const char* messagePart;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class JoinArgumentsUsage : public testing::TestWithParam<UsageCase> {};
 

@@ -27,10 +27,10 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::Mp3Builder;
 
-const FrameSpec Other{.bitRate = 192000, .sampleRate = 48000};
+const FrameFormat Other{.bitRate = 192000, .sampleRate = 48000};
 
 // Every event that tells that a file in a folder was opened for writing, changed, moved or
 // removed, by the file's name.
@@ -82,8 +82,8 @@ protected:
     QString Tools() const { return dir_.filePath("tools"); }
     QString Input(const QString& name) const { return Inputs() + '/' + name; }
 
-    QString Track(const QString& name, int frames = 100, const FrameSpec& spec = {}) const {
-        Mp3Builder().Frames(frames, spec).WriteTo(Input(name));
+    QString Track(const QString& name, int frames = 100, const FrameFormat& format = {}) const {
+        Mp3Builder().Frames(frames, format).WriteTo(Input(name));
         return Input(name);
     }
 

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <string.h>
 #include <sys/ioctl.h>
 #include <taglib/chapterframe.h>
 #include <taglib/id3v2tag.h>
@@ -29,8 +30,8 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
+using Testing::FrameFormat;
 using Testing::FrameLength;
-using Testing::FrameSpec;
 using Testing::Mp3Builder;
 
 struct Result {
@@ -48,7 +49,7 @@ protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
     QString Track(const QString& name, int frames = 100) const {
-        Mp3Builder().Frames(frames, FrameSpec{}).WriteTo(Path(name));
+        Mp3Builder().Frames(frames, FrameFormat{}).WriteTo(Path(name));
         return Path(name);
     }
 
@@ -223,7 +224,7 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
     ASSERT_EQ(chapters.size(), 3u);
     const QByteArray out = Read(Path("out.mp3"));
     const qint64 head = out.indexOf(Read(b).left(4)); // where a's first frame went: b has no tag
-    const qint64 frame = FrameLength(FrameSpec{});
+    const qint64 frame = FrameLength(FrameFormat{});
     struct Expected {
         QString title;
         std::uint32_t frames; // before the chapter
@@ -341,23 +342,24 @@ TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
     const QString a = Track("a.mp3"), b = Track("b.mp3"), c = Track("c.mp3");
     const Result result = Run({"-o", Path("out.mp3"), "--end=1", a, "--start", "0:01.000", b, c});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), (39 + 62 + 100) * FrameLength(FrameSpec{}));
+    EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(),
+              (39 + 62 + 100) * FrameLength(FrameFormat{}));
 }
 
 // Each input is read whole only by the join; a header's frame count is its word for the length
 // until then. The trims are checked on the true length, and every frame the file holds is joined.
 TEST_F(TessellonJoinTest, AHeaderThatMisstatesTheLengthGivesWayToTheFrames) {
-    const FrameSpec spec;
+    const FrameFormat format;
     for (const std::uint32_t promised : {10u, 1000u}) {
         SCOPED_TRACE(promised);
         const QString a = Path(QString("promises %1.mp3").arg(promised));
         Mp3Builder()
-            .XingFrame({.info = true, .frames = promised}, spec)
-            .Frames(100, spec)
+            .XingFrame({.info = true, .frames = promised}, format)
+            .Frames(100, format)
             .WriteTo(a);
         const Result joined = Run({"-f", "--no-tag", "-o", Path("out.mp3"), a});
         ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
-        EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), 100 * FrameLength(spec));
+        EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(), 100 * FrameLength(format));
         const Result beyond = Run({"-f", "-o", Path("out.mp3"), "--end", "0:00:03", a});
         EXPECT_EQ(beyond.exitCode, 1);
         EXPECT_TRUE(beyond.err.contains(": --end 0:00:03 lies outside the track, which runs from 0 "
@@ -449,7 +451,7 @@ TEST_F(TessellonJoinTest, TheHelpInGermanNamesEveryOptionInOneColumn) {
 TEST_F(TessellonJoinTest, ARefusedConversionCountsTheTracks) {
     const QString a = Track("a.mp3");
     const auto atRate = [this](const QString& name, int sampleRate) {
-        Mp3Builder().Frames(20, FrameSpec{.sampleRate = sampleRate}).WriteTo(Path(name));
+        Mp3Builder().Frames(20, FrameFormat{.sampleRate = sampleRate}).WriteTo(Path(name));
         return Path(name);
     };
     const QString b = atRate("b.mp3", 48000), c = atRate("c.mp3", 32000);
@@ -700,7 +702,10 @@ TEST_P(TessellonJoinInterrupt, StopsTheJoinAndLeavesNoOutput) {
     EXPECT_EQ(after.size(), 300) << after.join(' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TessellonJoinInterrupt, testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, TessellonJoinInterrupt, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string("SIG") + sigabbrev_np(signal.param);
+                         });
 
 } // namespace
 } // namespace Corvane::Tessellon::Presentation

@@ -18,9 +18,9 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::Mp3Builder;
-using Testing::XingSpec;
+using Testing::XingFields;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -72,7 +72,7 @@ protected:
     // exec, so that a stop kills the program that writes it, not a shell above it.
     void InstallGoodEncoder(int calls = 0) {
         Mp3Builder()
-            .Frames(8, FrameSpec{.bitRate = 160000, .sampleRate = 48000})
+            .Frames(8, FrameFormat{.bitRate = 160000, .sampleRate = 48000})
             .WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
         InstallEncoder(
             AfterCalls(calls,
@@ -105,15 +105,15 @@ protected:
     // 8 frames a length; a negative bitRate gives frames that alternate between -bitRate and
     // 320 kbit/s, and layer 2 a Layer II stream.
     TrackItem& Track(int bitRate, int sampleRate, int layer = 3, int lengths = 1) {
-        const FrameSpec spec{
+        const FrameFormat format{
             .layer = layer, .bitRate = std::abs(bitRate) * 1000, .sampleRate = sampleRate};
         Mp3Builder builder;
         if (layer == 3)
-            builder.XingFrame(XingSpec{.info = true, .frames = 8}, spec);
+            builder.XingFrame(XingFields{.info = true, .frames = 8}, format);
         for (int i = 0; i < 4 * lengths; ++i) {
-            builder.Frames(2, spec);
+            builder.Frames(2, format);
             if (bitRate < 0)
-                builder.Frames(2, FrameSpec{.bitRate = 320000, .sampleRate = sampleRate});
+                builder.Frames(2, FrameFormat{.bitRate = 320000, .sampleRate = sampleRate});
         }
         TrackItem& track = Track(builder);
         EXPECT_EQ(track.IsVariableBitRate(), bitRate < 0);
@@ -244,12 +244,12 @@ TEST_F(FormatHarmonisationTest, ReEncodesOnlyWhatCannotShareTheStream) {
 
 // What a track is re-encoded for, in the words the window and the command line show.
 TEST_F(FormatHarmonisationTest, SaysWhyEachTrackIsReEncoded) {
-    const FrameSpec mono{.channels = ChannelMode::Mono};
+    const FrameFormat mono{.channels = ChannelMode::Mono};
     Track(128, 44100, 3, 2);
     Track(Mp3Builder().Frames(
-        8, FrameSpec{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050}));
+        8, FrameFormat{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050}));
     Track(Mp3Builder().Frames(8, mono));
-    Track(Mp3Builder().Frames(4).Frames(4, FrameSpec{.sampleRate = 48000}));
+    Track(Mp3Builder().Frames(4).Frames(4, FrameFormat{.sampleRate = 48000}));
     Track(128, 44100, 2);
     const JoinPlan plan = Plan();
     ASSERT_EQ(plan.Conversions().size(), 4u);
@@ -356,7 +356,7 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
     mono.write(wave);
     mono.close();
     Mp3Builder().Frames(8).WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
-    const FrameSpec monoSpec{.channels = ChannelMode::Mono};
+    const FrameFormat monoFormat{.channels = ChannelMode::Mono};
     for (const bool decodes : {true, false}) {
         SCOPED_TRACE(decodes ? "decoded" : "lame fails to decode");
         tracks_.clear();
@@ -367,9 +367,10 @@ TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCop
                                  "cp \"$tools/converted.mp3\" \"$out\" ;; esac"
                                : "exit 3");
         Track(128, 44100);
-        const TrackItem& track = Track(Mp3Builder()
-                                           .XingFrame(XingSpec{.info = true, .frames = 8}, monoSpec)
-                                           .Frames(8, monoSpec));
+        const TrackItem& track =
+            Track(Mp3Builder()
+                      .XingFrame(XingFields{.info = true, .frames = 8}, monoFormat)
+                      .Frames(8, monoFormat));
         const QString output = work_.filePath(QStringLiteral("joined.mp3"));
         if (!decodes) {
             try {

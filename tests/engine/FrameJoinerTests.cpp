@@ -21,13 +21,13 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
+using Testing::FrameFormat;
 using Testing::FrameSerial;
-using Testing::FrameSpec;
 using Testing::Mp3Builder;
-using Testing::XingSpec;
+using Testing::XingFields;
 
 // 1152 samples at 48 kHz: every frame counts exactly 24 ms.
-const FrameSpec At48k{.sampleRate = 48000};
+const FrameFormat At48k{.sampleRate = 48000};
 
 class FrameJoinerTest : public ::testing::Test {
 protected:
@@ -268,7 +268,7 @@ TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
 
 // 384 samples at 44.1 kHz last 8.71 ms; an untrimmed track is joined to its last frame.
 TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrame) {
-    const FrameSpec layer1{.layer = 1, .bitRate = 192000};
+    const FrameFormat layer1{.layer = 1, .bitRate = 192000};
     Track("a.mp3", Mp3Builder().Frames(200, layer1));
     Track("b.mp3", Mp3Builder().Frames(200, layer1));
     for (const TimeSpan end : {tracks_[1]->Time(), tracks_[1]->RoundedTime()}) {
@@ -330,7 +330,7 @@ TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {
-    const auto xing = XingSpec{.frames = 1, .quality = 42, .lameTag = true, .delay = 0};
+    const auto xing = XingFields{.frames = 1, .quality = 42, .lameTag = true, .delay = 0};
     Track("a.mp3", Mp3Builder().XingFrame(xing, At48k).Frames(500, At48k));
     tracks_[0]->SetStartTime(TimeSpan::FromSeconds(10));
     const QString out = Path("out.mp3");
@@ -377,7 +377,7 @@ TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
         {"stereo before mono",
          Mp3Builder()
              .XingFrame({.frames = 3, .lameTag = true}, At48k)
-             .Frames(3, FrameSpec{.sampleRate = 48000, .channels = ChannelMode::Mono})},
+             .Frames(3, FrameFormat{.sampleRate = 48000, .channels = ChannelMode::Mono})},
         {"no frame count",
          Mp3Builder().XingFrame({.bytes = 5, .lameTag = true}, At48k).Frames(3, At48k)},
         {"no LAME tag for the delay and padding",
@@ -404,14 +404,14 @@ TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
 // first track's encoder delay and the last one's padding (where a trim cut them off, what makes
 // gapless players start and end on the samples asked), and no ReplayGain of the first track alone.
 TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
-    const FrameSpec at320{.bitRate = 320000};
-    const XingSpec firstInfo{.info = true,
-                             .frames = 20,
-                             .toc = true,
-                             .lameTag = true,
-                             .delay = 576,
-                             .padding = 300,
-                             .radioGain = 0x2ABC};
+    const FrameFormat at320{.bitRate = 320000};
+    const XingFields firstInfo{.info = true,
+                               .frames = 20,
+                               .toc = true,
+                               .lameTag = true,
+                               .delay = 576,
+                               .padding = 300,
+                               .radioGain = 0x2ABC};
     struct Case {
         const char* what;
         bool varying;    // the second track mixes bitrates
@@ -524,8 +524,8 @@ TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
 // Without a header of its own, a stream of varying bitrate gets a Xing frame in the first
 // track's format, so that players know its length and can seek.
 TEST_F(FrameJoinerTest, AVaryingStreamWithoutAHeaderGetsAXingFrame) {
-    const FrameSpec mono{.channels = ChannelMode::Mono};
-    const FrameSpec mono320{.bitRate = 320000, .channels = ChannelMode::Mono};
+    const FrameFormat mono{.channels = ChannelMode::Mono};
+    const FrameFormat mono320{.bitRate = 320000, .channels = ChannelMode::Mono};
     Track("a.mp3", Mp3Builder().Id3v2().Frames(30, mono).Frames(30, mono320));
     Track("b.mp3", Mp3Builder().Frames(40, mono));
     const QString out = Path("out.mp3");
@@ -558,7 +558,7 @@ TEST_F(FrameJoinerTest, AVaryingStreamWithoutAHeaderGetsAXingFrame) {
 // Readers take a VBRI frame count each in their own way: the output gets a Xing header instead.
 TEST_F(FrameJoinerTest, AVbriHeaderGivesWayToAXingHeader) {
     Track("a.mp3", Mp3Builder().VbriFrame(1000, 5, 10, 100).Frames(640));
-    Track("b.mp3", Mp3Builder().Frames(320).Frames(320, FrameSpec{.bitRate = 320000}));
+    Track("b.mp3", Mp3Builder().Frames(320).Frames(320, FrameFormat{.bitRate = 320000}));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
 
@@ -635,9 +635,9 @@ protected:
 // Into a stream that cannot seek, the join works out the header frame and the final header data
 // before it writes the first byte, and writes what it writes into a file.
 TEST_F(FrameJoinerTest, AStreamGetsTheBytesAFileGets) {
-    const XingSpec lameInfo{
+    const XingFields lameInfo{
         .info = true, .frames = 20, .toc = true, .lameTag = true, .delay = 576, .padding = 300};
-    const FrameSpec at320{.bitRate = 320000};
+    const FrameFormat at320{.bitRate = 320000};
     auto longTag = Mp3Builder().Id3v2(3, 64).Build();
     longTag[7] = 0x01; // claims 16 KiB more than it holds
     const auto ms = [](int count) { return TimeSpan::FromMilliseconds(count); };

@@ -9,14 +9,14 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::Mp3Builder;
 
 class JoinTrackTest : public testing::Test {
 protected:
-    TrackItem& Load(const FrameSpec& spec = {}) {
+    TrackItem& Load(const FrameFormat& format = {}) {
         const QString path = folder_.filePath(QStringLiteral("track.mp3"));
-        Mp3Builder().Frames(10, spec).WriteTo(path);
+        Mp3Builder().Frames(10, format).WriteTo(path);
         item_ = std::make_unique<TrackItem>(path);
         return *item_;
     }

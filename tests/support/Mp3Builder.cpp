@@ -13,15 +13,15 @@ namespace {
 constexpr std::uint8_t SerialMarker = 'S';
 constexpr int SerialSize = 5; // the marker, then 4 bytes of 7 bits each
 
-bool IsMpeg1(const FrameSpec& spec) {
-    return spec.version == MpegVersion::Mpeg1;
+bool IsMpeg1(const FrameFormat& format) {
+    return format.version == MpegVersion::Mpeg1;
 }
-bool IsMono(const FrameSpec& spec) {
-    return spec.channels == ChannelMode::Mono;
+bool IsMono(const FrameFormat& format) {
+    return format.channels == ChannelMode::Mono;
 }
 
 // kbit/s by bitrate index 1..14.
-const std::array<int, 14>& BitRates(const FrameSpec& spec) {
+const std::array<int, 14>& BitRates(const FrameFormat& format) {
     static constexpr std::array<int, 14> mpeg1[] = {
         {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
         {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
@@ -30,18 +30,18 @@ const std::array<int, 14>& BitRates(const FrameSpec& spec) {
                                                       128, 144, 160, 176, 192, 224, 256};
     static constexpr std::array<int, 14> lsfLayer23 = {8,  16, 24, 32,  40,  48,  56,
                                                        64, 80, 96, 112, 128, 144, 160};
-    if (spec.layer < 1 || spec.layer > 3)
-        throw std::invalid_argument("no such layer: " + std::to_string(spec.layer));
-    if (IsMpeg1(spec))
-        return mpeg1[spec.layer - 1];
-    return spec.layer == 1 ? lsfLayer1 : lsfLayer23;
+    if (format.layer < 1 || format.layer > 3)
+        throw std::invalid_argument("no such layer: " + std::to_string(format.layer));
+    if (IsMpeg1(format))
+        return mpeg1[format.layer - 1];
+    return format.layer == 1 ? lsfLayer1 : lsfLayer23;
 }
 
-int BitRateIndex(const FrameSpec& spec) {
-    const auto& rates = BitRates(spec);
-    const auto found = std::find(rates.begin(), rates.end(), spec.bitRate / 1000);
-    if (found == rates.end() || spec.bitRate % 1000 != 0)
-        throw std::invalid_argument("no such bitrate: " + std::to_string(spec.bitRate));
+int BitRateIndex(const FrameFormat& format) {
+    const auto& rates = BitRates(format);
+    const auto found = std::find(rates.begin(), rates.end(), format.bitRate / 1000);
+    if (found == rates.end() || format.bitRate % 1000 != 0)
+        throw std::invalid_argument("no such bitrate: " + std::to_string(format.bitRate));
     return static_cast<int>(found - rates.begin()) + 1;
 }
 
@@ -50,68 +50,68 @@ std::array<int, 3> SampleRates(MpegVersion version) {
     return {11025 * scale, 12000 * scale, 8000 * scale};
 }
 
-int SampleRateIndex(const FrameSpec& spec) {
-    const auto rates = SampleRates(spec.version);
-    const auto found = std::find(rates.begin(), rates.end(), spec.sampleRate);
+int SampleRateIndex(const FrameFormat& format) {
+    const auto rates = SampleRates(format.version);
+    const auto found = std::find(rates.begin(), rates.end(), format.sampleRate);
     if (found == rates.end())
-        throw std::invalid_argument("no such sample rate: " + std::to_string(spec.sampleRate));
+        throw std::invalid_argument("no such sample rate: " + std::to_string(format.sampleRate));
     return static_cast<int>(found - rates.begin());
 }
 
-int ChannelCount(const FrameSpec& spec) {
-    return IsMono(spec) ? 1 : 2;
+int ChannelCount(const FrameFormat& format) {
+    return IsMono(format) ? 1 : 2;
 }
 
 // Layer II: subbands used and bits of allocation per subband, by ISO/IEC 11172-3 tables
 // B.2a-d and ISO/IEC 13818-3 table B.1.
-int Layer2AllocationBits(const FrameSpec& spec) {
+int Layer2AllocationBits(const FrameFormat& format) {
     std::vector<int> nbal;
-    const int perChannel = spec.bitRate / 1000 / ChannelCount(spec);
+    const int perChannel = format.bitRate / 1000 / ChannelCount(format);
     auto fill = [&nbal](int count, int bits) { nbal.insert(nbal.end(), count, bits); };
-    if (!IsMpeg1(spec)) {
+    if (!IsMpeg1(format)) {
         fill(4, 4), fill(7, 3), fill(19, 2);
     } else if (perChannel <= 48) {
-        fill(2, 4), fill(spec.sampleRate == 32000 ? 10 : 6, 3);
+        fill(2, 4), fill(format.sampleRate == 32000 ? 10 : 6, 3);
     } else {
-        const bool tableA = perChannel <= 80 || spec.sampleRate == 48000;
+        const bool tableA = perChannel <= 80 || format.sampleRate == 48000;
         fill(11, 4), fill(12, 3), fill(tableA ? 4 : 7, 2);
     }
-    const int bound = spec.channels == ChannelMode::JointStereo ? 4 : 32; // mode extension 0
+    const int bound = format.channels == ChannelMode::JointStereo ? 4 : 32; // mode extension 0
     int bits = 0;
     for (int sb = 0; sb < static_cast<int>(nbal.size()); ++sb)
-        bits += nbal[sb] * (sb < bound ? ChannelCount(spec) : 1);
+        bits += nbal[sb] * (sb < bound ? ChannelCount(format) : 1);
     return bits;
 }
 
 // Bits that follow the header (and CRC word) and that the CRC protects: the side information of
 // Layer III, the bit allocation of Layers I and II (scale factor selection is empty when nothing
 // is allocated).
-int ProtectedBits(const FrameSpec& spec) {
-    switch (spec.layer) {
+int ProtectedBits(const FrameFormat& format) {
+    switch (format.layer) {
     case 1:
-        if (IsMono(spec))
+        if (IsMono(format))
             return 32 * 4;
-        return spec.channels == ChannelMode::JointStereo ? 4 * 8 + 28 * 4 : 32 * 8;
+        return format.channels == ChannelMode::JointStereo ? 4 * 8 + 28 * 4 : 32 * 8;
     case 2:
-        return Layer2AllocationBits(spec);
+        return Layer2AllocationBits(format);
     default:
-        if (IsMpeg1(spec))
-            return (IsMono(spec) ? 17 : 32) * 8;
-        return (IsMono(spec) ? 9 : 17) * 8;
+        if (IsMpeg1(format))
+            return (IsMono(format) ? 17 : 32) * 8;
+        return (IsMono(format) ? 9 : 17) * 8;
     }
 }
 
-std::array<std::uint8_t, 4> HeaderBytes(const FrameSpec& spec) {
-    const int versionBits = spec.version == MpegVersion::Mpeg1   ? 3
-                            : spec.version == MpegVersion::Mpeg2 ? 2
-                                                                 : 0;
-    const int layerBits = 4 - spec.layer;
-    const int modeBits = static_cast<int>(spec.channels); // Stereo, JointStereo, Dual, Mono
+std::array<std::uint8_t, 4> HeaderBytes(const FrameFormat& format) {
+    const int versionBits = format.version == MpegVersion::Mpeg1   ? 3
+                            : format.version == MpegVersion::Mpeg2 ? 2
+                                                                   : 0;
+    const int layerBits = 4 - format.layer;
+    const int modeBits = static_cast<int>(format.channels); // Stereo, JointStereo, Dual, Mono
     return {
         0xFF,
-        static_cast<std::uint8_t>(0xE0 | versionBits << 3 | layerBits << 1 | (spec.crc ? 0 : 1)),
-        static_cast<std::uint8_t>(BitRateIndex(spec) << 4 | SampleRateIndex(spec) << 2 |
-                                  (spec.padding ? 2 : 0)),
+        static_cast<std::uint8_t>(0xE0 | versionBits << 3 | layerBits << 1 | (format.crc ? 0 : 1)),
+        static_cast<std::uint8_t>(BitRateIndex(format) << 4 | SampleRateIndex(format) << 2 |
+                                  (format.padding ? 2 : 0)),
         static_cast<std::uint8_t>(modeBits << 6)};
 }
 
@@ -133,12 +133,12 @@ std::uint16_t FrameCrc(const std::array<std::uint8_t, 4>& header, int zeroBits) 
 }
 
 // A silent frame: header, CRC word, and zeros.
-std::vector<std::uint8_t> SilentFrame(const FrameSpec& spec) {
-    std::vector<std::uint8_t> frame(FrameLength(spec), 0);
-    const auto header = HeaderBytes(spec);
+std::vector<std::uint8_t> SilentFrame(const FrameFormat& format) {
+    std::vector<std::uint8_t> frame(FrameLength(format), 0);
+    const auto header = HeaderBytes(format);
     std::copy(header.begin(), header.end(), frame.begin());
-    if (spec.crc) {
-        const std::uint16_t crc = FrameCrc(header, ProtectedBits(spec));
+    if (format.crc) {
+        const std::uint16_t crc = FrameCrc(header, ProtectedBits(format));
         frame[4] = static_cast<std::uint8_t>(crc >> 8);
         frame[5] = static_cast<std::uint8_t>(crc);
     }
@@ -171,55 +171,55 @@ bool HasFalseSync(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
-std::optional<FrameSpec> ParseHeader(std::span<const std::uint8_t> bytes) {
+std::optional<FrameFormat> ParseHeader(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 4 || bytes[0] != 0xFF || (bytes[1] & 0xE0) != 0xE0)
         return std::nullopt;
-    FrameSpec spec;
+    FrameFormat format;
     const int versionBits = bytes[1] >> 3 & 3;
     const int layerBits = bytes[1] >> 1 & 3;
     const int rateIndex = bytes[2] >> 4;
     const int sampleIndex = bytes[2] >> 2 & 3;
     if (versionBits == 1 || layerBits == 0 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3)
         return std::nullopt;
-    spec.version = versionBits == 3   ? MpegVersion::Mpeg1
-                   : versionBits == 2 ? MpegVersion::Mpeg2
-                                      : MpegVersion::Mpeg25;
-    spec.layer = 4 - layerBits;
-    spec.crc = (bytes[1] & 1) == 0;
-    spec.bitRate = BitRates(spec)[rateIndex - 1] * 1000;
-    spec.sampleRate = SampleRates(spec.version)[sampleIndex];
-    spec.padding = (bytes[2] & 2) != 0;
-    spec.channels = static_cast<ChannelMode>(bytes[3] >> 6);
-    return spec;
+    format.version = versionBits == 3   ? MpegVersion::Mpeg1
+                     : versionBits == 2 ? MpegVersion::Mpeg2
+                                        : MpegVersion::Mpeg25;
+    format.layer = 4 - layerBits;
+    format.crc = (bytes[1] & 1) == 0;
+    format.bitRate = BitRates(format)[rateIndex - 1] * 1000;
+    format.sampleRate = SampleRates(format.version)[sampleIndex];
+    format.padding = (bytes[2] & 2) != 0;
+    format.channels = static_cast<ChannelMode>(bytes[3] >> 6);
+    return format;
 }
 
 } // namespace
 
-int FrameLength(const FrameSpec& spec) {
-    BitRateIndex(spec), SampleRateIndex(spec); // both throw on values the tables lack
-    const int padding = spec.padding ? 1 : 0;
-    const long long rate = spec.bitRate;
-    if (spec.layer == 1)
-        return static_cast<int>((12 * rate / spec.sampleRate + padding) * 4);
-    const int factor = spec.layer == 3 && !IsMpeg1(spec) ? 72 : 144;
-    return static_cast<int>(factor * rate / spec.sampleRate + padding);
+int FrameLength(const FrameFormat& format) {
+    BitRateIndex(format), SampleRateIndex(format); // both throw on values the tables lack
+    const int padding = format.padding ? 1 : 0;
+    const long long rate = format.bitRate;
+    if (format.layer == 1)
+        return static_cast<int>((12 * rate / format.sampleRate + padding) * 4);
+    const int factor = format.layer == 3 && !IsMpeg1(format) ? 72 : 144;
+    return static_cast<int>(factor * rate / format.sampleRate + padding);
 }
 
-int SamplesPerFrame(const FrameSpec& spec) {
-    if (spec.layer == 1)
+int SamplesPerFrame(const FrameFormat& format) {
+    if (format.layer == 1)
         return 384;
-    return spec.layer == 3 && !IsMpeg1(spec) ? 576 : 1152;
+    return format.layer == 3 && !IsMpeg1(format) ? 576 : 1152;
 }
 
-int SideInfoEnd(const FrameSpec& spec) {
-    return 4 + (spec.crc ? 2 : 0) + (ProtectedBits(spec) + 7) / 8;
+int SideInfoEnd(const FrameFormat& format) {
+    return 4 + (format.crc ? 2 : 0) + (ProtectedBits(format) + 7) / 8;
 }
 
-std::vector<std::uint8_t> FrameBytes(const FrameSpec& spec, std::uint32_t serial) {
+std::vector<std::uint8_t> FrameBytes(const FrameFormat& format, std::uint32_t serial) {
     if (serial >= 1u << 28)
         throw std::invalid_argument("serial out of range: " + std::to_string(serial));
-    std::vector<std::uint8_t> frame = SilentFrame(spec);
-    const int at = SideInfoEnd(spec);
+    std::vector<std::uint8_t> frame = SilentFrame(format);
+    const int at = SideInfoEnd(format);
     if (at + SerialSize > static_cast<int>(frame.size()))
         throw std::invalid_argument("frame too short for a serial");
     frame[at] = SerialMarker;
@@ -229,10 +229,10 @@ std::vector<std::uint8_t> FrameBytes(const FrameSpec& spec, std::uint32_t serial
 }
 
 std::optional<std::uint32_t> FrameSerial(std::span<const std::uint8_t> frame) {
-    const auto spec = ParseHeader(frame);
-    if (!spec)
+    const auto format = ParseHeader(frame);
+    if (!format)
         return std::nullopt;
-    const std::size_t at = SideInfoEnd(*spec);
+    const std::size_t at = SideInfoEnd(*format);
     if (frame.size() < at + SerialSize || frame[at] != SerialMarker)
         return std::nullopt;
     std::uint32_t serial = 0;
@@ -244,9 +244,9 @@ std::optional<std::uint32_t> FrameSerial(std::span<const std::uint8_t> frame) {
     return serial;
 }
 
-XingLayout LayoutOf(const XingSpec& xing, const FrameSpec& spec) {
+XingLayout LayoutOf(const XingFields& xing, const FrameFormat& format) {
     XingLayout layout;
-    layout.tag = SideInfoEnd(spec) - (xing.atSideInfoWithoutCrc && spec.crc ? 2 : 0);
+    layout.tag = SideInfoEnd(format) - (xing.atSideInfoWithoutCrc && format.crc ? 2 : 0);
     int at = layout.tag + 8;
     auto place = [&at](bool present, int size) {
         std::optional<int> offset;
@@ -279,7 +279,7 @@ std::uint16_t LameCrc(std::span<const std::uint8_t> bytes) {
 namespace {
 
 // The 36 bytes of a LAME tag for a silent CBR stream; the CRC field stays zero.
-std::vector<std::uint8_t> LameTagBytes(const FrameSpec& spec, const XingSpec& xing) {
+std::vector<std::uint8_t> LameTagBytes(const FrameFormat& format, const XingFields& xing) {
     std::vector<std::uint8_t> tag;
     Append(tag, "LAME3.100");
     tag.push_back(0x01);         // revision 0, VBR method: CBR
@@ -289,7 +289,7 @@ std::vector<std::uint8_t> LameTagBytes(const FrameSpec& spec, const XingSpec& xi
     tag.push_back(static_cast<std::uint8_t>(xing.radioGain & 0xFF));
     tag.insert(tag.end(), 2, 0); // audiophile gain
     tag.push_back(0x00);         // encoding flags, ATH type
-    tag.push_back(static_cast<std::uint8_t>(std::min(spec.bitRate / 1000, 255)));
+    tag.push_back(static_cast<std::uint8_t>(std::min(format.bitRate / 1000, 255)));
     tag.push_back(static_cast<std::uint8_t>(xing.delay >> 4));
     tag.push_back(static_cast<std::uint8_t>((xing.delay & 0x0F) << 4 | xing.padding >> 8));
     tag.push_back(static_cast<std::uint8_t>(xing.padding & 0xFF));
@@ -348,15 +348,15 @@ Mp3Builder& Mp3Builder::Bytes(std::vector<std::uint8_t> bytes) {
     return *this;
 }
 
-Mp3Builder& Mp3Builder::Frames(int count, const FrameSpec& spec) {
+Mp3Builder& Mp3Builder::Frames(int count, const FrameFormat& format) {
     for (int i = 0; i < count; ++i)
-        Bytes(FrameBytes(spec, nextSerial_++));
+        Bytes(FrameBytes(format, nextSerial_++));
     return *this;
 }
 
-Mp3Builder& Mp3Builder::XingFrame(const XingSpec& xing, const FrameSpec& spec) {
-    std::vector<std::uint8_t> frame = SilentFrame(spec);
-    const XingLayout layout = LayoutOf(xing, spec);
+Mp3Builder& Mp3Builder::XingFrame(const XingFields& xing, const FrameFormat& format) {
+    std::vector<std::uint8_t> frame = SilentFrame(format);
+    const XingLayout layout = LayoutOf(xing, format);
     if (layout.end > static_cast<int>(frame.size()))
         throw std::invalid_argument("frame too short for a Xing header");
     const std::string tag = xing.info ? "Info" : "Xing";
@@ -374,7 +374,7 @@ Mp3Builder& Mp3Builder::XingFrame(const XingSpec& xing, const FrameSpec& spec) {
     if (layout.quality)
         PutBigEndian(frame, *layout.quality, *xing.quality, 4);
     if (layout.lameTag) {
-        const auto lame = LameTagBytes(spec, xing);
+        const auto lame = LameTagBytes(format, xing);
         std::copy(lame.begin(), lame.end(), frame.begin() + *layout.lameTag);
         // The music CRC is free to vary, so that the tag CRC never forms a false sync.
         for (std::uint32_t musicCrc = 0;; ++musicCrc) {
@@ -389,8 +389,8 @@ Mp3Builder& Mp3Builder::XingFrame(const XingSpec& xing, const FrameSpec& spec) {
 }
 
 Mp3Builder& Mp3Builder::VbriFrame(std::uint32_t frames, std::uint32_t bytes, int entries,
-                                  int framesPerEntry, const FrameSpec& spec) {
-    std::vector<std::uint8_t> frame = SilentFrame(spec);
+                                  int framesPerEntry, const FrameFormat& format) {
+    std::vector<std::uint8_t> frame = SilentFrame(format);
     constexpr int at = 36;
     if (at + 26 + 2 * entries > static_cast<int>(frame.size()))
         throw std::invalid_argument("frame too short for a VBRI header");

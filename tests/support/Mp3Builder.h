@@ -16,7 +16,7 @@ namespace Corvane::Tessellon::Presentation::Testing {
 // information) and carry a serial number so that a test can tell which frame it got back. No
 // byte written by the builder forms a false sync (0xFF followed by three set bits) inside a frame.
 
-struct FrameSpec {
+struct FrameFormat {
     MpegVersion version = MpegVersion::Mpeg1;
     int layer = 3;
     int bitRate = 128000; // bit/s, from the table of the version and layer
@@ -28,16 +28,16 @@ struct FrameSpec {
 
 // One valid frame that carries serial (up to 2^28 - 1). Throws std::invalid_argument on a
 // bitrate or sample rate the standard does not have.
-std::vector<std::uint8_t> FrameBytes(const FrameSpec& spec, std::uint32_t serial);
+std::vector<std::uint8_t> FrameBytes(const FrameFormat& format, std::uint32_t serial);
 // The serial a frame from FrameBytes carries; none for any other bytes.
 std::optional<std::uint32_t> FrameSerial(std::span<const std::uint8_t> frame);
-int FrameLength(const FrameSpec& spec);
-int SamplesPerFrame(const FrameSpec& spec);
+int FrameLength(const FrameFormat& format);
+int SamplesPerFrame(const FrameFormat& format);
 // Bytes from the frame's start to the end of its side information (Layer III) or bit allocation
 // (Layers I and II, rounded up to a byte): where a Xing header or the serial goes.
-int SideInfoEnd(const FrameSpec& spec);
+int SideInfoEnd(const FrameFormat& format);
 
-struct XingSpec {
+struct XingFields {
     bool info = false; // "Info" instead of "Xing"
     std::optional<std::uint32_t> frames = {};
     std::optional<std::uint32_t> bytes = {};
@@ -57,7 +57,7 @@ struct XingLayout {
     std::optional<int> frames, bytes, toc, quality, lameTag, lameCrc;
     int end = 0; // one past the last field
 };
-XingLayout LayoutOf(const XingSpec& xing, const FrameSpec& spec = {});
+XingLayout LayoutOf(const XingFields& xing, const FrameFormat& format = {});
 // CRC-16/ARC, the checksum of the LAME tag.
 std::uint16_t LameCrc(std::span<const std::uint8_t> bytes);
 
@@ -68,13 +68,13 @@ public:
     Mp3Builder& Id3v2(int majorVersion = 3, std::size_t payloadSize = 64, bool footer = false);
     Mp3Builder& Bytes(std::vector<std::uint8_t> bytes);
     // count frames with consecutive serials, following on from earlier Frames calls.
-    Mp3Builder& Frames(int count, const FrameSpec& spec = {});
+    Mp3Builder& Frames(int count, const FrameFormat& format = {});
     // A frame that carries a Xing or Info header, and a LAME tag with a correct CRC when asked.
-    Mp3Builder& XingFrame(const XingSpec& xing, const FrameSpec& spec = {});
+    Mp3Builder& XingFrame(const XingFields& xing, const FrameFormat& format = {});
     // A frame that carries a VBRI header with frames and bytes, and a table of entries 2-byte
     // entries of framesPerEntry frames each, all zero.
     Mp3Builder& VbriFrame(std::uint32_t frames, std::uint32_t bytes, int entries,
-                          int framesPerEntry, const FrameSpec& spec = {});
+                          int framesPerEntry, const FrameFormat& format = {});
     Mp3Builder& Id3v1();
     Mp3Builder& Apev2(bool withHeader = true);
     Mp3Builder& Lyrics3v2();

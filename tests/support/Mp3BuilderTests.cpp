@@ -28,7 +28,7 @@ std::optional<ToolRun> RunTool(const QString& program, const QStringList& argume
 
 // Every layer and bit-allocation table, each protected by a CRC, so that an independent decoder
 // checks the frame lengths and the CRC words the builder writes.
-const FrameSpec ProtectedSpecs[] = {
+const FrameFormat ProtectedFormats[] = {
     {MpegVersion::Mpeg1, 1, 384000, 44100, ChannelMode::Stereo, true, false},
     // Unprotected: ffmpeg checks a Layer I CRC over the whole allocation, unbounded by joint
     // stereo, unlike ISO/IEC 11172-3 (and libmad).
@@ -48,11 +48,11 @@ TEST(Mp3BuilderTest, IndependentToolsReadBuiltFilesFrameForFrame) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     constexpr int Frames = 5;
-    for (const FrameSpec& spec : ProtectedSpecs) {
+    for (const FrameFormat& format : ProtectedFormats) {
         const QString path = dir.filePath("protected.mp3");
-        Mp3Builder().Frames(Frames, spec).WriteTo(path);
-        SCOPED_TRACE(testing::Message() << "MPEG " << static_cast<int>(spec.version) << " layer "
-                                        << spec.layer << " " << spec.bitRate);
+        Mp3Builder().Frames(Frames, format).WriteTo(path);
+        SCOPED_TRACE(testing::Message() << "MPEG " << static_cast<int>(format.version) << " layer "
+                                        << format.layer << " " << format.bitRate);
         if (const auto probe =
                 RunTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
                                     "stream=nb_read_frames", "-of", "csv=p=0", path})) {

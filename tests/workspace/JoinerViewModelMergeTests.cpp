@@ -31,8 +31,8 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 using Properties::Settings;
+using Testing::FrameFormat;
 using Testing::FrameSerial;
-using Testing::FrameSpec;
 using Testing::Mp3Builder;
 using Testing::ScriptedServices;
 using Testing::TestApplication;
@@ -87,9 +87,9 @@ protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
     // A track of frames whose serials count from 0, with the tag given.
     QString Track(const QString& name, int frames, const OutputTag& tag = {},
-                  const FrameSpec& spec = {}) {
+                  const FrameFormat& format = {}) {
         const QString path = Path(name);
-        Mp3Builder().Frames(frames, spec).WriteTo(path);
+        Mp3Builder().Frames(frames, format).WriteTo(path);
         if (tag != OutputTag{})
             OutputTagWriter::Write(path, tag);
         return path;
@@ -374,7 +374,7 @@ TEST_F(JoinerViewModelMergeTest, MergeCannotStartAgainWhileItsJoinRuns) {
 // conversion of its second track, the user removes every row (the items are deleted) and a folder
 // search adds others: the merged file is still the two tracks of the start.
 TEST_F(JoinerViewModelMergeTest, RowsRemovedAndTracksAddedWhileTheJoinRunsChangeNothingOfIt) {
-    const FrameSpec common{.bitRate = 160000, .sampleRate = 48000};
+    const FrameFormat common{.bitRate = 160000, .sampleRate = 48000};
     Add({Track("a.mp3", 10, {}, common), Track("b.mp3", 5, {}, {.sampleRate = 44100})});
     QDir().mkpath(Path("found"));
     Track("found/c.mp3", 5);

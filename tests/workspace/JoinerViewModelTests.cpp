@@ -617,11 +617,14 @@ TEST(JoinerViewModelWalks, ARowShowsTheEstimateUntilTheWalkEnds) {
     QTemporaryDir dir;
     const QString small = dir.filePath("small.mp3");
     const QString large = dir.filePath("promises more.mp3");
-    const Testing::FrameSpec spec{.sampleRate = 48000};
-    Mp3Builder().XingFrame({.info = true, .frames = 10'000}, spec).Frames(100, spec).WriteTo(small);
+    const Testing::FrameFormat format{.sampleRate = 48000};
     Mp3Builder()
-        .XingFrame({.info = true, .frames = 10'000}, spec)
-        .Frames(1000, spec)
+        .XingFrame({.info = true, .frames = 10'000}, format)
+        .Frames(100, format)
+        .WriteTo(small);
+    Mp3Builder()
+        .XingFrame({.info = true, .frames = 10'000}, format)
+        .Frames(1000, format)
         .WriteTo(large);
     ASSERT_GT(QFileInfo(large).size(), TrackItem::SmallFile);
     JoinerViewModel model;

@@ -89,22 +89,22 @@ TEST_F(FolderSearchTest, ListsFilesWithOrWithoutSubfolders) {
     EXPECT_TRUE(std::is_sorted(deep.progress.begin(), deep.progress.end()));
 }
 
-// An audiobook's parts as people number them; a folder's files, then its folders in turn.
+// An audiobook's discs as people number them; a folder's files, then its folders in turn.
 TEST_F(FolderSearchTest, FilesComeInNaturalOrderFolderByFolder) {
-    const QStringList names = {"Part 10.mp3",      "part 9.mp3",        "Part 1.mp3",
+    const QStringList names = {"Disc 10.mp3",      "disc 9.mp3",        "Disc 1.mp3",
                                "intro.mp3",        "CD 10/track10.mp3", "CD 10/track2.mp3",
                                "CD 2/Track1.mp3",  "CD 2/track03.mp3",  "CD 2/sub 3/x.mp3",
                                "CD 2/sub 20/y.mp3"};
     for (const QString& name : names)
         Touch(dir.filePath(name));
     EXPECT_EQ(Search(dir.path(), true).InOrder(),
-              QStringList({"intro.mp3", "Part 1.mp3", "part 9.mp3", "Part 10.mp3",
+              QStringList({"Disc 1.mp3", "disc 9.mp3", "Disc 10.mp3", "intro.mp3",
                            "CD 2/Track1.mp3", "CD 2/track03.mp3", "CD 2/sub 3/x.mp3",
                            "CD 2/sub 20/y.mp3", "CD 10/track2.mp3", "CD 10/track10.mp3"}));
     QStringList dropped;
     for (const QString& path : FolderWalk::List(dir.path(), false).Files)
         dropped << QFileInfo(path).fileName();
-    EXPECT_EQ(dropped, QStringList({"intro.mp3", "Part 1.mp3", "part 9.mp3", "Part 10.mp3"}));
+    EXPECT_EQ(dropped, QStringList({"Disc 1.mp3", "disc 9.mp3", "Disc 10.mp3", "intro.mp3"}));
 }
 
 TEST_F(FolderSearchTest, ASymbolicLinkLoopEnds) {

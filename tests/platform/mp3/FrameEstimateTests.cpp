@@ -11,12 +11,12 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::Mp3Builder;
-using Testing::XingSpec;
+using Testing::XingFields;
 
-constexpr FrameSpec At128{.bitRate = 128000, .sampleRate = 48000};
-constexpr FrameSpec At192{.bitRate = 192000, .sampleRate = 48000};
+constexpr FrameFormat At128{.bitRate = 128000, .sampleRate = 48000};
+constexpr FrameFormat At192{.bitRate = 192000, .sampleRate = 48000};
 
 struct EstimateCase {
     const char* name;

@@ -10,9 +10,9 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::Mp3Builder;
-using Testing::XingSpec;
+using Testing::XingFields;
 
 // Everything an index tells, as text, so that two indexes compare in one line.
 std::string Describe(const FrameIndex& index) {
@@ -32,9 +32,9 @@ std::string Describe(const FrameIndex& index) {
     return text;
 }
 
-// The walk in parts gives the index of the walk from the first frame to the end, with parts
-// that begin inside frames, inside junk and inside tags, whether the parts meet or not.
-void ExpectSameWalkInParts(const QString& path) {
+// The walk in slices gives the index of the walk from the first frame to the end, with slices
+// that begin inside frames, inside junk and inside tags, whether the slices meet or not.
+void ExpectSameWalkInSlices(const QString& path) {
     SCOPED_TRACE(path.toStdString());
     std::optional<Mp3FileReader> reader;
     try {
@@ -48,14 +48,14 @@ void ExpectSameWalkInParts(const QString& path) {
                                    .AudioEnd = reader->AudioEnd(),
                                    .HasInfoFrame = reader->HasInfoFrame()};
     const std::string whole = Describe(*FrameWalk::Walk(file, stream, INT64_MAX));
-    for (const std::int64_t partBytes : {1000, 4096, 65536})
-        ASSERT_EQ(Describe(*FrameWalk::Walk(file, stream, partBytes)), whole) << partBytes;
+    for (const std::int64_t sliceBytes : {1000, 4096, 65536})
+        ASSERT_EQ(Describe(*FrameWalk::Walk(file, stream, sliceBytes)), whole) << sliceBytes;
 }
 
-TEST(FrameWalkTest, PartsGiveTheWholeWalk) {
+TEST(FrameWalkTest, SlicesGiveTheWholeWalk) {
     QTemporaryDir dir;
-    const FrameSpec low{.bitRate = 64000};
-    const FrameSpec padded{.padding = true};
+    const FrameFormat low{.bitRate = 64000};
+    const FrameFormat padded{.padding = true};
     const Mp3Builder files[] = {
         Mp3Builder().Frames(300),
         Mp3Builder()
@@ -72,17 +72,17 @@ TEST(FrameWalkTest, PartsGiveTheWholeWalk) {
     for (const Mp3Builder& file : files) {
         const QString path = dir.filePath(QString("%1.mp3").arg(n++));
         file.WriteTo(path);
-        ExpectSameWalkInParts(path);
+        ExpectSameWalkInSlices(path);
     }
 }
 
-TEST(FrameWalkTest, PartsGiveTheWholeWalkOfRealFiles) {
+TEST(FrameWalkTest, SlicesGiveTheWholeWalkOfRealFiles) {
     QDirIterator it(QStringLiteral(TESSELLON_CORPUS_DIR), {"*.mp3", "*.bit", "*.mp1", "*.mp2"},
                     QDir::Files, QDirIterator::Subdirectories);
     if (!it.hasNext())
         GTEST_SKIP() << "no corpus at " TESSELLON_CORPUS_DIR;
     while (it.hasNext())
-        ExpectSameWalkInParts(it.next());
+        ExpectSameWalkInSlices(it.next());
 }
 
 } // namespace

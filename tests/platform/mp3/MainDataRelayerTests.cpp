@@ -10,7 +10,7 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Bytes = std::vector<std::uint8_t>;
 
 bool Mpeg1(const Mp3FrameHeader& h) {
@@ -93,11 +93,11 @@ Parsed Parse(const Bytes& stream) {
 
 // Frames whose main data an encoder laid as early as the reservoir allows: sizes[i] bytes for
 // frame i, cut to what fits. With sizes above a frame's payload the reservoir runs full.
-Bytes Encode(const FrameSpec& spec, const std::vector<int>& sizes) {
+Bytes Encode(const FrameFormat& format, const std::vector<int>& sizes) {
     Bytes stream;
     std::int64_t used = 0, payloadStart = 0;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        Bytes frame = Testing::FrameBytes(spec, 0);
+        Bytes frame = Testing::FrameBytes(format, 0);
         const auto h = *Mp3FrameHeader::Parse(frame.data());
         const int payload = h.FrameLength() - h.SideInfoEnd();
         const std::int64_t start = std::max(used, payloadStart - (Mpeg1(h) ? 511 : 255));
@@ -154,16 +154,16 @@ Bytes Concat(const std::vector<Bytes>& frames, std::size_t from, std::size_t to)
     return bytes;
 }
 
-const FrameSpec Cbr128{};
-const FrameSpec Cbr64At22k{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050};
-const FrameSpec MonoWithCrc{.bitRate = 96000, .channels = ChannelMode::Mono, .crc = true};
+const FrameFormat Cbr128{};
+const FrameFormat Cbr64At22k{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050};
+const FrameFormat MonoWithCrc{.bitRate = 96000, .channels = ChannelMode::Mono, .crc = true};
 
 // After the cut every frame finds its own main data in what is copied, while every frame from
 // where the reservoir settles on is the source's own.
 TEST(MainDataRelayerTest, AfterACutEveryFrameFindsItsMainDataInWhatIsCopied) {
     struct Case {
         const char* what;
-        FrameSpec spec;
+        FrameFormat format;
         int size; // of every frame's main data, before the encoder cuts it to the room it has
         std::size_t cut;
     };
@@ -176,7 +176,7 @@ TEST(MainDataRelayerTest, AfterACutEveryFrameFindsItsMainDataInWhatIsCopied) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto sizes = FilledBefore(c.cut, c.size, 80);
-        const Parsed source = Parse(Encode(c.spec, sizes));
+        const Parsed source = Parse(Encode(c.format, sizes));
         ASSERT_EQ(source.frames.size(), sizes.size());
         ASSERT_FALSE(GetBits(&source.frames[c.cut][SideInfoStart(
                                  *Mp3FrameHeader::Parse(source.frames[c.cut].data()))],
@@ -222,7 +222,7 @@ TEST(MainDataRelayerTest, LeavesAloneWhatNeedsNoneOrCannotBeMended) {
     const auto h = *Mp3FrameHeader::Parse(impossible.data());
     PutBits(&impossible[SideInfoStart(h)], LengthBit(h, 0), 12, 4095);
     PutBits(&impossible[SideInfoStart(h)], LengthBit(h, 1), 12, 4095);
-    const Bytes layer2 = Testing::Mp3Builder().Frames(5, FrameSpec{.layer = 2}).Build();
+    const Bytes layer2 = Testing::Mp3Builder().Frames(5, FrameFormat{.layer = 2}).Build();
     const struct {
         const char* what;
         Bytes before, after;

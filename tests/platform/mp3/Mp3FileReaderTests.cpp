@@ -15,9 +15,9 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 using Testing::FrameBytes;
+using Testing::FrameFormat;
 using Testing::FrameLength;
 using Testing::FrameSerial;
-using Testing::FrameSpec;
 using Testing::Mp3Builder;
 using Testing::SamplesPerFrame;
 using Bytes = std::vector<std::uint8_t>;
@@ -69,8 +69,8 @@ Bytes Text(const std::string& text) {
 }
 
 // The start of a frame header whose next header never follows, in junk.
-Bytes FalseSync(const FrameSpec& spec = {}) {
-    const Bytes frame = FrameBytes(spec, 0);
+Bytes FalseSync(const FrameFormat& format = {}) {
+    const Bytes frame = FrameBytes(format, 0);
     return Bytes(frame.begin(), frame.begin() + 4);
 }
 
@@ -96,7 +96,7 @@ protected:
 // and padding.
 const struct FrameCase {
     const char* name;
-    FrameSpec spec;
+    FrameFormat format;
 } FrameCases[] = {
     {"1-I-32k-44k-mono", {MpegVersion::Mpeg1, 1, 32000, 44100, ChannelMode::Mono, false, false}},
     {"1-I-448k-48k-joint-pad",
@@ -132,28 +132,28 @@ TEST_F(Mp3FileReaderTest, ReadsEveryVersionAndLayerFrameForFrame) {
     constexpr int Count = 7;
     for (const auto& c : FrameCases) {
         SCOPED_TRACE(c.name);
-        Mp3FileReader reader(Write(Mp3Builder().Frames(Count, c.spec)));
+        Mp3FileReader reader(Write(Mp3Builder().Frames(Count, c.format)));
         EXPECT_EQ(reader.HeaderDataLength(), 0);
         EXPECT_FALSE(reader.XingHeader());
-        const int length = FrameLength(c.spec);
+        const int length = FrameLength(c.format);
         for (int i = 0; i < Count; ++i) {
             const auto frame = reader.ReadNextFrame();
             ASSERT_TRUE(frame) << "frame " << i;
             EXPECT_EQ(frame->FileOffset(), std::int64_t{i} * length);
-            EXPECT_EQ(frame->SampleCount(), SamplesPerFrame(c.spec));
-            EXPECT_EQ(frame->SampleRate(), c.spec.sampleRate);
-            EXPECT_EQ(frame->BitRate(), c.spec.bitRate);
-            EXPECT_EQ(frame->Header().Version(), c.spec.version);
-            EXPECT_EQ(frame->Header().Layer(), c.spec.layer);
-            EXPECT_EQ(frame->Header().HasCrc(), c.spec.crc);
-            EXPECT_EQ(frame->Header().Channels(), c.spec.channels);
+            EXPECT_EQ(frame->SampleCount(), SamplesPerFrame(c.format));
+            EXPECT_EQ(frame->SampleRate(), c.format.sampleRate);
+            EXPECT_EQ(frame->BitRate(), c.format.bitRate);
+            EXPECT_EQ(frame->Header().Version(), c.format.version);
+            EXPECT_EQ(frame->Header().Layer(), c.format.layer);
+            EXPECT_EQ(frame->Header().HasCrc(), c.format.crc);
+            EXPECT_EQ(frame->Header().Channels(), c.format.channels);
             EXPECT_EQ(Bytes(frame->RawData().begin(), frame->RawData().end()),
-                      FrameBytes(c.spec, i));
+                      FrameBytes(c.format, i));
         }
         EXPECT_FALSE(reader.ReadNextFrame());
         EXPECT_FALSE(reader.ReadNextFrame()) << "the end stays the end";
         EXPECT_EQ(reader.TotalTime().Ticks(),
-                  Duration(std::int64_t{Count} * SamplesPerFrame(c.spec), c.spec.sampleRate));
+                  Duration(std::int64_t{Count} * SamplesPerFrame(c.format), c.format.sampleRate));
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(Mp3FileReaderTest, FollowsBitrateAndPaddingFromFrameToFrame) {
 }
 
 TEST_F(Mp3FileReaderTest, SumsDurationsAcrossASampleRateChange) {
-    const FrameSpec at48k = {.sampleRate = 48000};
+    const FrameFormat at48k = {.sampleRate = 48000};
     Mp3FileReader reader(Write(Mp3Builder().Frames(5).Frames(5, at48k)));
     const auto frames = ReadAll(reader);
     EXPECT_EQ(Serials(frames), Range(0, 10));
@@ -189,9 +189,9 @@ Mp3Builder PaddedConstantBitRate(int frames, int bitRate, std::int64_t& audioByt
         const bool padding = remainder >= 44100;
         if (padding)
             remainder -= 44100;
-        const FrameSpec spec = {.bitRate = bitRate, .padding = padding};
-        builder.Frames(1, spec);
-        audioBytes += FrameLength(spec);
+        const FrameFormat format = {.bitRate = bitRate, .padding = padding};
+        builder.Frames(1, format);
+        audioBytes += FrameLength(format);
     }
     return builder;
 }
@@ -220,15 +220,15 @@ TEST_F(Mp3FileReaderTest, TotalTimeOfAConstantBitRateStreamIsItsFramesSum) {
         std::int64_t moreBytes = 0;
         const Bytes second =
             PaddedConstantBitRate(c.frames - c.frames / 2, c.bitRate, moreBytes).Build();
-        const FrameSpec infoSpec = {.bitRate = c.bitRate};
-        const std::int64_t streamBytes = FrameLength(infoSpec) + audioBytes + moreBytes + c.junk;
+        const FrameFormat infoFormat = {.bitRate = c.bitRate};
+        const std::int64_t streamBytes = FrameLength(infoFormat) + audioBytes + moreBytes + c.junk;
         const Bytes info = Mp3Builder()
                                .XingFrame({.info = true,
                                            .frames = static_cast<std::uint32_t>(c.countedFrames),
                                            .bytes = static_cast<std::uint32_t>(streamBytes),
                                            .toc = true,
                                            .lameTag = true},
-                                          infoSpec)
+                                          infoFormat)
                                .Build();
         Mp3FileReader reader(Write(
             Mp3Builder().Id3v2(3).Bytes(Concat({info, first, Bytes(c.junk, 0), second})).Id3v1()));
@@ -268,7 +268,7 @@ TEST_F(Mp3FileReaderTest, TheFrameInHandOutlivesTotalTimeAndHeaderData) {
 
 // Everything before the first frame is header data, whatever it is.
 TEST_F(Mp3FileReaderTest, HeaderDataIsEveryByteBeforeTheFirstFrame) {
-    const FrameSpec at48k = {.sampleRate = 48000};
+    const FrameFormat at48k = {.sampleRate = 48000};
     const Bytes falseSyncTo48k = FalseSync(at48k);
     const struct {
         const char* name;
@@ -476,7 +476,7 @@ TEST_F(HostileInputTest, EndlessFalseSyncs) {
     Bytes everyFourBytes;
     while (everyFourBytes.size() < (8u << 20))
         everyFourBytes.insert(everyFourBytes.end(), {0xFF, 0xFB, 0x90, 0x00});
-    const FrameSpec at48k = {.sampleRate = 48000};
+    const FrameFormat at48k = {.sampleRate = 48000};
     Bytes alternating;
     while (alternating.size() < (8u << 20)) {
         const Bytes a = Concat({FalseSync(), Bytes(FrameLength({}) - 4, 0)});

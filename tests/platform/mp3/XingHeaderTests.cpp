@@ -7,11 +7,11 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-using Testing::FrameSpec;
+using Testing::FrameFormat;
 using Testing::LameCrc;
 using Testing::LayoutOf;
 using Testing::Mp3Builder;
-using Testing::XingSpec;
+using Testing::XingFields;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int64_t AnyOffset = 1234;
@@ -33,28 +33,28 @@ std::uint32_t BigEndianAt(const Bytes& bytes, int at) {
            std::uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
 }
 
-const FrameSpec Mpeg1Mono = {.channels = ChannelMode::Mono};
-const FrameSpec Mpeg1Crc = {.crc = true};
-const FrameSpec Mpeg2Stereo = {
+const FrameFormat Mpeg1Mono = {.channels = ChannelMode::Mono};
+const FrameFormat Mpeg1Crc = {.crc = true};
+const FrameFormat Mpeg2Stereo = {
     .version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050};
-const FrameSpec Mpeg2Mono = {.version = MpegVersion::Mpeg2,
-                             .bitRate = 64000,
-                             .sampleRate = 24000,
-                             .channels = ChannelMode::Mono,
-                             .crc = true};
-const FrameSpec Mpeg25Mono = {.version = MpegVersion::Mpeg25,
-                              .bitRate = 64000,
-                              .sampleRate = 11025,
-                              .channels = ChannelMode::Mono};
+const FrameFormat Mpeg2Mono = {.version = MpegVersion::Mpeg2,
+                               .bitRate = 64000,
+                               .sampleRate = 24000,
+                               .channels = ChannelMode::Mono,
+                               .crc = true};
+const FrameFormat Mpeg25Mono = {.version = MpegVersion::Mpeg25,
+                                .bitRate = 64000,
+                                .sampleRate = 11025,
+                                .channels = ChannelMode::Mono};
 
-const XingSpec AllFields = {.frames = 100, .bytes = 41700, .toc = true, .quality = 78};
-const XingSpec AllFieldsLame = {
+const XingFields AllFields = {.frames = 100, .bytes = 41700, .toc = true, .quality = 78};
+const XingFields AllFieldsLame = {
     .frames = 100, .bytes = 41700, .toc = true, .quality = 78, .lameTag = true};
 
 const struct XingCase {
     const char* name;
-    XingSpec xing;
-    FrameSpec spec;
+    XingFields xing;
+    FrameFormat format;
 } XingCases[] = {
     {"no fields", {}, {}},
     {"frames", {.frames = 7}, {}},
@@ -82,7 +82,7 @@ const struct XingCase {
 TEST(XingHeaderTest, ReadsTheFieldsTheFlagsAnnounce) {
     for (const auto& c : XingCases) {
         SCOPED_TRACE(c.name);
-        const Bytes frame = Mp3Builder().XingFrame(c.xing, c.spec).Build();
+        const Bytes frame = Mp3Builder().XingFrame(c.xing, c.format).Build();
         const auto xing = LoadFrom(frame);
         ASSERT_TRUE(xing);
         EXPECT_EQ(xing->IsInfo(), c.xing.info);
@@ -92,7 +92,7 @@ TEST(XingHeaderTest, ReadsTheFieldsTheFlagsAnnounce) {
         EXPECT_EQ(xing->Frames(), c.xing.frames);
         EXPECT_EQ(xing->Bytes(), c.xing.bytes);
         EXPECT_EQ(xing->Quality(), c.xing.quality);
-        const auto layout = LayoutOf(c.xing, c.spec);
+        const auto layout = LayoutOf(c.xing, c.format);
         ASSERT_EQ(xing->Toc().has_value(), c.xing.toc);
         if (c.xing.toc) {
             EXPECT_TRUE(
@@ -110,7 +110,7 @@ TEST(XingHeaderTest, ReadsTheFieldsTheFlagsAnnounce) {
         const Mp3Frame carrier = xing->Mp3Frame();
         EXPECT_EQ(RawData(*xing), frame);
         EXPECT_EQ(carrier.FileOffset(), AnyOffset);
-        EXPECT_EQ(carrier.SampleRate(), c.spec.sampleRate);
+        EXPECT_EQ(carrier.SampleRate(), c.format.sampleRate);
         EXPECT_EQ(carrier.Header().FrameLength(), static_cast<int>(frame.size()));
     }
 }
@@ -122,10 +122,10 @@ TEST(XingHeaderTest, SettersWriteIntoTheFrameAndKeepTheLameCrc) {
         if (!c.xing.frames && !c.xing.bytes)
             continue;
         SCOPED_TRACE(c.name);
-        const Bytes original = Mp3Builder().XingFrame(c.xing, c.spec).Build();
+        const Bytes original = Mp3Builder().XingFrame(c.xing, c.format).Build();
         auto xing = LoadFrom(original);
         ASSERT_TRUE(xing);
-        const auto layout = LayoutOf(c.xing, c.spec);
+        const auto layout = LayoutOf(c.xing, c.format);
         Bytes expected = original;
         auto put = [&expected](std::optional<int> at, std::uint32_t value) {
             if (at)
@@ -156,9 +156,9 @@ TEST(XingHeaderTest, SettersWriteIntoTheFrameAndKeepTheLameCrc) {
 }
 
 TEST(XingHeaderTest, WithoutAFramesFieldSetFramesChangesNothing) {
-    for (const XingSpec& spec :
-         {XingSpec{.bytes = 5000, .toc = true, .lameTag = true}, XingSpec{.info = true}}) {
-        const Bytes original = Mp3Builder().XingFrame(spec).Build();
+    for (const XingFields& format :
+         {XingFields{.bytes = 5000, .toc = true, .lameTag = true}, XingFields{.info = true}}) {
+        const Bytes original = Mp3Builder().XingFrame(format).Build();
         auto xing = LoadFrom(original);
         ASSERT_TRUE(xing);
         EXPECT_FALSE(xing->Frames());
@@ -169,7 +169,7 @@ TEST(XingHeaderTest, WithoutAFramesFieldSetFramesChangesNothing) {
 }
 
 TEST(XingHeaderTest, FramesWithoutAHeaderHaveNone) {
-    const FrameSpec layer2 = {.layer = 2, .bitRate = 192000};
+    const FrameFormat layer2 = {.layer = 2, .bitRate = 192000};
     Bytes plain = Testing::FrameBytes({}, 5);
     // A tag where a mono frame would carry it, in a stereo frame.
     Bytes misplaced = Testing::FrameBytes({}, 0);
@@ -183,7 +183,7 @@ TEST(XingHeaderTest, FramesWithoutAHeaderHaveNone) {
 
 // A short frame whose flags announce more than it holds must not be read past its end.
 TEST(XingHeaderTest, FlagsBeyondTheFrameAreNotBelieved) {
-    const FrameSpec small = {.bitRate = 32000, .sampleRate = 48000}; // 96 bytes
+    const FrameFormat small = {.bitRate = 32000, .sampleRate = 48000}; // 96 bytes
     Bytes frame = Testing::FrameBytes(small, 0);
     std::copy_n("Xing\0\0\0\x0F", 8, frame.begin() + 36);
     const auto xing = LoadFrom(frame);
