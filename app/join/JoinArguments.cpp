@@ -262,51 +262,52 @@ QString JoinArguments::HelpText() {
     // In the form help2man reads: the manual page is made from it. One text per paragraph or
     // section, the blank lines between them.
     return QStringList{
-        tr("Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
-           "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-           "audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that\n"
-           "describes the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
-           "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
-           "their names (track2 before track10, case ignored).\n"),
-        tr("When the inputs differ in bitrate or sample rate, or mix mono and stereo, those off "
-           "the\n"
-           "common format (the highest bitrate, at most 160 kbps, at the highest sample rate, in\n"
-           "stereo when any input is) are first re-encoded to it with lame, as is an input whose\n"
-           "frames change format partway; the join fails when lame is missing or cannot convert\n"
-           "an input.\n"
-           "Trim times count on the audio as players play it; the output's LAME tag makes gapless\n"
-           "players start and end on the samples asked.\n"),
-        tr("Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
-           "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
-           "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
-           "or a failure leaves no OUT.mp3, and an existing one as it was.\n"),
-        tr("With -o - the joined file goes to standard output in one pass, byte for byte as into\n"
-           "a file: every input is read, and converted where needed, before the first byte is\n"
-           "written. A stop or a failure then leaves what was written so far, and the exit status\n"
-           "says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a program\n"
-           "(141), with no message.\n"),
+        tr("Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3...\n"
+           "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their\n"
+           "MPEG audio frames without decoding them. OUT.mp3 starts with a Xing/Info header\n"
+           "that describes the joined file. TRIM is --start TIME or --end TIME, for the\n"
+           "input that follows it; each input may have its own. An input that is a folder\n"
+           "stands for its .mp3 files in natural order of their names (track2 before\n"
+           "track10, case ignored).\n"),
+        tr("When the inputs differ in bitrate or sample rate, or mix mono and stereo, those\n"
+           "off the common format (the highest bitrate, at most 160 kbps, at the highest\n"
+           "sample rate, in stereo when any input is) are first re-encoded to it with lame,\n"
+           "as is an input whose frames change format partway; the join fails when lame is\n"
+           "missing or cannot convert an input.\n"
+           "Trim times count on the audio as players play it; the output's LAME tag makes\n"
+           "gapless players start and end on the samples asked.\n"),
+        tr("Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C\n"
+           "(or SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame\n"
+           "converts; OUT.mp3 is written beside itself and renamed into place only once\n"
+           "complete, so a stop or a failure leaves no OUT.mp3, and an existing one as it\n"
+           "was.\n"),
+        tr("With -o - the joined file goes to standard output in one pass, byte for byte as\n"
+           "into a file: every input is read, and converted where needed, before the first\n"
+           "byte is written. A stop or a failure then leaves what was written so far, and\n"
+           "the exit status says so; when the reader of a pipe goes away, the join ends as\n"
+           "SIGPIPE ends a program (141), with no message.\n"),
         //: The descriptions start in one column, at least two blanks after the
-        //: longest option; a longer option has its description on the next line.
+        //: longest option; a longer option has its description on the next line. No line
+        //: is longer than 80 characters.
         tr("Options:\n"
            "  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -\n"
            "                     writes to standard output, which must not be a terminal\n"
-           "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
+           "  -f, --force        replace OUT.mp3 when it exists (an error without -f)\n"
            "  -q, --quiet        print no progress\n"
-           "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
-           "                     the first, which players would otherwise play as 26 ms of\n"
-           "                     silence at each join (the default)\n"
+           "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs\n"
+           "                     after the first, which players would otherwise play as\n"
+           "                     26 ms of silence at each join (the default)\n"
            // Two blanks at least between an option and its text, or help2man takes both as the
            // option.
            "      --keep-headers\n"
            "                     keep those header frames, copied as they are\n"
            "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
            "                     files, one after the other in natural order\n"
-           "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an MP3\n"
-           "                     bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
-           "      --no-convert   fail instead of converting, naming each input that would need\n"
-           "                     it\n"
-           "      --chapters     mark each input as a chapter in OUT.mp3's tag, titled by the\n"
-           "                     input's title or else its file name\n"
+           "      --bitrate=N    convert to N kbps instead of the highest bitrate (N is an\n"
+           "                     MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+           "      --no-convert   fail instead of converting, naming each input that needs it\n"
+           "      --chapters     mark each input as a chapter in OUT.mp3's tag, titled by\n"
+           "                     the input's title or else its file name\n"
            "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"
            "      --replaygain   measure the joined file's loudness and write its ReplayGain\n"
            "                     (gain to -18 LUFS, sample peak) into the tag\n"
@@ -320,24 +321,25 @@ QString JoinArguments::HelpText() {
            "(standard input): inputs must be files.\n"),
         tr("Tag options:\n"
            "  OUT.mp3 gets the first input's tag (title, artist, album, year, track, genre,\n"
-           "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,\n"
-           "  but not its length, ReplayGain or chapters, which held for the first input alone.\n"
+           "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames\n"
+           "  stay, but not its length, ReplayGain or chapters, which held for the first\n"
+           "  input alone.\n"
            "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
            "                     replace that field; an empty TEXT removes it. Artist and\n"
-           "                     genre are cut at every comma into several performers or genres,\n"
-           "                     the blanks around each dropped; the first input's own values\n"
-           "                     stay whole\n"
+           "                     genre are cut at every comma into several performers or\n"
+           "                     genres, the blanks around each dropped; the first input's\n"
+           "                     own values stay whole\n"
            "      --year=N, --track=N\n"
            "                     replace that number; 0 removes it\n"
            "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"),
         tr("Times:\n"
-           "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,\n"
-           "  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,\n"
-           "  minutes and seconds run from 0 to 59. TIME lies between 0 and the input's length;\n"
-           "  an input without --start and --end is joined whole.\n"),
+           "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90,\n"
+           "  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half.\n"
+           "  After a colon, minutes and seconds run from 0 to 59. TIME lies between 0 and\n"
+           "  the input's length; an input without --start and --end is joined whole.\n"),
         tr("Exit status:\n"
-           "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
-           "  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n")}
+           "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without\n"
+           "  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n")}
         .join(u'\n');
 }
 
