@@ -110,6 +110,9 @@ void TrackItem::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
     SetProperty(QStringLiteral("TimeText"), timeText_, TimeTextOf(time_, false));
     if (endAtTheEnd)
         SetEndTime(RoundedTime());
+    // Told apart from the time, which an exact header estimated already: the frames came all
+    // the same.
+    NotifyPropertyChanged(QStringLiteral("Frames"));
 }
 
 void TrackItem::SetAlbum(const QString& value) {
