@@ -63,7 +63,7 @@ Names HelpOptions() {
 
 TEST(ShippedFiles, DesktopEntryAndMetainfoPassTheirValidators) {
     const Result desktop =
-        RunTool("desktop-file-validate", {Source + "/app/desktop/tessellon.desktop"});
+        RunTool("desktop-file-validate", {Source + "/app/desktop/com.corvane.tessellon.desktop"});
     EXPECT_EQ(desktop.exitCode, 0);
     EXPECT_TRUE(desktop.out.isEmpty()) << desktop.out.toStdString();
     const Result metainfo =
