@@ -9,7 +9,7 @@ namespace Corvane::Tessellon::Presentation {
 // the project's version, given by the build.
 inline QString ProgramVersionText(const QString& program) {
     return program + QStringLiteral(" (Tessellon) " TESSELLON_VERSION "\n"
-                                    "Copyright (C) 2026 Corvane\n"
+                                    "Copyright (C) 2026 Corvane.\n"
                                     "License GPLv3+: GNU GPL version 3 or later "
                                     "<https://gnu.org/licenses/gpl.html>.\n"
                                     "This is free software: you are free to change and "

@@ -20,26 +20,33 @@ using namespace Corvane::Tessellon::Presentation;
 
 namespace {
 
+// Until the strip has the selected track's peaks and they are complete, for at most a few
+// seconds: the strip gets them from the view model once the track is loaded.
+WaveformPeaksPtr AwaitPeaks(MainForm& window) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const WaveformPeaksPtr peaks = window.Waveform().Peaks();
+        if ((peaks && peaks->CurrentState() != WaveformPeaks::State::Decoding) ||
+            clock.elapsed() > 5000)
+            return peaks;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// Snapped to frames where the peaks tell the frames' length, as the strip's handles snap.
 void Trim(MainForm& window, const QString& startEnd) {
     const QStringList parts = startEnd.split(',');
     auto* track = qobject_cast<TrackItem*>(window.TrackList().RowItem(0));
     if (parts.size() != 2 || !track)
         return;
-    track->SetStartTime(TimeSpan::FromMilliseconds(qRound(parts[0].toDouble() * 1000)));
-    track->SetEndTime(TimeSpan::FromMilliseconds(qRound(parts[1].toDouble() * 1000)));
-    track->SetStartTime(window.Waveform().Peaks()->SnapToFrame(track->StartTime()));
-    track->SetEndTime(window.Waveform().Peaks()->SnapToFrame(track->EndTime()));
-}
-
-// Until the shown waveform is complete, for at most a few seconds.
-void AwaitPeaks(MainForm& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (const WaveformPeaksPtr peaks = window.Waveform().Peaks()) {
-        if (peaks->CurrentState() != WaveformPeaks::State::Decoding || clock.elapsed() > 5000)
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    const WaveformPeaksPtr peaks = AwaitPeaks(window);
+    const auto snapped = [&peaks](const QString& seconds) {
+        const TimeSpan time = TimeSpan::FromMilliseconds(qRound(seconds.toDouble() * 1000));
+        return peaks ? peaks->SnapToFrame(time) : time;
+    };
+    track->SetStartTime(snapped(parts[0]));
+    track->SetEndTime(snapped(parts[1]));
 }
 
 } // namespace
@@ -66,7 +73,6 @@ int main(int argc, char** argv) {
         Trim(window, parser.value("trim"));
         window.Waveform().SetPlayPosition(
             window.TrackList().RowCount() > 0 ? TimeSpan::FromSeconds(30) : TimeSpan(-1));
-        AwaitPeaks(window);
     }
     QTimer::singleShot(400, [&] {
         window.grab().save(parser.value("save"));

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages made by CPack from the install rules (scripts/package.sh): tessellon-join, the
-# command line, which needs no desktop library, and tessellon, the window, which depends on it.
+# command line, which needs no desktop library, and tessellon, the window, which recommends it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessellon)
 set(CPACK_PACKAGE_VENDOR Corvane)
@@ -25,10 +25,13 @@ string(JOIN "\n" CPACK_COMPONENT_TESSELLON-JOIN_DESCRIPTION
     "another bitrate or sample rate are re-encoded with lame. It needs no desktop.")
 
 set(CPACK_DEBIAN_TESSELLON_PACKAGE_NAME tessellon)
-set(CPACK_DEBIAN_TESSELLON_PACKAGE_DEPENDS "tessellon-join (= ${PROJECT_VERSION})")
+# The window runs lame for its conversions itself; it never runs tessellon-join, which it names
+# where there is no graphical session, so that is a recommendation.
+set(CPACK_DEBIAN_TESSELLON_PACKAGE_DEPENDS lame)
 # Qt's Wayland platform, xdg-open behind "open with the system's player", and Qt's own
 # translations (the buttons of standard dialogs) beside the program's.
-set(CPACK_DEBIAN_TESSELLON_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_TESSELLON_PACKAGE_RECOMMENDS
+    "tessellon-join (= ${PROJECT_VERSION}), qt6-wayland, xdg-utils, qt6-translations-l10n")
 string(JOIN "\n" CPACK_COMPONENT_TESSELLON_DESCRIPTION
     "join MP3 files into one without re-encoding them, in a window"
     "Tessellon collects MP3 files into a track list, where they are ordered,"

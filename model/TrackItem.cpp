@@ -110,6 +110,9 @@ void TrackItem::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
     if (endAtTheEnd)
         SetEndTime(RoundedTime());
     UpdateTrimProblem();
+    // Told apart from the time, which an exact header estimated already: the frames came all
+    // the same.
+    NotifyPropertyChanged(QStringLiteral("Frames"));
 }
 
 void TrackItem::SetAlbum(const QString& value) {

@@ -347,59 +347,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...
-Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG
-audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that
-describes the joined file. TRIM is --start TIME or --end TIME, for the input that
-follows it. An input that is a folder stands for its .mp3 files in natural order of
-their names (track2 before track10, case ignored).
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or
-SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;
-OUT.mp3 is written beside itself and renamed into place only once complete, so a stop
-or a failure leaves no OUT.mp3, and an existing one as it was.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Short options may be grouped (-fq), and a value may follow its option at once
 (-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -
 (standard input): inputs must be files.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tag options:
-  OUT.mp3 gets the first input&apos;s tag (title, artist, album, year, track, genre,
-  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,
-  but not its length, ReplayGain or chapters, which held for the first input alone.
-      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
-                     replace that field; an empty TEXT removes it. Artist and
-                     genre are cut at every comma into several performers or genres,
-                     the blanks around each dropped; the first input&apos;s own values
-                     stay whole
-      --year=N, --track=N
-                     replace that number; 0 removes it
-      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Times:
-  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,
-  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,
-  minutes and seconds run from 0 to 59. TIME lies between 0 and the input&apos;s length;
-  an input without --start and --end is joined whole.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any
-  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -417,23 +367,44 @@ or a failure leaves no OUT.mp3, and an existing one as it was.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With -o - the joined file goes to standard output in one pass, byte for byte as into
-a file: every input is read, and converted where needed, before the first byte is
-written. A stop or a failure then leaves what was written so far, and the exit status
-says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a program
-(141), with no message.
+        <source>Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3...
+Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their
+MPEG audio frames without decoding them. OUT.mp3 starts with a Xing/Info header
+that describes the joined file. TRIM is --start TIME or --end TIME, for the
+input that follows it; each input may have its own. An input that is a folder
+stands for its .mp3 files in natural order of their names (track2 before
+track10, case ignored).
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inputs are copied frame by frame, whatever their bitrates. An input that cannot stand
-in one stream with the others (another sample rate or MPEG layer, mono among stereo,
-or frames that change format partway) is first re-encoded with lame: to the sample
-rate of most of the audio, in stereo when any input is, at the highest bitrate of the
-inputs (at most 160 kbit/s). The join fails when lame is missing or cannot convert an
-input. -n shows what would be re-encoded and why.
-Trim times count on the audio as players play it; the output&apos;s LAME tag makes gapless
-players start and end on the samples asked.
+        <source>Inputs are copied frame by frame, whatever their bitrates. An input that cannot
+stand in one stream with the others (another sample rate or MPEG layer, mono
+among stereo, or frames that change format partway) is first re-encoded with
+lame: to the sample rate of most of the audio, in stereo when any input is, at
+the highest bitrate of the inputs (at most 160 kbit/s). The join fails when
+lame is missing or cannot convert an input. -n shows what would be re-encoded
+and why.
+Trim times count on the audio as players play it; the output&apos;s LAME tag makes
+gapless players start and end on the samples asked.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C
+(or SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame
+converts; OUT.mp3 is written beside itself and renamed into place only once
+complete, so a stop or a failure leaves no OUT.mp3, and an existing one as it
+was.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With -o - the joined file goes to standard output in one pass, byte for byte as
+into a file: every input is read, and converted where needed, before the first
+byte is written. A stop or a failure then leaves what was written so far, and
+the exit status says so; when the reader of a pipe goes away, the join ends as
+SIGPIPE ends a program (141), with no message.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -441,27 +412,28 @@ players start and end on the samples asked.
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
-  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)
+  -f, --force        replace OUT.mp3 when it exists (an error without -f)
   -q, --quiet        print no progress
-      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after
-                     the first, which players would otherwise play as 26 ms of
-                     silence at each join (the default)
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs
+                     after the first, which players would otherwise play as
+                     26 ms of silence at each join (the default)
       --keep-headers
                      keep those header frames, copied as they are
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
-      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is an
-                     MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)
+      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
+                     an MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160
+                     below)
       --same-bitrate
                      also re-encode inputs of constant bitrate at another
                      bitrate, so that the output has one constant bitrate
       --no-convert   fail instead of re-encoding, naming each input that would
                      need it and why
-  -n, --dry-run      print the plan (each input, what it is re-encoded to and why,
-                     the output&apos;s length, chapters and cue sheet) and write
-                     nothing; exit 0 when the join could run, else 1
-      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by the
-                     input&apos;s title or else its file name
+  -n, --dry-run      print the plan (each input, what it is re-encoded to and
+                     why, the output&apos;s length, chapters and cue sheet) and
+                     write nothing; exit 0 when the join could run, else 1
+      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by
+                     the input&apos;s title or else its file name
       --cue          write OUT.cue beside OUT.mp3 too, a track per input
       --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
                      (gain to -18 LUFS, sample peak) into the tag
@@ -471,7 +443,40 @@ players start and end on the samples asked.
   -h, --help         print this help and exit
       --version      print the version and exit
 </source>
-        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line.</extracomment>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag options:
+  OUT.mp3 gets the first input&apos;s tag (title, artist, album, year, track, genre,
+  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames
+  stay, but not its length, ReplayGain or chapters, which held for the first
+  input alone.
+      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
+                     replace that field; an empty TEXT removes it. Artist and
+                     genre are cut at every comma into several performers or
+                     genres, the blanks around each dropped; the first input&apos;s
+                     own values stay whole
+      --year=N, --track=N
+                     replace that number; 0 removes it
+      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times:
+  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90,
+  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half.
+  After a colon, minutes and seconds run from 0 to 59. TIME lies between 0 and
+  the input&apos;s length; an input without --start and --end is joined whole.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0 joined, 1 failed (the message names the file), 2 wrong usage (also without
+  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,7 +36,7 @@ void JoinerViewModel::OnWaveformListChanged(const ListChangedEventArgs& args) {
     else if (args.Type == ListChangedType::Reset)
         peakCache_->Retain(Items().Objects());
     else if (args.Type == ListChangedType::ItemChanged && waveformTrack_ && !selectedPeaks_ &&
-             args.PropertyName == QLatin1String("Time") && args.Items.contains(waveformTrack_))
+             args.PropertyName == QLatin1String("Frames") && args.Items.contains(waveformTrack_))
         ShowWalkedPeaks();
 }
 

@@ -19,7 +19,12 @@ _tessellon_join() {
             _filedir mp3
             return
             ;;
-        --start | --end | --bitrate | --title | --artist | --album | --year | --track | --genre | --comment)
+        --bitrate)
+            # The MPEG-1 bitrates, as the other shells offer them.
+            COMPREPLY=($(compgen -W '32 40 48 56 64 80 96 112 128 160 192 224 256 320' -- "$cur"))
+            return
+            ;;
+        --start | --end | --title | --artist | --album | --year | --track | --genre | --comment)
             return
             ;;
     esac

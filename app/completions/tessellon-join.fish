@@ -1,7 +1,15 @@
 # fish completion for tessellon-join
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-complete -c tessellon-join -s o -l output -r -F -d 'the file to write, - for standard output'
+# The files fish would offer, cut to folders and .mp3 files, as bash and zsh offer them.
+function __tessellon_join_mp3_files
+    set -l token (commandline -ct)
+    string match -r -- '^.*(?:/|\.mp3|\.MP3)$' (complete -C "__fish_command_without_completions $token")
+end
+
+complete -c tessellon-join -f -a '(__tessellon_join_mp3_files)'
+
+complete -c tessellon-join -s o -l output -x -a '(__tessellon_join_mp3_files)' -d 'the file to write, - for standard output'
 complete -c tessellon-join -s f -l force -d 'replace the output when it exists'
 complete -c tessellon-join -s q -l quiet -d 'print no progress'
 complete -c tessellon-join -l gapless -d 'leave out the header frames of the inputs after the first (the default)'

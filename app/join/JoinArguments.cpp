@@ -267,57 +267,62 @@ QString JoinArguments::HelpText() {
     // In the form help2man reads: the manual page is made from it. One text per paragraph or
     // section, the blank lines between them.
     return QStringList{
-        tr("Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3 [[TRIM]... IN.mp3]...\n"
-           "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their MPEG\n"
-           "audio frames without decoding them. OUT.mp3 starts with a Xing/Info header that\n"
-           "describes the joined file. TRIM is --start TIME or --end TIME, for the input that\n"
-           "follows it. An input that is a folder stands for its .mp3 files in natural order of\n"
-           "their names (track2 before track10, case ignored).\n"),
-        tr("Inputs are copied frame by frame, whatever their bitrates. An input that cannot stand\n"
-           "in one stream with the others (another sample rate or MPEG layer, mono among stereo,\n"
-           "or frames that change format partway) is first re-encoded with lame: to the sample\n"
-           "rate of most of the audio, in stereo when any input is, at the highest bitrate of the\n"
-           "inputs (at most 160 kbit/s). The join fails when lame is missing or cannot convert an\n"
-           "input. -n shows what would be re-encoded and why.\n"
-           "Trim times count on the audio as players play it; the output's LAME tag makes gapless\n"
-           "players start and end on the samples asked.\n"),
-        tr("Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C (or\n"
-           "SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame converts;\n"
-           "OUT.mp3 is written beside itself and renamed into place only once complete, so a stop\n"
-           "or a failure leaves no OUT.mp3, and an existing one as it was.\n"),
-        tr("With -o - the joined file goes to standard output in one pass, byte for byte as into\n"
-           "a file: every input is read, and converted where needed, before the first byte is\n"
-           "written. A stop or a failure then leaves what was written so far, and the exit status\n"
-           "says so; when the reader of a pipe goes away, the join ends as SIGPIPE ends a program\n"
-           "(141), with no message.\n"),
+        tr("Usage: tessellon-join [OPTION]... -o OUT.mp3 [TRIM]... IN.mp3...\n"
+           "Join the MP3 files IN.mp3 into OUT.mp3, in the order given, by copying their\n"
+           "MPEG audio frames without decoding them. OUT.mp3 starts with a Xing/Info header\n"
+           "that describes the joined file. TRIM is --start TIME or --end TIME, for the\n"
+           "input that follows it; each input may have its own. An input that is a folder\n"
+           "stands for its .mp3 files in natural order of their names (track2 before\n"
+           "track10, case ignored).\n"),
+        tr("Inputs are copied frame by frame, whatever their bitrates. An input that cannot\n"
+           "stand in one stream with the others (another sample rate or MPEG layer, mono\n"
+           "among stereo, or frames that change format partway) is first re-encoded with\n"
+           "lame: to the sample rate of most of the audio, in stereo when any input is, at\n"
+           "the highest bitrate of the inputs (at most 160 kbit/s). The join fails when\n"
+           "lame is missing or cannot convert an input. -n shows what would be re-encoded\n"
+           "and why.\n"
+           "Trim times count on the audio as players play it; the output's LAME tag makes\n"
+           "gapless players start and end on the samples asked.\n"),
+        tr("Progress goes to standard error once per input, as a bar on a terminal. Ctrl-C\n"
+           "(or SIGTERM, SIGHUP) stops the join within a few megabytes, also while lame\n"
+           "converts; OUT.mp3 is written beside itself and renamed into place only once\n"
+           "complete, so a stop or a failure leaves no OUT.mp3, and an existing one as it\n"
+           "was.\n"),
+        tr("With -o - the joined file goes to standard output in one pass, byte for byte as\n"
+           "into a file: every input is read, and converted where needed, before the first\n"
+           "byte is written. A stop or a failure then leaves what was written so far, and\n"
+           "the exit status says so; when the reader of a pipe goes away, the join ends as\n"
+           "SIGPIPE ends a program (141), with no message.\n"),
         //: The descriptions start in one column, at least two blanks after the
-        //: longest option; a longer option has its description on the next line.
+        //: longest option; a longer option has its description on the next line. No line
+        //: is longer than 80 characters.
         tr("Options:\n"
            "  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -\n"
            "                     writes to standard output, which must not be a terminal\n"
-           "  -f, --force        replace OUT.mp3 when it exists (without -f that is an error)\n"
+           "  -f, --force        replace OUT.mp3 when it exists (an error without -f)\n"
            "  -q, --quiet        print no progress\n"
-           "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs after\n"
-           "                     the first, which players would otherwise play as 26 ms of\n"
-           "                     silence at each join (the default)\n"
+           "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs\n"
+           "                     after the first, which players would otherwise play as\n"
+           "                     26 ms of silence at each join (the default)\n"
            // Two blanks at least between an option and its text, or help2man takes both as the
            // option.
            "      --keep-headers\n"
            "                     keep those header frames, copied as they are\n"
            "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
            "                     files, one after the other in natural order\n"
-           "      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is an\n"
-           "                     MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160 below)\n"
+           "      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is\n"
+           "                     an MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160\n"
+           "                     below)\n"
            "      --same-bitrate\n"
            "                     also re-encode inputs of constant bitrate at another\n"
            "                     bitrate, so that the output has one constant bitrate\n"
            "      --no-convert   fail instead of re-encoding, naming each input that would\n"
            "                     need it and why\n"
-           "  -n, --dry-run      print the plan (each input, what it is re-encoded to and why,\n"
-           "                     the output's length, chapters and cue sheet) and write\n"
-           "                     nothing; exit 0 when the join could run, else 1\n"
-           "      --chapters     mark each input as a chapter in OUT.mp3's tag, titled by the\n"
-           "                     input's title or else its file name\n"
+           "  -n, --dry-run      print the plan (each input, what it is re-encoded to and\n"
+           "                     why, the output's length, chapters and cue sheet) and\n"
+           "                     write nothing; exit 0 when the join could run, else 1\n"
+           "      --chapters     mark each input as a chapter in OUT.mp3's tag, titled by\n"
+           "                     the input's title or else its file name\n"
            "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"
            "      --replaygain   measure the joined file's loudness and write its ReplayGain\n"
            "                     (gain to -18 LUFS, sample peak) into the tag\n"
@@ -331,24 +336,25 @@ QString JoinArguments::HelpText() {
            "(standard input): inputs must be files.\n"),
         tr("Tag options:\n"
            "  OUT.mp3 gets the first input's tag (title, artist, album, year, track, genre,\n"
-           "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames stay,\n"
-           "  but not its length, ReplayGain or chapters, which held for the first input alone.\n"
+           "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames\n"
+           "  stay, but not its length, ReplayGain or chapters, which held for the first\n"
+           "  input alone.\n"
            "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
            "                     replace that field; an empty TEXT removes it. Artist and\n"
-           "                     genre are cut at every comma into several performers or genres,\n"
-           "                     the blanks around each dropped; the first input's own values\n"
-           "                     stay whole\n"
+           "                     genre are cut at every comma into several performers or\n"
+           "                     genres, the blanks around each dropped; the first input's\n"
+           "                     own values stay whole\n"
            "      --year=N, --track=N\n"
            "                     replace that number; 0 removes it\n"
            "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"),
         tr("Times:\n"
-           "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90, 1:30,\n"
-           "  0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half. After a colon,\n"
-           "  minutes and seconds run from 0 to 59. TIME lies between 0 and the input's length;\n"
-           "  an input without --start and --end is joined whole.\n"),
+           "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90,\n"
+           "  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half.\n"
+           "  After a colon, minutes and seconds run from 0 to 59. TIME lies between 0 and\n"
+           "  the input's length; an input without --start and --end is joined whole.\n"),
         tr("Exit status:\n"
-           "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without any\n"
-           "  argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n")}
+           "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without\n"
+           "  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n")}
         .join(u'\n');
 }
 

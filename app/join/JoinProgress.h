@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
+#include <mutex>
+#include <thread>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -15,8 +17,13 @@ class JoinProgress {
 public:
     enum class Style { Bar, Lines };
 
-    // trackNames in join order; out stays owned by the caller.
+    // trackNames in join order; out stays owned by the caller. A bar is drawn as plain lines
+    // where the environment asks for no escapes (TERM=dumb, NO_COLOR). On a terminal the bar
+    // fits its width, and is redrawn when the terminal is resized (SIGWINCH).
     JoinProgress(QStringList trackNames, Style style, QIODevice& out);
+    ~JoinProgress();
+    JoinProgress(const JoinProgress&) = delete;
+    JoinProgress& operator=(const JoinProgress&) = delete;
 
     // The join reports once before each track and once at the end; the track is told by the
     // count of reports, since with more than 100 tracks a percentage names no single one.
@@ -29,13 +36,22 @@ public:
 private:
     QString Describe(int percent) const;
     void Show(const QString& text, bool last);
+    QByteArray BarLine() const;
+    void WatchResizes();
 
     QStringList trackNames_;
     Style style_;
     QIODevice& out_;
+    int terminal_ = -1; // the file descriptor of out, where it is a terminal
+    int columns_ = 80;
     qsizetype reports_ = 0;
     bool lineOpen_ = false;
     int lastPercent_ = 0;
+    QString lastText_;
+    // Reports come from the join, redraws from the resize watch.
+    std::mutex lock_;
+    int resizes_[2] = {-1, -1}; // a pipe: the SIGWINCH handler writes into it, the watch reads
+    std::thread resizeWatch_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -28,8 +28,8 @@ void Print(std::FILE* stream, const QString& text) {
 // All this runs before the application object, which installs the translators, exists: the
 // texts are looked up in the catalog of the system's language here.
 QString Translated(const char* text) {
-    return Translations::Text(QStringLiteral("tessellon-desktop"), QLocale(), "WindowCommandLine",
-                              text);
+    return Translations::Text(QStringLiteral("tessellon-desktop"), Translations::SystemLanguage(),
+                              "WindowCommandLine", text);
 }
 
 void SayNoSession(const char* text) {

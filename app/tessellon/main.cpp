@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessellon"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLON_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessellon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.corvane.tessellon"));
     WidgetsMessageBox::Install();
     WidgetsFileDialogs::Install();
     WidgetsProgressDialog::Install();

@@ -29,12 +29,28 @@ std::unique_ptr<QTranslator> Translations::Load(const QString& catalog, const QL
     return nullptr;
 }
 
+QLocale Translations::SystemLanguage() {
+    QByteArray locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qgetenv(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    // C.UTF-8 is the C locale with another character set: English too.
+    const QByteArray name = locale.left(locale.indexOf('.'));
+    if (name.isEmpty() || name == "C" || name == "POSIX")
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale();
+}
+
 void Translations::Install(const QStringList& catalogs) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale language = SystemLanguage();
     for (const QString& catalog : catalogs) {
         InstallOwned(Load(catalog, english));
-        if (QLocale().language() != QLocale::English)
-            InstallOwned(Load(catalog, QLocale()));
+        // uiLanguages, not the language: LANGUAGE=de beside LANG=en_US speaks German.
+        if (language.uiLanguages() != english.uiLanguages())
+            InstallOwned(Load(catalog, language));
     }
 }
 

@@ -22,6 +22,11 @@ public:
     // its texts stay English. Call once, on the main thread, after the application exists.
     static void Install(const QStringList& catalogs);
 
+    // The language of the user's messages, by gettext's rule as apt and dpkg follow it: where the
+    // messages' locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX, or unset, English,
+    // whatever LANGUAGE says; otherwise the system's, with LANGUAGE's list first.
+    static QLocale SystemLanguage();
+
     // The translator of one catalog for a language, or none when there is no such catalog.
     static std::unique_ptr<QTranslator> Load(const QString& catalog, const QLocale& language);
 

@@ -2,16 +2,54 @@
 #include "app/join/JoinProgress.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
+
+// Sets an environment variable, or removes it, for the scope's time.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<QByteArray> value)
+        : name_(name),
+          old_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                               : std::nullopt) {
+        Set(value);
+    }
+    ~ScopedVariable() { Set(old_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void Set(const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(name_, *value);
+        else
+            qunsetenv(name_);
+    }
+
+    const char* name_;
+    std::optional<QByteArray> old_;
+};
 
 class JoinProgressTest : public testing::Test {
 protected:
     void SetUp() override { buffer_.open(QIODevice::WriteOnly); }
     QString Written() const { return QString::fromUtf8(buffer_.data()); }
 
+    // The bar is asked for whatever the terminal running the tests is.
+    ScopedVariable term_{"TERM", QByteArray("xterm-256color")};
+    ScopedVariable noColor_{"NO_COLOR", std::nullopt};
     QBuffer buffer_;
 };
 
@@ -64,6 +102,97 @@ TEST_F(JoinProgressTest, AConversionIsToldInPlaceOfTheTracksLine) {
         "\r[###############---------------]  50% converting b %3.mp3 (1 of 1)\x1b[K"));
     progress.Report(100);
     EXPECT_TRUE(Written().endsWith("100% done\x1b[K\n"));
+}
+
+TEST_F(JoinProgressTest, PlainOutputAskedGetsLinesWithoutEscapes) {
+    for (const auto& [name, value] : {std::pair{"TERM", "dumb"}, std::pair{"NO_COLOR", "1"}}) {
+        ScopedVariable asked(name, QByteArray(value));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        JoinProgress progress({"a.mp3"}, JoinProgress::Style::Bar, out);
+        progress.Report(0);
+        progress.Report(100);
+        progress.Close();
+        EXPECT_EQ(QString::fromUtf8(out.data()), "  0% 1/1 a.mp3\n100% done\n") << name;
+    }
+}
+
+// A pseudo-terminal of a given size, whose output is read back as the terminal would get it.
+class Terminal {
+public:
+    Terminal() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            return;
+        const int slave = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+        termios raw{};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw); // no \n to \r\n: what is read is what was written
+        ::tcsetattr(slave, TCSANOW, &raw);
+        slave_.open(slave, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle);
+    }
+    ~Terminal() { ::close(master_); }
+
+    bool IsOpen() const { return slave_.isOpen(); }
+    QIODevice& Device() { return slave_; }
+    void Resize(unsigned short columns) {
+        const winsize size{.ws_row = 24, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
+        ::ioctl(master_, TIOCSWINSZ, &size);
+    }
+    // What arrived within a second of waiting, or since the last read.
+    QString Read() {
+        QByteArray got;
+        pollfd readable{master_, POLLIN, 0};
+        for (int wait = 1000; ::poll(&readable, 1, wait) > 0; wait = 50) {
+            char buffer[4096];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            got.append(buffer, n);
+        }
+        return QString::fromUtf8(got);
+    }
+
+private:
+    int master_ = -1;
+    QFile slave_;
+};
+
+// The line as the terminal shows it last: after the last carriage return, without the clearing.
+QString LastLine(const QString& written) {
+    return written.section(u'\r', -1).remove("\x1b[K");
+}
+
+TEST_F(JoinProgressTest, BarFitsTheTerminalAndFollowsItsResize) {
+    Terminal terminal;
+    ASSERT_TRUE(terminal.IsOpen());
+    terminal.Resize(50);
+    const QString name = "a track whose name is longer than fifty columns.mp3";
+    JoinProgress progress({name, "b.mp3"}, JoinProgress::Style::Bar, terminal.Device());
+    progress.Report(0);
+    const QString narrow = LastLine(terminal.Read());
+    EXPECT_LE(narrow.size(), 49) << narrow.toStdString();
+    EXPECT_TRUE(narrow.startsWith("[-") && narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+
+    // A resize redraws the line at once, with no report in between.
+    terminal.Resize(120);
+    std::raise(SIGWINCH);
+    const QString wide = LastLine(terminal.Read());
+    EXPECT_EQ(wide, "[------------------------------]   0% 1/2 " + name);
+
+    // Too narrow for a bar: the share and the name are left.
+    terminal.Resize(30);
+    std::raise(SIGWINCH);
+    const QString tiny = LastLine(terminal.Read());
+    EXPECT_TRUE(tiny.startsWith("  0% 1/2 a track")) << tiny.toStdString();
+    EXPECT_EQ(tiny.size(), 29);
+
+    progress.Report(50);
+    progress.Report(100);
+    progress.Close();
+    const QString end = terminal.Read();
+    EXPECT_TRUE(end.endsWith("\r100% done\x1b[K\n")) << end.toStdString();
 }
 
 } // namespace

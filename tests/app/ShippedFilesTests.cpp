@@ -63,7 +63,7 @@ Names HelpOptions() {
 
 TEST(ShippedFiles, DesktopEntryAndMetainfoPassTheirValidators) {
     const Result desktop =
-        RunTool("desktop-file-validate", {Source + "/app/desktop/tessellon.desktop"});
+        RunTool("desktop-file-validate", {Source + "/app/desktop/com.corvane.tessellon.desktop"});
     EXPECT_EQ(desktop.exitCode, 0);
     EXPECT_TRUE(desktop.out.isEmpty()) << desktop.out.toStdString();
     const Result metainfo =
@@ -122,11 +122,15 @@ TEST(ShippedFiles, ChangelogAndMetainfoNameTheProjectsVersion) {
         << "the metainfo's release and the changelog entry";
 }
 
+// The MPEG-1 bitrates, which every shell offers after --bitrate.
+const Names Bitrates{"32",  "40",  "48",  "56",  "64",  "80",  "96",
+                     "112", "128", "160", "192", "224", "256", "320"};
+
 class CompletionTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
-        for (const char* name : {"a.mp3", "b.txt"}) {
+        for (const char* name : {"a.mp3", "b.txt", "C.MP3"}) {
             QFile file(dir_.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -176,7 +180,7 @@ TEST_F(CompletionTest, BashOffersEveryOptionAndMp3FilesWhereAFileGoes) {
     options.erase("--");
     EXPECT_EQ(options, HelpOptions());
     EXPECT_EQ(Bash("tessellon-join --out", {"tessellon-join", "--out"}), Names{"--output="});
-    const Names mp3AndFolders{"a.mp3", "sub"};
+    const Names mp3AndFolders{"a.mp3", "C.MP3", "sub"};
     EXPECT_EQ(Bash("tessellon-join -o ", {"tessellon-join", "-o", ""}), mp3AndFolders);
     EXPECT_EQ(Bash("tessellon-join --output=", {"tessellon-join", "--output", "=", ""}),
               mp3AndFolders);
@@ -185,15 +189,21 @@ TEST_F(CompletionTest, BashOffersEveryOptionAndMp3FilesWhereAFileGoes) {
         << "after --, no options";
     EXPECT_EQ(Bash("tessellon-join --start ", {"tessellon-join", "--start", ""}), Names{})
         << "a time, not a file";
+    EXPECT_EQ(Bash("tessellon-join --bitrate ", {"tessellon-join", "--bitrate", ""}), Bitrates);
+    EXPECT_EQ(Bash("tessellon-join --bitrate=1", {"tessellon-join", "--bitrate", "=", "1"}),
+              (Names{"112", "128", "160", "192"}));
 }
 
-TEST_F(CompletionTest, FishOffersEveryOptionAndNoFileForATime) {
+TEST_F(CompletionTest, FishOffersEveryOptionAndMp3FilesWhereAFileGoes) {
     EXPECT_EQ(Fish("tessellon-join --"), HelpOptions());
-    EXPECT_TRUE(Fish("tessellon-join -o ").contains("a.mp3"));
-    EXPECT_TRUE(Fish("tessellon-join --start ").empty());
+    const Names mp3AndFolders{"a.mp3", "C.MP3", "sub/"};
+    EXPECT_EQ(Fish("tessellon-join "), mp3AndFolders);
+    EXPECT_EQ(Fish("tessellon-join -o "), mp3AndFolders);
+    EXPECT_TRUE(Fish("tessellon-join --start ").empty()) << "a time, not a file";
+    EXPECT_EQ(Fish("tessellon-join --bitrate "), Bitrates);
 }
 
-TEST(ZshCompletion, ReadsAndNamesEveryOption) {
+TEST(ZshCompletion, ReadsAndNamesEveryOptionAndTheBitrates) {
     const QString path = Completions + "_tessellon-join";
     EXPECT_EQ(RunTool("zsh", {"-n", path}).exitCode, 0);
     QFile file(path);
@@ -204,6 +214,11 @@ TEST(ZshCompletion, ReadsAndNamesEveryOption) {
         EXPECT_TRUE(script.contains(QRegularExpression(
             QRegularExpression::escape(QString::fromStdString(option)) + "[=\\[}]")))
             << option;
+    std::string list;
+    for (int bitRate : {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320})
+        list += (list.empty() ? "" : " ") + std::to_string(bitRate);
+    EXPECT_TRUE(script.contains(QString::fromStdString("(" + list + ")")));
+    EXPECT_TRUE(script.contains(R"(*.(mp3|MP3)(-.))")) << "upper-case names too";
 }
 
 } // namespace

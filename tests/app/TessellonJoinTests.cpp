@@ -390,7 +390,8 @@ TEST_F(TessellonJoinTest, UsageErrorExitsWithTwoAndAHint) {
 
 const Language German = {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}};
 
-// Messages follow the system's language, and are English where it is none or C.
+// Messages follow the system's language, and are English where it is none or C: LANGUAGE is
+// read only beside a locale that is not C, as gettext reads it.
 TEST_F(TessellonJoinTest, SpeaksTheSystemsLanguage) {
     const QString a = Track("a.mp3");
     const Result usage = Run({a}, German);
@@ -402,11 +403,17 @@ TEST_F(TessellonJoinTest, SpeaksTheSystemsLanguage) {
          {std::pair{German, german}, std::pair{Language{{"LANG", "de_DE.UTF-8"}}, german},
           std::pair{Language{{"LC_ALL", "de_DE.UTF-8"}}, german},
           std::pair{Language{{"LANG", "C.UTF-8"}}, english}, std::pair{Language{}, english},
-          std::pair{Language{{"LANG", "en_US.UTF-8"}}, english}}) {
+          std::pair{Language{{"LANG", "en_US.UTF-8"}}, english},
+          std::pair{Language{{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}}, german},
+          std::pair{Language{{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
+          std::pair{Language{{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C.UTF-8"}},
+                    english},
+          std::pair{Language{{"LANGUAGE", "de"}, {"LC_MESSAGES", "POSIX"}}, english},
+          std::pair{Language{{"LANGUAGE", "de"}}, english}}) {
         const Result missing = Run({"-o", Path("out.mp3"), a, Path("missing.mp3")}, language);
         EXPECT_EQ(missing.exitCode, 1);
         EXPECT_EQ(missing.err, "tessellon-join: " + Path("missing.mp3") + message)
-            << (language.isEmpty() ? "" : language.first().second.toStdString());
+            << (language.isEmpty() ? "" : language.last().second.toStdString());
     }
     EXPECT_FALSE(QFileInfo::exists(Path("out.mp3")));
 }
@@ -443,8 +450,16 @@ TEST_F(TessellonJoinTest, TheHelpInGermanNamesEveryOptionInOneColumn) {
     EXPECT_EQ(options(german.out), options(english.out));
     for (const QString& help : {english.out, german.out})
         EXPECT_EQ(DescriptionColumns(help).size(), 1u) << help.toStdString();
-    for (const QString& line : german.out.split(u'\n'))
-        EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
+// A terminal of 80 columns shows every line of the help whole, in either language.
+TEST_F(TessellonJoinTest, TheHelpFitsEightyColumns) {
+    for (const Language& language : {Language{}, German}) {
+        const Result help = Run({"--help"}, language);
+        ASSERT_EQ(help.exitCode, 0);
+        for (const QString& line : help.out.split(u'\n'))
+            EXPECT_LE(line.toUcs4().size(), 80) << line.toStdString();
+    }
 }
 
 // The count of tracks that a join would convert takes its plural form, in every language.

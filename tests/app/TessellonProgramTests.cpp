@@ -94,6 +94,8 @@ TEST(TessellonProgram, SpeaksTheUsersLanguageBeforeItsWindow) {
     EXPECT_TRUE(help.out.startsWith("Aufruf: tessellon [OPTION]... [DATEI ODER ORDNER]...\n"))
         << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("  -h, --help     diese Hilfe ausgeben und beenden\n"));
+    const Result c = RunWithoutSession({"--help"}, {{"LANGUAGE", "de"}, {"LC_ALL", "C"}});
+    EXPECT_TRUE(c.out.startsWith("Usage: tessellon ")) << "LANGUAGE is not read in the C locale";
     QList<std::pair<QString, QString>> noServer = german;
     noServer.append(std::pair<QString, QString>("DISPLAY", ":4242"));
     const Result unopened = RunWithoutSession({}, noServer);

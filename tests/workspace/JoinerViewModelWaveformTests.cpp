@@ -64,19 +64,30 @@ TEST_F(JoinerViewModelWaveformTest, TheSelectedTrackHasPeaksUntilItLeavesTheList
     EXPECT_EQ(model.Peaks().Size(), 0);
 }
 
-// A long file listed on its first frames has its peaks once its walk gives the row its length.
+// A long file listed on its first frames has its peaks once its walk is done, also where an exact
+// Info header gave the row its length already, so that the walk changes no time.
 TEST_F(JoinerViewModelWaveformTest, ATrackListedOnItsFirstFramesHasPeaksAfterItsWalk) {
-    const QString path = dir.filePath("long.mp3");
-    Mp3Builder().Frames(4 * TrackFrames).WriteTo(path);
-    ASSERT_GT(QFileInfo(path).size(), TrackItem::SmallFile);
-    model.AddPaths({path});
-    TrackItem* track = model.Items().At(2);
-    model.SetSelectedItems({track});
-    ASSERT_EQ(model.WaveformTrack(), track);
-    ASSERT_TRUE(track->IsTimeEstimated()) << "the walk reports through the event loop";
-    EXPECT_FALSE(model.SelectedPeaks());
-    EXPECT_TRUE(WaitUntil([&] { return model.SelectedPeaks() != nullptr; }));
-    EXPECT_FALSE(track->IsTimeEstimated());
+    const int frames = 4 * TrackFrames;
+    for (const bool exactHeader : {false, true}) {
+        const QString path = dir.filePath(exactHeader ? "info.mp3" : "long.mp3");
+        Mp3Builder file;
+        if (exactHeader)
+            file.XingFrame({.info = true, .frames = frames, .lameTag = true, .delay = 0});
+        file.Frames(frames).WriteTo(path);
+        ASSERT_GT(QFileInfo(path).size(), TrackItem::SmallFile);
+        model.AddPaths({path});
+        TrackItem* track = model.Items().At(model.Items().Count() - 1);
+        model.SetSelectedItems({track});
+        ASSERT_EQ(model.WaveformTrack(), track);
+        ASSERT_TRUE(track->IsTimeEstimated()) << "the walk reports through the event loop";
+        const TimeSpan estimate = track->Time();
+        EXPECT_FALSE(model.SelectedPeaks());
+        EXPECT_TRUE(WaitUntil([&] { return model.SelectedPeaks() != nullptr; })) << exactHeader;
+        EXPECT_FALSE(track->IsTimeEstimated());
+        if (exactHeader) {
+            EXPECT_EQ(track->Time(), estimate) << "the case where no time changes";
+        }
+    }
 }
 
 TEST_F(JoinerViewModelWaveformTest, TheMarksTakeThePlayPositionOnAFrameBoundary) {
