@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/JoinPlan.h"
 
+#include "engine/Conversion.h"
 #include "engine/ConversionQueue.h"
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
 #include "engine/TaggedJoin.h"
 #include "platform/framework/Failure.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
 
@@ -273,9 +275,20 @@ void JoinPlan::MakeExact() {
     Decide();
 }
 
-// A track walked only as the join comes to it must leave the plan as it was: the tracks before
-// it are in the output already. Its trims are checked on its exact length.
-void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTarget& estimated) {
+// The options of FrameJoiner, the tag's and the conversions', for as long as the join runs.
+struct JoinPlan::Running {
+    JoinOptions Options;
+    std::optional<ConversionQueue> Queue; // kills the encoders still running as it ends
+    std::vector<std::size_t> JobOf;       // the queue's job of each track, or none
+    std::vector<std::size_t> Late;        // tracks found to need a conversion as they are walked
+    int Converted = 0;
+};
+
+// A track walked only as the join comes to it must leave the plan as it was, but for being
+// re-encoded itself: the tracks before it are in the output already. Its trims are checked on
+// its exact length.
+void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTarget& estimated,
+                           Running& running) {
     if (request_.Walked)
         request_.Walked(track, walked);
     JoinRequest alone;
@@ -298,25 +311,49 @@ void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTar
         tracks.push_back(std::move(formats));
     }
     const Decision decision = DecideFormats(tracks, request_.Conversion);
-    const auto planned = [](const std::vector<PlannedConversion>& conversions) {
-        std::vector<std::size_t> tracks;
-        for (const PlannedConversion& conversion : conversions)
-            tracks.push_back(conversion.Track);
-        return tracks;
+    std::vector<std::size_t> planned, decided;
+    for (const PlannedConversion& conversion : conversions_)
+        planned.push_back(conversion.Track);
+    for (const PlannedConversion& conversion : decision.Conversions)
+        decided.push_back(conversion.Track);
+    if (decided == planned && decision.Target == target_)
+        return;
+    // A track whose later frames change format (or differ from its first ones) can still be
+    // re-encoded as the join comes to it, where nothing else changes: into the format the
+    // other re-encoded tracks get, or that the stream so far has.
+    std::vector<std::size_t> withIt = planned;
+    withIt.insert(std::upper_bound(withIt.begin(), withIt.end(), track), track);
+    const auto fits = [&](const FormatTarget& target) {
+        return target_ ? target.SampleRate == target_->SampleRate && target.Mono == target_->Mono
+                       : true;
     };
-    if (decision.Target != target_ || planned(decision.Conversions) != planned(conversions_))
-        Fail(walked.FullName,
-             tr("its frames are not all in the format of its first ones (%1 at first, %2 in all); "
-                "re-encode it to one format first")
-                 .arg(estimated.Text(), walked.Format.Text()));
+    const auto reasons = std::find_if(decision.Conversions.begin(), decision.Conversions.end(),
+                                      [&](const PlannedConversion& c) { return c.Track == track; });
+    if (decided == withIt && decision.Target && fits(*decision.Target) &&
+        std::find(planned.begin(), planned.end(), track) == planned.end()) {
+        if (!target_)
+            target_ = decision.Target;
+        conversions_.insert(
+            std::upper_bound(conversions_.begin(), conversions_.end(), track,
+                             [](std::size_t t, const PlannedConversion& c) { return t < c.Track; }),
+            *reasons);
+        running.Late.push_back(track);
+        return;
+    }
+    Fail(walked.FullName,
+         tr("its frames are not all in the format of its first ones (%1 at first, %2 in all); "
+            "re-encode it to one format first")
+             .arg(estimated.Text(), walked.Format.Text()));
 }
 
-// The options of FrameJoiner, the tag's and the conversions', for as long as the join runs.
-struct JoinPlan::Running {
-    JoinOptions Options;
-    std::optional<ConversionQueue> Queue; // kills the encoders still running as it ends
-    int Converted = 0;
-};
+// The copy of a track found to need a conversion only once the join walked it: made now.
+std::unique_ptr<TemporaryFile> JoinPlan::ConvertLate(const JoinTrack& track,
+                                                     const Events& events) const {
+    FileStamp::RequireUnchanged(track.FullName, track.Stamp);
+    auto copy = Conversion::ToTemporary(track.FullName, *target_, events.StopRequested);
+    FileStamp::RequireUnchanged(track.FullName, track.Stamp);
+    return copy;
+}
 
 void JoinPlan::Prepare(Running& running, const Events& events) {
     RequireRunnable();
@@ -340,27 +377,30 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
     } else {
         options.HeaderData = std::vector<std::uint8_t>();
     }
-    options.Walked = [this](std::size_t track, JoinTrack& walked) {
-        CheckWalked(track, walked, request_.Tracks[track].Format);
+    options.Walked = [this, &running](std::size_t track, JoinTrack& walked) {
+        CheckWalked(track, walked, request_.Tracks[track].Format, running);
     };
-    if (!target_)
-        return;
     std::vector<ConversionQueue::Source> sources;
-    std::vector<std::size_t> jobOf(request_.Tracks.size(), SIZE_MAX);
+    running.JobOf.assign(request_.Tracks.size(), SIZE_MAX);
     for (const PlannedConversion& conversion : conversions_) {
         const JoinTrack& track = request_.Tracks[conversion.Track];
-        jobOf[conversion.Track] = sources.size();
+        running.JobOf[conversion.Track] = sources.size();
         sources.push_back({track.FullName, track.Stamp});
     }
-    running.Queue.emplace(sources, *target_, events.StopRequested);
-    const auto count = static_cast<int>(sources.size());
-    options.ConvertedCopy = [this, &running, &events, jobOf,
-                             count](std::size_t track) -> std::unique_ptr<TemporaryFile> {
-        if (jobOf[track] == SIZE_MAX)
+    if (target_)
+        running.Queue.emplace(sources, *target_, events.StopRequested);
+    options.ConvertedCopy = [this, &running,
+                             &events](std::size_t track) -> std::unique_ptr<TemporaryFile> {
+        const bool late =
+            std::find(running.Late.begin(), running.Late.end(), track) != running.Late.end();
+        if (running.JobOf[track] == SIZE_MAX && !late)
             return nullptr;
         if (events.Converting)
-            events.Converting(request_.Tracks[track].FullName, ++running.Converted, count);
-        return running.Queue->Await(jobOf[track]);
+            events.Converting(request_.Tracks[track].FullName, ++running.Converted,
+                              static_cast<int>(conversions_.size()));
+        if (late)
+            return ConvertLate(request_.Tracks[track], events);
+        return running.Queue->Await(running.JobOf[track]);
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/JoinLayout.h"
 #include "engine/JoinTrack.h"
 #include "engine/TrackMarks.h"
+#include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeSpan.h"
 #include "platform/tags/OutputTag.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -124,9 +126,11 @@ private:
     void RefuseTag();
     void RefuseOutput();
     void RefuseConversions();
-    void CheckWalked(std::size_t track, JoinTrack& walked, const FormatTarget& estimated);
     struct Running;
+    void CheckWalked(std::size_t track, JoinTrack& walked, const FormatTarget& estimated,
+                     Running& running);
     void Prepare(Running& running, const Events& events);
+    std::unique_ptr<TemporaryFile> ConvertLate(const JoinTrack& track, const Events& events) const;
 
     JoinRequest request_;
     std::optional<FormatTarget> target_;
