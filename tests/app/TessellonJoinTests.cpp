@@ -462,6 +462,43 @@ TEST_F(TessellonJoinTest, TheHelpFitsEightyColumns) {
     }
 }
 
+// -n prints the plan and writes nothing: each input with what happens to it, the output's
+// length, chapters and cue sheet; exit 1, with the reason, for a join that cannot run.
+TEST_F(TessellonJoinTest, ADryRunPrintsThePlanAndWritesNothing) {
+    const QString a = Track("a.mp3", 100);
+    const QString b = Path("b.mp3");
+    Mp3Builder().Frames(20, FrameFormat{.sampleRate = 48000}).WriteTo(b);
+    const QString out = Path("out.mp3");
+    const Result plan = Run({"-n", "--chapters", "--cue", "-o", out, a, "--end", "0.2", b});
+    EXPECT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+    EXPECT_EQ(plan.err, "");
+    EXPECT_EQ(plan.out, "1. " + a +
+                            "  0:00:02.612  copied (128 kbit/s, 44.1 kHz)\n"
+                            "2. " +
+                            b +
+                            "  0:00:00.200  re-encoded to 128 kbit/s, 44.1 kHz: sample rate "
+                            "48 kHz, not 44.1 kHz\n"
+                            "Output: " +
+                            out +
+                            ", 0:00:02.812, 2 inputs, 1 re-encoded\n"
+                            "Chapters: 2, one per input\n"
+                            "Cue sheet: " +
+                            Path("out.cue") + "\n");
+    EXPECT_EQ(QDir(Path("")).entryList(QDir::Files), QStringList({"a.mp3", "b.mp3"}));
+
+    // Without -o the plan names no output; refused, it says why and exits with 1.
+    const Result refused = Run({"-n", "--no-convert", a, b});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(
+        refused.out.contains("Output: no output given, 0:00:03.092, 2 inputs, 1 re-encoded"))
+        << refused.out.toStdString();
+    EXPECT_TRUE(refused.err.startsWith("tessellon-join: the tracks cannot be joined without "
+                                       "re-encoding 1 track to 128 kbit/s, 44.1 kHz:\n  " +
+                                       b + ": sample rate 48 kHz, not 44.1 kHz"))
+        << refused.err.toStdString();
+    EXPECT_EQ(QDir(Path("")).entryList(QDir::Files), QStringList({"a.mp3", "b.mp3"}));
+}
+
 // The count of tracks that a join would convert takes its plural form, in every language.
 TEST_F(TessellonJoinTest, ARefusedConversionCountsTheTracks) {
     const QString a = Track("a.mp3");
