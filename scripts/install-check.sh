@@ -154,9 +154,11 @@ grep -q '^Usage: tessellon-join ' "$last_log" || fail "tessellon-join --help giv
 
 # Two seconds of noise at 128 kbps twice and once at 96 kbps: a join of the first two copies
 # frames, one with the third converts it with lame, as installed with the package.
-for input in a:128 b:128 c:96; do
-    run "lame-${input%:*}" sh -c "head -c 352800 /dev/urandom |
-        lame --quiet -r -s 44.1 --bitwidth 16 -b ${input#*:} - /tmp/check/${input%:*}.mp3"
+# Two seconds each; c at another sample rate, so that a join with it re-encodes one of the two.
+for input in a:44.1:352800 b:44.1:352800 c:48:384000; do
+    name=${input%%:*} rest=${input#*:}
+    run "lame-$name" sh -c "head -c ${rest#*:} /dev/urandom |
+        lame --quiet -r -s ${rest%:*} --bitwidth 16 -b 128 - /tmp/check/$name.mp3"
 done
 run join-copy tessellon-join -q -o /tmp/check/copy.mp3 /tmp/check/a.mp3 /tmp/check/b.mp3
 run join-convert tessellon-join -q -o /tmp/check/convert.mp3 /tmp/check/a.mp3 /tmp/check/c.mp3
