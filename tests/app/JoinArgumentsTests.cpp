@@ -156,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JoinArguments, TagFieldsAreKeptAsGivenAndOthersLeftToTheFirstInput) {
     const JoinArguments parsed = JoinArguments::Parse(
-        {"--title", "<T> \"q\"", "--artist", "Crosby, Stills, Nash & Young", "--year", "2024",
+        {"--title", "<T> \"q\"", "--artist", "Lark, Wren & Finch", "--year", "2024",
          "--comment", "", "-o", "o.mp3", "--track", "0", "a.mp3", "--no-tag"});
     const TagOverrides& tag = parsed.Tag();
     EXPECT_EQ(tag.Title, "<T> \"q\"");
-    EXPECT_EQ(tag.Artists, QStringList{"Crosby, Stills, Nash & Young"});
+    EXPECT_EQ(tag.Artists, QStringList{"Lark, Wren & Finch"});
     EXPECT_EQ(tag.Comment, "");
     EXPECT_EQ(tag.Year, 2024u);
     EXPECT_EQ(tag.Track, 0u);

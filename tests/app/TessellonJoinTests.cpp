@@ -319,12 +319,12 @@ TEST_F(TessellonJoinTest, RepeatedArtistsAndGenresAreSeveralValues) {
         EXPECT_TRUE(read.waitForFinished(30'000));
         return QString::fromUtf8(read.readAllStandardOutput());
     };
-    ASSERT_EQ(Run({"-q", "-o", Path("several.mp3"), "--artist", "Crosby, Stills, Nash & Young",
+    ASSERT_EQ(Run({"-q", "-o", Path("several.mp3"), "--artist", "Lark, Wren & Finch",
                    "--art", "Neil Young", "--genre=Folk, Rock", a})
                   .exitCode,
               0);
     EXPECT_EQ(frames(Path("several.mp3")),
-              "TPE1 ['Crosby, Stills, Nash & Young', 'Neil Young']\nTCON ['Folk, Rock']\n");
+              "TPE1 ['Lark, Wren & Finch', 'Neil Young']\nTCON ['Folk, Rock']\n");
     ASSERT_EQ(Run({"-q", "-o", Path("none.mp3"), "--artist", "", a}).exitCode, 0);
     EXPECT_EQ(frames(Path("none.mp3")), "TPE1 None\nTCON ['Jazz']\n");
 }
