@@ -25,22 +25,20 @@ struct KnownOption {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr auto None = Takes::Nothing;
-constexpr auto One = Takes::Value;
 constexpr KnownOption Options[] = {
-    {"output"_L1, 'o', One},          {"force"_L1, 'f', None},
-    {"quiet"_L1, 'q', None},          {"verbose"_L1, 'v', None},
-    {"gapless"_L1, 0, None},          {"keep-headers"_L1, 0, None},
+    {"output"_L1, 'o', Takes::Value},      {"force"_L1, 'f', Takes::Nothing},
+    {"quiet"_L1, 'q', Takes::Nothing},     {"verbose"_L1, 'v', Takes::Nothing},
+    {"gapless"_L1, 0, Takes::Nothing},     {"keep-headers"_L1, 0, Takes::Nothing},
     {"start"_L1, 0, Takes::ValuePerInput}, {"end"_L1, 0, Takes::ValuePerInput},
-    {"title"_L1, 0, One},             {"artist"_L1, 0, Takes::Values},
-    {"album"_L1, 0, One},             {"year"_L1, 0, One},
-    {"track"_L1, 0, One},             {"genre"_L1, 0, Takes::Values},
-    {"comment"_L1, 0, One},           {"no-tag"_L1, 0, None},
-    {"help"_L1, 'h', None},           {"version"_L1, 0, None},
-    {"recursive"_L1, 'r', None},      {"bitrate"_L1, 0, One},
-    {"no-convert"_L1, 0, None},       {"chapters"_L1, 0, None},
-    {"cue"_L1, 0, None},              {"replaygain"_L1, 0, None},
-    {"dry-run"_L1, 'n', None},        {"same-bitrate"_L1, 0, None},
+    {"title"_L1, 0, Takes::Value},         {"artist"_L1, 0, Takes::Values},
+    {"album"_L1, 0, Takes::Value},         {"year"_L1, 0, Takes::Value},
+    {"track"_L1, 0, Takes::Value},         {"genre"_L1, 0, Takes::Values},
+    {"comment"_L1, 0, Takes::Value},       {"no-tag"_L1, 0, Takes::Nothing},
+    {"help"_L1, 'h', Takes::Nothing},      {"version"_L1, 0, Takes::Nothing},
+    {"recursive"_L1, 'r', Takes::Nothing}, {"bitrate"_L1, 0, Takes::Value},
+    {"no-convert"_L1, 0, Takes::Nothing},  {"chapters"_L1, 0, Takes::Nothing},
+    {"cue"_L1, 0, Takes::Nothing},         {"replaygain"_L1, 0, Takes::Nothing},
+    {"dry-run"_L1, 'n', Takes::Nothing},   {"same-bitrate"_L1, 0, Takes::Nothing},
 };
 
 // One option with its value, or an input (no option).

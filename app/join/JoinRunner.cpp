@@ -28,8 +28,9 @@ namespace {
 TimeSpan OnTrack(TimeSpan time, bool fromEnd, const JoinTrack& track) {
     if (!fromEnd)
         return time;
-    return time == TimeFormat::RoundTime(track.Time) ? TimeSpan::Zero()
-                                                     : std::max(TimeSpan::Zero(), track.Time - time);
+    return time == TimeFormat::RoundTime(track.Time)
+               ? TimeSpan::Zero()
+               : std::max(TimeSpan::Zero(), track.Time - time);
 }
 
 void CheckInRange(const JoinTrack& track, const QString& path, const QString& option,

@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JoinArguments, TagFieldsAreKeptAsGivenAndOthersLeftToTheFirstInput) {
     const JoinArguments parsed = JoinArguments::Parse(
-        {"--title", "<T> \"q\"", "--artist", "Lark, Wren & Finch", "--year", "2024",
-         "--comment", "", "-o", "o.mp3", "--track", "0", "a.mp3", "--no-tag"});
+        {"--title", "<T> \"q\"", "--artist", "Lark, Wren & Finch", "--year", "2024", "--comment",
+         "", "-o", "o.mp3", "--track", "0", "a.mp3", "--no-tag"});
     const TagOverrides& tag = parsed.Tag();
     EXPECT_EQ(tag.Title, "<T> \"q\"");
     EXPECT_EQ(tag.Artists, QStringList{"Lark, Wren & Finch"});
@@ -196,8 +196,9 @@ TEST(JoinArguments, TimesFromTheEnd) {
         const char* text;
         std::int64_t ms;
         bool fromEnd;
-    } cases[] = {{"-30", 30'000, true},   {"-0:10", 10'000, true}, {" -1500ms", 1'500, true},
-                 {"-0", 0, true},          {"90s", 90'000, false},  {"250ms", 250, false},
+    } cases[] = {{"-30", 30'000, true},          {"-0:10", 10'000, true},
+                 {" -1500ms", 1'500, true},      {"-0", 0, true},
+                 {"90s", 90'000, false},         {"250ms", 250, false},
                  {"-1:02:03.5", 3'723'500, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

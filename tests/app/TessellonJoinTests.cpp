@@ -319,12 +319,12 @@ TEST_F(TessellonJoinTest, RepeatedArtistsAndGenresAreSeveralValues) {
         EXPECT_TRUE(read.waitForFinished(30'000));
         return QString::fromUtf8(read.readAllStandardOutput());
     };
-    ASSERT_EQ(Run({"-q", "-o", Path("several.mp3"), "--artist", "Lark, Wren & Finch",
-                   "--art", "Neil Young", "--genre=Folk, Rock", a})
+    ASSERT_EQ(Run({"-q", "-o", Path("several.mp3"), "--artist", "Lark, Wren & Finch", "--art",
+                   "Heron", "--genre=Folk, Rock", a})
                   .exitCode,
               0);
     EXPECT_EQ(frames(Path("several.mp3")),
-              "TPE1 ['Lark, Wren & Finch', 'Neil Young']\nTCON ['Folk, Rock']\n");
+              "TPE1 ['Lark, Wren & Finch', 'Heron']\nTCON ['Folk, Rock']\n");
     ASSERT_EQ(Run({"-q", "-o", Path("none.mp3"), "--artist", "", a}).exitCode, 0);
     EXPECT_EQ(frames(Path("none.mp3")), "TPE1 None\nTCON ['Jazz']\n");
 }
@@ -352,7 +352,8 @@ TEST_F(TessellonJoinTest, VerboseTellsTheConversionsAndTheFramesOfEachInput) {
                             "44.1 kHz");
     EXPECT_EQ(lines[1], "tessellon-join: " + a + ": 100 frames copied");
     EXPECT_TRUE(lines[2].startsWith("tessellon-join: " + Path("c.mp3") + ": "));
-    EXPECT_TRUE(lines[2].endsWith(" frames copied from its re-encoded copy")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(" frames copied from its re-encoded copy"))
+        << lines[2].toStdString();
 }
 
 // A tag too big for the first input's room is written before the frames; the file is the one that
@@ -416,7 +417,8 @@ TEST_F(TessellonJoinTest, TimesFromTheEndCountBackFromTheExactLength) {
             builder.XingFrame({.info = true, .frames = promised}, format);
         builder.Frames(100, format).WriteTo(a); // 3.6 s
         const auto joined = [&](const QStringList& trims) {
-            const Result result = Run(QStringList{"-q", "-f", "-o", Path("out.mp3")} + trims + QStringList{a});
+            const Result result =
+                Run(QStringList{"-q", "-f", "-o", Path("out.mp3")} + trims + QStringList{a});
             EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
             return Read(Path("out.mp3"));
         };

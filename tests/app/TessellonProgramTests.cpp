@@ -47,8 +47,8 @@ TEST(TessellonProgram, HelpAndVersionNeedNoDisplay) {
 
 // A terminal of 80 columns shows every line of the help whole, in either language.
 TEST(TessellonProgram, TheHelpFitsEightyColumns) {
-    for (const auto& language : {QList<std::pair<QString, QString>>{},
-                                 {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}}) {
+    for (const auto& language :
+         {QList<std::pair<QString, QString>>{}, {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}}) {
         const Result help = RunWithoutSession({"--help"}, language);
         ASSERT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.out.startsWith(language.isEmpty() ? "Usage: " : "Aufruf: "));
