@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -277,6 +278,12 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         out.EndTrack(track.FullName, track.Stamp);
+        if (options.TrackCopied)
+            options.TrackCopied(static_cast<std::size_t>(i),
+                                std::accumulate(pieces.begin(), pieces.end(), std::int64_t(0),
+                                                [](std::int64_t n, const auto& piece) {
+                                                    return n + piece.End - piece.First;
+                                                }));
         // A file rewritten in place, or replaced, while it was copied or converted.
         FileStamp::RequireUnchanged(track.FullName, track.Stamp);
         if (i == count - 1)

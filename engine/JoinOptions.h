@@ -37,6 +37,8 @@ struct JoinOptions {
     // Called once a track read only in part is walked and has its exact figures; throws, naming
     // the file, where the walk overturns what was decided on the estimates.
     std::function<void(std::size_t track, JoinTrack&)> Walked;
+    // Called as each track ends, with the count of its frames written.
+    std::function<void(std::size_t track, std::int64_t frames)> TrackCopied;
     // Decodes the frames written on every core and measures their loudness for FinalHeaderData;
     // the output must then be a file that is not sequential.
     bool MeasureLoudness = false;

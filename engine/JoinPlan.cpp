@@ -367,6 +367,7 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
     options.KeepHeaders = request_.KeepHeaders;
     options.ReplaceExisting = request_.ReplaceExisting;
     options.StopRequested = events.StopRequested;
+    options.TrackCopied = events.TrackCopied;
     const TagRequest& tag = request_.Tag;
     if (tag.Write) {
         QStringList leftOut;

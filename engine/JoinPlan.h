@@ -88,6 +88,8 @@ public:
         std::function<void(const QString& path, int number, int count)> Converting;
         // What of the first track's tag has no room in the output's (OutputTagWriter::Write).
         std::function<void(const QStringList& leftOut)> TagLeftOut;
+        // A track has ended: the count of its frames in the output.
+        std::function<void(std::size_t track, std::int64_t frames)> TrackCopied;
     };
 
     // What a chapter table can list: its entry count is one byte.

@@ -343,22 +343,6 @@
         <translation>%1 ist für eine Eingabedatei zweimal angegeben</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or 0:01:30.5)</source>
-        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
-        <translation>%1: „%2“ ist keine gültige Zeit ([[h:]m:]s[.frac], z. B. 90, 1:30 oder 0:01:30.5)</translation>
-    </message>
-    <message>
-        <source>Short options may be grouped (-fq), and a value may follow its option at once
-(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -
-(standard input): inputs must be files.
-</source>
-        <translation>Kurze Optionen lassen sich zusammenfassen (-fq), und ein Wert kann direkt auf
-seine Option folgen (-oAUSGABE.mp3, --output=AUSGABE.mp3) oder als nächstes
-Argument kommen. Eine Eingabedatei kann nicht - (die Standardeingabe) sein:
-Eingaben müssen Dateien sein.
-</translation>
-    </message>
-    <message>
         <source>%1: the name cannot be read in the system&apos;s character set, UTF-8; rename the file</source>
         <translation>%1: der Name ist im Zeichensatz des Systems, UTF-8, nicht lesbar; benennen Sie die Datei um</translation>
     </message>
@@ -445,11 +429,34 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
 </translation>
     </message>
     <message>
+        <source>Exit status:
+  0 joined, 1 failed (the message names the file), 2 wrong usage (also without
+  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
+</source>
+        <translation>Exit-Status:
+  0 zusammengefügt, 1 fehlgeschlagen (die Meldung nennt die Datei), 2 falscher
+  Aufruf (auch ohne jedes Argument), 128 + N durch Signal N gestoppt: 130 durch
+  Strg+C, 143 durch SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>option %1 is ambiguous: it may be %2</source>
+        <extracomment>%1 is the option as typed, as --re; %2 the options it may stand for, as &quot;--recursive, --replaygain&quot;.</extracomment>
+        <translation>Option %1 ist mehrdeutig: sie kann %2 sein</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid time ([-][[h:]m:]s[.frac], e.g. 90, 1:30, 1500ms or -0:10)</source>
+        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
+        <translation>%1: „%2“ ist keine gültige Zeit ([-][[h:]m:]s[.frac], z. B. 90, 1:30, 1500ms oder -0:10)</translation>
+    </message>
+    <message>
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
   -f, --force        replace OUT.mp3 when it exists (an error without -f)
   -q, --quiet        print no progress
+  -v, --verbose      print what is re-encoded and why before the join, and the
+                     frames copied of each input as it ends
       --gapless      leave out the Xing/Info/VBRI header frames of the inputs
                      after the first, which players would otherwise play as
                      26 ms of silence at each join (the default)
@@ -473,8 +480,10 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
       --cue          write OUT.cue beside OUT.mp3 too, a track per input
       --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
                      (gain to -18 LUFS, sample peak) into the tag
-      --start=TIME   start the input that follows at TIME
-      --end=TIME     end the input that follows at TIME
+      --start=TIME   start the input that follows at TIME (-TIME: that long
+                     before its end)
+      --end=TIME     end the input that follows at TIME (-TIME: that long
+                     before its end)
       --             take every later argument as an input file
   -h, --help         print this help and exit
       --version      print the version and exit
@@ -487,6 +496,8 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
   -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
                       ein Fehler)
   -q, --quiet         keinen Fortschritt ausgeben
+  -v, --verbose       vor dem Zusammenfügen ausgeben, was neu kodiert wird und
+                      warum, und nach jeder Eingabedatei ihre kopierten Frames
       --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
                       der ersten weglassen, die Player sonst an jeder
                       Nahtstelle als 26 ms Stille abspielen würden (Standard)
@@ -514,11 +525,30 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
       --replaygain    die Lautheit der zusammengefügten Datei messen und ihr
                       ReplayGain (Verstärkung auf -18 LUFS, Spitzenpegel) in den
                       Tag schreiben
-      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen
-      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen
+      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen (-ZEIT:
+                      so lange vor ihrem Ende)
+      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen (-ZEIT:
+                      so lange vor ihrem Ende)
       --              jedes weitere Argument als Eingabedatei nehmen
   -h, --help          diese Hilfe ausgeben und beenden
       --version       die Version ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>Short options may be grouped (-fq), and a value may follow its option at once
+(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. A long option may
+be shortened while it names no other (--out for --output). An option that
+takes a value is given once, --start and --end once per input, --artist and
+--genre as often as they have values. An input cannot be - (standard input):
+inputs must be files.
+</source>
+        <translation>Kurze Optionen lassen sich zusammenfassen (-fq), und ein Wert kann direkt auf
+seine Option folgen (-oAUSGABE.mp3, --output=AUSGABE.mp3) oder als nächstes
+Argument kommen. Eine lange Option lässt sich kürzen, solange sie keine andere
+bezeichnet (--out für --output). Eine Option mit Wert wird einmal angegeben,
+--start und --end einmal je Eingabedatei, --artist und --genre so oft, wie sie
+Werte haben. Eine Eingabedatei kann nicht - (die Standardeingabe) sein:
+Eingaben müssen Dateien sein.
 </translation>
     </message>
     <message>
@@ -528,10 +558,10 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
   stay, but not its length, ReplayGain or chapters, which held for the first
   input alone.
       --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
-                     replace that field; an empty TEXT removes it. Artist and
-                     genre are cut at every comma into several performers or
-                     genres, the blanks around each dropped; the first input&apos;s
-                     own values stay whole
+                     replace that field; an empty TEXT removes it. TEXT is
+                     kept whole, commas and all: give --artist or --genre
+                     again for several performers or genres (--artist A
+                     --artist B)
       --year=N, --track=N
                      replace that number; 0 removes it
       --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone
@@ -542,11 +572,10 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
   sein Bild und seine übrigen Frames bleiben, nicht aber Länge, ReplayGain und
   Kapitel, die nur für die erste Eingabedatei galten.
       --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
-                      dieses Feld ersetzen; ein leerer TEXT entfernt es.
-                      Interpret und Genre werden an jedem Komma in mehrere
-                      Interpreten oder Genres geteilt, ohne die Leerzeichen um
-                      jeden Wert; die eigenen Werte der ersten Eingabedatei
-                      bleiben ganz
+                      dieses Feld ersetzen; ein leerer TEXT entfernt es. TEXT
+                      bleibt ganz, auch mit Kommas: --artist oder --genre
+                      erneut angeben für mehrere Interpreten oder Genres
+                      (--artist A --artist B)
       --year=N, --track=N
                       diese Zahl ersetzen; 0 entfernt sie
       --no-tag        gar keinen Tag schreiben: AUSGABE.mp3 enthält nur die
@@ -556,28 +585,22 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     <message>
         <source>Times:
   TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90,
-  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half.
-  After a colon, minutes and seconds run from 0 to 59. TIME lies between 0 and
-  the input&apos;s length; an input without --start and --end is joined whole.
+  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half;
+  seconds alone may end in s or ms (90s, 1500ms). After a colon, minutes and
+  seconds run from 0 to 59. A leading - counts back from the input&apos;s end:
+  --end -0:10 ends ten seconds before it, --start -30 starts thirty seconds
+  before it. TIME lies within the input&apos;s length; an input without --start
+  and --end is joined whole.
 </source>
         <translation>Zeiten:
   ZEIT ist in Sekunden, m:s oder h:m:s angegeben, jeweils mit optionalen
   Sekundenbruchteilen nach einem Punkt: 90, 1:30, 0:01:30 und 90.0 bedeuten
-  alle neunzig Sekunden, 5.5 fünfeinhalb. Nach einem Doppelpunkt laufen Minuten
-  und Sekunden von 0 bis 59. ZEIT liegt zwischen 0 und der Länge der
-  Eingabedatei; eine Eingabedatei ohne --start und --end wird ganz
-  zusammengefügt.
-</translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0 joined, 1 failed (the message names the file), 2 wrong usage (also without
-  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
-</source>
-        <translation>Exit-Status:
-  0 zusammengefügt, 1 fehlgeschlagen (die Meldung nennt die Datei), 2 falscher
-  Aufruf (auch ohne jedes Argument), 128 + N durch Signal N gestoppt: 130 durch
-  Strg+C, 143 durch SIGTERM.
+  alle neunzig Sekunden, 5.5 fünfeinhalb; Sekunden allein dürfen auf s oder ms
+  enden (90s, 1500ms). Nach einem Doppelpunkt laufen Minuten und Sekunden von 0
+  bis 59. Ein vorangestelltes - zählt vom Ende der Eingabedatei zurück: --end
+  -0:10 endet zehn Sekunden vor ihrem Ende, --start -30 beginnt dreißig
+  Sekunden davor. ZEIT liegt innerhalb der Länge der Eingabedatei; eine
+  Eingabedatei ohne --start und --end wird ganz zusammengefügt.
 </translation>
     </message>
 </context>
@@ -812,6 +835,39 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     <message>
         <source>the playlist names no MP3 file that can be joined</source>
         <translation>die Wiedergabeliste nennt keine MP3-Datei, die sich zusammenfügen lässt</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies before the track&apos;s start: it counts back from the end, and the track lasts %3</source>
+        <extracomment>%1 is the option, --start or --end, %2 the time given, as -5:00, %3 the track&apos;s length.</extracomment>
+        <translation>%1 %2 liegt vor dem Anfang des Titels: es zählt vom Ende zurück, und der Titel dauert %3</translation>
+    </message>
+    <message>
+        <source>--end %1 leaves nothing of %2</source>
+        <translation>--end %1 lässt nichts von %2 übrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frame(s) copied from its re-encoded copy</source>
+        <extracomment>%1 is the input.</extracomment>
+        <translation>
+            <numerusform>%1: %n Frame aus der neu kodierten Kopie kopiert</numerusform>
+            <numerusform>%1: %n Frames aus der neu kodierten Kopie kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frame(s) copied</source>
+        <translation>
+            <numerusform>%1: %n Frame kopiert</numerusform>
+            <numerusform>%1: %n Frames kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every input is copied as it is; none is re-encoded</source>
+        <translation>jede Eingabedatei wird unverändert kopiert; keine wird neu kodiert</translation>
+    </message>
+    <message>
+        <source>%1: re-encoded to %2: %3</source>
+        <extracomment>%1 is the input, %2 the format, as &quot;128 kbit/s, 44.1 kHz&quot;, %3 why.</extracomment>
+        <translation>%1: wird in %2 neu kodiert: %3</translation>
     </message>
 </context>
 <context>

@@ -342,18 +342,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or 0:01:30.5)</source>
-        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Short options may be grouped (-fq), and a value may follow its option at once
-(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -
-(standard input): inputs must be files.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: the name cannot be read in the system&apos;s character set, UTF-8; rename the file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -409,11 +397,30 @@ SIGPIPE ends a program (141), with no message.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exit status:
+  0 joined, 1 failed (the message names the file), 2 wrong usage (also without
+  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option %1 is ambiguous: it may be %2</source>
+        <extracomment>%1 is the option as typed, as --re; %2 the options it may stand for, as &quot;--recursive, --replaygain&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid time ([-][[h:]m:]s[.frac], e.g. 90, 1:30, 1500ms or -0:10)</source>
+        <extracomment>%1 is the option as typed, --start or --end; %2 the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
   -f, --force        replace OUT.mp3 when it exists (an error without -f)
   -q, --quiet        print no progress
+  -v, --verbose      print what is re-encoded and why before the join, and the
+                     frames copied of each input as it ends
       --gapless      leave out the Xing/Info/VBRI header frames of the inputs
                      after the first, which players would otherwise play as
                      26 ms of silence at each join (the default)
@@ -437,13 +444,25 @@ SIGPIPE ends a program (141), with no message.
       --cue          write OUT.cue beside OUT.mp3 too, a track per input
       --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
                      (gain to -18 LUFS, sample peak) into the tag
-      --start=TIME   start the input that follows at TIME
-      --end=TIME     end the input that follows at TIME
+      --start=TIME   start the input that follows at TIME (-TIME: that long
+                     before its end)
+      --end=TIME     end the input that follows at TIME (-TIME: that long
+                     before its end)
       --             take every later argument as an input file
   -h, --help         print this help and exit
       --version      print the version and exit
 </source>
         <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short options may be grouped (-fq), and a value may follow its option at once
+(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. A long option may
+be shortened while it names no other (--out for --output). An option that
+takes a value is given once, --start and --end once per input, --artist and
+--genre as often as they have values. An input cannot be - (standard input):
+inputs must be files.
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -453,10 +472,10 @@ SIGPIPE ends a program (141), with no message.
   stay, but not its length, ReplayGain or chapters, which held for the first
   input alone.
       --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT
-                     replace that field; an empty TEXT removes it. Artist and
-                     genre are cut at every comma into several performers or
-                     genres, the blanks around each dropped; the first input&apos;s
-                     own values stay whole
+                     replace that field; an empty TEXT removes it. TEXT is
+                     kept whole, commas and all: give --artist or --genre
+                     again for several performers or genres (--artist A
+                     --artist B)
       --year=N, --track=N
                      replace that number; 0 removes it
       --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone
@@ -466,16 +485,12 @@ SIGPIPE ends a program (141), with no message.
     <message>
         <source>Times:
   TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90,
-  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half.
-  After a colon, minutes and seconds run from 0 to 59. TIME lies between 0 and
-  the input&apos;s length; an input without --start and --end is joined whole.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0 joined, 1 failed (the message names the file), 2 wrong usage (also without
-  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
+  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half;
+  seconds alone may end in s or ms (90s, 1500ms). After a colon, minutes and
+  seconds run from 0 to 59. A leading - counts back from the input&apos;s end:
+  --end -0:10 ends ten seconds before it, --start -30 starts thirty seconds
+  before it. TIME lies within the input&apos;s length; an input without --start
+  and --end is joined whole.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -708,6 +723,39 @@ SIGPIPE ends a program (141), with no message.
     </message>
     <message>
         <source>the playlist names no MP3 file that can be joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 lies before the track&apos;s start: it counts back from the end, and the track lasts %3</source>
+        <extracomment>%1 is the option, --start or --end, %2 the time given, as -5:00, %3 the track&apos;s length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--end %1 leaves nothing of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frame(s) copied from its re-encoded copy</source>
+        <extracomment>%1 is the input.</extracomment>
+        <translation>
+            <numerusform>%1: %n frame copied from its re-encoded copy</numerusform>
+            <numerusform>%1: %n frames copied from its re-encoded copy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frame(s) copied</source>
+        <translation>
+            <numerusform>%1: %n frame copied</numerusform>
+            <numerusform>%1: %n frames copied</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every input is copied as it is; none is re-encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: re-encoded to %2: %3</source>
+        <extracomment>%1 is the input, %2 the format, as &quot;128 kbit/s, 44.1 kHz&quot;, %3 why.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -816,13 +816,14 @@
     </message>
     <message>
         <source>Usage: tessellon [OPTION]... [FILE OR FOLDER]...
-Open the Tessellon window, which joins MP3 files into one without re-encoding them,
-with a start and an end time for each and a new tag. The MP3 files given, those
-found in the folders given and those named in the playlists given (.m3u, .m3u8)
-are added to its track list; one message names what could not be added.
+Open the Tessellon window, which joins MP3 files into one without re-encoding
+them, with a start and an end time for each and a new tag. The MP3 files given,
+those found in the folders given and those named in the playlists given
+(.m3u, .m3u8) are added to its track list; one message names what could not be
+added.
 
-The window needs a graphical session (X11 or Wayland); without one it says so and
-exits. tessellon-join joins MP3 files on the command line and needs none.
+The window needs a graphical session (X11 or Wayland); without one it says so
+and exits. tessellon-join joins MP3 files on the command line and needs none.
 
 Options:
   -h, --help     print this help and exit
@@ -836,22 +837,23 @@ Exit status:
   option.
 </source>
         <translation>Aufruf: tessellon [OPTION]... [DATEI ODER ORDNER]...
-Öffnet das Tessellon-Fenster, das MP3-Dateien zu einer zusammenfügt, ohne sie neu zu
-kodieren, mit einer Start- und einer Endzeit für jede und einem neuen Tag. Die angegebenen
-MP3-Dateien, die in den angegebenen Ordnern gefundenen und die in den angegebenen
-Wiedergabelisten (.m3u, .m3u8) genannten kommen in seine Titelliste; eine Meldung nennt,
-was nicht hinzugefügt werden konnte.
+Öffnet das Tessellon-Fenster, das MP3-Dateien zu einer zusammenfügt, ohne sie
+neu zu kodieren, mit einer Start- und einer Endzeit für jede und einem neuen
+Tag. Die angegebenen MP3-Dateien, die in den angegebenen Ordnern gefundenen und
+die in den angegebenen Wiedergabelisten (.m3u, .m3u8) genannten kommen in seine
+Titelliste; eine Meldung nennt, was nicht hinzugefügt werden konnte.
 
-Das Fenster braucht eine grafische Sitzung (X11 oder Wayland); ohne eine meldet es das
-und beendet sich. tessellon-join fügt MP3-Dateien auf der Befehlszeile zusammen und
-braucht keine.
+Das Fenster braucht eine grafische Sitzung (X11 oder Wayland); ohne eine meldet
+es das und beendet sich. tessellon-join fügt MP3-Dateien auf der Befehlszeile
+zusammen und braucht keine.
 
 Optionen:
   -h, --help     diese Hilfe ausgeben und beenden
       --version  die Version ausgeben und beenden
       --         jedes weitere Argument als Datei oder Ordner nehmen
 
-Die Optionen von Qt selbst, etwa -platform NAME und -display DISPLAY, gelten ebenfalls.
+Die Optionen von Qt selbst, etwa -platform NAME und -display DISPLAY, gelten
+ebenfalls.
 
 Rückgabewert:
   0, wenn das Fenster geschlossen wird, 1 ohne grafische Sitzung, 2 bei einer

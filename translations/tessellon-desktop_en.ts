@@ -812,13 +812,14 @@
     </message>
     <message>
         <source>Usage: tessellon [OPTION]... [FILE OR FOLDER]...
-Open the Tessellon window, which joins MP3 files into one without re-encoding them,
-with a start and an end time for each and a new tag. The MP3 files given, those
-found in the folders given and those named in the playlists given (.m3u, .m3u8)
-are added to its track list; one message names what could not be added.
+Open the Tessellon window, which joins MP3 files into one without re-encoding
+them, with a start and an end time for each and a new tag. The MP3 files given,
+those found in the folders given and those named in the playlists given
+(.m3u, .m3u8) are added to its track list; one message names what could not be
+added.
 
-The window needs a graphical session (X11 or Wayland); without one it says so and
-exits. tessellon-join joins MP3 files on the command line and needs none.
+The window needs a graphical session (X11 or Wayland); without one it says so
+and exits. tessellon-join joins MP3 files on the command line and needs none.
 
 Options:
   -h, --help     print this help and exit

@@ -5,30 +5,40 @@
 #include "engine/FormatTarget.h"
 #include "platform/framework/TimeFormat.h"
 
+#include <QSet>
 #include <utility>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
+// What an option takes: nothing, one value, a value each time it is given (one more artist),
+// or one value per input (a trim, for the input that follows).
+enum class Takes { Nothing, Value, Values, ValuePerInput };
+
 struct KnownOption {
     QLatin1StringView name; // the long name, without its dashes
     char letter;            // the short name, or 0
-    bool takesValue;
+    Takes takes;
+    bool TakesValue() const { return takes != Takes::Nothing; }
 };
 
 using namespace Qt::Literals::StringLiterals;
 
 constexpr KnownOption Options[] = {
-    {"output"_L1, 'o', true},      {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
-    {"gapless"_L1, 0, false},      {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
-    {"end"_L1, 0, true},           {"title"_L1, 0, true},         {"artist"_L1, 0, true},
-    {"album"_L1, 0, true},         {"year"_L1, 0, true},          {"track"_L1, 0, true},
-    {"genre"_L1, 0, true},         {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
-    {"help"_L1, 'h', false},       {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
-    {"bitrate"_L1, 0, true},       {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
-    {"cue"_L1, 0, false},          {"replaygain"_L1, 0, false},   {"dry-run"_L1, 'n', false},
-    {"same-bitrate"_L1, 0, false},
+    {"output"_L1, 'o', Takes::Value},      {"force"_L1, 'f', Takes::Nothing},
+    {"quiet"_L1, 'q', Takes::Nothing},     {"verbose"_L1, 'v', Takes::Nothing},
+    {"gapless"_L1, 0, Takes::Nothing},     {"keep-headers"_L1, 0, Takes::Nothing},
+    {"start"_L1, 0, Takes::ValuePerInput}, {"end"_L1, 0, Takes::ValuePerInput},
+    {"title"_L1, 0, Takes::Value},         {"artist"_L1, 0, Takes::Values},
+    {"album"_L1, 0, Takes::Value},         {"year"_L1, 0, Takes::Value},
+    {"track"_L1, 0, Takes::Value},         {"genre"_L1, 0, Takes::Values},
+    {"comment"_L1, 0, Takes::Value},       {"no-tag"_L1, 0, Takes::Nothing},
+    {"help"_L1, 'h', Takes::Nothing},      {"version"_L1, 0, Takes::Nothing},
+    {"recursive"_L1, 'r', Takes::Nothing}, {"bitrate"_L1, 0, Takes::Value},
+    {"no-convert"_L1, 0, Takes::Nothing},  {"chapters"_L1, 0, Takes::Nothing},
+    {"cue"_L1, 0, Takes::Nothing},         {"replaygain"_L1, 0, Takes::Nothing},
+    {"dry-run"_L1, 'n', Takes::Nothing},   {"same-bitrate"_L1, 0, Takes::Nothing},
 };
 
 // One option with its value, or an input (no option).
@@ -42,9 +52,9 @@ JoinArguments::UsageError Usage(const QString& message) {
     return JoinArguments::UsageError(message.toStdString());
 }
 
-const KnownOption& FindOption(const QString& typed, auto matches) {
+const KnownOption& FindShortOption(const QString& typed, QChar letter) {
     for (const KnownOption& option : Options) {
-        if (matches(option))
+        if (option.letter && letter == QLatin1Char(option.letter))
             return option;
     }
     //: %1 is the option as typed, as --frob or -x.
@@ -64,19 +74,44 @@ QString NextValue(const QStringList& arguments, qsizetype& i, const QString& typ
     return arguments[++i];
 }
 
+// The option named in full, or else the one option whose name starts so (--out), as getopt_long
+// takes it; more than one is ambiguous.
+const KnownOption& FindLongOption(const QString& typed) {
+    const QStringView name = QStringView(typed).mid(2);
+    QList<const KnownOption*> candidates;
+    for (const KnownOption& option : Options) {
+        if (option.name == name)
+            return option;
+        if (!name.isEmpty() && option.name.startsWith(name))
+            candidates.append(&option);
+    }
+    if (candidates.size() > 1) {
+        QStringList names;
+        for (const KnownOption* option : candidates)
+            names.append("--"_L1 + option->name);
+        //: %1 is the option as typed, as --re; %2 the options it may stand for, as
+        //: "--recursive, --replaygain".
+        throw Usage(JoinArguments::tr("option %1 is ambiguous: it may be %2")
+                        .arg(typed, names.join(", "_L1)));
+    }
+    if (candidates.isEmpty())
+        //: %1 is the option as typed, as --frob or -x.
+        throw Usage(JoinArguments::tr("unknown option %1").arg(typed));
+    return *candidates.front();
+}
+
 // --name, --name=VALUE or --name VALUE.
 Token LongOption(const QStringList& arguments, qsizetype& i) {
     const QString& argument = arguments[i];
     const qsizetype equals = argument.indexOf(u'=');
     Token token{nullptr, argument.left(equals), {}};
-    const QStringView name = QStringView(token.typed).mid(2);
-    token.option = &FindOption(token.typed, [&](const KnownOption& o) { return o.name == name; });
+    token.option = &FindLongOption(token.typed);
     if (equals >= 0) {
-        if (!token.option->takesValue)
+        if (!token.option->TakesValue())
             //: %1 is the option as typed, as --quiet.
             throw Usage(JoinArguments::tr("%1 takes no value").arg(token.typed));
         token.value = argument.mid(equals + 1);
-    } else if (token.option->takesValue) {
+    } else if (token.option->TakesValue()) {
         token.value = NextValue(arguments, i, token.typed);
     }
     return token;
@@ -87,10 +122,8 @@ void ShortOptions(const QStringList& arguments, qsizetype& i, QList<Token>& toke
     const QString argument = arguments[i];
     for (qsizetype j = 1; j < argument.size(); ++j) {
         Token token{nullptr, QStringLiteral("-") + argument[j], {}};
-        token.option = &FindOption(token.typed, [&](const KnownOption& o) {
-            return o.letter && argument[j] == QLatin1Char(o.letter);
-        });
-        const bool takesValue = token.option->takesValue;
+        token.option = &FindShortOption(token.typed, argument[j]);
+        const bool takesValue = token.option->TakesValue();
         if (takesValue)
             token.value = j + 1 < argument.size() ? argument.mid(j + 1)
                                                   : NextValue(arguments, i, token.typed);
@@ -149,11 +182,18 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         throw Usage(tr("no arguments; give -o OUT.mp3 and the input files"));
     JoinArguments result;
     JoinInput pending;
+    // A second value would silently replace the first.
+    QSet<const KnownOption*> given;
     for (const Token& token : Tokens(arguments)) {
-        if (token.option)
-            result.Take(token.option->name, token.typed, token.value, pending);
-        else
+        if (!token.option) {
             result.TakeInput(token.typed, pending);
+            continue;
+        }
+        if (token.option->takes == Takes::Value && given.contains(token.option))
+            //: %1 is the option as typed, as --output or -o.
+            throw Usage(tr("%1 is given more than once").arg(token.typed));
+        given.insert(token.option);
+        result.Take(token.option->name, token.typed, token.value, pending);
     }
     if (result.help_ || result.version_)
         return result;
@@ -186,6 +226,8 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         force_ = true;
     } else if (name == "quiet"_L1) {
         quiet_ = true;
+    } else if (name == "verbose"_L1) {
+        verbose_ = true;
     } else if (name == "gapless"_L1 || name == "keep-headers"_L1) {
         // --gapless names the default; the later of the two wins.
         keepHeaders_ = name == "keep-headers"_L1;
@@ -210,9 +252,6 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
     } else if (name == "start"_L1 || name == "end"_L1) {
         TakeTime(typed, name == "start"_L1, value, pending);
     } else if (name == "output"_L1) {
-        if (!output_.isEmpty())
-            //: %1 is the option as typed, as --output or -o.
-            throw Usage(tr("%1 is given more than once").arg(typed));
         if (value.isEmpty())
             //: %1 is the option as typed, as --output or -o.
             throw Usage(tr("%1 needs a file name").arg(typed));
@@ -237,26 +276,33 @@ void JoinArguments::TakeTime(const QString& typed, bool start, const QString& te
     if (time)
         //: %1 is the option as typed, --start or --end.
         throw Usage(tr("%1 is given twice for one input").arg(typed));
-    time = TimeFormat::ParseTime(text);
-    if (!time)
+    // A leading - counts back from the end, as in sox; what follows it is a time as any other.
+    const QString trimmed = text.trimmed();
+    const bool fromEnd = trimmed.startsWith(u'-');
+    time = TimeFormat::ParseTime(fromEnd ? trimmed.mid(1) : trimmed);
+    if (!time || *time < TimeSpan::Zero())
         //: %1 is the option as typed, --start or --end; %2 the value given.
-        throw Usage(tr("%1: '%2' is not a valid time ([[h:]m:]s[.frac], e.g. 90, 1:30 or "
-                       "0:01:30.5)")
+        throw Usage(tr("%1: '%2' is not a valid time ([-][[h:]m:]s[.frac], e.g. 90, 1:30, "
+                       "1500ms or -0:10)")
                         .arg(typed, text));
+    (start ? pending.StartFromEnd : pending.EndFromEnd) = fromEnd;
     (start ? pending.StartText : pending.EndText) = text;
 }
 
 void JoinArguments::TakeTagField(const QString& name, const QString& typed, const QString& value) {
-    if (name == "year"_L1)
+    if (name == "year"_L1) {
         tag_.Year = TagNumber(typed, value);
-    else if (name == "track"_L1)
+    } else if (name == "track"_L1) {
         tag_.Track = TagNumber(typed, value);
-    else
-        (name == "title"_L1    ? tag_.Title
-         : name == "artist"_L1 ? tag_.Artist
-         : name == "album"_L1  ? tag_.Album
-         : name == "genre"_L1  ? tag_.Genre
-                               : tag_.Comment) = value;
+    } else if (name == "artist"_L1 || name == "genre"_L1) {
+        std::optional<QStringList>& values = name == "artist"_L1 ? tag_.Artists : tag_.Genres;
+        if (!values)
+            values.emplace();
+        if (!value.isEmpty())
+            values->append(value);
+    } else {
+        (name == "title"_L1 ? tag_.Title : name == "album"_L1 ? tag_.Album : tag_.Comment) = value;
+    }
 }
 
 QString JoinArguments::VersionText() {
@@ -301,6 +347,8 @@ QString JoinArguments::HelpText() {
            "                     writes to standard output, which must not be a terminal\n"
            "  -f, --force        replace OUT.mp3 when it exists (an error without -f)\n"
            "  -q, --quiet        print no progress\n"
+           "  -v, --verbose      print what is re-encoded and why before the join, and the\n"
+           "                     frames copied of each input as it ends\n"
            "      --gapless      leave out the Xing/Info/VBRI header frames of the inputs\n"
            "                     after the first, which players would otherwise play as\n"
            "                     26 ms of silence at each join (the default)\n"
@@ -326,32 +374,40 @@ QString JoinArguments::HelpText() {
            "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"
            "      --replaygain   measure the joined file's loudness and write its ReplayGain\n"
            "                     (gain to -18 LUFS, sample peak) into the tag\n"
-           "      --start=TIME   start the input that follows at TIME\n"
-           "      --end=TIME     end the input that follows at TIME\n"
+           "      --start=TIME   start the input that follows at TIME (-TIME: that long\n"
+           "                     before its end)\n"
+           "      --end=TIME     end the input that follows at TIME (-TIME: that long\n"
+           "                     before its end)\n"
            "      --             take every later argument as an input file\n"
            "  -h, --help         print this help and exit\n"
            "      --version      print the version and exit\n"),
         tr("Short options may be grouped (-fq), and a value may follow its option at once\n"
-           "(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. An input cannot be -\n"
-           "(standard input): inputs must be files.\n"),
+           "(-oOUT.mp3, --output=OUT.mp3) or come as the next argument. A long option may\n"
+           "be shortened while it names no other (--out for --output). An option that\n"
+           "takes a value is given once, --start and --end once per input, --artist and\n"
+           "--genre as often as they have values. An input cannot be - (standard input):\n"
+           "inputs must be files.\n"),
         tr("Tag options:\n"
            "  OUT.mp3 gets the first input's tag (title, artist, album, year, track, genre,\n"
            "  comment), written as ID3v2.4 with UTF-8 text; its picture and other frames\n"
            "  stay, but not its length, ReplayGain or chapters, which held for the first\n"
            "  input alone.\n"
            "      --title=TEXT, --artist=TEXT, --album=TEXT, --genre=TEXT, --comment=TEXT\n"
-           "                     replace that field; an empty TEXT removes it. Artist and\n"
-           "                     genre are cut at every comma into several performers or\n"
-           "                     genres, the blanks around each dropped; the first input's\n"
-           "                     own values stay whole\n"
+           "                     replace that field; an empty TEXT removes it. TEXT is\n"
+           "                     kept whole, commas and all: give --artist or --genre\n"
+           "                     again for several performers or genres (--artist A\n"
+           "                     --artist B)\n"
            "      --year=N, --track=N\n"
            "                     replace that number; 0 removes it\n"
            "      --no-tag       write no tag at all: OUT.mp3 holds the joined frames alone\n"),
         tr("Times:\n"
            "  TIME is seconds, m:s or h:m:s, each with optional fractional seconds: 90,\n"
-           "  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half.\n"
-           "  After a colon, minutes and seconds run from 0 to 59. TIME lies between 0 and\n"
-           "  the input's length; an input without --start and --end is joined whole.\n"),
+           "  1:30, 0:01:30 and 90.0 all mean ninety seconds, and 5.5 five and a half;\n"
+           "  seconds alone may end in s or ms (90s, 1500ms). After a colon, minutes and\n"
+           "  seconds run from 0 to 59. A leading - counts back from the input's end:\n"
+           "  --end -0:10 ends ten seconds before it, --start -30 starts thirty seconds\n"
+           "  before it. TIME lies within the input's length; an input without --start\n"
+           "  and --end is joined whole.\n"),
         tr("Exit status:\n"
            "  0 joined, 1 failed (the message names the file), 2 wrong usage (also without\n"
            "  any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.\n")}

@@ -17,13 +17,20 @@ struct JoinInput {
     QString Path;
     std::optional<TimeSpan> Start;
     std::optional<TimeSpan> End;
+    // A time typed with a leading - counts back from the track's end; Start or End is then
+    // that span, never negative.
+    bool StartFromEnd = false;
+    bool EndFromEnd = false;
     QString StartText; // as typed, for messages
     QString EndText;
 };
 
 // Fields of the output tag given on the command line, each replacing the first input's.
 struct TagOverrides {
-    std::optional<QString> Title, Artist, Album, Genre, Comment;
+    std::optional<QString> Title, Album, Comment;
+    // One value per --artist or --genre, each kept whole; empty ones are left out, so that
+    // --artist "" removes the field.
+    std::optional<QStringList> Artists, Genres;
     std::optional<quint32> Year, Track;
     bool NoTag = false; // write no tag: the output is the joined frames alone
 };
@@ -40,7 +47,8 @@ public:
     };
 
     // arguments excludes the program name; options follow the GNU conventions (--output=FILE,
-    // -oFILE, -fq, --). Throws UsageError, also when there are no arguments at all.
+    // -oFILE, -fq, --, --out for --output). Throws UsageError, also when there are no arguments
+    // at all, and when an option that takes one value is given twice.
     static JoinArguments Parse(const QStringList& arguments);
     static QString HelpText();
     static QString VersionText();
@@ -53,6 +61,8 @@ public:
     bool ToStandardOutput() const { return output_ == u'-'; }
     bool Force() const { return force_; }
     bool Quiet() const { return quiet_; }
+    // -v: the plan's conversions before the join, and each track's frames as it ends.
+    bool Verbose() const { return verbose_; }
     // Whether the inputs after the first keep their Xing/Info/VBRI frames (--keep-headers).
     bool KeepHeaders() const { return keepHeaders_; }
     int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
@@ -80,6 +90,7 @@ private:
     QString output_;
     bool force_ = false;
     bool quiet_ = false;
+    bool verbose_ = false;
     bool keepHeaders_ = false;
     bool recursive_ = false;
     int bitRate_ = 0;

@@ -23,46 +23,87 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
+// A trim time on the track: from its start, or back from its end. The length as it is printed
+// counts back to the start.
+TimeSpan OnTrack(TimeSpan time, bool fromEnd, const JoinTrack& track) {
+    if (!fromEnd)
+        return time;
+    return time == TimeFormat::RoundTime(track.Time)
+               ? TimeSpan::Zero()
+               : std::max(TimeSpan::Zero(), track.Time - time);
+}
+
 void CheckInRange(const JoinTrack& track, const QString& path, const QString& option,
-                  const QString& text, TimeSpan time) {
+                  const QString& text, TimeSpan time, bool fromEnd) {
     // Up to the length as it is printed, which may be rounded up.
-    if (time < TimeSpan::Zero() || time > std::max(track.Time, TimeFormat::RoundTime(track.Time)))
-        //: %1 is the option, --start or --end, %2 the time given, %3 the track's length.
-        Fail(path, JoinRunner::tr("%1 %2 lies outside the track, which runs from 0 to %3")
+    if (time <= std::max(track.Time, TimeFormat::RoundTime(track.Time)))
+        return;
+    if (fromEnd)
+        //: %1 is the option, --start or --end, %2 the time given, as -5:00, %3 the track's length.
+        Fail(path, JoinRunner::tr("%1 %2 lies before the track's start: it counts back from the "
+                                  "end, and the track lasts %3")
                        .arg(option, text, TimeFormat::FormatTime(track.Time)));
+    //: %1 is the option, --start or --end, %2 the time given, %3 the track's length.
+    Fail(path, JoinRunner::tr("%1 %2 lies outside the track, which runs from 0 to %3")
+                   .arg(option, text, TimeFormat::FormatTime(track.Time)));
 }
 
 // The trims given, on the track's length as it is known: estimated as it is loaded, exact once
 // walked. An end at the printed length is the track's end.
 void SetTrim(JoinTrack& track, const JoinInput& input) {
     if (input.Start)
-        track.StartTime = *input.Start;
+        track.StartTime = OnTrack(*input.Start, input.StartFromEnd, track);
     if (input.End) {
-        const TimeSpan end = *input.End;
+        const TimeSpan end = OnTrack(*input.End, input.EndFromEnd, track);
         track.EffectiveEndTime =
             end.IsZero() || end == TimeFormat::RoundTime(track.Time) ? track.Time : end;
     }
 }
 
-// What the times given say by themselves, before any file is read.
-void CheckTrimForm(const JoinInput& input) {
-    if (input.Start && input.End && *input.Start > *input.End)
-        Fail(input.Path,
-             JoinRunner::tr("--start %1 lies after --end %2").arg(input.StartText, input.EndText));
-    if (input.Start && input.End && *input.Start == *input.End)
+// start and end as they compare: the times from the start, or the same from the end negated.
+void CheckOrder(const JoinInput& input, TimeSpan start, TimeSpan end, const QString& startText,
+                const QString& endText) {
+    if (start > end)
+        Fail(input.Path, JoinRunner::tr("--start %1 lies after --end %2").arg(startText, endText));
+    if (start == end)
         throw std::runtime_error(JoinRunner::tr("--start %1 --end %2 leaves nothing of %3")
-                                     .arg(input.StartText, input.EndText, input.Path)
+                                     .arg(startText, endText, input.Path)
                                      .toStdString());
+}
+
+// What the times given say by themselves, before any file is read: times from the start and
+// from the end compare only on the track.
+void CheckTrimForm(const JoinInput& input) {
+    if (!input.Start || !input.End || input.StartFromEnd != input.EndFromEnd)
+        return;
+    const bool back = input.StartFromEnd;
+    CheckOrder(input, back ? -*input.Start : *input.Start, back ? -*input.End : *input.End,
+               input.StartText, input.EndText);
+}
+
+// A time from the end in a message, with where it lands.
+QString Landed(const QString& text, bool fromEnd, TimeSpan time) {
+    return fromEnd ? QStringLiteral("%1 (%2)").arg(text, TimeFormat::FormatTime(time)) : text;
 }
 
 // On the walk's exact length.
 void CheckTrim(JoinTrack& track, const JoinInput& input) {
     if (input.Start)
-        CheckInRange(track, input.Path, "--start", input.StartText, *input.Start);
+        CheckInRange(track, input.Path, "--start", input.StartText, *input.Start,
+                     input.StartFromEnd);
     if (input.End)
-        CheckInRange(track, input.Path, "--end", input.EndText, *input.End);
+        CheckInRange(track, input.Path, "--end", input.EndText, *input.End, input.EndFromEnd);
+    // Its end would land on the track's start, where a zero end stands for no end.
+    if (input.End && input.EndFromEnd && OnTrack(*input.End, true, track).IsZero())
+        throw std::runtime_error(JoinRunner::tr("--end %1 leaves nothing of %2")
+                                     .arg(input.EndText, input.Path)
+                                     .toStdString());
     SetTrim(track, input);
-    if (input.Start && !input.End && *input.Start >= track.Time)
+    if (input.Start && input.End && input.StartFromEnd != input.EndFromEnd)
+        CheckOrder(input, track.StartTime, track.EffectiveEndTime,
+                   Landed(input.StartText, input.StartFromEnd, track.StartTime),
+                   Landed(input.EndText, input.EndFromEnd, track.EffectiveEndTime));
+    if (input.Start && !input.End && track.StartTime >= track.Time)
         throw std::runtime_error(JoinRunner::tr("--start %1 leaves nothing of %2")
                                      .arg(input.StartText, input.Path)
                                      .toStdString());
@@ -81,18 +122,14 @@ JoinTrack Estimate(const QString& path) {
     return JoinTrack::Estimated(entry.absoluteFilePath());
 }
 
-// The first input's tag, as the window's automatic tag takes it, with the fields given replaced;
-// a given performer or genre text is cut as a typed one.
+// The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
 OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
-    const auto typed = [](const std::optional<QString>& text, const QStringList& values) {
-        return text ? OutputTag::SplitTyped(*text) : values;
-    };
     return {.Title = given.Title.value_or(first.Title),
-            .Performers = typed(given.Artist, first.Performers),
+            .Performers = given.Artists.value_or(first.Performers),
             .Album = given.Album.value_or(first.Album),
             .Year = given.Year.value_or(first.Year),
             .Track = given.Track.value_or(first.Track),
-            .Genres = typed(given.Genre, first.Genres),
+            .Genres = given.Genres.value_or(first.Genres),
             .Comment = given.Comment.value_or(first.Comment)};
 }
 
@@ -348,6 +385,8 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         }
         return stopped.load();
     };
+    if (arguments_.Verbose())
+        TellConversions(plan);
     JoinPlan::Events events;
     events.StopRequested = stopSeen;
     events.Converting = [this](const QString&, int number, int count) {
@@ -359,6 +398,15 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
                 .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
     };
+    if (arguments_.Verbose())
+        events.TrackCopied = [this, &plan](std::size_t track, std::int64_t frames) {
+            //: %1 is the input.
+            Tell(plan.ConversionOf(track)
+                     ? tr("%1: %n frame(s) copied from its re-encoded copy", nullptr, int(frames))
+                           .arg(inputs_[qsizetype(track)].Path)
+                     : tr("%1: %n frame(s) copied", nullptr, int(frames))
+                           .arg(inputs_[qsizetype(track)].Path));
+        };
     const auto report = [&](int percent) {
         if (progress_)
             progress_->Report(percent);
@@ -375,6 +423,24 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
     if (stopped)
         return Stopped();
     return ExitSuccess;
+}
+
+// For -v, before the join starts.
+void JoinRunner::TellConversions(const JoinPlan& plan) {
+    if (plan.Conversions().empty())
+        Tell(tr("every input is copied as it is; none is re-encoded"));
+    for (const PlannedConversion& conversion : plan.Conversions())
+        //: %1 is the input, %2 the format, as "128 kbit/s, 44.1 kHz", %3 why.
+        Tell(tr("%1: re-encoded to %2: %3")
+                 .arg(inputs_[qsizetype(conversion.Track)].Path, plan.Target()->Text(),
+                      conversion.Reasons.join(QStringLiteral("; "))));
+}
+
+// A line of its own beside the progress, which goes on below it.
+void JoinRunner::Tell(const QString& message) {
+    if (progress_)
+        progress_->Close();
+    Say(message);
 }
 
 ExitStatus JoinRunner::Stopped() {

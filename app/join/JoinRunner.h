@@ -57,8 +57,10 @@ private:
     ExitStatus PrintPlan(JoinPlan& plan);
     QString PlanText(const JoinPlan& plan) const;
     ExitStatus Join(Inputs inputs);
+    void TellConversions(const JoinPlan& plan);
     ExitStatus Stopped();
     void Say(const QString& message);
+    void Tell(const QString& message);
 
     const JoinArguments& arguments_;
     QList<JoinInput> inputs_; // the files of folders in their place

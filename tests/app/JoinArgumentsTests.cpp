@@ -145,20 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "--",
                  false,
                  false,
-                 {{"a.mp3", Ms(-1000), {}}}}),
+                 {{"a.mp3", Ms(1000), {}}}},
+        GoodCase{"UniquePrefixesOfLongOptions",
+                 {"--out", "o.mp3", "--fo", "--qu", "--st=1", "a.mp3"},
+                 "o.mp3",
+                 true,
+                 true,
+                 {{"a.mp3", Ms(1000), {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JoinArguments, TagFieldsAreKeptAsGivenAndOthersLeftToTheFirstInput) {
-    const JoinArguments parsed =
-        JoinArguments::Parse({"--title", "<T> \"q\"", "--artist", "A,B", "--year", "2024",
-                              "--comment", "", "-o", "o.mp3", "--track", "0", "a.mp3", "--no-tag"});
+    const JoinArguments parsed = JoinArguments::Parse(
+        {"--title", "<T> \"q\"", "--artist", "Lark, Wren & Finch", "--year", "2024", "--comment",
+         "", "-o", "o.mp3", "--track", "0", "a.mp3", "--no-tag"});
     const TagOverrides& tag = parsed.Tag();
     EXPECT_EQ(tag.Title, "<T> \"q\"");
-    EXPECT_EQ(tag.Artist, "A,B");
+    EXPECT_EQ(tag.Artists, QStringList{"Lark, Wren & Finch"});
     EXPECT_EQ(tag.Comment, "");
     EXPECT_EQ(tag.Year, 2024u);
     EXPECT_EQ(tag.Track, 0u);
-    EXPECT_FALSE(tag.Album || tag.Genre);
+    EXPECT_FALSE(tag.Album || tag.Genres);
     EXPECT_TRUE(tag.NoTag);
     ASSERT_EQ(parsed.Inputs().size(), 1);
     EXPECT_FALSE(JoinArguments::Parse({"-o", "o.mp3", "a.mp3"}).Tag().NoTag);
@@ -171,6 +177,40 @@ TEST(JoinArguments, TagFieldsTakeTheirValueAfterAnEqualsSign) {
     EXPECT_EQ(tag.Title, "a=b");
     EXPECT_EQ(tag.Comment, "");
     EXPECT_EQ(tag.Year, 1999u);
+}
+
+// Each --artist or --genre adds a value; an empty one adds none, so that alone it clears the field.
+TEST(JoinArguments, ArtistAndGenreCollectOneValuePerOption) {
+    const TagOverrides tag =
+        JoinArguments::Parse({"--artist", "A, B", "--genre", "", "-o", "o", "--artist=", "a.mp3",
+                              "--art", "C", "--genre=Folk Rock"})
+            .Tag();
+    EXPECT_EQ(tag.Artists, (QStringList{"A, B", "C"}));
+    EXPECT_EQ(tag.Genres, QStringList{"Folk Rock"});
+    EXPECT_EQ(JoinArguments::Parse({"--genre=", "-o", "o", "a.mp3"}).Tag().Genres, QStringList());
+}
+
+// A leading - counts back from the end; the span is kept as typed after it.
+TEST(JoinArguments, TimesFromTheEnd) {
+    const struct {
+        const char* text;
+        std::int64_t ms;
+        bool fromEnd;
+    } cases[] = {{"-30", 30'000, true},          {"-0:10", 10'000, true},
+                 {" -1500ms", 1'500, true},      {"-0", 0, true},
+                 {"90s", 90'000, false},         {"250ms", 250, false},
+                 {"-1:02:03.5", 3'723'500, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const JoinInput input =
+            JoinArguments::Parse({"-o", "o", "--start", c.text, "--end", c.text, "a.mp3"})
+                .Inputs()
+                .front();
+        EXPECT_EQ(input.Start, Ms(c.ms));
+        EXPECT_EQ(input.End, Ms(c.ms));
+        EXPECT_EQ(input.StartFromEnd, c.fromEnd);
+        EXPECT_EQ(input.EndFromEnd, c.fromEnd);
+    }
 }
 
 TEST(JoinArguments, KeepsTheTimeTextsForMessages) {
@@ -232,10 +272,28 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOption", {"-x", "-o", "o", "a.mp3"}, "unknown option -x"},
         UsageCase{"UnknownLetterInAGroup", {"-fxq", "-o", "o", "a.mp3"}, "unknown option -x"},
         UsageCase{"UnknownLongOption", {"--outfile=o", "a.mp3"}, "unknown option --outfile"},
+        UsageCase{"AmbiguousPrefix",
+                  {"-o", "o", "--re", "a.mp3"},
+                  "option --re is ambiguous: it may be --recursive, --replaygain"},
+        UsageCase{"AmbiguousPrefixWithAValue",
+                  {"-o", "o", "--no=1", "a.mp3"},
+                  "option --no is ambiguous: it may be --no-tag, --no-convert"},
+        UsageCase{"NoNameAfterTheDashes", {"-o", "o", "--=x", "a.mp3"}, "unknown option --"},
+        UsageCase{"TitleTwice",
+                  {"-o", "o", "--title", "A", "a.mp3", "--title=B"},
+                  "--title is given more than once"},
+        UsageCase{"YearTwiceByPrefix",
+                  {"-o", "o", "--year", "1", "--ye", "2", "a.mp3"},
+                  "--ye is given more than once"},
+        UsageCase{"BitRateTwice",
+                  {"-o", "o", "--bitrate", "96", "--bitrate", "96", "a.mp3"},
+                  "--bitrate is given more than once"},
         UsageCase{"FlagWithAValue", {"--gapless=yes", "-o", "o", "a.mp3"}, "--gapless takes no"},
         UsageCase{"StandardInput", {"-o", "o", "-"}, "-: inputs must be files"},
         UsageCase{"StandardInputAfterDashDash", {"-o", "o", "--", "-"}, "inputs must be files"},
         UsageCase{"BadTime", {"-o", "o", "--start", "abc", "a.mp3"}, "'abc' is not a valid time"},
+        UsageCase{"TwoMinusSigns", {"-o", "o", "--end", "--5", "a.mp3"}, "'--5' is not a valid"},
+        UsageCase{"MinusAlone", {"-o", "o", "--end=-", "a.mp3"}, "--end: '-' is not a valid"},
         UsageCase{"EmptyTime", {"-o", "o", "--end", "", "a.mp3"}, "--end: '' is not"},
         UsageCase{"EmptyTimeAfterEquals", {"-o", "o", "--start=", "a.mp3"}, "--start: '' is not"},
         UsageCase{"SecondsOutOfRange", {"-o", "o", "--start", "1:60", "a.mp3"}, "'1:60'"},

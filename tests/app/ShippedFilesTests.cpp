@@ -52,12 +52,16 @@ Names Lines(const QString& text) {
     return lines;
 }
 
-// Every long option that tessellon-join --help names.
+// Every long option that tessellon-join --help lists in its tables, where a line starts with
+// options; the texts name others by example, as --out for --output.
 Names HelpOptions() {
+    static const QRegularExpression line(QStringLiteral("^ {2,6}(?:-[a-z], )?--.*$"),
+                                         QRegularExpression::MultilineOption);
     static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
     Names options;
-    for (const auto& match : option.globalMatch(RunTool(TESSELLON_JOIN_EXE, {"--help"}).out))
-        options.insert(match.captured().toStdString());
+    for (const auto& listed : line.globalMatch(RunTool(TESSELLON_JOIN_EXE, {"--help"}).out))
+        for (const auto& match : option.globalMatch(listed.captured()))
+            options.insert(match.captured().toStdString());
     return options;
 }
 

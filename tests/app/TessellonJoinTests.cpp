@@ -281,7 +281,7 @@ TEST_F(TessellonJoinTest, ReplayGainGoesIntoTheTagBesideTheChapters) {
 
 TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
     const QString a = Track("a.mp3"), b = Track("b.mp3");
-    // Values with commas in them stay whole; only a typed text is cut.
+    // Values with commas in them stay whole.
     const OutputTag first{
         "Première", {"Earth, Wind & Fire", "Ана"}, "Album", 1999, 4, {"Funk, Soul"}, "Old"};
     OutputTagWriter::Write(a, first);
@@ -290,11 +290,70 @@ TEST_F(TessellonJoinTest, TheOutputCarriesTheFirstInputsTagWithTheFieldsGiven) {
     ASSERT_EQ(Run({"-q", "-o", Path("auto.mp3"), a, b}).exitCode, 0);
     EXPECT_EQ(OutputTagReader::Read(Path("auto.mp3")), first);
 
-    const Result given = Run({"-q", "-o", Path("given.mp3"), "--title", "Joined <1>", "--artist",
-                              " X , Y,,", "--year", "2024", "--comment", "", "--track", "0", a, b});
+    const Result given =
+        Run({"-q", "-o", Path("given.mp3"), "--title", "Joined <1>", "--artist", "X, Y", "--artist",
+             "Z", "--year", "2024", "--comment", "", "--track", "0", a, b});
     ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
     EXPECT_EQ(OutputTagReader::Read(Path("given.mp3")),
-              (OutputTag{"Joined <1>", {"X", "Y"}, "Album", 2024, 0, {"Funk, Soul"}, ""}));
+              (OutputTag{"Joined <1>", {"X, Y", "Z"}, "Album", 2024, 0, {"Funk, Soul"}, ""}));
+}
+
+// A value stays whole, commas and all, as another tag reader reads it back; each repeat adds one,
+// and an empty one removes the field.
+TEST_F(TessellonJoinTest, RepeatedArtistsAndGenresAreSeveralValues) {
+    const QString python = "/usr/bin/python3";
+    QProcess probe;
+    probe.start(python, {"-c", "import mutagen"});
+    if (!probe.waitForFinished(30'000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "mutagen is needed";
+    const QString a = Track("a.mp3");
+    OutputTagWriter::Write(a, {.Performers = {"Old"}, .Genres = {"Jazz"}});
+    const auto frames = [&](const QString& path) {
+        QProcess read;
+        read.start(python, {"-c",
+                            "import sys, mutagen.id3 as m\n"
+                            "t = m.ID3(sys.argv[1])\n"
+                            "for f in ('TPE1', 'TCON'):\n"
+                            "    print(f, t[f].text if f in t else None)",
+                            path});
+        EXPECT_TRUE(read.waitForFinished(30'000));
+        return QString::fromUtf8(read.readAllStandardOutput());
+    };
+    ASSERT_EQ(Run({"-q", "-o", Path("several.mp3"), "--artist", "Lark, Wren & Finch", "--art",
+                   "Heron", "--genre=Folk, Rock", a})
+                  .exitCode,
+              0);
+    EXPECT_EQ(frames(Path("several.mp3")),
+              "TPE1 ['Lark, Wren & Finch', 'Heron']\nTCON ['Folk, Rock']\n");
+    ASSERT_EQ(Run({"-q", "-o", Path("none.mp3"), "--artist", "", a}).exitCode, 0);
+    EXPECT_EQ(frames(Path("none.mp3")), "TPE1 None\nTCON ['Jazz']\n");
+}
+
+// -v tells what is re-encoded before the join, and each input's frames as it ends.
+TEST_F(TessellonJoinTest, VerboseTellsTheConversionsAndTheFramesOfEachInput) {
+    const QString a = Track("a.mp3", 100), b = Track("b.mp3", 50);
+    const Result copied = Run({"-v", "-o", Path("out.mp3"), a, "--start", "-0:00.5", b});
+    ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
+    EXPECT_EQ(copied.err.toStdString(),
+              QStringLiteral("tessellon-join: every input is copied as it is; none is re-encoded\n"
+                             "  0% 1/2 a.mp3\ntessellon-join: %1: 100 frames copied\n"
+                             " 50% 2/2 b.mp3\ntessellon-join: %2: 19 frames copied\n100% done\n")
+                  .arg(a, b)
+                  .toStdString());
+    if (QStandardPaths::findExecutable("lame").isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    Mp3Builder().Frames(20, FrameFormat{.sampleRate = 48000}).WriteTo(Path("c.mp3"));
+    const Result converted = Run({"-v", "-q", "-f", "-o", Path("out.mp3"), a, Path("c.mp3")});
+    ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+    const QStringList lines = converted.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << converted.err.toStdString();
+    EXPECT_EQ(lines[0], "tessellon-join: " + Path("c.mp3") +
+                            ": re-encoded to 128 kbit/s, 44.1 kHz: sample rate 48 kHz, not "
+                            "44.1 kHz");
+    EXPECT_EQ(lines[1], "tessellon-join: " + a + ": 100 frames copied");
+    EXPECT_TRUE(lines[2].startsWith("tessellon-join: " + Path("c.mp3") + ": "));
+    EXPECT_TRUE(lines[2].endsWith(" frames copied from its re-encoded copy"))
+        << lines[2].toStdString();
 }
 
 // A tag too big for the first input's room is written before the frames; the file is the one that
@@ -344,6 +403,30 @@ TEST_F(TessellonJoinTest, TrimTimesApplyToTheInputThatFollows) {
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")).size(),
               (39 + 62 + 100) * FrameLength(FrameFormat{}));
+}
+
+// A time from the end counts back from the exact length, whatever a header claims: the same
+// frames as the time from the start that it lands on. At 32 kHz a frame lasts 36 ms exactly.
+TEST_F(TessellonJoinTest, TimesFromTheEndCountBackFromTheExactLength) {
+    const FrameFormat format{.sampleRate = 32000};
+    for (const std::uint32_t promised : {0u, 10u, 1000u}) {
+        SCOPED_TRACE(promised);
+        const QString a = Path(QString("promises %1.mp3").arg(promised));
+        Mp3Builder builder;
+        if (promised > 0)
+            builder.XingFrame({.info = true, .frames = promised}, format);
+        builder.Frames(100, format).WriteTo(a); // 3.6 s
+        const auto joined = [&](const QStringList& trims) {
+            const Result result =
+                Run(QStringList{"-q", "-f", "-o", Path("out.mp3")} + trims + QStringList{a});
+            EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+            return Read(Path("out.mp3"));
+        };
+        EXPECT_EQ(joined({"--start", "-1"}), joined({"--start", "2.6"}));
+        EXPECT_EQ(joined({"--end=-0:00.5", "--start", "500ms"}),
+                  joined({"--start", "0.5", "--end", "3.1"}));
+        EXPECT_EQ(joined({"--end", "-0"}), joined({}));
+    }
 }
 
 // Each input is read whole only by the join; a header's frame count is its word for the length
@@ -566,7 +649,13 @@ TEST_F(TessellonJoinTest, FailuresExitWithOneNamingTheFileAndWriteNothing) {
         {{a, Path("missing.mp3")}, "missing.mp3"},
         {{a, Path("notes.mp3")}, "notes.mp3"},
         {{"--start", "0:00:03", a}, "a.mp3: --start 0:00:03"},
-        {{"--end", "-0:00:01", a}, "a.mp3: --end -0:00:01"},
+        {{"--end", "-0:00:03", a},
+         "a.mp3: --end -0:00:03 lies before the track's start: it counts back from the end, "
+         "and the track lasts 0:00:02.612"},
+        {{"--start", "-1", "--end", "0:00:01", a},
+         "a.mp3: --start -1 (0:00:01.612) lies after --end 0:00:01"},
+        {{"--end", "-2.612", a}, "--end -2.612 leaves nothing of " + a},
+        {{"--start", "-0", a}, "--start -0 leaves nothing of " + a},
         {{"--start", "0:00:02", "--end", "0:00:01", a}, "a.mp3: --start 0:00:02 lies after"},
         {{"--start", "0:00:01", "--end", "0:00:01", a},
          "--start 0:00:01 --end 0:00:01 leaves nothing of " + a},
@@ -623,12 +712,17 @@ TEST_F(TessellonJoinTest, ExistingOutputIsReplacedOnlyWithForce) {
     EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
 }
 
-TEST_F(TessellonJoinTest, AnOutputThatCannotBeReplacedFails) {
+// A folder is never replaced, and says so at once, with -f or without.
+TEST_F(TessellonJoinTest, AnOutputThatIsAFolderFails) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("out.mp3"));
-    const Result result = Run({"-f", "-o", Path("out.mp3"), Track("a.mp3")});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.contains(Path("out.mp3"))) << result.err.toStdString();
-    EXPECT_TRUE(QFileInfo(Path("out.mp3")).isDir());
+    const QString a = Track("a.mp3");
+    for (const QStringList& force : {QStringList{}, QStringList{"-f"}}) {
+        const Result result = Run(force + QStringList{"-o", Path("out.mp3"), a});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "tessellon-join: " + Path("out.mp3") +
+                                  ": it is a folder; give the name of a file to write\n");
+        EXPECT_TRUE(QFileInfo(Path("out.mp3")).isDir());
+    }
 }
 
 TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {

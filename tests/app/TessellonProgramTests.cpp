@@ -45,6 +45,18 @@ TEST(TessellonProgram, HelpAndVersionNeedNoDisplay) {
     EXPECT_TRUE(version.out.startsWith("tessellon (Tessellon) " TESSELLON_VERSION "\n"));
 }
 
+// A terminal of 80 columns shows every line of the help whole, in either language.
+TEST(TessellonProgram, TheHelpFitsEightyColumns) {
+    for (const auto& language :
+         {QList<std::pair<QString, QString>>{}, {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}}) {
+        const Result help = RunWithoutSession({"--help"}, language);
+        ASSERT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.startsWith(language.isEmpty() ? "Usage: " : "Aufruf: "));
+        for (const QString& line : help.out.split(u'\n'))
+            EXPECT_LE(line.toUcs4().size(), 80) << line.toStdString();
+    }
+}
+
 // One line that says why and what works instead, and exit 1, whether no display is set or the
 // one set cannot be opened.
 TEST(TessellonProgram, WithoutAGraphicalSessionSaysSoInOneLine) {
