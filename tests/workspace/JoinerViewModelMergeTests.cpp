@@ -463,7 +463,9 @@ TEST_F(JoinerViewModelMergeTest, TheProgressNamesTheTrackThatIsConverted) {
 TEST_F(JoinerViewModelMergeTest, ACancelStopsTheJoinWithinATrack) {
     if (ResolveToolPath(QStringLiteral("lame")).isEmpty())
         GTEST_SKIP() << "lame is not installed";
-    Add({Track("slow.mp3", 12000, {}, {.sampleRate = 32000}), Track("b.mp3", 10)});
+    // The longer audio is at 44.1 kHz: the slow track is the one re-encoded, and the join waits
+    // for lame when the Cancel comes.
+    Add({Track("slow.mp3", 12000, {}, {.sampleRate = 32000}), Track("b.mp3", 20000)});
     CancelAt(0);
     MergeInto(Path("out.mp3"));
     EXPECT_EQ(shown, QList<int>({0}));
