@@ -22,6 +22,7 @@ class QTimer;
 
 namespace Corvane::Tessellon::Presentation {
 
+class EditHistory;
 class PeakCache;
 class PreviewPlayer;
 
@@ -70,6 +71,8 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandPlayEnd READ CommandPlayEnd CONSTANT)
     Q_PROPERTY(Command* CommandSetStartHere READ CommandSetStartHere CONSTANT)
     Q_PROPERTY(Command* CommandSetEndHere READ CommandSetEndHere CONSTANT)
+    Q_PROPERTY(Command* CommandUndo READ CommandUndo CONSTANT)
+    Q_PROPERTY(Command* CommandRedo READ CommandRedo CONSTANT)
 
 public:
     explicit JoinerViewModel(QObject* parent = nullptr);
@@ -203,12 +206,19 @@ public:
     Command* CommandSetEndHere();
     PeakCache& Peaks() const { return *peakCache_; }
 
+    // Undo and redo of removals, clears, moves, checks, trims and the output tag's fields.
+    EditHistory& History() const { return *history_; }
+    Command* CommandUndo();
+    Command* CommandRedo();
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
     QString GetItemFilePath(TrackItem* item) const override;
     void LaunchFile(const QString& path) override;
     void OnClosing() override;
+    void RemoveItems(const QList<QObject*>& items, bool all) override;
+    void EditItems(const QString& name, const std::function<void()>& edit) override;
 
 private:
     // What a checked track adds to the summary.
@@ -271,6 +281,7 @@ private:
     void FollowPlayPosition();
     void SetTrimHere(bool start);
     bool HasWaveformTrack_CanExecute() const { return waveformTrack_ != nullptr; }
+    void SetUpHistory();
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -342,6 +353,10 @@ private:
     Command* commandPlayEnd_ = nullptr;
     Command* commandSetStartHere_ = nullptr;
     Command* commandSetEndHere_ = nullptr;
+
+    std::unique_ptr<EditHistory> history_;
+    Command* commandUndo_ = nullptr;
+    Command* commandRedo_ = nullptr;
 };
 
 } // namespace Corvane::Tessellon::Presentation
