@@ -72,6 +72,7 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandSetStartHere READ CommandSetStartHere CONSTANT)
     Q_PROPERTY(Command* CommandSetEndHere READ CommandSetEndHere CONSTANT)
     Q_PROPERTY(Command* CommandUndo READ CommandUndo CONSTANT)
+    Q_PROPERTY(QString FilterText READ FilterText WRITE SetFilterText)
     Q_PROPERTY(Command* CommandRedo READ CommandRedo CONSTANT)
 
 public:
@@ -210,6 +211,12 @@ public:
     EditHistory& History() const { return *history_; }
     Command* CommandUndo();
     Command* CommandRedo();
+
+    // The rows shown narrow to the tracks whose name, title, artist or album holds the filter's
+    // text, in any case. The filter changes what is shown, never what a merge or an export takes.
+    QString FilterText() const { return filterText_; }
+    void SetFilterText(const QString& value);
+    bool PassesFilter(const TrackItem& track) const;
 
 protected:
     QList<TrackItem*> GetSortedItems() const override;
@@ -357,6 +364,7 @@ private:
     std::unique_ptr<EditHistory> history_;
     Command* commandUndo_ = nullptr;
     Command* commandRedo_ = nullptr;
+    QString filterText_;
 };
 
 } // namespace Corvane::Tessellon::Presentation
