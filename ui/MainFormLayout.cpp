@@ -165,7 +165,7 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Icon("Undo_16", "Undo_32")),
          Button("Redo", Text::tr("Redo"), Text::tr("Redo the change last undone (Ctrl+Shift+Z)"),
                 Icon("Redo_16", "Redo_32"))}};
-    return {"ListTab", Text::tr("List"), {edit, history, merge, summary}};
+    return {"ListTab", Text::tr("List"), {edit, merge, summary, history}};
 }
 
 RibbonTab TagTab() {
