@@ -839,7 +839,7 @@ def the_command_line_names_what_it_cannot_add(r):
     r.close_main()
 
 
-def removals_and_checks_undo(r):
+def a_removal_undoes_and_redoes(r):
     """Delete and Ctrl+Z give back the same track in its place; Ctrl+Shift+Z removes it again."""
     one, two = r.files.good1(), r.files.good2()
     r.start(one, two)
@@ -890,7 +890,7 @@ SCENARIOS = {f.__name__: f for f in (
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
     long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
     opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use,
-    the_command_line_names_what_it_cannot_add, removals_and_checks_undo,
+    the_command_line_names_what_it_cannot_add, a_removal_undoes_and_redoes,
     the_filter_narrows_the_rows_but_not_the_merge)}
 WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
