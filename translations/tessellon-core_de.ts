@@ -145,6 +145,26 @@
         <source>cannot be written (%1)</source>
         <translation>kann nicht geschrieben werden (%1)</translation>
     </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <source>Invert checks</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::TrackItem</name>

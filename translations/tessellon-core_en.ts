@@ -144,6 +144,26 @@
         <source>cannot be written (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert checks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::TrackItem</name>

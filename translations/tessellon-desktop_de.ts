@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Tessellon::Presentation::EditHistory</name>
+    <message>
+        <source>Check</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Edit the tag</source>
+        <translation>Tag bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::JoinerViewModel</name>
     <message>
         <source>the file does not exist</source>
@@ -234,6 +253,30 @@
         <source>Playlists</source>
         <translation>Wiedergabelisten</translation>
     </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Clear the tag</source>
+        <translation>Tag leeren</translation>
+    </message>
+    <message>
+        <source>Copy the tag</source>
+        <translation>Tag übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -249,6 +292,18 @@
         <source>Re-encoded to %1 when merged: %2</source>
         <extracomment>%1 is the format, as &quot;128 kbit/s, 44.1 kHz&quot;; %2 why the track is re-encoded.</extracomment>
         <translation>Wird beim Zusammenfügen in %1 neu kodiert: %2</translation>
+    </message>
+    <message>
+        <source>Filter by name, title, artist or album</source>
+        <translation>Nach Name, Titel, Interpret oder Album filtern</translation>
+    </message>
+    <message>
+        <source>Show only the tracks whose name, title, artist or album holds this text (Escape clears it). The merge still takes every checked track, shown or not.</source>
+        <translation>Nur die Titel zeigen, deren Name, Titel, Interpret oder Album diesen Text enthält (Escape leert ihn). Das Zusammenfügen nimmt weiterhin jeden ausgewählten Titel, ob gezeigt oder nicht.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -755,6 +810,26 @@
     <message>
         <source>automatic</source>
         <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the list or the output tag (Ctrl+Z)</source>
+        <translation>Die letzte Änderung der Liste oder des Ausgabe-Tags rückgängig machen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone (Ctrl+Shift+Z)</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen (Strg+Umschalt+Z)</translation>
     </message>
 </context>
 <context>

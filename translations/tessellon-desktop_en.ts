@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Tessellon::Presentation::EditHistory</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Tessellon::Presentation::JoinerViewModel</name>
     <message>
         <source>the file does not exist</source>
@@ -230,6 +249,30 @@
         <source>Playlists</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clear the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the tag</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -244,6 +287,18 @@
     <message>
         <source>Re-encoded to %1 when merged: %2</source>
         <extracomment>%1 is the format, as &quot;128 kbit/s, 44.1 kHz&quot;; %2 why the track is re-encoded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by name, title, artist or album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the tracks whose name, title, artist or album holds this text (Escape clears it). The merge still takes every checked track, shown or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -750,6 +805,26 @@
     </message>
     <message>
         <source>automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last change of the list or the output tag (Ctrl+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the change last undone (Ctrl+Shift+Z)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

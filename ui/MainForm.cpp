@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
@@ -31,6 +32,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -270,7 +272,7 @@ void MainForm::SetUpWindow(const MainFormLayout& layout) {
     setMenuWidget(ribbon_);
     // The list takes what the strip below it leaves; the user may move the line between them.
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(trackList_);
+    splitter->addWidget(BuildListPanel());
     splitter->addWidget(waveformPanel_);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
@@ -282,6 +284,64 @@ void MainForm::SetUpWindow(const MainFormLayout& layout) {
     Q_UNUSED(registered);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/Tessellon/Presentation/ui/WindowIcon.png")));
     trackList_->setAccessibleName(tr("Tracks"));
+}
+
+// The filter box over the list. Hidden rows stay rows of the view: the order shown, which the
+// merge follows, still holds every track.
+QWidget* MainForm::BuildListPanel() {
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    filterBox_ = new QLineEdit(panel);
+    filterBox_->setObjectName(QStringLiteral("Filter"));
+    filterBox_->setPlaceholderText(tr("Filter by name, title, artist or album"));
+    filterBox_->setToolTip(tr("Show only the tracks whose name, title, artist or album holds "
+                              "this text (Escape clears it). The merge still takes every checked "
+                              "track, shown or not."));
+    filterBox_->setAccessibleName(tr("Filter"));
+    filterBox_->setClearButtonEnabled(true);
+    auto* clear = new QAction(filterBox_);
+    clear->setShortcut(Qt::Key_Escape);
+    clear->setShortcutContext(Qt::WidgetShortcut);
+    connect(clear, &QAction::triggered, filterBox_, &QLineEdit::clear);
+    filterBox_->addAction(clear);
+    connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (JoinerViewModel* viewModel = ViewModel())
+            viewModel->SetFilterText(text);
+    });
+    viewer.WatchProperty(QStringLiteral("FilterText"), [this] { ApplyFilter(); });
+    // Rows that arrive or change are filtered once per turn of the event loop.
+    const auto later = [this] {
+        if (std::exchange(filterPending_, true))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            filterPending_ = false;
+            ApplyFilter();
+        });
+    };
+    QAbstractItemModel* rows = trackList_->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, later);
+    connect(rows, &QAbstractItemModel::dataChanged, this, later);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, later);
+    connect(rows, &QAbstractItemModel::modelReset, this, later);
+    column->addWidget(filterBox_);
+    column->addWidget(trackList_, 1);
+    return panel;
+}
+
+void MainForm::ApplyFilter() {
+    const JoinerViewModel* viewModel = ViewModel();
+    if (!viewModel)
+        return;
+    if (filterBox_->text() != viewModel->FilterText())
+        filterBox_->setText(viewModel->FilterText());
+    for (int row = 0; row < trackList_->RowCount(); ++row) {
+        const auto* track = qobject_cast<TrackItem*>(trackList_->RowItem(row));
+        const bool hidden = track && !viewModel->PassesFilter(*track);
+        if (trackList_->isRowHidden(row, {}) != hidden)
+            trackList_->setRowHidden(row, {}, hidden);
+    }
 }
 
 void MainForm::RestoreGeometry() {
@@ -406,9 +466,8 @@ void MainForm::MarkConvertedTracks() {
                              .arg(viewModel->ConversionTarget(),
                                   viewModel->ConversionReasons(track).join(QStringLiteral("; "))));
     }
-    trackList_->SetNotes(
-        MainFormColumn::BitRate, notes,
-        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
+    trackList_->SetNotes(MainFormColumn::BitRate, notes,
+                         QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -14,6 +14,8 @@ class QProgressBar;
 class QStatusBar;
 class QToolButton;
 
+class QLineEdit;
+
 namespace Corvane::Tessellon::Presentation {
 
 class Ribbon;
@@ -67,6 +69,8 @@ private:
     void BindShortcuts(const MainFormLayout& layout);
     QWidget* BuildWaveform(const MainFormLayout& layout);
     void SetUpWindow(const MainFormLayout& layout);
+    QWidget* BuildListPanel();
+    void ApplyFilter();
     void OnEditorShowing(QWidget* editor, QObject* row, int column);
     void FillGenres();
     void RestoreGeometry();
@@ -77,6 +81,8 @@ private:
 
     Ribbon* ribbon_;
     TreeViewAdv* trackList_;
+    QLineEdit* filterBox_ = nullptr;
+    bool filterPending_ = false;
     QToolButton* hintButton_;
     QMenu* contextMenu_;
     QStatusBar* statusStrip_;

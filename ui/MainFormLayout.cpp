@@ -157,7 +157,15 @@ RibbonTab ListTab(const SharedTexts& t) {
                Text::tr("Length of the merged file after trimming"), 80, 100,
                RibbonElementKind::TextBox, true)},
         true};
-    return {"ListTab", Text::tr("List"), {edit, merge, summary}};
+    const RibbonGroup history{
+        "History",
+        Text::tr("Changes"),
+        {Button("Undo", Text::tr("Undo"),
+                Text::tr("Undo the last change of the list or the output tag (Ctrl+Z)"),
+                Icon("Undo_16", "Undo_32")),
+         Button("Redo", Text::tr("Redo"), Text::tr("Redo the change last undone (Ctrl+Shift+Z)"),
+                Icon("Redo_16", "Redo_32"))}};
+    return {"ListTab", Text::tr("List"), {edit, merge, summary, history}};
 }
 
 RibbonTab TagTab() {
@@ -330,7 +338,9 @@ QList<CommandBindingRecord> Commands() {
             {"ContextPlay", "CommandPlay", true},
             {"ContextPlaySystem", "CommandPlayInSystemPlayer"},
             {"ContextProperties", "CommandShowFileProperties"},
-            {"ContextCopyTag", "CommandCopyTagFromSelectedItem"}};
+            {"ContextCopyTag", "CommandCopyTagFromSelectedItem"},
+            {"Undo", "CommandUndo"},
+            {"Redo", "CommandRedo"}};
 }
 
 QList<ValueBindingRecord> Values() {
@@ -363,14 +373,16 @@ QList<ShortcutRecord> Shortcuts() {
             {Qt::CTRL | Qt::Key_Up, "CommandMoveUp"},
             {Qt::CTRL | Qt::Key_Down, "CommandMoveDown"},
             {QKeySequence::Open, "CommandAddFiles", false},
-            {Qt::CTRL | Qt::Key_M, "CommandMerge", false}};
+            {Qt::CTRL | Qt::Key_M, "CommandMerge", false},
+            {Qt::CTRL | Qt::Key_Z, "CommandUndo", false},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "CommandRedo", false}};
 }
 
 WaveformLayout Waveform() {
     return {
         {{"PlayFromStartMark", Text::tr("Play from start mark"),
-          Text::tr("Play the selected track from its start time"),
-          Icon("ControlPlay16", {}), "CommandPlayFromStartMark"},
+          Text::tr("Play the selected track from its start time"), Icon("ControlPlay16", {}),
+          "CommandPlayFromStartMark"},
          {"PlayEnd", Text::tr("Play the end"),
           Text::tr("Play the last five seconds before the selected track's end time"),
           Icon("ControlPlay16", {}), "CommandPlayEnd"},

@@ -2,6 +2,7 @@
 #include "workspace/JoinerViewModel.h"
 
 #include "shell/Properties/Settings.h"
+#include "workspace/EditHistory.h"
 #include "workspace/PeakCache.h"
 #include "workspace/PreviewPlayer.h"
 
@@ -25,6 +26,7 @@ JoinerViewModel::JoinerViewModel(QObject* parent) : CheckableItemsViewModelBase(
             &JoinerViewModel::ScheduleFollowUp);
     UpdatePlayStopVisibility();
     SetUpWaveform();
+    SetUpHistory();
 }
 
 JoinerViewModel::~JoinerViewModel() = default;

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace Corvane::Tessellon::Presentation {
 
+class EditHistory;
 class PeakCache;
 class PreviewPlayer;
 
@@ -70,6 +71,9 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandPlayEnd READ CommandPlayEnd CONSTANT)
     Q_PROPERTY(Command* CommandSetStartHere READ CommandSetStartHere CONSTANT)
     Q_PROPERTY(Command* CommandSetEndHere READ CommandSetEndHere CONSTANT)
+    Q_PROPERTY(Command* CommandUndo READ CommandUndo CONSTANT)
+    Q_PROPERTY(QString FilterText READ FilterText WRITE SetFilterText)
+    Q_PROPERTY(Command* CommandRedo READ CommandRedo CONSTANT)
 
 public:
     explicit JoinerViewModel(QObject* parent = nullptr);
@@ -203,12 +207,25 @@ public:
     Command* CommandSetEndHere();
     PeakCache& Peaks() const { return *peakCache_; }
 
+    // Undo and redo of removals, clears, moves, checks, trims and the output tag's fields.
+    EditHistory& History() const { return *history_; }
+    Command* CommandUndo();
+    Command* CommandRedo();
+
+    // The rows shown narrow to the tracks whose name, title, artist or album holds the filter's
+    // text, in any case. The filter changes what is shown, never what a merge or an export takes.
+    QString FilterText() const { return filterText_; }
+    void SetFilterText(const QString& value);
+    bool PassesFilter(const TrackItem& track) const;
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
     QString GetItemFilePath(TrackItem* item) const override;
     void LaunchFile(const QString& path) override;
     void OnClosing() override;
+    void RemoveItems(const QList<QObject*>& items, bool all) override;
+    void EditItems(const QString& name, const std::function<void()>& edit) override;
 
 private:
     // What a checked track adds to the summary.
@@ -271,6 +288,7 @@ private:
     void FollowPlayPosition();
     void SetTrimHere(bool start);
     bool HasWaveformTrack_CanExecute() const { return waveformTrack_ != nullptr; }
+    void SetUpHistory();
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -342,6 +360,11 @@ private:
     Command* commandPlayEnd_ = nullptr;
     Command* commandSetStartHere_ = nullptr;
     Command* commandSetEndHere_ = nullptr;
+
+    std::unique_ptr<EditHistory> history_;
+    Command* commandUndo_ = nullptr;
+    Command* commandRedo_ = nullptr;
+    QString filterText_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

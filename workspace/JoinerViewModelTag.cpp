@@ -2,6 +2,7 @@
 #include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
 #include "platform/tags/OutputTagReader.h"
+#include "workspace/EditHistory.h"
 #include "workspace/JoinerViewModel.h"
 
 #include <QTimer>
@@ -23,8 +24,9 @@ void JoinerViewModel::ScheduleFollowUp() {
     QTimer::singleShot(0, this, [this] {
         followPending_ = false;
         const QList<TrackItem*> checked = SortedCheckedItems();
+        // Follows the list: an undo of the list's change brings it back.
         if (autoTag_ && !checked.isEmpty())
-            CopyTagFrom(*checked.front());
+            history_->Unrecorded([&] { CopyTagFrom(*checked.front()); });
         CheckConversions(checked);
     });
 }
@@ -142,15 +144,17 @@ void JoinerViewModel::CopyTagFromFile() {
 Command* JoinerViewModel::CommandClearTag() {
     return LazyCommand(commandClearTag_, [this] {
         return CreateCommand(
-            tr("Clear Tag"), [this] { ClearTag(); }, nullptr, CommandDispatchMode::Immediate,
-            CommandStateUpdateMode::OnOwnerChange);
+            tr("Clear Tag"),
+            [this] { history_->Record(tr("Clear the tag"), [this] { ClearTag(); }); }, nullptr,
+            CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
     });
 }
 
 Command* JoinerViewModel::CommandCopyTagFromSelectedItem() {
     return LazyCommand(commandCopyTagFromSelectedItem_, [this] {
         return CreateCommand(
-            tr("Copy Tag from Selected Track"), [this] { CopyTagFromSelectedItem(); },
+            tr("Copy Tag from Selected Track"),
+            [this] { history_->Record(tr("Copy the tag"), [this] { CopyTagFromSelectedItem(); }); },
             [this] { return HasSelectedItem_CanExecute(); });
     });
 }
@@ -158,8 +162,9 @@ Command* JoinerViewModel::CommandCopyTagFromSelectedItem() {
 Command* JoinerViewModel::CommandCopyTagFromFile() {
     return LazyCommand(commandCopyTagFromFile_, [this] {
         return CreateCommand(
-            tr("Copy Tag from File"), [this] { CopyTagFromFile(); }, nullptr,
-            CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+            tr("Copy Tag from File"),
+            [this] { history_->Record(tr("Copy the tag"), [this] { CopyTagFromFile(); }); },
+            nullptr, CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
     });
 }
 

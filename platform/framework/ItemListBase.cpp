@@ -43,6 +43,14 @@ void ItemListBase::InsertObjects(int index, const QList<QObject*>& items) {
 }
 
 void ItemListBase::RemoveObjects(const QList<QObject*>& items) {
+    qDeleteAll(TakeObjects(items));
+}
+
+void ItemListBase::Clear() {
+    qDeleteAll(TakeAll());
+}
+
+QList<QObject*> ItemListBase::TakeObjects(const QList<QObject*>& items) {
     const QSet<QObject*> doomed(items.begin(), items.end());
     QList<QObject*> removed;
     int first = -1;
@@ -53,20 +61,25 @@ void ItemListBase::RemoveObjects(const QList<QObject*>& items) {
         removed << items_[i];
     }
     if (removed.isEmpty())
-        return;
+        return {};
     items_.removeIf([&](QObject* item) { return doomed.contains(item); });
-    for (QObject* item : removed)
-        disconnect(item, nullptr, this, nullptr);
+    Release(removed);
     emit ListChanged(Args(ListChangedType::ItemsRemoved, first, removed));
-    qDeleteAll(removed);
+    return removed;
 }
 
-void ItemListBase::Clear() {
+QList<QObject*> ItemListBase::TakeAll() {
     const QList<QObject*> removed = std::exchange(items_, {});
-    for (QObject* item : removed)
-        disconnect(item, nullptr, this, nullptr);
+    Release(removed);
     emit ListChanged(Args(ListChangedType::Reset));
-    qDeleteAll(removed);
+    return removed;
+}
+
+void ItemListBase::Release(const QList<QObject*>& items) {
+    for (QObject* item : items) {
+        disconnect(item, nullptr, this, nullptr);
+        item->setParent(nullptr);
+    }
 }
 
 void ItemListBase::Move(int from, int to) {

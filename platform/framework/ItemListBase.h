@@ -29,6 +29,10 @@ public:
     // Removes and destroys the items that are in the list, after one ListChanged.
     void RemoveObjects(const QList<QObject*>& items);
     void Clear();
+    // Remove as RemoveObjects and Clear do, but hand the items, in list order and without a
+    // parent, to the caller, who owns them from then on.
+    QList<QObject*> TakeObjects(const QList<QObject*>& items);
+    QList<QObject*> TakeAll();
     void Move(int from, int to);
 
 signals:
@@ -36,6 +40,7 @@ signals:
 
 private:
     void Adopt(QObject* item);
+    void Release(const QList<QObject*>& items);
 
     QList<QObject*> items_;
 };

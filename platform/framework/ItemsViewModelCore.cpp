@@ -147,6 +147,17 @@ void ItemsViewModelCore::LaunchFile(const QString& path) {
     ShellService::OpenDocument(path);
 }
 
+void ItemsViewModelCore::RemoveItems(const QList<QObject*>& items, bool all) {
+    if (all)
+        list_->Clear();
+    else
+        list_->RemoveObjects(items);
+}
+
+void ItemsViewModelCore::EditItems(const QString&, const std::function<void()>& edit) {
+    edit();
+}
+
 void ItemsViewModelCore::ShowSelectedInFolder(const QString& path) {
     ExplorerService::SelectFile(path);
 }
@@ -173,7 +184,7 @@ Command* ItemsViewModelCore::MakeOpenCommand(const QString& text,
 Command* ItemsViewModelCore::CommandRemove() {
     return LazyCommand(commandRemove_, [this] {
         return CreateCommand(
-            tr("Remove"), [this] { list_->RemoveObjects(selected_); },
+            tr("Remove"), [this] { RemoveItems(selected_, false); },
             [this] { return HasSelectedItem_CanExecute(); });
     });
 }
@@ -181,21 +192,24 @@ Command* ItemsViewModelCore::CommandRemove() {
 Command* ItemsViewModelCore::CommandClear() {
     return LazyCommand(commandClear_, [this] {
         return CreateCommand(
-            tr("Clear"), [this] { list_->Clear(); }, [this] { return HasItems_CanExecute(); });
+            tr("Clear"), [this] { RemoveItems(list_->Objects(), true); },
+            [this] { return HasItems_CanExecute(); });
     });
 }
 
 Command* ItemsViewModelCore::CommandMoveUp() {
     return LazyCommand(commandMoveUp_, [this] {
         return CreateCommand(
-            tr("Move Up"), [this] { MoveSelected(-1); }, [this] { return CanMove(-1); });
+            tr("Move Up"), [this] { EditItems(tr("Move up"), [this] { MoveSelected(-1); }); },
+            [this] { return CanMove(-1); });
     });
 }
 
 Command* ItemsViewModelCore::CommandMoveDown() {
     return LazyCommand(commandMoveDown_, [this] {
         return CreateCommand(
-            tr("Move Down"), [this] { MoveSelected(1); }, [this] { return CanMove(1); });
+            tr("Move Down"), [this] { EditItems(tr("Move down"), [this] { MoveSelected(1); }); },
+            [this] { return CanMove(1); });
     });
 }
 
@@ -232,7 +246,8 @@ Command* ItemsViewModelCore::CommandExportThird() {
 Command* ItemsViewModelCore::CommandSelectionFirst() {
     return LazyCommand(commandSelectionFirst_, [this] {
         return CreateCommand(
-            tr("Check All"), [this] { SetChecks(CheckAll); },
+            tr("Check All"),
+            [this] { EditItems(tr("Check all"), [this] { SetChecks(CheckAll); }); },
             [this] { return HasItems_CanExecute(); });
     });
 }
@@ -240,7 +255,8 @@ Command* ItemsViewModelCore::CommandSelectionFirst() {
 Command* ItemsViewModelCore::CommandSelectionSecond() {
     return LazyCommand(commandSelectionSecond_, [this] {
         return CreateCommand(
-            tr("Check None"), [this] { SetChecks(CheckNone); },
+            tr("Check None"),
+            [this] { EditItems(tr("Uncheck all"), [this] { SetChecks(CheckNone); }); },
             [this] { return HasItems_CanExecute(); });
     });
 }
@@ -248,7 +264,8 @@ Command* ItemsViewModelCore::CommandSelectionSecond() {
 Command* ItemsViewModelCore::CommandSelectionThird() {
     return LazyCommand(commandSelectionThird_, [this] {
         return CreateCommand(
-            tr("Invert Checks"), [this] { SetChecks(InvertChecks); },
+            tr("Invert Checks"),
+            [this] { EditItems(tr("Invert checks"), [this] { SetChecks(InvertChecks); }); },
             [this] { return HasItems_CanExecute(); });
     });
 }

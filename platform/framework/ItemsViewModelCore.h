@@ -5,6 +5,7 @@
 #include "platform/framework/ViewModelBase.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 namespace Corvane::Tessellon::Presentation {
@@ -70,6 +71,10 @@ protected:
     virtual QList<QObject*> SortedObjects() const = 0;
     // Opens a file with the program the system associates with it.
     virtual void LaunchFile(const QString& path);
+    // What the list commands change, for a view model that keeps it to undo: the removal of
+    // items (all of them for a clear), and a move or a change of checks as one named edit.
+    virtual void RemoveItems(const QList<QObject*>& items, bool all);
+    virtual void EditItems(const QString& name, const std::function<void()>& edit);
 
 private:
     void OnListChanged(const ListChangedEventArgs& args);

@@ -111,8 +111,10 @@ QList<QObject*> TreeViewAdv::SelectedItems() const {
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QList<QObject*> result;
+    // A row hidden by a filter is not acted on, though a select-all took it.
     for (const QModelIndex& index : std::as_const(rows))
-        result.append(ItemOf(index));
+        if (!isRowHidden(index.row(), index.parent()))
+            result.append(ItemOf(index));
     return result;
 }
 

@@ -39,13 +39,14 @@ PLAY_BUTTON, PLAY_AREA = (511, 57), (490, 30, 42, 64)
 CHECKS_BUTTON = (667, 60)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
-BITRATE_HEADER = (610, 126)
+BITRATE_HEADER = (610, 152)
 NAME, LENGTH, START, BITRATE, TITLE, ARTIST = 60, 190, 294, 610, 716, 816
 LIST_MIDDLE = (488, 330)
+FILTER_BOX = (300, 130)
 
 
 def row(i, x=60):
-    return (x, 146 + 22 * i)
+    return (x, 172 + 22 * i)
 
 
 class Fixtures:
@@ -838,6 +839,47 @@ def the_command_line_names_what_it_cannot_add(r):
     r.close_main()
 
 
+def a_removal_undoes_and_redoes(r):
+    """Delete and Ctrl+Z give back the same track in its place; Ctrl+Shift+Z removes it again."""
+    one, two = r.files.good1(), r.files.good2()
+    r.start(one, two)
+    r.wait_loaded()
+    r.main.click(*row(0))
+    r.d.key("Delete")
+    wait_for("one row", lambda: r.field(TOTAL_TIME) == "0:00:04.049")
+    r.shot("undo-removed", r.main)
+    r.d.key("ctrl+z")
+    wait_for("both rows back", lambda: r.field(TOTAL_TIME) == "0:00:07.079")
+    r.shot("undo-restored", r.main)
+    r.d.key("ctrl+shift+z")
+    wait_for("removed again", lambda: r.field(TOTAL_TIME) == "0:00:04.049")
+    r.d.key("ctrl+z")
+    wait_for("back again", lambda: r.field(TOTAL_TIME) == "0:00:07.079")
+    r.close_main()
+
+
+def the_filter_narrows_the_rows_but_not_the_merge(r):
+    """Typing in the filter hides the rows that do not match; Escape shows them all again; a merge
+    while rows are hidden still takes every checked track."""
+    one, two = r.files.good1(), r.files.good2()
+    r.start(one, two)
+    r.wait_loaded()
+    r.main.click(*FILTER_BOX)
+    r.d.type("second")
+    time.sleep(0.5)
+    r.shot("filter-narrowed", r.main)
+    output = r.path("filtered.mp3")
+    r.merge_to(output)
+    r.message()
+    r.answer()
+    close_enough(probe(output)[0], 7.079, 0.1)
+    r.main.click(*FILTER_BOX)
+    r.d.key("Escape")
+    time.sleep(0.5)
+    r.shot("filter-cleared", r.main)
+    r.close_main()
+
+
 SCENARIOS = {f.__name__: f for f in (
     bad_files_do_not_lock_the_window, a_trim_is_typed, typed_times_read_as_seconds,
     fifteen_in_a_start_cell_then_merge, the_hint_stays_off_a_full_list,
@@ -848,7 +890,8 @@ SCENARIOS = {f.__name__: f for f in (
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
     long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
     opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use,
-    the_command_line_names_what_it_cannot_add)}
+    the_command_line_names_what_it_cannot_add, a_removal_undoes_and_redoes,
+    the_filter_narrows_the_rows_but_not_the_merge)}
 WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}

@@ -54,11 +54,11 @@ xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 977 574
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-# Select the track: its row lies below the ribbon (115) and the header. The first click may only
+# Select the track: its row lies below the ribbon (115), the filter box (26) and the header. The first click may only
 # bring the window forward.
 xdotool windowactivate --sync "$window"
 sleep 1
-xdotool mousemove --window "$window" 60 $((115 + 22 + 9)) click 1
+xdotool mousemove --window "$window" 60 $((115 + 26 + 22 + 9)) click 1
 sleep 0.5
 # The start handle stands at the wave's left end, 12 pixels in; the wave is below the ruler, above
 # the panel's margin and the status strip.
@@ -69,7 +69,7 @@ xdotool mouseup 1
 sleep 0.5
 
 # The Start cell as the list shows it: to the cell, open its editor, copy its text.
-xdotool mousemove --window "$window" 60 $((115 + 22 + 9)) click 1
+xdotool mousemove --window "$window" 60 $((115 + 26 + 22 + 9)) click 1
 xdotool key Right Right F2
 sleep 0.3
 xdotool key ctrl+a ctrl+c Escape
