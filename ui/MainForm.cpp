@@ -52,6 +52,7 @@ namespace {
 constexpr QSize ClientSize(977, 574);
 const QString GeometryKey = QStringLiteral("MainForm/Geometry");
 const QString ColumnWidthsKey = QStringLiteral("MainForm/ColumnWidths");
+const QString UserColumnsKey = QStringLiteral("MainForm/UserSizedColumns");
 constexpr int WindowStep = 32;
 // What a window manager's frame may add on each side, beside the title bar.
 constexpr int FrameBorder = 4;
@@ -101,8 +102,6 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     // A trim that keeps nothing is shown where it was typed: its row is red, with the reason.
     trackList_->ListModel().SetProblemProperty(QStringLiteral("TrimProblem"));
     RestoreGeometry();
-    connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
-            &MainForm::FitColumns);
 }
 
 MainForm::~MainForm() = default;
@@ -297,11 +296,14 @@ void MainForm::RestoreGeometry() {
         move(pos() + QPoint(WindowStep, WindowStep) * slot);
     FitToScreen();
     const QVariantList widths = settings.value(ColumnWidthsKey).toList();
-    columnsFitted_ = !widths.isEmpty();
     QHeaderView* header = trackList_->header();
     for (int c = 0; c < widths.size() && c < header->count(); ++c)
         if (const int width = widths.at(c).toInt(); width > 0)
             header->resizeSection(c, width);
+    QList<int> userSized;
+    for (const QVariant& column : settings.value(UserColumnsKey).toList())
+        userSized << column.toInt();
+    trackList_->SetUserSizedColumns(userSized);
 }
 
 // The window, its title bar with it, opens inside the screen's available area however large
@@ -338,15 +340,6 @@ int MainForm::TakeWindowSlot() {
     return 0;
 }
 
-// Once, when the first tracks come and the user has no widths of their own: no column cuts
-// what its first rows show.
-void MainForm::FitColumns() {
-    if (columnsFitted_ || trackList_->RowCount() == 0)
-        return;
-    columnsFitted_ = true;
-    trackList_->WidenColumnsToContents();
-}
-
 void MainForm::SaveGeometry() const {
     QSettings settings = WindowSettings();
     settings.setValue(GeometryKey, saveGeometry());
@@ -355,6 +348,10 @@ void MainForm::SaveGeometry() const {
     for (int c = 0; c < header->count(); ++c)
         widths << header->sectionSize(c);
     settings.setValue(ColumnWidthsKey, widths);
+    QVariantList userSized;
+    for (const int column : trackList_->UserSizedColumns())
+        userSized << column;
+    settings.setValue(UserColumnsKey, userSized);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

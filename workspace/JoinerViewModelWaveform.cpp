@@ -35,7 +35,9 @@ void JoinerViewModel::OnWaveformListChanged(const ListChangedEventArgs& args) {
             peakCache_->Drop(item);
     else if (args.Type == ListChangedType::Reset)
         peakCache_->Retain(Items().Objects());
-    else if (args.Type == ListChangedType::ItemChanged && waveformTrack_ && !selectedPeaks_ &&
+    else if ((args.Type == ListChangedType::ItemChanged ||
+              args.Type == ListChangedType::ItemsChanged) &&
+             waveformTrack_ && !selectedPeaks_ &&
              args.PropertyName == QLatin1String("Frames") && args.Items.contains(waveformTrack_))
         ShowWalkedPeaks();
 }

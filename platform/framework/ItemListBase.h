@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariant>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -30,6 +31,9 @@ public:
     void RemoveObjects(const QList<QObject*>& items);
     void Clear();
     void Move(int from, int to);
+    // Sets a property of every item, then raises one ItemsChanged for the items it changed
+    // instead of an ItemChanged for each.
+    void SetEveryProperty(const QByteArray& name, const QVariant& value);
 
 signals:
     void ListChanged(const ListChangedEventArgs& args);
@@ -38,6 +42,9 @@ private:
     void Adopt(QObject* item);
 
     QList<QObject*> items_;
+    // While SetEveryProperty runs: its property, and the items it changed so far.
+    QString batchProperty_;
+    QList<QObject*> batchChanged_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

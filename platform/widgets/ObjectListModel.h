@@ -39,6 +39,7 @@ public:
     int CheckColumn() const;
     // Checked, unchecked or partially checked over all rows of the check column.
     Qt::CheckState AllCheckState() const;
+    // Sets every row's check as one change: one dataChanged over the check column.
     void SetAllChecked(bool checked);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -71,6 +72,7 @@ private:
     QList<QObject*> items_;
     QHash<const QObject*, int> rows_;
     mutable int checkedCount_ = -1; // -1: to be counted
+    QString bulkProperty_;          // set on every row by SetAllChecked, told of once
 };
 
 } // namespace Corvane::Tessellon::Presentation

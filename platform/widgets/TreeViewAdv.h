@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
+#include <QSet>
 #include <QTreeView>
 
 class QSortFilterProxyModel;
@@ -53,8 +54,11 @@ public:
     // Shown centred over the list, with a margin, while it has no rows; the view takes it.
     void SetEmptyListControl(QWidget* control);
     void SetHorizontalGridLines(bool on);
-    // Columns narrower than what their rows show grow to it.
-    void WidenColumnsToContents();
+    // Columns grow to what their rows show as rows arrive and cells change, until the user sets
+    // a column's width (by dragging or double-clicking its header's edge).
+    QList<int> UserSizedColumns() const;
+    // Restores the columns whose widths the user set; fitting leaves them as they are.
+    void SetUserSizedColumns(const QList<int>& columns);
     // The row of item has icon before its first cell (the track that plays, say); none marks no
     // row.
     void SetMarkedItem(QObject* item, const QIcon& icon = {});
@@ -99,6 +103,7 @@ protected:
 
 private:
     void RefreshLook();
+    void FitColumns(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void UpdateEmptyListControl();
     void UpdateDropPosition(const QPoint& position);
     void ToggleSelectedChecks();
@@ -115,6 +120,8 @@ private:
     QHash<const QObject*, QString> notes_;
     QIcon noteIcon_;
     TreeLook look_;
+    QSet<int> userSized_;
+    bool fitting_ = false; // a resize is the fit's, not the user's
     bool gridLines_ = false;
     bool dragOver_ = false;
     bool dragAccepted_ = false;
