@@ -94,6 +94,10 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
             viewModel->OnShownOrderChanged();
     });
     connect(waveform_, &WaveformStrip::PositionClicked, this, &MainForm::OnWaveformClicked);
+    connect(waveform_, &WaveformStrip::PauseToggled, this, [this] {
+        if (JoinerViewModel* viewModel = ViewModel())
+            viewModel->TogglePause();
+    });
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });

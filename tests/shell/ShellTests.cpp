@@ -93,6 +93,8 @@ TEST(Resources, EveryImageIsAnRgbaPngOfItsSize) {
         {Resources::Merge_32, 32},
         {Resources::ControlPlay16, 16},
         {Resources::ControlPlay32, 32},
+        {Resources::Pause_16, 16},
+        {Resources::Pause_32, 32},
         {Resources::Stop_16, 16},
         {Resources::Stop_32, 32},
         {Resources::Open_16, 16},
