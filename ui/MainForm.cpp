@@ -130,6 +130,8 @@ void MainForm::BuildLayout(const MainFormLayout& layout) {
 
 void MainForm::BuildStatusStrip(const MainFormLayout& layout) {
     statusStrip_->setSizeGripEnabled(true);
+    statusStrip_->setAccessibleName(tr("Status bar"));
+    treeStatus_->setAccessibleName(tr("Tracks and selection"));
     progressBar_->setRange(0, 0); // back and forth while busy
     progressBar_->setFixedSize(100, 17);
     progressBar_->setTextVisible(false);
@@ -278,6 +280,8 @@ void MainForm::SetUpWindow(const MainFormLayout& layout) {
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
+    splitter->setAccessibleName(tr("Track list and waveform"));
+    splitter->handle(1)->setAccessibleName(tr("Divider between the track list and the waveform"));
     setCentralWidget(splitter);
     setStatusBar(statusStrip_);
     setWindowTitle(layout.title);
@@ -388,7 +392,8 @@ void MainForm::MarkPlayingRow() {
     JoinerViewModel* viewModel = ViewModel();
     trackList_->SetMarkedItem(
         viewModel ? viewModel->PlayingItem() : nullptr,
-        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))),
+        tr("Playing"));
 }
 
 void MainForm::OnWaveformClicked(TimeSpan at) {

@@ -99,6 +99,10 @@ QVariant ObjectListModel::data(const QModelIndex& index, int role) const {
     const TreeColumn& column = columns_.at(index.column());
     if (role == ItemRole)
         return QVariant::fromValue(item);
+    if (role == Qt::AccessibleDescriptionRole) {
+        const QString description = describer_ ? describer_(item, index.column()) : QString();
+        return description.isEmpty() ? QVariant() : description;
+    }
     if (role == ProblemRole || role == Qt::ToolTipRole) {
         const QString problem = ProblemOf(item);
         return problem.isEmpty() ? QVariant() : problem;

@@ -88,6 +88,14 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
             [this](int column) { userSized_.insert(column); });
     connect(&TreeRendering::Current(), &TreeRendering::Changed, this, &TreeViewAdv::RefreshLook);
     RefreshLook();
+    model_->SetDescriber([this](const QObject* item, int column) {
+        QStringList marks;
+        if (item == markedItem_ && !markDescription_.isEmpty())
+            marks << markDescription_;
+        if (column == noteColumn_ && notes_.contains(item))
+            marks << notes_.value(item);
+        return marks.join(QStringLiteral("; "));
+    });
 }
 
 void TreeViewAdv::SetItems(ObjectListSource* items) {
@@ -304,9 +312,10 @@ void TreeViewAdv::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
-void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon) {
+void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon, const QString& description) {
     markedItem_ = item;
     markIcon_ = icon;
+    markDescription_ = description;
     viewport()->update();
 }
 

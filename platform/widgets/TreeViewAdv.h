@@ -59,10 +59,11 @@ public:
     QList<int> UserSizedColumns() const;
     // Restores the columns whose widths the user set; fitting leaves them as they are.
     void SetUserSizedColumns(const QList<int>& columns);
-    // The row of item has icon before its first cell (the track that plays, say); none marks no
-    // row.
-    void SetMarkedItem(QObject* item, const QIcon& icon = {});
-    // The items' cells of column show icon, and their note as the tool tip.
+    // The row of item has icon before its first cell (the track that plays, say), and its cells
+    // say description to a screen reader; none marks no row.
+    void SetMarkedItem(QObject* item, const QIcon& icon = {}, const QString& description = {});
+    // The items' cells of column show icon, and their note as the tool tip and the accessible
+    // description.
     void SetNotes(int column, const QHash<const QObject*, QString>& notes, const QIcon& icon);
     int NoteColumn() const { return noteColumn_; }
     QString NoteOf(const QObject* item) const { return notes_.value(item); }
@@ -116,6 +117,7 @@ private:
     QPointer<QWidget> emptyListControl_;
     QPointer<QObject> markedItem_;
     QIcon markIcon_;
+    QString markDescription_;
     int noteColumn_ = -1;
     QHash<const QObject*, QString> notes_;
     QIcon noteIcon_;
