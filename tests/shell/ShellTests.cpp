@@ -121,7 +121,7 @@ TEST(Resources, EveryImageIsAnRgbaPngOfItsSize) {
         {Resources::Wait_16, 16},
         {Resources::Cross_16, 16},
     };
-    ASSERT_EQ(std::size(images), 44u);
+    ASSERT_EQ(std::size(images), 46u);
     for (const auto& [image, size] : images) {
         const QImage loaded = image();
         EXPECT_EQ(loaded.size(), QSize(size, size));
