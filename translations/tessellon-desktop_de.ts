@@ -277,6 +277,10 @@
         <source>Copy the tag</source>
         <translation>Tag übernehmen</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -305,12 +309,40 @@
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Tracks and selection</source>
+        <translation>Titel und Auswahl</translation>
+    </message>
+    <message>
+        <source>Track list and waveform</source>
+        <translation>Titelliste und Wellenform</translation>
+    </message>
+    <message>
+        <source>Divider between the track list and the waveform</source>
+        <translation>Trenner zwischen Titelliste und Wellenform</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Wird abgespielt</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>
     <message>
         <source>Ribbon</source>
         <translation>Menüband</translation>
+    </message>
+    <message>
+        <source>Scroll the ribbon left</source>
+        <translation>Menüband nach links rollen</translation>
+    </message>
+    <message>
+        <source>Scroll the ribbon right</source>
+        <translation>Menüband nach rechts rollen</translation>
     </message>
 </context>
 <context>
@@ -331,10 +363,6 @@
         <translation>Wellenform</translation>
     </message>
     <message>
-        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there.</source>
-        <translation>Die Wellenform des ausgewählten Titels mit ihren Griffen für Start und Ende. Ziehen Sie einen Griff, oder wählen Sie mit S oder E einen aus und verschieben Sie ihn mit Links oder Rechts um einen Frame, mit Umschalt um eine Sekunde. Ein Klick an eine andere Stelle spielt von dort ab.</translation>
-    </message>
-    <message>
         <source>Select a track to see its waveform</source>
         <translation>Wählen Sie einen Titel aus, um seine Wellenform zu sehen</translation>
     </message>
@@ -345,6 +373,10 @@
     <message>
         <source>Decoding stopped here</source>
         <translation>Hier endete das Dekodieren</translation>
+    </message>
+    <message>
+        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there; Space pauses and resumes.</source>
+        <translation>Die Wellenform des ausgewählten Titels mit ihren Griffen für Start und Ende. Ziehen Sie einen Griff, oder wählen Sie mit S oder E einen aus und verschieben Sie ihn mit Links oder Rechts um einen Frame, mit Umschalt um eine Sekunde. Ein Klick an eine andere Stelle spielt von dort ab; die Leertaste hält an und setzt fort.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +862,10 @@
     <message>
         <source>Redo the change last undone (Ctrl+Shift+Z)</source>
         <translation>Die zuletzt rückgängig gemachte Änderung wiederholen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Pause the preview; Play goes on from there (Space in the waveform)</source>
+        <translation>Die Vorschau anhalten; Abspielen setzt dort fort (Leertaste in der Wellenform)</translation>
     </message>
 </context>
 <context>

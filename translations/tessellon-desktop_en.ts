@@ -273,6 +273,10 @@
         <source>Copy the tag</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -301,11 +305,39 @@
         <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks and selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track list and waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the track list and the waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>
     <message>
         <source>Ribbon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the ribbon left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the ribbon right</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -327,10 +359,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select a track to see its waveform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -340,6 +368,10 @@
     </message>
     <message>
         <source>Decoding stopped here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there; Space pauses and resumes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -825,6 +857,10 @@
     </message>
     <message>
         <source>Redo the change last undone (Ctrl+Shift+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the preview; Play goes on from there (Space in the waveform)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -54,6 +54,7 @@ namespace {
 constexpr QSize ClientSize(977, 574);
 const QString GeometryKey = QStringLiteral("MainForm/Geometry");
 const QString ColumnWidthsKey = QStringLiteral("MainForm/ColumnWidths");
+const QString UserColumnsKey = QStringLiteral("MainForm/UserSizedColumns");
 constexpr int WindowStep = 32;
 // What a window manager's frame may add on each side, beside the title bar.
 constexpr int FrameBorder = 4;
@@ -95,6 +96,10 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
             viewModel->OnShownOrderChanged();
     });
     connect(waveform_, &WaveformStrip::PositionClicked, this, &MainForm::OnWaveformClicked);
+    connect(waveform_, &WaveformStrip::PauseToggled, this, [this] {
+        if (JoinerViewModel* viewModel = ViewModel())
+            viewModel->TogglePause();
+    });
     FillGenres();
     viewer.WatchProperty(QStringLiteral("AutoTag"), [this] { UpdateTagPanel(); });
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
@@ -103,8 +108,6 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     // A trim that keeps nothing is shown where it was typed: its row is red, with the reason.
     trackList_->ListModel().SetProblemProperty(QStringLiteral("TrimProblem"));
     RestoreGeometry();
-    connect(&trackList_->ListModel(), &QAbstractItemModel::rowsInserted, this,
-            &MainForm::FitColumns);
 }
 
 MainForm::~MainForm() = default;
@@ -129,6 +132,8 @@ void MainForm::BuildLayout(const MainFormLayout& layout) {
 
 void MainForm::BuildStatusStrip(const MainFormLayout& layout) {
     statusStrip_->setSizeGripEnabled(true);
+    statusStrip_->setAccessibleName(tr("Status bar"));
+    treeStatus_->setAccessibleName(tr("Tracks and selection"));
     progressBar_->setRange(0, 0); // back and forth while busy
     progressBar_->setFixedSize(100, 17);
     progressBar_->setTextVisible(false);
@@ -277,6 +282,8 @@ void MainForm::SetUpWindow(const MainFormLayout& layout) {
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
+    splitter->setAccessibleName(tr("Track list and waveform"));
+    splitter->handle(1)->setAccessibleName(tr("Divider between the track list and the waveform"));
     setCentralWidget(splitter);
     setStatusBar(statusStrip_);
     setWindowTitle(layout.title);
@@ -357,11 +364,14 @@ void MainForm::RestoreGeometry() {
         move(pos() + QPoint(WindowStep, WindowStep) * slot);
     FitToScreen();
     const QVariantList widths = settings.value(ColumnWidthsKey).toList();
-    columnsFitted_ = !widths.isEmpty();
     QHeaderView* header = trackList_->header();
     for (int c = 0; c < widths.size() && c < header->count(); ++c)
         if (const int width = widths.at(c).toInt(); width > 0)
             header->resizeSection(c, width);
+    QList<int> userSized;
+    for (const QVariant& column : settings.value(UserColumnsKey).toList())
+        userSized << column.toInt();
+    trackList_->SetUserSizedColumns(userSized);
 }
 
 // The window, its title bar with it, opens inside the screen's available area however large
@@ -398,15 +408,6 @@ int MainForm::TakeWindowSlot() {
     return 0;
 }
 
-// Once, when the first tracks come and the user has no widths of their own: no column cuts
-// what its first rows show.
-void MainForm::FitColumns() {
-    if (columnsFitted_ || trackList_->RowCount() == 0)
-        return;
-    columnsFitted_ = true;
-    trackList_->WidenColumnsToContents();
-}
-
 void MainForm::SaveGeometry() const {
     QSettings settings = WindowSettings();
     settings.setValue(GeometryKey, saveGeometry());
@@ -415,6 +416,10 @@ void MainForm::SaveGeometry() const {
     for (int c = 0; c < header->count(); ++c)
         widths << header->sectionSize(c);
     settings.setValue(ColumnWidthsKey, widths);
+    QVariantList userSized;
+    for (const int column : trackList_->UserSizedColumns())
+        userSized << column;
+    settings.setValue(UserColumnsKey, userSized);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -447,7 +452,8 @@ void MainForm::MarkPlayingRow() {
     JoinerViewModel* viewModel = ViewModel();
     trackList_->SetMarkedItem(
         viewModel ? viewModel->PlayingItem() : nullptr,
-        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))));
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("ControlPlay16")))),
+        tr("Playing"));
 }
 
 void MainForm::OnWaveformClicked(TimeSpan at) {

@@ -76,7 +76,6 @@ private:
     void RestoreGeometry();
     void FitToScreen();
     int TakeWindowSlot();
-    void FitColumns();
     void SaveGeometry() const;
 
     Ribbon* ribbon_;
@@ -89,7 +88,6 @@ private:
     QProgressBar* progressBar_;
     TreeStatusItem* treeStatus_;
     std::unique_ptr<QLockFile> windowSlot_;
-    bool columnsFitted_ = false;
     // Made by BuildWaveform.
     WaveformStrip* waveform_ = nullptr;
     QWidget* waveformPanel_ = nullptr;

@@ -136,6 +136,9 @@ RibbonTab ListTab(const SharedTexts& t) {
                 {Entry("PlayHere", {}),
                  Entry("PlaySystem", Text::tr("Play in system player"),
                        Text::tr("Open the selected track in the system's player"))}),
+         Button("Pause", {}, Text::tr("Pause the preview; Play goes on from there (Space in the "
+                                      "waveform)"),
+                Icon("Pause_16", "Pause_32")),
          Button("Stop", {}, Text::tr("Stop the preview"),
                 Icon("Stop_16", "Stop_32")),
          Hidden(Button("Open", Text::tr("Open"), Text::tr("Open the selected track"),
@@ -313,6 +316,7 @@ QList<CommandBindingRecord> Commands() {
             {"PlayHere", "CommandPlay", true},
             {"PlaySystem", "CommandPlayInSystemPlayer"},
             {"Stop", "CommandStop", true},
+            {"Pause", "CommandPause", true},
             {"Open", "CommandOpen"},
             {"OpenFirst", "CommandOpenFirst"},
             {"OpenSecond", "CommandOpenSecond"},

@@ -204,6 +204,16 @@ void EditHistory::OnListChanged(const ListChangedEventArgs& args) {
                 !changes.isEmpty())
                 stack_->push(new ChangeEdit(*this, NameOf(changes), changes));
         break;
+    case ListChangedType::ItemsChanged:
+        // A check of all: one step for every track it changed.
+        if (!Quiet() && TrackFields().contains(args.PropertyName.toLatin1())) {
+            QList<Change> changes;
+            for (QObject* item : args.Items)
+                changes += Compare(*item, TrackFields());
+            if (!changes.isEmpty())
+                stack_->push(new ChangeEdit(*this, NameOf(changes), changes));
+        }
+        break;
     case ListChangedType::ItemMoved:
         break;
     }

@@ -64,6 +64,7 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandExit READ CommandExit CONSTANT)
     Q_PROPERTY(Command* CommandPlay READ CommandPlay CONSTANT)
     Q_PROPERTY(Command* CommandStop READ CommandStop CONSTANT)
+    Q_PROPERTY(Command* CommandPause READ CommandPause CONSTANT)
     Q_PROPERTY(QObject* WaveformTrack READ WaveformTrack)
     Q_PROPERTY(Corvane::Tessellon::Presentation::WaveformPeaksPtr SelectedPeaks READ SelectedPeaks)
     Q_PROPERTY(TimeSpan PlayPosition READ PlayPosition WRITE SetPlayPosition)
@@ -187,7 +188,13 @@ public:
     TrackItem* PlayingItem() const { return playingItem_; }
     Command* CommandPlay();
     Command* CommandStop();
+    // Holds the preview where it is; Play (or Space in the waveform) goes on from there.
+    Command* CommandPause();
+    bool IsPaused() const { return paused_; }
     void StopPlayback();
+    // Pauses or resumes the preview; without one, plays the waveform's track from its play
+    // position (its start mark when it has none).
+    void TogglePause();
     void UpdatePlayStopVisibility();
 
     // The waveform of the first selected track, and playback from its marks.
@@ -277,7 +284,8 @@ private:
     static bool ConfirmConversions(const QList<TrackItem*>& tracks, const JoinPlan& plan);
     QString SuggestedOutputName(const TrackItem& first) const;
     void PlaySelectedItem();
-    void StartPlayer(const QString& path);
+    void StartPreview(TrackItem& track, TimeSpan from, std::optional<TimeSpan> to);
+    void SetPaused(bool paused);
     void OnPlayerStopped(const QPointer<PreviewPlayer>& player);
     void ShowWalkedPeaks();
     void SetPlayingItem(TrackItem* value);
@@ -341,6 +349,7 @@ private:
     TimeSpan playFrom_;
     TimeSpan playTo_;
     bool soundFailureShown_ = false;
+    bool paused_ = false;
 
     Command* commandAddFiles_ = nullptr;
     Command* commandAddFolder_ = nullptr;
@@ -356,6 +365,7 @@ private:
     Command* commandExit_ = nullptr;
     Command* commandPlay_ = nullptr;
     Command* commandStop_ = nullptr;
+    Command* commandPause_ = nullptr;
     Command* commandPlayFromStartMark_ = nullptr;
     Command* commandPlayEnd_ = nullptr;
     Command* commandSetStartHere_ = nullptr;

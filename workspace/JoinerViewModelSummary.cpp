@@ -80,6 +80,7 @@ void JoinerViewModel::OnItemsListChanged(const ListChangedEventArgs& args) {
         break;
     case ListChangedType::ItemsAdded:
     case ListChangedType::ItemChanged:
+    case ListChangedType::ItemsChanged:
         for (QObject* item : args.Items)
             Account(static_cast<TrackItem*>(item));
         break;
@@ -91,7 +92,9 @@ void JoinerViewModel::OnItemsListChanged(const ListChangedEventArgs& args) {
         break;
     }
     PublishSummary();
-    if (args.Type != ListChangedType::ItemChanged || ConcernsTheCheckedTracks(args.PropertyName))
+    const bool itemChange =
+        args.Type == ListChangedType::ItemChanged || args.Type == ListChangedType::ItemsChanged;
+    if (!itemChange || ConcernsTheCheckedTracks(args.PropertyName))
         ScheduleFollowUp();
 }
 

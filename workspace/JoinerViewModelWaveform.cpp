@@ -35,7 +35,9 @@ void JoinerViewModel::OnWaveformListChanged(const ListChangedEventArgs& args) {
             peakCache_->Drop(item);
     else if (args.Type == ListChangedType::Reset)
         peakCache_->Retain(Items().Objects());
-    else if (args.Type == ListChangedType::ItemChanged && waveformTrack_ && !selectedPeaks_ &&
+    else if ((args.Type == ListChangedType::ItemChanged ||
+              args.Type == ListChangedType::ItemsChanged) &&
+             waveformTrack_ && !selectedPeaks_ &&
              args.PropertyName == QLatin1String("Frames") && args.Items.contains(waveformTrack_))
         ShowWalkedPeaks();
 }
@@ -55,6 +57,9 @@ void JoinerViewModel::UpdateWaveformTrack() {
     NotifyPropertyChanged(QStringLiteral("WaveformTrack"));
     NotifyPropertyChanged(QStringLiteral("SelectedPeaks"));
     SetPlayPosition(TimeSpan(-1));
+    // Back on the track that plays: its line goes on.
+    if (track && track == playingItem_ && player_ && !paused_)
+        positionTimer_->start();
     UpdateCommandStates();
 }
 
@@ -81,40 +86,18 @@ void JoinerViewModel::PlayRange(TimeSpan from, std::optional<TimeSpan> to) {
     TrackItem* track = waveformTrack_;
     if (!track)
         return;
-    StopPlayback();
-    PcmRange range;
-    range.From = from;
-    range.To = to;
     try {
-        SetPlayingItem(track);
-        player_ = std::make_unique<PreviewPlayer>(track->FullName(), range);
-    } catch (...) {
-        StopPlayback();
-        throw;
-    }
-    player_->SetAutoDispose(true);
-    const QPointer<PreviewPlayer> player(player_.get());
-    connect(
-        player_.get(), &PreviewPlayer::Stopped, this, [this, player] { OnPlayerStopped(player); },
-        Qt::QueuedConnection);
-    try {
-        player_->Play();
-    } catch (...) {
+        StartPreview(*track, from, to);
+    } catch (const std::exception&) {
         // Nothing sounds, so nothing is left to stop; the marks still take the position. Where
         // the machine has no sound output, saying so once is enough.
+        const bool opened = player_ != nullptr;
         StopPlayback();
-        if (!soundFailureShown_) {
-            soundFailureShown_ = true;
+        if (!opened || !soundFailureShown_) {
+            soundFailureShown_ = soundFailureShown_ || opened;
             throw;
         }
-        return;
     }
-    rangePlayer_ = player_.get();
-    playFrom_ = from;
-    playTo_ = to.value_or(track->Time());
-    playClock_.start();
-    positionTimer_->start();
-    SetPlayPosition(from);
 }
 
 // The line follows the preview while it plays the track the strip shows.
@@ -123,6 +106,8 @@ void JoinerViewModel::FollowPlayPosition() {
         positionTimer_->stop();
         return;
     }
+    if (paused_)
+        return;
     const TimeSpan elapsed = TimeSpan::FromMilliseconds(playClock_.elapsed());
     SetPlayPosition(std::min(playFrom_ + elapsed, playTo_));
 }

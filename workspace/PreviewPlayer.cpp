@@ -53,6 +53,11 @@ void PreviewPlayer::Stop() {
         ReleaseOnce(true);
 }
 
+void PreviewPlayer::SetPaused(bool paused) {
+    if (output_ && release_ == Kept)
+        output_->SetPaused(paused);
+}
+
 void PreviewPlayer::Dispose() {
     ReleaseOnce(true);
 }

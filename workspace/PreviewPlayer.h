@@ -34,6 +34,8 @@ public:
     // Stops the output made by Play, then releases the chain if AutoDispose is set. Does nothing
     // before Play or once the chain is released.
     void Stop();
+    // Holds the sound where it is, or goes on from there. Does nothing before Play.
+    void SetPaused(bool paused);
     // Releases the output, the block-aligned stream, the PCM stream and the reader, in this order.
     // Only the first call, from whatever thread, releases; a later call does nothing, except that
     // it returns only once a release running on the callback thread has ended.

@@ -96,6 +96,19 @@ void QtSoundOutput::Stop() {
     });
 }
 
+void QtSoundOutput::SetPaused(bool paused) {
+    if (!thread_.isRunning())
+        return;
+    RunOnAudioThread([this, paused] {
+        if (!sink_)
+            return;
+        if (paused && sink_->state() != QAudio::StoppedState)
+            sink_->suspend();
+        else if (!paused && sink_->state() == QAudio::SuspendedState)
+            sink_->resume();
+    });
+}
+
 void QtSoundOutput::RunOnAudioThread(const std::function<void()>& work) {
     if (QThread::currentThread() == &thread_)
         work();

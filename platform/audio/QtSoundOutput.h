@@ -26,6 +26,7 @@ public:
 
     void Start(WaveStream& source, std::function<void()> ended) override;
     void Stop() override;
+    void SetPaused(bool paused) override;
 
 private:
     void RunOnAudioThread(const std::function<void()>& work);

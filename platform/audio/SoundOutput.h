@@ -18,6 +18,9 @@ public:
     virtual void Start(WaveStream& source, std::function<void()> ended) = 0;
     // Ends playback; returns once the source is read no more. Any thread; later calls do nothing.
     virtual void Stop() = 0;
+    // Holds playback where it is, or goes on from there. An output that plays nothing out loud
+    // (it has read its source at Start) has nothing to hold: the default does nothing.
+    virtual void SetPaused(bool) {}
 };
 
 } // namespace Corvane::Tessellon::Presentation

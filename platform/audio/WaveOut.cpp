@@ -38,6 +38,12 @@ void WaveOut::Stop() {
         output_->Stop();
 }
 
+void WaveOut::SetPaused(bool paused) {
+    const std::lock_guard lock(outputMutex_);
+    if (output_)
+        output_->SetPaused(paused);
+}
+
 void WaveOut::Dispose() {
     {
         const std::lock_guard lock(outputMutex_);

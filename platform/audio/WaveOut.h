@@ -31,6 +31,8 @@ public:
     void Play();
     // Ends playback. Any thread, any time; later calls do nothing.
     void Stop();
+    // Holds playback or goes on; any thread.
+    void SetPaused(bool paused);
     // Stops and closes the device; the stream is read no more once it returns. Any thread, also
     // inside a PlaybackStopped handler; later calls do nothing. Off the callback thread it also
     // waits until a running PlaybackStopped handler has returned.

@@ -89,11 +89,27 @@ void ItemListBase::Move(int from, int to) {
     emit ListChanged(Args(ListChangedType::ItemMoved, to, {items_[to]}, from));
 }
 
+void ItemListBase::SetEveryProperty(const QByteArray& name, const QVariant& value) {
+    batchProperty_ = QString::fromUtf8(name);
+    batchChanged_.clear();
+    for (QObject* item : std::as_const(items_))
+        item->setProperty(name.constData(), value);
+    const QList<QObject*> changed = std::exchange(batchChanged_, {});
+    const QString property = std::exchange(batchProperty_, {});
+    if (!changed.isEmpty())
+        emit ListChanged(Args(ListChangedType::ItemsChanged, IndexOfObject(changed.first()),
+                              changed, -1, property));
+}
+
 void ItemListBase::Adopt(QObject* item) {
     item->setParent(this);
     if (auto* observable = qobject_cast<ObservableObject*>(item)) {
         connect(observable, &ObservableObject::PropertyChanged, this,
                 [this, item](const QString& name) {
+                    if (!batchProperty_.isEmpty() && name == batchProperty_) {
+                        batchChanged_ << item;
+                        return;
+                    }
                     emit ListChanged(
                         Args(ListChangedType::ItemChanged, IndexOfObject(item), {item}, -1, name));
                 });

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariant>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -34,6 +35,9 @@ public:
     QList<QObject*> TakeObjects(const QList<QObject*>& items);
     QList<QObject*> TakeAll();
     void Move(int from, int to);
+    // Sets a property of every item, then raises one ItemsChanged for the items it changed
+    // instead of an ItemChanged for each.
+    void SetEveryProperty(const QByteArray& name, const QVariant& value);
 
 signals:
     void ListChanged(const ListChangedEventArgs& args);
@@ -43,6 +47,9 @@ private:
     void Release(const QList<QObject*>& items);
 
     QList<QObject*> items_;
+    // While SetEveryProperty runs: its property, and the items it changed so far.
+    QString batchProperty_;
+    QList<QObject*> batchChanged_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

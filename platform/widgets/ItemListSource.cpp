@@ -27,6 +27,7 @@ void ItemListSource::OnListChanged(const ListChangedEventArgs& args) {
         emit Moved(args.OldIndex, args.Index);
         break;
     case ListChangedType::ItemChanged:
+    case ListChangedType::ItemsChanged:
         // The grid watches its items itself.
         break;
     case ListChangedType::Reset:
@@ -34,6 +35,11 @@ void ItemListSource::OnListChanged(const ListChangedEventArgs& args) {
         emit Reset();
         break;
     }
+}
+
+void ItemListSource::SetEveryProperty(const QByteArray& name, const QVariant& value) {
+    if (list_)
+        list_->SetEveryProperty(name, value);
 }
 
 void ItemListSource::RemoveRows(const QList<QObject*>& items) {

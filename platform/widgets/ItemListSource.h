@@ -21,6 +21,7 @@ public:
 
     int Count() const override { return rows_.size(); }
     QObject* At(int index) const override { return rows_.at(index); }
+    void SetEveryProperty(const QByteArray& name, const QVariant& value) override;
 
 private:
     void OnListChanged(const ListChangedEventArgs& args);

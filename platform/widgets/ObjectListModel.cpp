@@ -48,13 +48,15 @@ Qt::CheckState ObjectListModel::AllCheckState() const {
     return checkedCount_ == items_.size() ? Qt::Checked : Qt::PartiallyChecked;
 }
 
+// One change of the column, not one per row: a view repaints once, a list tells of it once.
 void ObjectListModel::SetAllChecked(bool checked) {
     const int column = CheckColumn();
-    if (column < 0)
+    if (column < 0 || !source_ || items_.isEmpty())
         return;
-    const QByteArray name = columns_.at(column).checkProperty.toUtf8();
-    for (QObject* item : std::as_const(items_))
-        item->setProperty(name.constData(), checked);
+    bulkProperty_ = columns_.at(column).checkProperty;
+    source_->SetEveryProperty(bulkProperty_.toUtf8(), checked);
+    bulkProperty_.clear();
+    emit dataChanged(index(0, column), index(items_.size() - 1, column), {Qt::CheckStateRole});
     MarkCheckCountStale();
 }
 
@@ -97,6 +99,10 @@ QVariant ObjectListModel::data(const QModelIndex& index, int role) const {
     const TreeColumn& column = columns_.at(index.column());
     if (role == ItemRole)
         return QVariant::fromValue(item);
+    if (role == Qt::AccessibleDescriptionRole) {
+        const QString description = describer_ ? describer_(item, index.column()) : QString();
+        return description.isEmpty() ? QVariant() : description;
+    }
     if (role == ProblemRole || role == Qt::ToolTipRole) {
         const QString problem = ProblemOf(item);
         return problem.isEmpty() ? QVariant() : problem;
@@ -160,7 +166,7 @@ QVariant ObjectListModel::headerData(int section, Qt::Orientation orientation, i
 
 void ObjectListModel::OnItemPropertyChanged(const QString& name) {
     const int row = RowOf(sender());
-    if (row < 0)
+    if (row < 0 || name == bulkProperty_)
         return;
     if (!problemProperty_.isEmpty() && name == problemProperty_)
         emit dataChanged(index(row, 0), index(row, columns_.size() - 1),

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <functional>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -32,6 +33,10 @@ public:
     // The item text property that says what is wrong with an item; empty when nothing is.
     void SetProblemProperty(const QString& name) { problemProperty_ = name; }
     const TreeColumn& Column(int column) const { return columns_.at(column); }
+    // What a cell's marks mean, for Qt::AccessibleDescriptionRole: what a view paints beside the
+    // item's properties (the row that plays, a note on a cell).
+    using Describer = std::function<QString(const QObject* item, int column)>;
+    void SetDescriber(Describer describer) { describer_ = std::move(describer); }
     QObject* ItemAt(int row) const;
     int RowOf(const QObject* item) const { return rows_.value(item, -1); }
 
@@ -39,6 +44,7 @@ public:
     int CheckColumn() const;
     // Checked, unchecked or partially checked over all rows of the check column.
     Qt::CheckState AllCheckState() const;
+    // Sets every row's check as one change: one dataChanged over the check column.
     void SetAllChecked(bool checked);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -67,10 +73,12 @@ private:
 
     QList<TreeColumn> columns_;
     QString problemProperty_;
+    Describer describer_;
     QPointer<ObjectListSource> source_;
     QList<QObject*> items_;
     QHash<const QObject*, int> rows_;
     mutable int checkedCount_ = -1; // -1: to be counted
+    QString bulkProperty_;          // set on every row by SetAllChecked, told of once
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -15,6 +16,11 @@ public:
 
     virtual int Count() const = 0;
     virtual QObject* At(int index) const = 0;
+    // Sets a property of every item; a list that can tells its listeners of it as one change.
+    virtual void SetEveryProperty(const QByteArray& name, const QVariant& value) {
+        for (int i = 0; i < Count(); ++i)
+            At(i)->setProperty(name.constData(), value);
+    }
 
 signals:
     // count items now stand at first, first + 1, ...

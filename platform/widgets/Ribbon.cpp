@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
@@ -27,6 +30,8 @@ namespace {
 
 constexpr int PageMargin = 2;
 constexpr int MinimumWidth = 200;
+constexpr int ScrollButtonWidth = 16;
+constexpr int WheelStep = 40; // pixels a wheel notch scrolls a tab
 
 QString TipOf(const RibbonElement& element) {
     return element.toolTip.isEmpty() ? element.caption : element.toolTip;
@@ -36,10 +41,15 @@ QString TipOf(const RibbonElement& element) {
 
 Ribbon::Ribbon(QWidget* parent)
     : QWidget(parent), applicationButton_(new QToolButton(this)), applicationMenu_(new QMenu(this)),
-      tabBar_(new RibbonTabBar(this)), pages_(new QStackedWidget(this)) {
+      tabBar_(new RibbonTabBar(this)), pages_(new QStackedWidget(this)),
+      scrollLeft_(BuildScrollButton(Qt::LeftArrow, tr("Scroll the ribbon left"), -1)),
+      scrollRight_(BuildScrollButton(Qt::RightArrow, tr("Scroll the ribbon right"), 1)) {
     setAccessibleName(tr("Ribbon"));
-    // Narrower than its groups: they shrink (Fit), and what still does not fit is cut off.
+    // Narrower than its groups: they shrink (Fit), and what still does not fit scrolls.
     setMinimumWidth(MinimumWidth);
+    pages_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
     applicationButton_->setPopupMode(QToolButton::InstantPopup);
     applicationButton_->setMenu(applicationMenu_);
     applicationButton_->setFocusPolicy(Qt::TabFocus);
@@ -59,6 +69,7 @@ Ribbon::Ribbon(QWidget* parent)
     column->addWidget(pages_);
     connect(tabBar_, &QTabBar::currentChanged, this, [this](int index) {
         pages_->setCurrentIndex(index);
+        scroll_ = 0;
         Fit();
     });
     connect(&RibbonStyleManager::Instance(), &RibbonStyleManager::StyleChanged, this,
@@ -224,7 +235,7 @@ int Ribbon::TabRowHeight() const {
 }
 
 // Steps groups down, the rightmost first, to medium and then to small, until the tab fits, and
-// places them side by side; what still does not fit is cut off at the right.
+// places them side by side; what still does not fit scrolls.
 void Ribbon::Fit() {
     const int index = pages_->currentIndex();
     if (index < 0 || index >= groups_.size())
@@ -242,12 +253,76 @@ void Ribbon::Fit() {
         for (int g = groups.size() - 1; g >= 0 && total() > available; --g)
             if (groups.at(g)->WidthFor(target) < groups.at(g)->WidthFor(modes.at(g)))
                 modes[g] = target;
-    int x = PageMargin;
+    int tabWidth = 0;
     for (int g = 0; g < groups.size(); ++g) {
         groups.at(g)->SetMode(modes.at(g));
-        groups.at(g)->move(x, PageMargin);
-        x += groups.at(g)->width();
+        tabWidth += groups.at(g)->width();
     }
+    scroll_ = std::clamp(scroll_, 0, std::max(0, tabWidth - available));
+    int x = PageMargin - scroll_;
+    for (RibbonGroupWidget* group : groups) {
+        group->move(x, PageMargin);
+        x += group->width();
+    }
+    PlaceScrollButtons(tabWidth, available);
+}
+
+QToolButton* Ribbon::BuildScrollButton(Qt::ArrowType arrow, const QString& name, int step) {
+    auto* button = new QToolButton(pages_);
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setAutoRepeat(true);
+    // The focus scrolls the tab by itself; the arrows are for the pointer.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->hide();
+    connect(button, &QToolButton::clicked, this,
+            [this, step] { ScrollBy(step * std::max(WheelStep, width() / 3)); });
+    return button;
+}
+
+// An arrow stands at each edge past which the tab goes on.
+void Ribbon::PlaceScrollButtons(int tabWidth, int available) {
+    const int height = pages_->height();
+    scrollLeft_->setGeometry(0, 0, ScrollButtonWidth, height);
+    scrollRight_->setGeometry(pages_->width() - ScrollButtonWidth, 0, ScrollButtonWidth, height);
+    scrollLeft_->setVisible(scroll_ > 0);
+    scrollRight_->setVisible(scroll_ < tabWidth - available);
+    scrollLeft_->raise();
+    scrollRight_->raise();
+}
+
+void Ribbon::ScrollBy(int pixels) {
+    scroll_ = std::max(0, scroll_ + pixels);
+    Fit();
+}
+
+void Ribbon::ScrollIntoView(const QWidget* widget) {
+    QWidget* page = pages_->currentWidget();
+    if (!widget || !page || !page->isAncestorOf(widget))
+        return;
+    const int left = widget->mapTo(page, QPoint(0, 0)).x();
+    const int right = left + widget->width();
+    const int edge = ScrollButtonWidth;
+    if (left < edge)
+        ScrollBy(left - edge);
+    else if (right > pages_->width() - edge)
+        ScrollBy(right - pages_->width() + edge);
+}
+
+bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pages_ && event->type() == QEvent::Wheel) {
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        const int notches = (delta.x() != 0 ? -delta.x() : -delta.y()) / 120;
+        if (notches != 0 && (scrollLeft_->isVisible() || scrollRight_->isVisible())) {
+            ScrollBy(notches * WheelStep);
+            return true;
+        }
+    }
+    if (watched == pages_ && event->type() == QEvent::Resize)
+        Fit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Ribbon::resizeEvent(QResizeEvent* event) {

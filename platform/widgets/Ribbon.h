@@ -19,7 +19,8 @@ class RibbonTabBar;
 // A ribbon: the application menu and the tabs in a row, and the groups of the selected tab below
 // them. Built from declared records; each element and group is then found by its name. As
 // the ribbon narrows, its groups step down from large to medium to small buttons, the rightmost
-// first. It paints in the colours of RibbonStyleManager's current style.
+// first; a tab that is still wider than the ribbon scrolls, by the arrows at its edges, the
+// wheel, or the focus moving onto a control out of sight. It paints in the colours of RibbonStyleManager's current style.
 class Ribbon final : public QWidget {
     Q_OBJECT
 
@@ -36,11 +37,17 @@ public:
     void SetCurrentTab(int index);
     QToolButton* ApplicationButton() const { return applicationButton_; }
     QMenu* ApplicationMenu() const { return applicationMenu_; }
+    // How far the current tab is scrolled to the left, in pixels; 0 when it fits.
+    int ScrollOffset() const { return scroll_; }
+    void ScrollBy(int pixels);
+    // Scrolls the current tab so that widget, one of its controls, is in sight.
+    void ScrollIntoView(const QWidget* widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildTab(const RibbonTab& tab);
@@ -55,6 +62,8 @@ private:
     void Fit();
     void ApplyStyle();
     int TabRowHeight() const;
+    QToolButton* BuildScrollButton(Qt::ArrowType arrow, const QString& name, int step);
+    void PlaceScrollButtons(int tabWidth, int available);
 
     QToolButton* applicationButton_;
     QMenu* applicationMenu_;
@@ -62,6 +71,9 @@ private:
     QStackedWidget* pages_;
     QList<QList<RibbonGroupWidget*>> groups_; // per tab
     QHash<QString, RibbonItem*> items_;
+    QToolButton* scrollLeft_;
+    QToolButton* scrollRight_;
+    int scroll_ = 0;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -39,6 +39,9 @@ RibbonField::RibbonField(const RibbonElement& element, QWidget* parent)
         box = edit_;
     }
     box->setAccessibleName(element.caption);
+    // An editable box's text field is what takes the focus: named by the caption, not its text.
+    if (combo_ && combo_->lineEdit())
+        combo_->lineEdit()->setAccessibleName(element.caption);
     box->setFixedWidth(element.boxWidth > 0 ? element.boxWidth : DefaultBoxWidth);
     box->setFixedHeight(RibbonMetrics::RowHeight);
     caption_->setBuddy(box);

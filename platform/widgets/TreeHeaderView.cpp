@@ -79,7 +79,13 @@ void TreeHeaderView::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    held_ = event->button() == Qt::LeftButton;
     QHeaderView::mousePressEvent(event);
+}
+
+void TreeHeaderView::mouseReleaseEvent(QMouseEvent* event) {
+    QHeaderView::mouseReleaseEvent(event);
+    held_ = false;
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -17,16 +17,20 @@ public:
 
     // Where the check box of a section lies, in header coordinates.
     QRect CheckBoxRect(int logicalIndex) const;
+    // A mouse button went down on the header and is still held: a resize now is the user's.
+    bool IsUserResizing() const { return held_; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
     QRect CheckBoxRectIn(const QRect& section) const;
 
     ObjectListModel& model_;
+    bool held_ = false;
 };
 
 } // namespace Corvane::Tessellon::Presentation

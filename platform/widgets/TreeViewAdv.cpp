@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QToolTip>
+#include <algorithm>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -67,8 +68,34 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
             sortByColumn(-1, Qt::AscendingOrder);
     });
     connect(header_, &QHeaderView::sortIndicatorChanged, this, &TreeViewAdv::ShownOrderChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                FitColumns(first, last, 0, model_->columnCount() - 1);
+            });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles) {
+                // A check changes no text.
+                if (roles != QList<int>{Qt::CheckStateRole})
+                    FitColumns(topLeft.row(), bottomRight.row(), topLeft.column(),
+                           bottomRight.column());
+            });
+    connect(header_, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!fitting_ && header_->IsUserResizing())
+            userSized_.insert(column);
+    });
+    connect(header_, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int column) { userSized_.insert(column); });
     connect(&TreeRendering::Current(), &TreeRendering::Changed, this, &TreeViewAdv::RefreshLook);
     RefreshLook();
+    model_->SetDescriber([this](const QObject* item, int column) {
+        QStringList marks;
+        if (item == markedItem_ && !markDescription_.isEmpty())
+            marks << markDescription_;
+        if (column == noteColumn_ && notes_.contains(item))
+            marks << notes_.value(item);
+        return marks.join(QStringLiteral("; "));
+    });
 }
 
 void TreeViewAdv::SetItems(ObjectListSource* items) {
@@ -287,15 +314,41 @@ void TreeViewAdv::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
-void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon) {
+void TreeViewAdv::SetMarkedItem(QObject* item, const QIcon& icon, const QString& description) {
     markedItem_ = item;
     markIcon_ = icon;
+    markDescription_ = description;
     viewport()->update();
 }
 
-void TreeViewAdv::WidenColumnsToContents() {
-    for (int c = 0; c < header_->count(); ++c)
-        header_->resizeSection(c, std::max(header_->sectionSize(c), sizeHintForColumn(c)));
+QList<int> TreeViewAdv::UserSizedColumns() const {
+    QList<int> columns(userSized_.cbegin(), userSized_.cend());
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+void TreeViewAdv::SetUserSizedColumns(const QList<int>& columns) {
+    userSized_ = QSet<int>(columns.cbegin(), columns.cend());
+}
+
+// Widens, never narrows: a column keeps fitting the longest text it has shown, so that a longer
+// row after the first ones is not cut. Check boxes keep their width.
+void TreeViewAdv::FitColumns(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    fitting_ = true;
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        if (userSized_.contains(c) || model_->Column(c).kind == TreeCellKind::CheckBox)
+            continue;
+        int width = header_->sectionSize(c);
+        for (int row = firstRow; row <= lastRow; ++row)
+            width = std::max(width, itemDelegate()->sizeHint(option, proxy_->mapFromSource(
+                                                                         model_->index(row, c)))
+                                        .width());
+        if (width > header_->sectionSize(c))
+            header_->resizeSection(c, width);
+    }
+    fitting_ = false;
 }
 
 void TreeViewAdv::SetNotes(int column, const QHash<const QObject*, QString>& notes,

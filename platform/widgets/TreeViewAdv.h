@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
+#include <QSet>
 #include <QTreeView>
 
 class QSortFilterProxyModel;
@@ -53,12 +54,16 @@ public:
     // Shown centred over the list, with a margin, while it has no rows; the view takes it.
     void SetEmptyListControl(QWidget* control);
     void SetHorizontalGridLines(bool on);
-    // Columns narrower than what their rows show grow to it.
-    void WidenColumnsToContents();
-    // The row of item has icon before its first cell (the track that plays, say); none marks no
-    // row.
-    void SetMarkedItem(QObject* item, const QIcon& icon = {});
-    // The items' cells of column show icon, and their note as the tool tip.
+    // Columns grow to what their rows show as rows arrive and cells change, until the user sets
+    // a column's width (by dragging or double-clicking its header's edge).
+    QList<int> UserSizedColumns() const;
+    // Restores the columns whose widths the user set; fitting leaves them as they are.
+    void SetUserSizedColumns(const QList<int>& columns);
+    // The row of item has icon before its first cell (the track that plays, say), and its cells
+    // say description to a screen reader; none marks no row.
+    void SetMarkedItem(QObject* item, const QIcon& icon = {}, const QString& description = {});
+    // The items' cells of column show icon, and their note as the tool tip and the accessible
+    // description.
     void SetNotes(int column, const QHash<const QObject*, QString>& notes, const QIcon& icon);
     int NoteColumn() const { return noteColumn_; }
     QString NoteOf(const QObject* item) const { return notes_.value(item); }
@@ -99,6 +104,7 @@ protected:
 
 private:
     void RefreshLook();
+    void FitColumns(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void UpdateEmptyListControl();
     void UpdateDropPosition(const QPoint& position);
     void ToggleSelectedChecks();
@@ -111,10 +117,13 @@ private:
     QPointer<QWidget> emptyListControl_;
     QPointer<QObject> markedItem_;
     QIcon markIcon_;
+    QString markDescription_;
     int noteColumn_ = -1;
     QHash<const QObject*, QString> notes_;
     QIcon noteIcon_;
     TreeLook look_;
+    QSet<int> userSized_;
+    bool fitting_ = false; // a resize is the fit's, not the user's
     bool gridLines_ = false;
     bool dragOver_ = false;
     bool dragAccepted_ = false;

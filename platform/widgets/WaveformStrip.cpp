@@ -55,7 +55,7 @@ WaveformStrip::WaveformStrip(QWidget* parent) : QWidget(parent) {
     setAccessibleDescription(
         tr("The selected track's waveform with its start and end handles. Drag a handle, or press "
            "S or E to pick one and Left or Right to move it by a frame, with Shift by a second. "
-           "A click elsewhere plays from there."));
+           "A click elsewhere plays from there; Space pauses and resumes."));
     decodeTimer_.setInterval(DecodeRepaintMs);
     connect(&decodeTimer_, &QTimer::timeout, this, &WaveformStrip::FollowDecode);
     connect(&RibbonStyleManager::Instance(), &RibbonStyleManager::StyleChanged, this,
@@ -236,6 +236,9 @@ void WaveformStrip::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_E:
     case Qt::Key_BracketRight:
         SetActiveHandle(Handle::End);
+        break;
+    case Qt::Key_Space:
+        emit PauseToggled();
         break;
     case Qt::Key_Left:
         MoveHandle(active_, HandleTime(active_) - step);

@@ -16,7 +16,7 @@ struct RibbonColorScheme;
 // and after its end greyed out, and a handle on each. Dragging a handle, or the keys, set the
 // track's StartTime and EndTime, snapped to frame boundaries; the strip reads and writes them by
 // name, as the list's cells do, and follows their changes. A click elsewhere asks to play from
-// there; a line shows the play position. Colours follow the ribbon's style.
+// there, Space pauses and resumes; a line shows the play position. Colours follow the ribbon's style.
 class WaveformStrip final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QObject* Track READ Track WRITE SetTrack)
@@ -56,6 +56,8 @@ public:
 signals:
     // A click off the handles: play from there.
     void PositionClicked(Corvane::Tessellon::Presentation::TimeSpan at);
+    // Space: pause the preview, or go on with it.
+    void PauseToggled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -96,6 +96,14 @@ QImage Resources::ControlPlay32() {
     return Image("ControlPlay32");
 }
 
+QImage Resources::Pause_16() {
+    return Image("Pause_16");
+}
+
+QImage Resources::Pause_32() {
+    return Image("Pause_32");
+}
+
 QImage Resources::Stop_16() {
     return Image("Stop_16");
 }

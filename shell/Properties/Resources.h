@@ -43,6 +43,8 @@ public:
     static QImage Merge_32();
     static QImage ControlPlay16();
     static QImage ControlPlay32();
+    static QImage Pause_16();
+    static QImage Pause_32();
     static QImage Stop_16();
     static QImage Stop_32();
     static QImage Open_16();

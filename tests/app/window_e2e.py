@@ -877,6 +877,90 @@ def the_filter_narrows_the_rows_but_not_the_merge(r):
     r.d.key("Escape")
     time.sleep(0.5)
     r.shot("filter-cleared", r.main)
+
+
+WAVE_AREA = (14, 470, 780, 70)  # the waveform strip's wave, at the window's first size
+SET_START_HERE = (892, 507)
+
+
+def a_preview_moves_its_line_and_pauses(r):
+    """Enter plays the selected track with a line that moves over its waveform and makes "Set
+    start here" usable; Space in the strip pauses (the line holds) and resumes."""
+    r.start(r.files.long_other())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    wave = lambda: r.d.pixels(r.main, *WAVE_AREA)
+    set_start = lambda: r.d.pixels(r.main, SET_START_HERE[0] - 30, SET_START_HERE[1] - 6, 60, 12)
+    wait_for("the waveform", lambda: wave() == wave() and time.sleep(0.3) is None, timeout=10)
+    still, off = wave(), set_start()
+    r.d.key("Return")
+    wait_for("the play line moving", lambda: wave() != still, timeout=8)
+    wait_for("Set start here usable", lambda: set_start() != off, timeout=3)
+    r.shot("preview-line", r.main)
+    # A click in the strip plays from there and gives it the focus, for Space.
+    r.main.click(WAVE_AREA[0] + WAVE_AREA[2] // 2, WAVE_AREA[1] + 30)
+    time.sleep(0.5)
+    r.d.key("space")
+    time.sleep(0.3)
+    held = wave()
+    time.sleep(1.2)  # 240 s over 780 pixels: a moving line goes on by 3 pixels a second
+    check(wave() == held, "the line moved while paused")
+    r.shot("preview-paused", r.main)
+    r.d.key("space")
+    wait_for("the line going on", lambda: wave() != held, timeout=5)
+    r.main.click(*SET_START_HERE)
+    r.main.click(*row(0, START))
+    start = cell_text(r)
+    check(start not in ("0:00:00.000", "0:00.000"), "Set start here left the start at " + start)
+    r.close_main()
+
+
+TAG_RIBBON = (270, 28, 510, 70)  # the Tag tab's output tag fields at 800 x 600
+RIBBON_RIGHT_ARROW = (784, 70)
+TRACK_BOX_SCROLLED = (744, 40)
+
+
+def the_ribbon_scrolls_to_the_track_box(r):
+    """At 800 x 600 the Tag tab's Track box lies past the ribbon's edge: the arrow there scrolls
+    the tab until the box is in sight, and a number typed into it stays."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    r.main.click(*TAG_TAB)
+    time.sleep(0.3)
+    r.main.click(129, 40)  # "Tag of the first track" off: the fields take text
+    time.sleep(0.2)
+    r.shot("tag-tab-800x600", r.main)
+    before = r.d.pixels(r.main, *TAG_RIBBON)
+    for _ in range(3):
+        r.main.click(*RIBBON_RIGHT_ARROW)
+        time.sleep(0.1)
+    wait_for("the ribbon scrolled", lambda: r.d.pixels(r.main, *TAG_RIBBON) != before, timeout=3)
+    r.shot("tag-tab-scrolled", r.main)
+    r.main.click(*TRACK_BOX_SCROLLED)
+    r.d.key("ctrl+a")
+    r.d.type("7")
+    r.d.key("Tab")
+    check(r.field(TRACK_BOX_SCROLLED) == "7", "the Track box did not take 7")
+    r.close_main()
+
+
+SIZE_HEADER = (480, 146, 120, 12)
+
+
+def columns_fit_a_longer_row_that_comes_later(r):
+    """A longer name and size than the first row's, added later, widen their columns."""
+    r.start(r.files.good1())
+    r.wait_loaded()
+    header = r.d.pixels(r.main, *SIZE_HEADER)
+    later = r.path("a much longer name than the first track has.mp3")
+    shutil.copy(r.files.long_other(), later)
+    r.d.key("ctrl+o")
+    r.d.wait_active("^Open$")
+    r.d.type(later)
+    r.d.key("Return")
+    r.d.wait_active(MAIN)
+    wait_for("the columns widened", lambda: r.d.pixels(r.main, *SIZE_HEADER) != header, timeout=5)
+    r.shot("columns-fitted", r.main)
     r.close_main()
 
 
@@ -891,11 +975,14 @@ SCENARIOS = {f.__name__: f for f in (
     long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
     opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use,
     the_command_line_names_what_it_cannot_add, a_removal_undoes_and_redoes,
-    the_filter_narrows_the_rows_but_not_the_merge)}
-WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
+    the_filter_narrows_the_rows_but_not_the_merge, a_preview_moves_its_line_and_pauses,
+    the_ribbon_scrolls_to_the_track_box, columns_fit_a_longer_row_that_comes_later)}
+WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use",
+              "a_preview_moves_its_line_and_pauses"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
-SCREENS = {"opens_inside_a_small_scaled_screen": {"screen": "1600x1000", "scale": "2"}}
+SCREENS = {"opens_inside_a_small_scaled_screen": {"screen": "1600x1000", "scale": "2"},
+           "the_ribbon_scrolls_to_the_track_box": {"screen": "800x600"}}
 
 
 def output_of(process):

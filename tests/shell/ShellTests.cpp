@@ -93,6 +93,8 @@ TEST(Resources, EveryImageIsAnRgbaPngOfItsSize) {
         {Resources::Merge_32, 32},
         {Resources::ControlPlay16, 16},
         {Resources::ControlPlay32, 32},
+        {Resources::Pause_16, 16},
+        {Resources::Pause_32, 32},
         {Resources::Stop_16, 16},
         {Resources::Stop_32, 32},
         {Resources::Open_16, 16},
@@ -119,7 +121,7 @@ TEST(Resources, EveryImageIsAnRgbaPngOfItsSize) {
         {Resources::Wait_16, 16},
         {Resources::Cross_16, 16},
     };
-    ASSERT_EQ(std::size(images), 44u);
+    ASSERT_EQ(std::size(images), 46u);
     for (const auto& [image, size] : images) {
         const QImage loaded = image();
         EXPECT_EQ(loaded.size(), QSize(size, size));

@@ -9,12 +9,14 @@
 #include "shell/Properties/Settings.h"
 #include "tests/support/InstalledTranslators.h"
 #include "tests/support/Mp3Builder.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
 #include "tests/support/TestApplication.h"
 #include "ui/MainForm.h"
 #include "ui/MainFormLayout.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -590,4 +592,64 @@ TEST(MainFormLayout, TheRibbonKeepsItsOwnIconsUnderADesktopTheme) {
                 EXPECT_FALSE(FromTheTheme(element.image)) << element.name.toStdString();
     QIcon::setThemeName(oldTheme);
     QIcon::setThemeSearchPaths(oldPaths);
+}
+
+namespace {
+
+// Every focusable control of the accessible tree below root that has no name, as
+// "role (class)"; the list's cells are the list's, named by their texts.
+void CollectUnnamed(QAccessibleInterface* root, QStringList& unnamed) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child == nullptr || child->state().invisible)
+            continue;
+        if (child->state().focusable && child->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (%2)")
+                           .arg(int(child->role()))
+                           .arg(child->object() ? child->object()->metaObject()->className()
+                                                : "no object");
+        if (child->role() != QAccessible::Table && child->role() != QAccessible::Tree)
+            CollectUnnamed(child, unnamed);
+    }
+}
+
+} // namespace
+
+// What a screen reader finds: a name on every control it can reach on each tab, and the marks a
+// row's cells carry in their descriptions.
+TEST_F(MainFormTest, EveryFocusableControlHasAnAccessibleNameAndTheMarksAreDescribed) {
+    AddTracks({"a.mp3", "b.mp3"});
+    form->show();
+    for (int tab = 0; tab < form->RibbonBar().TabCount(); ++tab) {
+        form->RibbonBar().SetCurrentTab(tab);
+        QApplication::processEvents();
+        QStringList unnamed;
+        CollectUnnamed(QAccessible::queryAccessibleInterface(form.get()), unnamed);
+        EXPECT_EQ(unnamed, QStringList()) << "tab " << tab;
+    }
+    QAccessibleInterface* genre = QAccessible::queryAccessibleInterface(Item("Genre").Widget());
+    ViewModel().SetGenre(QStringLiteral("Jazz"));
+    EXPECT_NE(genre->text(QAccessible::Name), QStringLiteral("Jazz")) << "named, not by its value";
+
+    SelectRow(0);
+    ViewModel().CommandPlay()->Execute();
+    const QModelIndex name = List().model()->index(0, 0);
+    const QString playing = name.data(Qt::AccessibleDescriptionRole).toString();
+    EXPECT_FALSE(playing.isEmpty());
+    EXPECT_TRUE(List().model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+    ViewModel().CommandStop()->Execute();
+    EXPECT_TRUE(name.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+
+    // A re-encoded track's bitrate cell says so and why.
+    const QString other = dir.filePath("32k.mp3");
+    Mp3Builder().Frames(40, {.sampleRate = 32000}).WriteTo(other);
+    ViewModel().AddPaths({other});
+    ASSERT_TRUE(Testing::WaitUntil([&] { return !ViewModel().ConvertedTracks().isEmpty(); }));
+    const QString reencoded =
+        List().model()->index(2, MainFormColumn::BitRate).data(Qt::AccessibleDescriptionRole).toString();
+    EXPECT_TRUE(reencoded.contains(QStringLiteral("32 kHz"))) << reencoded.toStdString();
+    EXPECT_TRUE(List().model()->index(0, MainFormColumn::BitRate)
+                    .data(Qt::AccessibleDescriptionRole)
+                    .toString()
+                    .isEmpty());
 }

@@ -140,6 +140,48 @@ TEST_F(JoinerViewModelWaveformTest, ThePlayPositionMovesWhileTheShownTrackPlays)
     model.CommandStop()->Execute();
 }
 
+// Play of the selected track moves the line as a click's preview does, enables the trims from
+// it, and Pause holds it until Play (or Space, through TogglePause) goes on from there.
+TEST_F(JoinerViewModelWaveformTest, PlayMovesThePositionAndPauseHoldsIt) {
+    device.Record->Reset(true);
+    EXPECT_FALSE(model.CommandSetStartHere()->CanExecute());
+    model.CommandPlay()->Execute();
+    EXPECT_EQ(model.PlayPosition(), TimeSpan());
+    EXPECT_TRUE(model.CommandSetStartHere()->CanExecute());
+    EXPECT_TRUE(model.CommandSetEndHere()->CanExecute());
+    EXPECT_TRUE(model.CommandPause()->Visible());
+    EXPECT_FALSE(model.CommandPlay()->Visible());
+    ASSERT_TRUE(WaitUntil([&] { return model.PlayPosition() > TimeSpan(); }, 2000));
+
+    model.CommandPause()->Execute();
+    EXPECT_TRUE(model.IsPaused());
+    EXPECT_TRUE(model.CommandPlay()->Visible());
+    EXPECT_FALSE(model.CommandPause()->Visible());
+    EXPECT_TRUE(model.CommandStop()->Visible());
+    const TimeSpan held = model.PlayPosition();
+    WaitUntil([] { return false; }, 150);
+    EXPECT_EQ(model.PlayPosition(), held);
+
+    model.CommandPlay()->Execute();
+    EXPECT_FALSE(model.IsPaused());
+    EXPECT_EQ(model.PlayingItem(), model.Items().At(0));
+    EXPECT_TRUE(WaitUntil([&] { return model.PlayPosition() > held; }, 2000));
+    model.TogglePause();
+    EXPECT_TRUE(model.IsPaused());
+    model.TogglePause();
+    EXPECT_FALSE(model.IsPaused());
+    model.CommandStop()->Execute();
+    EXPECT_FALSE(model.IsPaused());
+    EXPECT_TRUE(model.CommandPlay()->Visible());
+    EXPECT_FALSE(model.CommandPause()->Visible());
+
+    // Without a preview, Space plays from the line.
+    model.TogglePause();
+    EXPECT_EQ(model.PlayingItem(), model.Items().At(0));
+    EXPECT_GE(model.PlayPosition(), held);
+    model.CommandStop()->Execute();
+}
+
 TEST_F(JoinerViewModelWaveformTest, WithoutASoundOutputAClickSaysSoOnceAndStillSetsThePosition) {
     ScriptedServices recorded;
     SoundDevice::SetBackend([]() -> std::unique_ptr<SoundOutput> {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/framework/ItemListBase.h"
+#include "platform/widgets/ItemListSource.h"
 #include "platform/widgets/ObjectListModel.h"
 #include "platform/widgets/ObjectVectorList.h"
 #include "platform/widgets/TestItem.h"
@@ -121,6 +123,37 @@ TEST_F(ObjectListModelTest, SetAllCheckedChecksAndClearsEveryRow) {
     model.SetAllChecked(false);
     EXPECT_EQ(model.AllCheckState(), Qt::Unchecked);
     EXPECT_FALSE(items.at(1)->Checked());
+}
+
+// A check of all is one change: the list tells its listeners once, naming the rows it changed,
+// and the view hears of one range of the check column, not of each row.
+TEST(ObjectListModelCheckAll, IsOneChangeOfTheListAndOneOfTheModel) {
+    ItemListBase list;
+    list.InsertObjects(0, {new TestItem("a"), new TestItem("b", 0, true), new TestItem("c")});
+    ItemListSource source(list);
+    ObjectListModel model(Columns);
+    model.SetSource(&source);
+    QList<ListChangedEventArgs> told;
+    QObject::connect(&list, &ItemListBase::ListChanged,
+                     [&](const ListChangedEventArgs& args) { told << args; });
+    ModelEvents events(model);
+
+    model.SetAllChecked(true);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).Type, ListChangedType::ItemsChanged);
+    EXPECT_EQ(told.at(0).PropertyName, "Checked");
+    EXPECT_EQ(told.at(0).Items, QList<QObject*>({list.ObjectAt(0), list.ObjectAt(2)}));
+    ASSERT_EQ(events.changed.size(), 1u);
+    EXPECT_EQ(events.changed.at(0).first, model.index(0, 0));
+    EXPECT_EQ(events.changed.at(0).second, model.index(2, 0));
+    EXPECT_EQ(model.AllCheckState(), Qt::Checked);
+
+    // A later change of one item is its own change again.
+    static_cast<TestItem*>(list.ObjectAt(1))->SetChecked(false);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.at(1).Type, ListChangedType::ItemChanged);
+    EXPECT_EQ(events.changed.size(), 2u);
+    EXPECT_EQ(model.AllCheckState(), Qt::PartiallyChecked);
 }
 
 } // namespace

@@ -236,3 +236,31 @@ TEST_F(RibbonTest, FieldCaptionsGrowToTheirTextAndKeepTheirColumnAligned) {
 }
 
 } // namespace
+
+// Narrower than its groups at their smallest, a tab scrolls: an arrow at the edge it goes on
+// past, and the focus on a control out of sight brings that control in.
+TEST_F(RibbonTest, ATabWiderThanTheRibbonScrollsToEveryControl) {
+    ribbon.resize(220, ribbon.height());
+    QWidget& genre = WidgetOf<QWidget>("Genre");
+    const auto right = [&] {
+        return genre.mapTo(&ribbon, QPoint(genre.width(), 0)).x();
+    };
+    ASSERT_GT(right(), ribbon.width()) << "cut off before it scrolls";
+    EXPECT_EQ(ribbon.ScrollOffset(), 0);
+    QList<QToolButton*> shownArrows;
+    for (QToolButton* button : ribbon.findChildren<QToolButton*>())
+        if (button->arrowType() != Qt::NoArrow && button->isVisible())
+            shownArrows << button;
+    ASSERT_EQ(shownArrows.size(), 1);
+    EXPECT_EQ(shownArrows.at(0)->arrowType(), Qt::RightArrow);
+    EXPECT_FALSE(shownArrows.at(0)->accessibleName().isEmpty());
+
+    genre.setFocus();
+    QApplication::processEvents();
+    EXPECT_GT(ribbon.ScrollOffset(), 0);
+    EXPECT_LE(right(), ribbon.width());
+    EXPECT_GE(genre.mapTo(&ribbon, QPoint(0, 0)).x(), 0);
+
+    ribbon.resize(900, ribbon.height());
+    EXPECT_EQ(ribbon.ScrollOffset(), 0) << "a tab that fits again stands at its start";
+}

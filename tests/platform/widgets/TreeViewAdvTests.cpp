@@ -330,3 +330,33 @@ TEST_F(TreeViewAdvTest, DesktopPaletteChangeReachesThePlainRenderer) {
 }
 
 } // namespace
+
+// A column fits the longest text its rows have shown, as rows arrive and cells change; once the
+// user has set its width, it keeps that width.
+TEST_F(TreeViewAdvTest, ColumnsFitLongerRowsUntilTheUserSetsAWidth) {
+    QHeaderView* header = view.header();
+    const int fitted = header->sectionSize(NameColumn);
+    const QString longName(30, QLatin1Char('w'));
+    Add(qPrintable(longName), 1, false);
+    const int textWidth = view.fontMetrics().horizontalAdvance(longName);
+    EXPECT_GT(header->sectionSize(NameColumn), std::max(fitted, textWidth));
+
+    const int count = header->sectionSize(CountColumn);
+    Item(0)->SetCount(1'234'567'890);
+    EXPECT_GT(header->sectionSize(CountColumn), count);
+
+    // A drag of the header's edge, as a person does it.
+    const int edge = header->sectionViewportPosition(NameColumn) + header->sectionSize(NameColumn);
+    QWidget* bar = header->viewport();
+    const int y = bar->height() / 2;
+    Click(bar, {edge - 1, y});
+    QMouseEvent move(QEvent::MouseMove, QPointF(120, y), bar->mapToGlobal(QPointF(120, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    Click(bar, {120, y}, QEvent::MouseButtonRelease);
+    const int userWidth = header->sectionSize(NameColumn);
+    ASSERT_LT(userWidth, textWidth);
+    EXPECT_EQ(view.UserSizedColumns(), QList<int>{NameColumn});
+    Add(qPrintable(longName + longName), 1, false);
+    EXPECT_EQ(header->sectionSize(NameColumn), userWidth);
+}
