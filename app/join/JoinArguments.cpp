@@ -15,6 +15,7 @@ struct KnownOption {
     QLatin1StringView name; // the long name, without its dashes
     char letter;            // the short name, or 0
     bool takesValue;
+    bool valueOptional = false; // only as --name=VALUE
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +30,7 @@ constexpr KnownOption Options[] = {
     {"bitrate"_L1, 0, true},       {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
     {"cue"_L1, 0, false},          {"replaygain"_L1, 0, false},   {"dry-run"_L1, 'n', false},
     {"same-bitrate"_L1, 0, false},
+    {"match-loudness"_L1, 0, false, true},
 };
 
 // One option with its value, or an input (no option).
@@ -72,7 +74,7 @@ Token LongOption(const QStringList& arguments, qsizetype& i) {
     const QStringView name = QStringView(token.typed).mid(2);
     token.option = &FindOption(token.typed, [&](const KnownOption& o) { return o.name == name; });
     if (equals >= 0) {
-        if (!token.option->takesValue)
+        if (!token.option->takesValue && !token.option->valueOptional)
             //: %1 is the option as typed, as --quiet.
             throw Usage(JoinArguments::tr("%1 takes no value").arg(token.typed));
         token.value = argument.mid(equals + 1);
@@ -142,6 +144,18 @@ int BitRateOption(const QString& text) {
     return value;
 }
 
+// Quieter than the absolute gate is silence to the meter; above 0 nothing can be.
+double LoudnessOption(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value >= -70 && value <= 0))
+        throw JoinArguments::UsageError(
+            JoinArguments::tr("--match-loudness: '%1' is no loudness from -70 to 0 LUFS (e.g. -18)")
+                .arg(text)
+                .toStdString());
+    return value;
+}
+
 } // namespace
 
 JoinArguments JoinArguments::Parse(const QStringList& arguments) {
@@ -169,6 +183,9 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         throw Usage(tr("no input file given"));
     // Both need the output's name: the cue sheet goes beside it, and the loudness is read back
     // from it before the tag is finished.
+    if (result.ToStandardOutput() && result.matchLoudness_)
+        throw Usage(tr("--match-loudness needs an output file: the frames are measured and "
+                       "changed once written; -o - writes to standard output"));
     if (result.ToStandardOutput() && (result.cueSheet_ || result.replayGain_))
         //: %1 is the option --cue or --replaygain.
         throw Usage(tr("%1 needs an output file; -o - writes to standard output")
@@ -205,6 +222,9 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         cueSheet_ = true;
     } else if (name == "replaygain"_L1) {
         replayGain_ = true;
+    } else if (name == "match-loudness"_L1) {
+        matchLoudness_ = true;
+        matchTarget_ = value.isEmpty() ? std::nullopt : std::optional(LoudnessOption(value));
     } else if (name == "bitrate"_L1) {
         bitRate_ = BitRateOption(value);
     } else if (name == "start"_L1 || name == "end"_L1) {
@@ -326,6 +346,11 @@ QString JoinArguments::HelpText() {
            "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"
            "      --replaygain   measure the joined file's loudness and write its ReplayGain\n"
            "                     (gain to -18 LUFS, sample peak) into the tag\n"
+           "      --match-loudness[=LUFS]\n"
+           "                     bring each input to the loudness of the whole (or to\n"
+           "                     LUFS, e.g. -18) in steps of 1.5 dB, by the frames' gain\n"
+           "                     alone, without re-encoding; an input is raised only as far\n"
+           "                     as its peak stays below full scale\n"
            "      --start=TIME   start the input that follows at TIME\n"
            "      --end=TIME     end the input that follows at TIME\n"
            "      --             take every later argument as an input file\n"

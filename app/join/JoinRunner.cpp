@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
@@ -270,6 +271,7 @@ JoinPlan JoinRunner::Plan(Inputs inputs) const {
     tag.CueSheet = arguments_.CueSheet();
     tag.ReplayGain = arguments_.ReplayGain();
     tag.Marks = std::move(inputs.Marks);
+    request.Loudness = {arguments_.MatchLoudness(), arguments_.MatchTarget()};
     request.Walked = [inputs = inputs_](std::size_t track, JoinTrack& walked) {
         CheckTrim(walked, inputs[static_cast<qsizetype>(track)]);
     };
@@ -321,6 +323,14 @@ QString JoinRunner::PlanText(const JoinPlan& plan) const {
         text += tr("Chapters: %n, one per input\n", nullptr, int(request.Tracks.size()));
     if (request.Tag.CueSheet && !request.Output.isEmpty())
         text += tr("Cue sheet: %1\n").arg(CueSheet::PathFor(request.Output));
+    // Converted inputs are measured on their converted frames, which only the join makes.
+    if (request.Loudness.Match)
+        text += request.Loudness.Target
+                    ? tr("Loudness: each input brought to %1 LUFS, its change in dB measured as "
+                         "the join runs\n")
+                          .arg(QLocale().toString(*request.Loudness.Target, 'f', 1))
+                    : tr("Loudness: each input brought to the loudness of the whole, its change "
+                         "in dB measured as the join runs\n");
     return text;
 }
 
@@ -358,6 +368,15 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         //: %2 lists what is left out, as "a picture of 2.00 MiB, a PRIV frame of 1.00 MiB".
         Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
                 .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
+    };
+    events.Matched = [this, &names](const std::vector<TrackMatch>& matches) {
+        if (progress_)
+            progress_->Close();
+        if (!arguments_.Quiet())
+            for (const QString& line : LoudnessMatch::Describe(matches, names))
+                Say(line);
+        for (const QString& line : LoudnessMatch::Warnings(matches, names, arguments_.Output()))
+            Say(line);
     };
     const auto report = [&](int percent) {
         if (progress_)
