@@ -41,9 +41,9 @@ void MatchLoudness(QIODevice& output, const JoinLayout& layout, int channels,
     const auto [file, readable] = ReadBack(output);
     std::optional<std::vector<TrackMatch>> matches;
     try {
-        matches = LoudnessMatch::Run(file->handle(), readable, file->fileName(), layout, channels,
-                                     trackNames, options.MatchLoudness->Target,
-                                     options.StopRequested);
+        matches =
+            LoudnessMatch::Run(file->handle(), readable, file->fileName(), layout, channels,
+                               trackNames, options.MatchLoudness->Target, options.StopRequested);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             QString::fromStdString(error.what()).replace(readable, file->fileName()).toStdString());

@@ -45,8 +45,8 @@ void Rewrite(int fd, const QString& outputName, std::int64_t begin, std::int64_t
         while (walked + Mp3FrameHeader::Size <= chunk.size() &&
                (walked < ChunkBytes || at + static_cast<std::int64_t>(chunk.size()) == end)) {
             const auto header = Mp3FrameHeader::Parse(chunk.data() + walked);
-            const std::size_t frameLength = header ? static_cast<std::size_t>(header->FrameLength())
-                                                   : chunk.size() - walked;
+            const std::size_t frameLength =
+                header ? static_cast<std::size_t>(header->FrameLength()) : chunk.size() - walked;
             if (!header || walked + frameLength > chunk.size()) {
                 // Not a frame where one must start: the rest of the track stays as it is.
                 match.Unreadable.push_back(at + static_cast<std::int64_t>(walked));
@@ -93,9 +93,9 @@ TrackMatch LoudnessMatch::Plan(double loudness, double peak, double target) {
 }
 
 std::optional<std::vector<TrackMatch>>
-LoudnessMatch::Run(int fd, const QString& path, const QString& outputName,
-                   const JoinLayout& layout, int channels, const QStringList& trackNames,
-                   std::optional<double> target, const std::function<bool()>& stopRequested) {
+LoudnessMatch::Run(int fd, const QString& path, const QString& outputName, const JoinLayout& layout,
+                   int channels, const QStringList& trackNames, std::optional<double> target,
+                   const std::function<bool()>& stopRequested) {
     const auto stopped = [&] { return stopRequested && stopRequested(); };
     const auto levels =
         JoinLoudness::MeasureTracks(path, layout, channels, trackNames, stopRequested);

@@ -15,8 +15,8 @@ namespace Corvane::Tessellon::Presentation {
 
 // What matching did to one track of a join.
 struct TrackMatch {
-    double Loudness = 0; // LUFS as joined, before the change; minus infinity for silence
-    int Steps = 0;       // of GlobalGain::StepDb each
+    double Loudness = 0;      // LUFS as joined, before the change; minus infinity for silence
+    int Steps = 0;            // of GlobalGain::StepDb each
     bool PeakLimited = false; // raised less than asked, so that its peak stays below full scale
     bool Clamped = false;     // some granule's gain stopped at 0 or 255
     std::vector<std::int64_t> Unreadable; // output offsets of frames copied unchanged

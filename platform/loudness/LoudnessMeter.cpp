@@ -20,8 +20,8 @@ struct Design {
 constexpr Design Shelf{1681.974450955533, 3.999843853973347, 0.7071752369554196};
 constexpr Design HighPass{38.13547087602444, 0, 0.5003270373238773};
 
-constexpr double GateAbsolute = -70;  // LUFS
-constexpr double GateRelative = -10;  // LU below the loudness of the blocks past the first gate
+constexpr double GateAbsolute = -70; // LUFS
+constexpr double GateRelative = -10; // LU below the loudness of the blocks past the first gate
 constexpr double LoudnessOffset = -0.691;
 
 double EnergyOf(double loudness) {
@@ -61,8 +61,7 @@ LoudnessMeter::LoudnessMeter(int channels, int sampleRate)
 
 // One pass over a run of frames inside a step: a plain loop the compiler unrolls over the
 // channels, the peak and the energy sums vectorised beside the filters' recursions.
-template <int Channels>
-void LoudnessMeter::Filter(const float* samples, std::size_t frames) {
+template <int Channels> void LoudnessMeter::Filter(const float* samples, std::size_t frames) {
     const Biquad s = stages_[0], h = stages_[1];
     float z1[2][Channels], z2[2][Channels], sum[Channels];
     for (int c = 0; c < Channels; ++c) {

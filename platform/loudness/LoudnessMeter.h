@@ -34,8 +34,7 @@ private:
     static constexpr int MaxChannels = 2;
     static constexpr int StepsPerBlock = 4; // 400 ms blocks that start every 100 ms
 
-    template <int Channels>
-    void Filter(const float* samples, std::size_t frames);
+    template <int Channels> void Filter(const float* samples, std::size_t frames);
     void EndStep();
 
     int channels_;

@@ -93,8 +93,8 @@ TEST(LoudnessMeterTest, PiecesGateAsOneProgramme) {
     a.Add(loudSamples);
     b.Add(quietSamples);
     EXPECT_NEAR(LoudnessMeter::IntegratedLoudness({&b}), Reference(quiet, quietSamples), 0.02);
-    EXPECT_NEAR(LoudnessMeter::IntegratedLoudness({&a, &b}), LoudnessMeter::IntegratedLoudness({&a}),
-                0.05);
+    EXPECT_NEAR(LoudnessMeter::IntegratedLoudness({&a, &b}),
+                LoudnessMeter::IntegratedLoudness({&a}), 0.05);
     EXPECT_THROW(LoudnessMeter(3, 44100), std::runtime_error);
 }
 
