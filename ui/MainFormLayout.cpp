@@ -131,11 +131,13 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Text::tr("Join the checked tracks, in the order shown, into one file (Ctrl+M)"),
                 Icon("Merge_16", "Merge_32")),
          Button("Play", {}, Text::tr("Preview the selected track (Enter)"),
-                Icon("ControlPlay16", "ControlPlay32"), RibbonElementKind::SplitButton,
+                Icon("ControlPlay16", "ControlPlay32"),
+                RibbonElementKind::SplitButton,
                 {Entry("PlayHere", {}),
                  Entry("PlaySystem", Text::tr("Play in system player"),
                        Text::tr("Open the selected track in the system's player"))}),
-         Button("Stop", {}, Text::tr("Stop the preview"), Icon("Stop_16", "Stop_32")),
+         Button("Stop", {}, Text::tr("Stop the preview"),
+                Icon("Stop_16", "Stop_32")),
          Hidden(Button("Open", Text::tr("Open"), Text::tr("Open the selected track"),
                        Icon("Open_16", "Open_32"), RibbonElementKind::SplitButton,
                        {Entry("OpenFirst", Text::tr("Open")),
@@ -218,9 +220,9 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                Text::tr("Mark where each track begins as a chapter in the merged file's tag")),
          Check("WriteCueSheet", Text::tr("Cue sheet"),
                Text::tr("Write a cue sheet with a track per merged track beside the merged file")),
-         Check(
-             "WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
-             Text::tr("Measure the merged file's loudness and write its ReplayGain into its tag")),
+         Check("WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
+               Text::tr(
+                   "Measure the merged file's loudness and write its ReplayGain into its tag")),
          Check("MatchLoudness", Text::tr("Match the tracks' loudness"),
                Text::tr("Bring every track to the loudness of the merged file in steps of 1.5 dB "
                         "by its frames' gain, without re-encoding; a track is raised only as far "
@@ -372,8 +374,8 @@ QList<ShortcutRecord> Shortcuts() {
 WaveformLayout Waveform() {
     return {
         {{"PlayFromStartMark", Text::tr("Play from start mark"),
-          Text::tr("Play the selected track from its start time"), Icon("ControlPlay16", {}),
-          "CommandPlayFromStartMark"},
+          Text::tr("Play the selected track from its start time"),
+          Icon("ControlPlay16", {}), "CommandPlayFromStartMark"},
          {"PlayEnd", Text::tr("Play the end"),
           Text::tr("Play the last five seconds before the selected track's end time"),
           Icon("ControlPlay16", {}), "CommandPlayEnd"},

@@ -21,19 +21,18 @@ struct KnownOption {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr KnownOption Options[] = {
-    {"output"_L1, 'o', true},      {"force"_L1, 'f', false},
-    {"quiet"_L1, 'q', false},      {"gapless"_L1, 0, false},
-    {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
-    {"end"_L1, 0, true},           {"title"_L1, 0, true},
-    {"artist"_L1, 0, true},        {"album"_L1, 0, true},
-    {"year"_L1, 0, true},          {"track"_L1, 0, true},
-    {"genre"_L1, 0, true},         {"comment"_L1, 0, true},
-    {"no-tag"_L1, 0, false},       {"help"_L1, 'h', false},
-    {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
-    {"bitrate"_L1, 0, true},       {"no-convert"_L1, 0, false},
-    {"chapters"_L1, 0, false},     {"cue"_L1, 0, false},
-    {"replaygain"_L1, 0, false},   {"dry-run"_L1, 'n', false},
-    {"same-bitrate"_L1, 0, false}, {"match-loudness"_L1, 0, false, true},
+    {"output"_L1, 'o', true},      {"force"_L1, 'f', false},      {"quiet"_L1, 'q', false},
+    {"gapless"_L1, 0, false},      {"keep-headers"_L1, 0, false}, {"start"_L1, 0, true},
+    {"end"_L1, 0, true},           {"title"_L1, 0, true},         {"artist"_L1, 0, true},
+    {"album"_L1, 0, true},         {"year"_L1, 0, true},          {"track"_L1, 0, true},
+    {"genre"_L1, 0, true},         {"comment"_L1, 0, true},       {"no-tag"_L1, 0, false},
+    {"help"_L1, 'h', false},       {"version"_L1, 0, false},      {"recursive"_L1, 'r', false},
+    {"bitrate"_L1, 0, true},       {"no-convert"_L1, 0, false},   {"chapters"_L1, 0, false},
+    {"cue"_L1, 0, false},          {"replaygain"_L1, 0, false},   {"dry-run"_L1, 'n', false},
+    {"same-bitrate"_L1, 0, false},
+    // clang-format off
+    {"match-loudness"_L1, 0, false, true},
+    // clang-format on
 };
 
 // One option with its value, or an input (no option).

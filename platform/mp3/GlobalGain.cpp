@@ -9,11 +9,6 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// Where each granule's fields start in the side information, in bits.
-struct Granule {
-    int bit;
-};
-
 constexpr int Part23LengthBits = 12;
 constexpr int GlobalGainAt = 21; // after part2_3_length (12) and big_values (9)
 
@@ -32,18 +27,19 @@ void WriteBits(std::span<std::uint8_t> bytes, int bit, int count, int value) {
     }
 }
 
-// The granules of a frame, channel by channel within each. MPEG-1 has two granules of 59 bits a
-// channel after main_data_begin (9), the private bits (5 mono, 3 otherwise) and scfsi (4 a
-// channel); MPEG-2 and 2.5 one of 63 bits after main_data_begin (8) and the private bits (1 or 2).
-std::vector<Granule> GranulesOf(const Mp3FrameHeader& header) {
+// Where each granule's fields start in the side information, in bits, channel by channel within
+// each granule. MPEG-1 has two granules of 59 bits a channel after main_data_begin (9), the
+// private bits (5 mono, 3 otherwise) and scfsi (4 a channel); MPEG-2 and 2.5 one of 63 bits
+// after main_data_begin (8) and the private bits (1 or 2).
+std::vector<int> GranulesOf(const Mp3FrameHeader& header) {
     const int channels = header.Channels() == ChannelMode::Mono ? 1 : 2;
     const bool mpeg1 = header.Version() == MpegVersion::Mpeg1;
     int bit = mpeg1 ? 9 + (channels == 1 ? 5 : 3) + 4 * channels : 8 + channels;
     const int granules = mpeg1 ? 2 : 1;
     const int length = mpeg1 ? 59 : 63;
-    std::vector<Granule> list;
+    std::vector<int> list;
     for (int i = 0; i < granules * channels; ++i, bit += length)
-        list.push_back({bit});
+        list.push_back(bit);
     return list;
 }
 
@@ -91,8 +87,8 @@ std::optional<std::vector<int>> GlobalGain::Read(std::span<const std::uint8_t> f
         return std::nullopt;
     const auto bits = frame.subspan(static_cast<std::size_t>(side->start));
     std::vector<int> gains;
-    for (const Granule granule : GranulesOf(side->header))
-        gains.push_back(ReadBits(bits, granule.bit + GlobalGainAt, 8));
+    for (const int granule : GranulesOf(side->header))
+        gains.push_back(ReadBits(bits, granule + GlobalGainAt, 8));
     return gains;
 }
 
@@ -102,14 +98,14 @@ GlobalGain::Shift GlobalGain::Add(std::span<std::uint8_t> frame, int steps) {
         return Shift::Unreadable;
     const auto bits = frame.subspan(static_cast<std::size_t>(side->start));
     Shift shift = Shift::Done;
-    for (const Granule granule : GranulesOf(side->header)) {
+    for (const int granule : GranulesOf(side->header)) {
         // No audio: the header frames, and granules of digital silence.
-        if (ReadBits(bits, granule.bit, Part23LengthBits) == 0)
+        if (ReadBits(bits, granule, Part23LengthBits) == 0)
             continue;
-        const int gain = ReadBits(bits, granule.bit + GlobalGainAt, 8) + steps;
+        const int gain = ReadBits(bits, granule + GlobalGainAt, 8) + steps;
         if (gain < 0 || gain > 255)
             shift = Shift::Clamped;
-        WriteBits(bits, granule.bit + GlobalGainAt, 8, std::clamp(gain, 0, 255));
+        WriteBits(bits, granule + GlobalGainAt, 8, std::clamp(gain, 0, 255));
     }
     if (side->header.HasCrc()) {
         const std::uint16_t crc = Crc(frame, side->end);
