@@ -4,7 +4,8 @@
 // and the pass itself (JoinLoudness on the joined file, as the join runs it: decoded on every
 // core and measured with libebur128). The inputs are joined once, untimed, to learn where each
 // track went. Each round times both, each after a sync, in turn; round 0 is the warm-up. Prints
-// the medians and their ratio with its target.
+// the medians and their ratio with its target, and the pass's loudness of the joined file beside
+// libebur128's on the same samples, decoded once more.
 // usage: tessellon-loudness-bench ROUNDS FILE.mp3...
 
 #include "bench/Timing.h"
@@ -17,7 +18,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
+#include <ebur128.h>
 #include <memory>
 #include <unistd.h>
 
@@ -34,6 +37,22 @@ void DecodeEveryInput(const QStringList& paths, int channels) {
         }
         return 0;
     });
+}
+
+// libebur128's integrated loudness of the whole file as the pass decodes it: the reference.
+double ReferenceLoudness(const QString& path, int channels) {
+    Mp3Decoder decoder(path, channels, 0, QFileInfo(path).size());
+    ebur128_state* state = nullptr;
+    for (std::span<const float> samples; !(samples = decoder.Read()).empty();) {
+        if (!state)
+            state = ebur128_init(static_cast<unsigned>(channels),
+                                 static_cast<unsigned long>(decoder.SampleRate()), EBUR128_MODE_I);
+        ebur128_add_frames_float(state, samples.data(), samples.size() / channels);
+    }
+    double loudness = 0;
+    ebur128_loudness_global(state, &loudness);
+    ebur128_destroy(&state);
+    return loudness;
 }
 
 } // namespace
@@ -82,7 +101,13 @@ int main(int argc, char* argv[]) {
                 std::max(1u, std::thread::hardware_concurrency()));
     std::printf("decoding every input on every core  %.3f s\n", d);
     std::printf(
-        "the loudness pass (gain %+.2f dB)    %.3f s   pass / decode %.2f   target <= 1.3: %s\n",
-        gain, m, ratio, ratio <= 1.3 ? "met" : "MISSED");
+        "the loudness pass (gain %+.2f dB)    %.3f s   pass / decode %.2f   target <= 1.2: %s\n",
+        gain, m, ratio, ratio <= 1.2 ? "met" : "MISSED");
+    // The pass cuts the file into pieces, each losing less than a block at its end.
+    const double ours = JoinLoudness::ReferenceLoudness - gain;
+    const double reference = ReferenceLoudness(joined, channels);
+    const double apart = std::fabs(ours - reference);
+    std::printf("loudness %.3f LUFS, libebur128 %.3f LUFS   apart %.3f dB   target <= 0.05: %s\n",
+                ours, reference, apart, apart <= 0.05 ? "met" : "MISSED");
     return 0;
 }

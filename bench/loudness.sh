@@ -4,8 +4,9 @@
 # The join's loudness pass (--replaygain) against decoding every input on every core, side by
 # side in one run, on two sets made once under bench/out/loudness/: an album of 12 files of
 # 4 minutes, and the same audio as one file of 48 minutes. Prints each set's medians and ratio
-# with its target (at most 1.3). BENCH_RUNS (default 5) sets the rounds behind each median,
-# BENCH_BUILD_DIR (default build) the build folder.
+# with its target (at most 1.2), and the pass's loudness beside libebur128's (within 0.05 dB).
+# BENCH_RUNS (default 5) sets the rounds behind each median, BENCH_BUILD_DIR (default build)
+# the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BENCH_BUILD_DIR:-build}

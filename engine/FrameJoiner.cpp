@@ -227,7 +227,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
                 JoinLayout* layout) {
     JoinedOutput out(output, options.StopRequested);
-    if (out.Planned() && options.MeasureLoudness)
+    if (out.Planned() && (options.MeasureLoudness || options.MatchLoudness))
         throw std::logic_error("join: loudness is measured in a file only");
     const std::int64_t headerPosition = out.Position();
     LayoutRecorder recorder;

@@ -53,9 +53,10 @@ std::optional<LoudnessMeter> MeasurePiece(const QString& path, const Piece& piec
 
 } // namespace
 
-std::optional<JoinedAudioTag::Loudness>
-JoinLoudness::Measure(const QString& path, const JoinLayout& layout, int channels,
-                      const QStringList& trackNames, const std::function<bool()>& stopRequested) {
+std::optional<JoinLoudness::Levels>
+JoinLoudness::MeasureTracks(const QString& path, const JoinLayout& layout, int channels,
+                            const QStringList& trackNames,
+                            const std::function<bool()>& stopRequested) {
     std::atomic<bool> stop = false;
     const auto stopped = [&] {
         if (stopRequested && stopRequested())
@@ -78,19 +79,37 @@ JoinLoudness::Measure(const QString& path, const JoinLayout& layout, int channel
         });
     if (stop)
         return std::nullopt;
+    const auto levelOf = [](const std::vector<const LoudnessMeter*>& heard) {
+        double peak = 0;
+        for (const LoudnessMeter* meter : heard)
+            peak = std::max(peak, meter->Peak());
+        return Level{LoudnessMeter::IntegratedLoudness(heard), peak};
+    };
     std::vector<const LoudnessMeter*> all;
-    double peak = 0;
-    for (const auto& meter : meters) {
-        if (!meter)
+    std::vector<std::vector<const LoudnessMeter*>> tracks(layout.TrackStarts.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!meters[i])
             continue;
-        all.push_back(&*meter);
-        peak = std::max(peak, meter->Peak());
+        all.push_back(&*meters[i]);
+        tracks[pieces[i].track].push_back(&*meters[i]);
     }
+    Levels levels{levelOf(all), {}};
+    for (const auto& track : tracks)
+        levels.Tracks.push_back(levelOf(track));
+    return levels;
+}
+
+std::optional<JoinedAudioTag::Loudness>
+JoinLoudness::Measure(const QString& path, const JoinLayout& layout, int channels,
+                      const QStringList& trackNames, const std::function<bool()>& stopRequested) {
+    const auto levels = MeasureTracks(path, layout, channels, trackNames, stopRequested);
+    if (!levels)
+        return std::nullopt;
     // Silence has no loudness to bring to the reference: its gain is left at 0.
-    const double loudness = LoudnessMeter::IntegratedLoudness(all);
+    const double loudness = levels->Whole.Loudness;
     const double gain =
         std::isfinite(loudness) ? std::clamp(ReferenceLoudness - loudness, -64.0, 64.0) : 0.0;
-    return JoinedAudioTag::Loudness{gain, peak};
+    return JoinedAudioTag::Loudness{gain, levels->Whole.Peak};
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -32,6 +33,20 @@ public:
     static std::optional<JoinedAudioTag::Loudness>
     Measure(const QString& path, const JoinLayout& layout, int channels,
             const QStringList& trackNames, const std::function<bool()>& stopRequested = {});
+
+    // Integrated loudness in LUFS (minus infinity for silence) and sample peak, 1 at full scale.
+    struct Level {
+        double Loudness;
+        double Peak;
+    };
+    struct Levels {
+        Level Whole;
+        std::vector<Level> Tracks; // in join order
+    };
+    // The whole's level and each track's, decoded as Measure decodes; none after a stop.
+    static std::optional<Levels> MeasureTracks(const QString& path, const JoinLayout& layout,
+                                               int channels, const QStringList& trackNames,
+                                               const std::function<bool()>& stopRequested = {});
 };
 
 } // namespace Corvane::Tessellon::Presentation

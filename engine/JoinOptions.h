@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/JoinLayout.h"
+#include "engine/LoudnessMatch.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/tags/JoinedAudioTag.h"
 
@@ -42,6 +43,13 @@ struct JoinOptions {
     // Decodes the frames written on every core and measures their loudness for FinalHeaderData;
     // the output must then be a file that is not sequential.
     bool MeasureLoudness = false;
+    // Brings every track to one loudness once every frame is written, before the loudness above
+    // is measured; the output must then be a file that is not sequential.
+    struct Matching {
+        std::optional<double> Target; // LUFS; the whole's loudness when none
+        std::function<void(const std::vector<TrackMatch>&)> Matched; // what it did, track by track
+    };
+    std::optional<Matching> MatchLoudness;
     // Called once every frame is written, before the output is complete, with where the tracks
     // went and, when measured, their loudness; its bytes replace HeaderData, which must be given,
     // and must be as long (a tag whose chapters point there).

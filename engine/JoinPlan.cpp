@@ -368,6 +368,8 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
     options.ReplaceExisting = request_.ReplaceExisting;
     options.StopRequested = events.StopRequested;
     options.TrackCopied = events.TrackCopied;
+    if (request_.Loudness.Match)
+        options.MatchLoudness = JoinOptions::Matching{request_.Loudness.Target, events.Matched};
     const TagRequest& tag = request_.Tag;
     if (tag.Write) {
         QStringList leftOut;

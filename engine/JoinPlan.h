@@ -4,6 +4,7 @@
 #include "engine/FormatTarget.h"
 #include "engine/JoinLayout.h"
 #include "engine/JoinTrack.h"
+#include "engine/LoudnessMatch.h"
 #include "engine/TrackMarks.h"
 #include "platform/framework/TemporaryFile.h"
 #include "platform/framework/TimeSpan.h"
@@ -42,6 +43,12 @@ struct TagRequest {
     std::vector<TrackMark> Marks;
 };
 
+// Bringing the tracks to one loudness by their frames' gains (LoudnessMatch).
+struct LoudnessRequest {
+    bool Match = false;
+    std::optional<double> Target; // LUFS; the joined whole's loudness when none
+};
+
 // Everything a join is made of, filled in by a front end.
 struct JoinRequest {
     std::vector<JoinTrack> Tracks;
@@ -51,6 +58,7 @@ struct JoinRequest {
     bool KeepHeaders = false;
     TagRequest Tag;
     ConversionSettings Conversion;
+    LoudnessRequest Loudness;
     // The front end's own check of a track read only in part, once its walk gives the exact
     // length (a trim given as a time past the end); throws, naming the file.
     std::function<void(std::size_t track, JoinTrack&)> Walked;
@@ -90,6 +98,8 @@ public:
         std::function<void(const QStringList& leftOut)> TagLeftOut;
         // A track has ended: the count of its frames in the output.
         std::function<void(std::size_t track, std::int64_t frames)> TrackCopied;
+        // What matching the loudness did to each track, in join order.
+        std::function<void(const std::vector<TrackMatch>& matches)> Matched;
     };
 
     // What a chapter table can list: its entry count is one byte.

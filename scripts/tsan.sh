@@ -20,4 +20,4 @@ scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=Debug -DTESSELLON_TSAN=ON
 # QProcess forks a process that has threads; the child only runs exec.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/scripts/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
-build-tsan/tests/tessellon_tests --gtest_filter='WorkerPool*:FolderSearch*:ProgressRunner*:StopSignals*:Widgets*:Settings*:JoinerViewModel*:MessageBox*:PreviewPlayerTest.*:WaveOutTest.*:BlockAlignReductionStreamTest.*:FormatHarmonisation*:TessellonJoin*:JoinProgress*:FrameJoiner*:FrameWalk*:CorpusJoin*:WaveformPeaksTest.*:JoinLoudness*:HarmonisedJoin*'
+build-tsan/tests/tessellon_tests --gtest_filter='WorkerPool*:FolderSearch*:ProgressRunner*:StopSignals*:Widgets*:Settings*:JoinerViewModel*:MessageBox*:PreviewPlayerTest.*:WaveOutTest.*:BlockAlignReductionStreamTest.*:FormatHarmonisation*:TessellonJoin*:JoinProgress*:FrameJoiner*:FrameWalk*:CorpusJoin*:WaveformPeaksTest.*:JoinLoudness*:LoudnessMatch*:HarmonisedJoin*'

@@ -470,91 +470,6 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
         <translation>%1: „%2“ ist keine gültige Zeit ([-][[h:]m:]s[.frac], z. B. 90, 1:30, 1500ms oder -0:10)</translation>
     </message>
     <message>
-        <source>Options:
-  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
-                     writes to standard output, which must not be a terminal
-  -f, --force        replace OUT.mp3 when it exists (an error without -f)
-  -q, --quiet        print no progress
-  -v, --verbose      print what is re-encoded and why before the join, and the
-                     frames copied of each input as it ends
-      --gapless      leave out the Xing/Info/VBRI header frames of the inputs
-                     after the first, which players would otherwise play as
-                     26 ms of silence at each join (the default)
-      --keep-headers
-                     keep those header frames, copied as they are
-  -r, --recursive    a folder given as input: its subfolders too, after its own
-                     files, one after the other in natural order
-      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
-                     an MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160
-                     below)
-      --same-bitrate
-                     also re-encode inputs of constant bitrate at another
-                     bitrate, so that the output has one constant bitrate
-      --no-convert   fail instead of re-encoding, naming each input that would
-                     need it and why
-  -n, --dry-run      print the plan (each input, what it is re-encoded to and
-                     why, the output&apos;s length, chapters and cue sheet) and
-                     write nothing; exit 0 when the join could run, else 1
-      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by
-                     the input&apos;s title or else its file name
-      --cue          write OUT.cue beside OUT.mp3 too, a track per input
-      --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
-                     (gain to -18 LUFS, sample peak) into the tag
-      --start=TIME   start the input that follows at TIME (-TIME: that long
-                     before its end)
-      --end=TIME     end the input that follows at TIME (-TIME: that long
-                     before its end)
-      --             take every later argument as an input file
-  -h, --help         print this help and exit
-      --version      print the version and exit
-</source>
-        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
-        <translation>Optionen:
-  -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
-                      Eingabedateien sein. -o - schreibt in die
-                      Standardausgabe, die kein Terminal sein darf
-  -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
-                      ein Fehler)
-  -q, --quiet         keinen Fortschritt ausgeben
-  -v, --verbose       vor dem Zusammenfügen ausgeben, was neu kodiert wird und
-                      warum, und nach jeder Eingabedatei ihre kopierten Frames
-      --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
-                      der ersten weglassen, die Player sonst an jeder
-                      Nahtstelle als 26 ms Stille abspielen würden (Standard)
-      --keep-headers  diese Header-Frames behalten, unverändert kopiert
-  -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
-                      seinen eigenen Dateien, einer nach dem anderen in
-                      natürlicher Reihenfolge
-      --bitrate=N     in N kbit/s statt in die höchste Bitrate neu kodieren (N
-                      ist eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
-                      darunter 8 bis 160)
-      --same-bitrate  auch Eingabedateien konstanter Bitrate mit einer anderen
-                      Bitrate neu kodieren, damit die Ausgabe eine einzige
-                      konstante Bitrate hat
-      --no-convert    fehlschlagen statt neu zu kodieren und dabei jede
-                      Eingabedatei nennen, die es bräuchte, und warum
-  -n, --dry-run       den Plan ausgeben (jede Eingabedatei, worin sie neu
-                      kodiert wird und warum, die Länge der Ausgabe, Kapitel
-                      und Cue-Sheet) und nichts schreiben; Exit-Status 0, wenn
-                      das Zusammenfügen laufen könnte, sonst 1
-      --chapters      jede Eingabedatei als Kapitel in den Tag von AUSGABE.mp3
-                      eintragen, benannt nach ihrem Titel oder sonst ihrem
-                      Dateinamen
-      --cue           auch AUSGABE.cue neben AUSGABE.mp3 schreiben, ein Titel
-                      je Eingabedatei
-      --replaygain    die Lautheit der zusammengefügten Datei messen und ihr
-                      ReplayGain (Verstärkung auf -18 LUFS, Spitzenpegel) in den
-                      Tag schreiben
-      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen (-ZEIT:
-                      so lange vor ihrem Ende)
-      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen (-ZEIT:
-                      so lange vor ihrem Ende)
-      --              jedes weitere Argument als Eingabedatei nehmen
-  -h, --help          diese Hilfe ausgeben und beenden
-      --version       die Version ausgeben und beenden
-</translation>
-    </message>
-    <message>
         <source>Short options may be grouped (-fq), and a value may follow its option at once
 (-oOUT.mp3, --output=OUT.mp3) or come as the next argument. A long option may
 be shortened while it names no other (--out for --output). An option that
@@ -621,6 +536,110 @@ Eingaben müssen Dateien sein.
   -0:10 endet zehn Sekunden vor ihrem Ende, --start -30 beginnt dreißig
   Sekunden davor. ZEIT liegt innerhalb der Länge der Eingabedatei; eine
   Eingabedatei ohne --start und --end wird ganz zusammengefügt.
+</translation>
+    </message>
+    <message>
+        <source>--match-loudness: &apos;%1&apos; is no loudness from -70 to 0 LUFS (e.g. -18)</source>
+        <translation>--match-loudness: „%1“ ist keine Lautheit von -70 bis 0 LUFS (z. B. -18)</translation>
+    </message>
+    <message>
+        <source>--match-loudness needs an output file: the frames are measured and changed once written; -o - writes to standard output</source>
+        <translation>--match-loudness braucht eine Ausgabedatei: die Frames werden gemessen und geändert, sobald sie geschrieben sind; -o - schreibt auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
+                     writes to standard output, which must not be a terminal
+  -f, --force        replace OUT.mp3 when it exists (an error without -f)
+  -q, --quiet        print no progress
+  -v, --verbose      print what is re-encoded and why before the join, and the
+                     frames copied of each input as it ends
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs
+                     after the first, which players would otherwise play as
+                     26 ms of silence at each join (the default)
+      --keep-headers
+                     keep those header frames, copied as they are
+  -r, --recursive    a folder given as input: its subfolders too, after its own
+                     files, one after the other in natural order
+      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
+                     an MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160
+                     below)
+      --same-bitrate
+                     also re-encode inputs of constant bitrate at another
+                     bitrate, so that the output has one constant bitrate
+      --no-convert   fail instead of re-encoding, naming each input that would
+                     need it and why
+  -n, --dry-run      print the plan (each input, what it is re-encoded to and
+                     why, the output&apos;s length, chapters and cue sheet) and
+                     write nothing; exit 0 when the join could run, else 1
+      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by
+                     the input&apos;s title or else its file name
+      --cue          write OUT.cue beside OUT.mp3 too, a track per input
+      --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
+                     (gain to -18 LUFS, sample peak) into the tag
+      --match-loudness[=LUFS]
+                     bring each input to the loudness of the whole (or to
+                     LUFS, e.g. -18) in steps of 1.5 dB, by the frames&apos; gain
+                     alone, without re-encoding; an input is raised only as far
+                     as its peak stays below full scale
+      --start=TIME   start the input that follows at TIME (-TIME: that long
+                     before its end)
+      --end=TIME     end the input that follows at TIME (-TIME: that long
+                     before its end)
+      --             take every later argument as an input file
+  -h, --help         print this help and exit
+      --version      print the version and exit
+</source>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
+        <translation>Optionen:
+  -o, --output=DATEI  die zu schreibende Datei; sie darf keine der
+                      Eingabedateien sein. -o - schreibt in die
+                      Standardausgabe, die kein Terminal sein darf
+  -f, --force         AUSGABE.mp3 ersetzen, wenn es existiert (ohne -f ist das
+                      ein Fehler)
+  -q, --quiet         keinen Fortschritt ausgeben
+  -v, --verbose       vor dem Zusammenfügen ausgeben, was neu kodiert wird und
+                      warum, und nach jeder Eingabedatei ihre kopierten Frames
+      --gapless       die Xing/Info/VBRI-Header-Frames der Eingabedateien nach
+                      der ersten weglassen, die Player sonst an jeder
+                      Nahtstelle als 26 ms Stille abspielen würden (Standard)
+      --keep-headers  diese Header-Frames behalten, unverändert kopiert
+  -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
+                      seinen eigenen Dateien, einer nach dem anderen in
+                      natürlicher Reihenfolge
+      --bitrate=N     in N kbit/s statt in die höchste Bitrate neu kodieren (N
+                      ist eine MP3-Bitrate: 32 bis 320 bei 32 kHz und mehr,
+                      darunter 8 bis 160)
+      --same-bitrate  auch Eingabedateien konstanter Bitrate mit einer anderen
+                      Bitrate neu kodieren, damit die Ausgabe eine einzige
+                      konstante Bitrate hat
+      --no-convert    fehlschlagen statt neu zu kodieren und dabei jede
+                      Eingabedatei nennen, die es bräuchte, und warum
+  -n, --dry-run       den Plan ausgeben (jede Eingabedatei, worin sie neu
+                      kodiert wird und warum, die Länge der Ausgabe, Kapitel
+                      und Cue-Sheet) und nichts schreiben; Exit-Status 0, wenn
+                      das Zusammenfügen laufen könnte, sonst 1
+      --chapters      jede Eingabedatei als Kapitel in den Tag von AUSGABE.mp3
+                      eintragen, benannt nach ihrem Titel oder sonst ihrem
+                      Dateinamen
+      --cue           auch AUSGABE.cue neben AUSGABE.mp3 schreiben, ein Titel
+                      je Eingabedatei
+      --replaygain    die Lautheit der zusammengefügten Datei messen und ihr
+                      ReplayGain (Verstärkung auf -18 LUFS, Spitzenpegel) in den
+                      Tag schreiben
+      --match-loudness[=LUFS]
+                      jede Eingabedatei auf die Lautheit des Ganzen (oder auf
+                      LUFS, z. B. -18) bringen, in Schritten von 1,5 dB, allein
+                      über die Verstärkung der Frames, ohne Neukodierung; eine
+                      Datei wird nur so weit angehoben, wie ihr Spitzenpegel
+                      unter Vollaussteuerung bleibt
+      --start=ZEIT    die folgende Eingabedatei bei ZEIT beginnen lassen (-ZEIT:
+                      so lange vor ihrem Ende)
+      --end=ZEIT      die folgende Eingabedatei bei ZEIT enden lassen (-ZEIT:
+                      so lange vor ihrem Ende)
+      --              jedes weitere Argument als Eingabedatei nehmen
+  -h, --help          diese Hilfe ausgeben und beenden
+      --version       die Version ausgeben und beenden
 </translation>
     </message>
 </context>
@@ -889,16 +908,56 @@ Eingaben müssen Dateien sein.
         <extracomment>%1 is the input, %2 the format, as &quot;128 kbit/s, 44.1 kHz&quot;, %3 why.</extracomment>
         <translation>%1: wird in %2 neu kodiert: %3</translation>
     </message>
+    <message>
+        <source>Loudness: each input brought to %1 LUFS, its change in dB measured as the join runs
+</source>
+        <translation>Lautheit: jede Eingabedatei auf %1 LUFS gebracht, ihre Änderung in dB wird beim Zusammenfügen gemessen
+</translation>
+    </message>
+    <message>
+        <source>Loudness: each input brought to the loudness of the whole, its change in dB measured as the join runs
+</source>
+        <translation>Lautheit: jede Eingabedatei auf die Lautheit des Ganzen gebracht, ihre Änderung in dB wird beim Zusammenfügen gemessen
+</translation>
+    </message>
+</context>
+<context>
+    <name>LoudnessMatch</name>
+    <message>
+        <source>%1: cannot be rewritten (%2)</source>
+        <translation>%1: kann nicht neu geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 dB (was %3 LUFS)</source>
+        <extracomment>%1 is a file, %2 its change in dB as +4.5, %3 its loudness before.</extracomment>
+        <translation>%1: %2 dB (war %3 LUFS)</translation>
+    </message>
+    <message>
+        <source>%1: silent, left as it is</source>
+        <translation>%1: still, bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>; no more, or its peak would pass full scale</source>
+        <translation>; nicht mehr, sonst überschritte ihr Spitzenpegel die Vollaussteuerung</translation>
+    </message>
+    <message>
+        <source>; some frames&apos; gain stopped at its limit</source>
+        <translation>; die Verstärkung mancher Frames blieb an ihrer Grenze stehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frame(s) of %2 could not be read and are copied unchanged (at byte %3)</source>
+        <extracomment>%1 is the output file, %2 a count, %3 byte offsets, %4 the track&apos;s file.</extracomment>
+        <translation>
+            <numerusform>%1: %n Frame von %2 konnte nicht gelesen werden und wird unverändert kopiert (bei Byte %3)</numerusform>
+            <numerusform>%1: %n Frames von %2 konnten nicht gelesen werden und werden unverändert kopiert (bei Byte %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMeter</name>
     <message>
         <source>the loudness meter cannot be made for this format</source>
         <translation>in diesem Format kann die Lautheit nicht gemessen werden</translation>
-    </message>
-    <message>
-        <source>the loudness meter is out of memory</source>
-        <translation>für die Messung der Lautheit reicht der Speicher nicht</translation>
     </message>
 </context>
 <context>

@@ -434,48 +434,6 @@ SIGPIPE ends a program (141), with no message.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Options:
-  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
-                     writes to standard output, which must not be a terminal
-  -f, --force        replace OUT.mp3 when it exists (an error without -f)
-  -q, --quiet        print no progress
-  -v, --verbose      print what is re-encoded and why before the join, and the
-                     frames copied of each input as it ends
-      --gapless      leave out the Xing/Info/VBRI header frames of the inputs
-                     after the first, which players would otherwise play as
-                     26 ms of silence at each join (the default)
-      --keep-headers
-                     keep those header frames, copied as they are
-  -r, --recursive    a folder given as input: its subfolders too, after its own
-                     files, one after the other in natural order
-      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
-                     an MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160
-                     below)
-      --same-bitrate
-                     also re-encode inputs of constant bitrate at another
-                     bitrate, so that the output has one constant bitrate
-      --no-convert   fail instead of re-encoding, naming each input that would
-                     need it and why
-  -n, --dry-run      print the plan (each input, what it is re-encoded to and
-                     why, the output&apos;s length, chapters and cue sheet) and
-                     write nothing; exit 0 when the join could run, else 1
-      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by
-                     the input&apos;s title or else its file name
-      --cue          write OUT.cue beside OUT.mp3 too, a track per input
-      --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
-                     (gain to -18 LUFS, sample peak) into the tag
-      --start=TIME   start the input that follows at TIME (-TIME: that long
-                     before its end)
-      --end=TIME     end the input that follows at TIME (-TIME: that long
-                     before its end)
-      --             take every later argument as an input file
-  -h, --help         print this help and exit
-      --version      print the version and exit
-</source>
-        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Short options may be grouped (-fq), and a value may follow its option at once
 (-oOUT.mp3, --output=OUT.mp3) or come as the next argument. A long option may
 be shortened while it names no other (--out for --output). An option that
@@ -512,6 +470,61 @@ inputs must be files.
   before it. TIME lies within the input&apos;s length; an input without --start
   and --end is joined whole.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--match-loudness: &apos;%1&apos; is no loudness from -70 to 0 LUFS (e.g. -18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--match-loudness needs an output file: the frames are measured and changed once written; -o - writes to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
+                     writes to standard output, which must not be a terminal
+  -f, --force        replace OUT.mp3 when it exists (an error without -f)
+  -q, --quiet        print no progress
+  -v, --verbose      print what is re-encoded and why before the join, and the
+                     frames copied of each input as it ends
+      --gapless      leave out the Xing/Info/VBRI header frames of the inputs
+                     after the first, which players would otherwise play as
+                     26 ms of silence at each join (the default)
+      --keep-headers
+                     keep those header frames, copied as they are
+  -r, --recursive    a folder given as input: its subfolders too, after its own
+                     files, one after the other in natural order
+      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
+                     an MP3 bitrate: 32 to 320 at 32 kHz and more, 8 to 160
+                     below)
+      --same-bitrate
+                     also re-encode inputs of constant bitrate at another
+                     bitrate, so that the output has one constant bitrate
+      --no-convert   fail instead of re-encoding, naming each input that would
+                     need it and why
+  -n, --dry-run      print the plan (each input, what it is re-encoded to and
+                     why, the output&apos;s length, chapters and cue sheet) and
+                     write nothing; exit 0 when the join could run, else 1
+      --chapters     mark each input as a chapter in OUT.mp3&apos;s tag, titled by
+                     the input&apos;s title or else its file name
+      --cue          write OUT.cue beside OUT.mp3 too, a track per input
+      --replaygain   measure the joined file&apos;s loudness and write its ReplayGain
+                     (gain to -18 LUFS, sample peak) into the tag
+      --match-loudness[=LUFS]
+                     bring each input to the loudness of the whole (or to
+                     LUFS, e.g. -18) in steps of 1.5 dB, by the frames&apos; gain
+                     alone, without re-encoding; an input is raised only as far
+                     as its peak stays below full scale
+      --start=TIME   start the input that follows at TIME (-TIME: that long
+                     before its end)
+      --end=TIME     end the input that follows at TIME (-TIME: that long
+                     before its end)
+      --             take every later argument as an input file
+  -h, --help         print this help and exit
+      --version      print the version and exit
+</source>
+        <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -778,15 +791,53 @@ inputs must be files.
         <extracomment>%1 is the input, %2 the format, as &quot;128 kbit/s, 44.1 kHz&quot;, %3 why.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loudness: each input brought to %1 LUFS, its change in dB measured as the join runs
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness: each input brought to the loudness of the whole, its change in dB measured as the join runs
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoudnessMatch</name>
+    <message>
+        <source>%1: cannot be rewritten (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 dB (was %3 LUFS)</source>
+        <extracomment>%1 is a file, %2 its change in dB as +4.5, %3 its loudness before.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: silent, left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; no more, or its peak would pass full scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; some frames&apos; gain stopped at its limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frame(s) of %2 could not be read and are copied unchanged (at byte %3)</source>
+        <extracomment>%1 is the output file, %2 a count, %3 byte offsets, %4 the track&apos;s file.</extracomment>
+        <translation>
+            <numerusform>%1: %n frame of %2 could not be read and is copied unchanged (at byte %3)</numerusform>
+            <numerusform>%1: %n frames of %2 could not be read and are copied unchanged (at byte %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMeter</name>
     <message>
         <source>the loudness meter cannot be made for this format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the loudness meter is out of memory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -867,6 +867,14 @@
         <source>Pause the preview; Play goes on from there (Space in the waveform)</source>
         <translation>Die Vorschau anhalten; Abspielen setzt dort fort (Leertaste in der Wellenform)</translation>
     </message>
+    <message>
+        <source>Match the tracks&apos; loudness</source>
+        <translation>Lautheit der Titel angleichen</translation>
+    </message>
+    <message>
+        <source>Bring every track to the loudness of the merged file in steps of 1.5 dB by its frames&apos; gain, without re-encoding; a track is raised only as far as its peak stays below full scale</source>
+        <translation>Jeden Titel in Schritten von 1,5 dB über die Verstärkung seiner Frames auf die Lautheit der zusammengefügten Datei bringen, ohne Neukodierung; ein Titel wird nur so weit angehoben, wie sein Spitzenpegel unter Vollaussteuerung bleibt</translation>
+    </message>
 </context>
 <context>
     <name>PeakDecoder</name>

@@ -863,6 +863,14 @@
         <source>Pause the preview; Play goes on from there (Space in the waveform)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Match the tracks&apos; loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring every track to the loudness of the merged file in steps of 1.5 dB by its frames&apos; gain, without re-encoding; a track is raised only as far as its peak stays below full scale</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PeakDecoder</name>

@@ -233,7 +233,11 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                Text::tr("Write a cue sheet with a track per merged track beside the merged file")),
          Check("WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
                Text::tr(
-                   "Measure the merged file's loudness and write its ReplayGain into its tag"))}};
+                   "Measure the merged file's loudness and write its ReplayGain into its tag")),
+         Check("MatchLoudness", Text::tr("Match the tracks' loudness"),
+               Text::tr("Bring every track to the loudness of the merged file in steps of 1.5 dB "
+                        "by its frames' gain, without re-encoding; a track is raised only as far "
+                        "as its peak stays below full scale"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -367,7 +371,8 @@ QList<ValueBindingRecord> Values() {
             {"SameBitRate", "SameBitRate", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings}};
+            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"MatchLoudness", "MatchLoudness", V::Checked, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {

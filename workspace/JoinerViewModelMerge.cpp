@@ -46,6 +46,7 @@ JoinPlan JoinerViewModel::PlanMerge(const QList<TrackItem*>& tracks, const QStri
     tag.Chapters = settings.WriteChapters();
     tag.CueSheet = settings.WriteCueSheet();
     tag.ReplayGain = settings.WriteReplayGain();
+    request.Loudness.Match = settings.MatchLoudness();
     if (tag.Chapters || tag.CueSheet)
         for (const TrackItem* track : tracks)
             tag.Marks.push_back(TrackMark::Of(*track));

@@ -32,7 +32,7 @@ _tessellon_join() {
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet -v --verbose --gapless --keep-headers
-            -r --recursive --bitrate= --same-bitrate --no-convert -n --dry-run --chapters --cue --replaygain --start= --end=
+            -r --recursive --bitrate= --same-bitrate --no-convert -n --dry-run --chapters --cue --replaygain --match-loudness --start= --end=
             --title= --artist= --album= --year= --track= --genre= --comment= --no-tag -h --help
             --version --' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

@@ -23,6 +23,7 @@ complete -c tessellon-join -s n -l dry-run -d 'print the plan and write nothing'
 complete -c tessellon-join -l chapters -d 'mark each input as a chapter in the tag'
 complete -c tessellon-join -l cue -d 'write a cue sheet beside the output'
 complete -c tessellon-join -l replaygain -d "write the joined file's ReplayGain into the tag"
+complete -c tessellon-join -l match-loudness -d "bring each input to one loudness by its frames' gain"
 complete -c tessellon-join -l start -x -d 'start the input that follows at TIME (-TIME: before its end)'
 complete -c tessellon-join -l end -x -d 'end the input that follows at TIME (-TIME: before its end)'
 complete -c tessellon-join -l title -x -d 'replace the title'

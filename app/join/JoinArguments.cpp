@@ -13,14 +13,15 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 // What an option takes: nothing, one value, a value each time it is given (one more artist),
-// or one value per input (a trim, for the input that follows).
-enum class Takes { Nothing, Value, Values, ValuePerInput };
+// one value per input (a trim, for the input that follows), or a value only as --name=VALUE.
+enum class Takes { Nothing, Value, Values, ValuePerInput, OptionalValue };
 
 struct KnownOption {
     QLatin1StringView name; // the long name, without its dashes
     char letter;            // the short name, or 0
     Takes takes;
-    bool TakesValue() const { return takes != Takes::Nothing; }
+    // Whether the next argument is its value when none follows an =.
+    bool TakesValue() const { return takes != Takes::Nothing && takes != Takes::OptionalValue; }
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,6 +40,7 @@ constexpr KnownOption Options[] = {
     {"no-convert"_L1, 0, Takes::Nothing},  {"chapters"_L1, 0, Takes::Nothing},
     {"cue"_L1, 0, Takes::Nothing},         {"replaygain"_L1, 0, Takes::Nothing},
     {"dry-run"_L1, 'n', Takes::Nothing},   {"same-bitrate"_L1, 0, Takes::Nothing},
+    {"match-loudness"_L1, 0, Takes::OptionalValue},
 };
 
 // One option with its value, or an input (no option).
@@ -107,7 +109,7 @@ Token LongOption(const QStringList& arguments, qsizetype& i) {
     Token token{nullptr, argument.left(equals), {}};
     token.option = &FindLongOption(token.typed);
     if (equals >= 0) {
-        if (!token.option->TakesValue())
+        if (token.option->takes == Takes::Nothing)
             //: %1 is the option as typed, as --quiet.
             throw Usage(JoinArguments::tr("%1 takes no value").arg(token.typed));
         token.value = argument.mid(equals + 1);
@@ -175,6 +177,18 @@ int BitRateOption(const QString& text) {
     return value;
 }
 
+// Quieter than the absolute gate is silence to the meter; above 0 nothing can be.
+double LoudnessOption(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value >= -70 && value <= 0))
+        throw JoinArguments::UsageError(
+            JoinArguments::tr("--match-loudness: '%1' is no loudness from -70 to 0 LUFS (e.g. -18)")
+                .arg(text)
+                .toStdString());
+    return value;
+}
+
 } // namespace
 
 JoinArguments JoinArguments::Parse(const QStringList& arguments) {
@@ -189,7 +203,8 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
             result.TakeInput(token.typed, pending);
             continue;
         }
-        if (token.option->takes == Takes::Value && given.contains(token.option))
+        if ((token.option->takes == Takes::Value || token.option->takes == Takes::OptionalValue) &&
+            given.contains(token.option))
             //: %1 is the option as typed, as --output or -o.
             throw Usage(tr("%1 is given more than once").arg(token.typed));
         given.insert(token.option);
@@ -209,6 +224,9 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
         throw Usage(tr("no input file given"));
     // Both need the output's name: the cue sheet goes beside it, and the loudness is read back
     // from it before the tag is finished.
+    if (result.ToStandardOutput() && result.matchLoudness_)
+        throw Usage(tr("--match-loudness needs an output file: the frames are measured and "
+                       "changed once written; -o - writes to standard output"));
     if (result.ToStandardOutput() && (result.cueSheet_ || result.replayGain_))
         //: %1 is the option --cue or --replaygain.
         throw Usage(tr("%1 needs an output file; -o - writes to standard output")
@@ -247,6 +265,9 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
         cueSheet_ = true;
     } else if (name == "replaygain"_L1) {
         replayGain_ = true;
+    } else if (name == "match-loudness"_L1) {
+        matchLoudness_ = true;
+        matchTarget_ = value.isEmpty() ? std::nullopt : std::optional(LoudnessOption(value));
     } else if (name == "bitrate"_L1) {
         bitRate_ = BitRateOption(value);
     } else if (name == "start"_L1 || name == "end"_L1) {
@@ -374,6 +395,11 @@ QString JoinArguments::HelpText() {
            "      --cue          write OUT.cue beside OUT.mp3 too, a track per input\n"
            "      --replaygain   measure the joined file's loudness and write its ReplayGain\n"
            "                     (gain to -18 LUFS, sample peak) into the tag\n"
+           "      --match-loudness[=LUFS]\n"
+           "                     bring each input to the loudness of the whole (or to\n"
+           "                     LUFS, e.g. -18) in steps of 1.5 dB, by the frames' gain\n"
+           "                     alone, without re-encoding; an input is raised only as far\n"
+           "                     as its peak stays below full scale\n"
            "      --start=TIME   start the input that follows at TIME (-TIME: that long\n"
            "                     before its end)\n"
            "      --end=TIME     end the input that follows at TIME (-TIME: that long\n"

@@ -74,6 +74,9 @@ public:
     bool Chapters() const { return chapters_; }
     bool CueSheet() const { return cueSheet_; }
     bool ReplayGain() const { return replayGain_; }
+    // --match-loudness, to MatchTarget() LUFS or, without one, to the whole's loudness.
+    bool MatchLoudness() const { return matchLoudness_; }
+    std::optional<double> MatchTarget() const { return matchTarget_; }
     bool Recursive() const { return recursive_; } // a folder given as input: its subfolders too
     const QList<JoinInput>& Inputs() const { return inputs_; }
     const TagOverrides& Tag() const { return tag_; }
@@ -100,6 +103,8 @@ private:
     bool chapters_ = false;
     bool cueSheet_ = false;
     bool replayGain_ = false;
+    bool matchLoudness_ = false;
+    std::optional<double> matchTarget_;
     QList<JoinInput> inputs_;
     TagOverrides tag_;
 };

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
@@ -307,6 +308,7 @@ JoinPlan JoinRunner::Plan(Inputs inputs) const {
     tag.CueSheet = arguments_.CueSheet();
     tag.ReplayGain = arguments_.ReplayGain();
     tag.Marks = std::move(inputs.Marks);
+    request.Loudness = {arguments_.MatchLoudness(), arguments_.MatchTarget()};
     request.Walked = [inputs = inputs_](std::size_t track, JoinTrack& walked) {
         CheckTrim(walked, inputs[static_cast<qsizetype>(track)]);
     };
@@ -358,6 +360,14 @@ QString JoinRunner::PlanText(const JoinPlan& plan) const {
         text += tr("Chapters: %n, one per input\n", nullptr, int(request.Tracks.size()));
     if (request.Tag.CueSheet && !request.Output.isEmpty())
         text += tr("Cue sheet: %1\n").arg(CueSheet::PathFor(request.Output));
+    // Converted inputs are measured on their converted frames, which only the join makes.
+    if (request.Loudness.Match)
+        text += request.Loudness.Target
+                    ? tr("Loudness: each input brought to %1 LUFS, its change in dB measured as "
+                         "the join runs\n")
+                          .arg(QLocale().toString(*request.Loudness.Target, 'f', 1))
+                    : tr("Loudness: each input brought to the loudness of the whole, its change "
+                         "in dB measured as the join runs\n");
     return text;
 }
 
@@ -407,6 +417,15 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
                      : tr("%1: %n frame(s) copied", nullptr, int(frames))
                            .arg(inputs_[qsizetype(track)].Path));
         };
+    events.Matched = [this, &names](const std::vector<TrackMatch>& matches) {
+        if (progress_)
+            progress_->Close();
+        if (!arguments_.Quiet())
+            for (const QString& line : LoudnessMatch::Describe(matches, names))
+                Say(line);
+        for (const QString& line : LoudnessMatch::Warnings(matches, names, arguments_.Output()))
+            Say(line);
+    };
     const auto report = [&](int percent) {
         if (progress_)
             progress_->Report(percent);

@@ -16,6 +16,7 @@ const QString SameBitRateName = QStringLiteral("SameBitRate");
 const QString WriteChaptersName = QStringLiteral("WriteChapters");
 const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
 const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
+const QString MatchLoudnessName = QStringLiteral("MatchLoudness");
 
 } // namespace
 
@@ -27,6 +28,7 @@ Settings::Settings() {
     Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(MatchLoudnessName, QMetaType::fromType<bool>(), QStringLiteral("False"));
 }
 
 Settings& Settings::Default() {
@@ -98,6 +100,14 @@ bool Settings::WriteReplayGain() const {
 
 void Settings::SetWriteReplayGain(bool value) {
     SetValue(WriteReplayGainName, value);
+}
+
+bool Settings::MatchLoudness() const {
+    return GetValue(MatchLoudnessName).toBool();
+}
+
+void Settings::SetMatchLoudness(bool value) {
+    SetValue(MatchLoudnessName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

@@ -17,6 +17,7 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_PROPERTY(bool WriteChapters READ WriteChapters WRITE SetWriteChapters)
     Q_PROPERTY(bool WriteCueSheet READ WriteCueSheet WRITE SetWriteCueSheet)
     Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
+    Q_PROPERTY(bool MatchLoudness READ MatchLoudness WRITE SetMatchLoudness)
 
 public:
     // The one instance, made on first use; safe from any thread.
@@ -44,6 +45,9 @@ public:
     // A merge measures the output's loudness and writes its ReplayGain into the tag.
     bool WriteReplayGain() const;
     void SetWriteReplayGain(bool value);
+    // A merge brings every track to the loudness of the merged file by its frames' gains.
+    bool MatchLoudness() const;
+    void SetMatchLoudness(bool value);
 
 signals:
     // A setting that decides what a merge re-encodes changed.

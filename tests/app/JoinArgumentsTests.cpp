@@ -56,6 +56,17 @@ TEST_P(JoinArgumentsGood, Parses) {
     }
 }
 
+// The level is optional, and only given after an equals sign: a following argument is an input.
+TEST(JoinArgumentsMatchTest, TheLevelFollowsAnEqualsSign) {
+    const JoinArguments whole = JoinArguments::Parse({"-o", "o", "--match-loudness", "a.mp3"});
+    EXPECT_TRUE(whole.MatchLoudness());
+    EXPECT_FALSE(whole.MatchTarget());
+    EXPECT_EQ(whole.Inputs().size(), 1);
+    const JoinArguments given = JoinArguments::Parse({"-o", "o", "--match-loudness=-18", "a.mp3"});
+    EXPECT_EQ(given.MatchTarget(), -18);
+    EXPECT_FALSE(JoinArguments::Parse({"-o", "o", "a.mp3"}).MatchLoudness());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, JoinArgumentsGood,
     testing::Values(
@@ -320,6 +331,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LoudnessOfStandardOutput",
                   {"--replaygain", "-o-", "a.mp3"},
                   "--replaygain needs an output file"},
+        UsageCase{"MatchingStandardOutput",
+                  {"--match-loudness", "-o", "-", "a.mp3"},
+                  "--match-loudness needs an output file"},
+        UsageCase{"MatchingAboveFullScale",
+                  {"-o", "o", "--match-loudness=3", "a.mp3"},
+                  "--match-loudness: '3' is no loudness"},
         UsageCase{"BitRateNoNumber", {"-o", "o", "--bitrate", "high", "a.mp3"}, "'high' is no"}),
     [](const auto& info) { return std::string(info.param.name); });
 

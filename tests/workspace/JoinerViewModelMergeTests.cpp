@@ -237,6 +237,8 @@ TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) 
         settings.SetWriteChapters(on);
         settings.SetWriteCueSheet(on);
         settings.SetWriteReplayGain(on);
+        // Silent frames: matching finds nothing to change, and leaves the rest as it was.
+        settings.SetMatchLoudness(on);
         const QString out = Path(on ? "on.mp3" : "off.mp3");
         MergeInto(out);
         TagLib::MPEG::File file(QFile::encodeName(out).constData());
@@ -253,6 +255,7 @@ TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) 
     settings.SetWriteChapters(false);
     settings.SetWriteCueSheet(false);
     settings.SetWriteReplayGain(false);
+    settings.SetMatchLoudness(false);
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
 }
 
