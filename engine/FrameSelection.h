@@ -35,8 +35,8 @@ public:
     static std::vector<Piece> Select(const FrameIndex& index, const Trim& trim);
 
     // The delay, in samples, that makes a gapless player start the selected frames on the sample
-    // at Start: the samples before it, less the decoder's DecoderDelay. The frame before the
-    // first one selected joins the pieces first, as pre-roll.
+    // at Start: the samples before it, less the decoder's DecoderDelay. The frames that hold the
+    // PreRollGranules granules before the first one selected join the pieces first, as pre-roll.
     static int StartDelay(const FrameIndex& index, const Trim& trim, std::vector<Piece>& pieces);
     // The padding, in samples, that makes a gapless player end the selected frames on the sample
     // at End.
@@ -47,6 +47,9 @@ public:
 
     // The samples by which the decoding of MPEG audio lags its input.
     static constexpr int DecoderDelay = 529;
+    // Samples of a Layer III granule, and the granules of pre-roll before a start cut.
+    static constexpr int GranuleSamples = 576;
+    static constexpr int PreRollGranules = 2;
 };
 
 } // namespace Corvane::Tessellon::Presentation
