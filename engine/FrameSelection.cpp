@@ -143,12 +143,20 @@ int FrameSelection::StartDelay(const FrameIndex& index, const Trim& trim,
             piece.First = std::min(piece.First, first);
     if (pieces.size() == 2 && pieces[0].End >= pieces[1].First)
         pieces = {{pieces[0].First, pieces[1].End}};
+    return std::max(LeadIn(index, trim, pieces), 0);
+}
+
+int FrameSelection::LeadIn(const FrameIndex& index, const Trim& trim,
+                           const std::vector<Piece>& pieces) {
+    const auto first = FirstAudio(index, pieces);
+    if (first < 0)
+        return 0;
     const auto [start, unitsPerSample] = FrameStart(index, first);
     const Wide step = Wide(unitsPerSample) * TimeSpan::TicksPerSecond;
     if (step == 0)
         return 0;
     const Wide before = (Scaled(trim.Start, trim) - start * TimeSpan::TicksPerSecond) / step;
-    return std::max(static_cast<int>(before) - DecoderDelay, 0);
+    return static_cast<int>(before) - DecoderDelay;
 }
 
 int FrameSelection::EndPadding(const FrameIndex& index, const Trim& trim,

@@ -38,6 +38,10 @@ public:
     // at Start: the samples before it, less the decoder's DecoderDelay. The frames that hold the
     // PreRollGranules granules before the first one selected join the pieces first, as pre-roll.
     static int StartDelay(const FrameIndex& index, const Trim& trim, std::vector<Piece>& pieces);
+    // The samples that a player decodes from the first selected frame on before the one at
+    // Start, less DecoderDelay: the track's encoder delay where nothing is cut, negative where
+    // that sample plays before the frame begins.
+    static int LeadIn(const FrameIndex& index, const Trim& trim, const std::vector<Piece>& pieces);
     // The padding, in samples, that makes a gapless player end the selected frames on the sample
     // at End.
     static int EndPadding(const FrameIndex& index, const Trim& trim,

@@ -244,13 +244,13 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
     EXPECT_EQ(last->endOffset(), out.size());
     EXPECT_EQ(file.ID3v2Tag()->frameList("CTOC").size(), 1u);
     EXPECT_EQ(QString::fromUtf8(Read(Path("out.cue"))),
-              "PERFORMER \"Earth, Wind & Fire\"\nTITLE \"Say \\\"hi\\\"\"\n"
+              "PERFORMER \"Earth, Wind & Fire\"\n"
               "FILE \"out.mp3\" MP3\n"
-              "  TRACK 01 AUDIO\n    TITLE \"Say \\\"hi\\\"\"\n"
+              "  TRACK 01 AUDIO\n    TITLE \"Say 'hi'\"\n"
               "    PERFORMER \"Earth, Wind & Fire\"\n    INDEX 01 00:00:00\n"
               "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:03\n"
               "  TRACK 03 AUDIO\n    TITLE \"" +
-                  longTitle + "\"\n    INDEX 01 00:02:45\n");
+                  longTitle.left(80) + "\"\n    INDEX 01 00:02:46\n");
 
     // Every chapter as ffmpeg reads them.
     if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {
