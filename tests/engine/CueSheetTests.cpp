@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,23 @@ TEST(CueSheetTest, NamesNoFileWithALineBreak) {
     EXPECT_TRUE(CueSheet::CanName("a \"b\" \\ c.mp3"));
     EXPECT_FALSE(CueSheet::CanName("one\n#EXTINF:1,evil\nevil.mp3"));
     EXPECT_FALSE(CueSheet::CanName("one\r.mp3"));
+}
+
+// libcue reads every text back as it was given, but for the quotes it cannot hold.
+TEST(CueSheetTest, LibcueReadsTheTextsBack) {
+    const QString cueprint = QStandardPaths::findExecutable("cueprint");
+    if (cueprint.isEmpty())
+        GTEST_SKIP() << "cueprint (cuetools) is needed";
+    QTemporaryDir dir;
+    const QString output = dir.filePath("out.mp3");
+    const OutputTag tag{.Performers = {"Ann", "Bo"}, .Album = "Album \"X\""};
+    CueSheet::Write(output, tag, {{"Say \"hi\" \\ 日本", "A\\B"}, {"Two", ""}, {"Three", ""}},
+                    ThreeTracks, true);
+    QProcess read;
+    read.start(cueprint, {"-d", "%T|%P\n", "-t", "%n|%t|%p\n", CueSheet::PathFor(output)});
+    ASSERT_TRUE(read.waitForFinished(10'000));
+    EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()),
+              "Album 'X'|Ann, Bo\n1|Say 'hi' \\ 日本|A\\B\n2|Two|\n3|Three|\n");
 }
 
 TEST(CueSheetTest, IsWrittenBesideTheOutputUnderItsName) {
