@@ -24,8 +24,14 @@ public:
     static constexpr int MaxTracks = 99;
 
     static QString PathFor(const QString& output);
-    // UTF-8; quotes and backslashes in the texts escaped with a backslash, line breaks made
-    // blanks, so that every text stays on its line.
+    // Characters of a text that CD-TEXT holds; longer texts are cut.
+    static constexpr int MaxText = 80;
+
+    // Whether the FILE line can name the audio file: a line break in its name cannot be written
+    // and would make lines of its own.
+    static bool CanName(const QString& fileName);
+    // UTF-8; the album as TITLE and its performers as PERFORMER. CUE has no escapes: quotes in
+    // the texts become apostrophes, line breaks blanks, so that every text stays on its line.
     static QByteArray Render(const QString& audioFileName, const OutputTag& tag,
                              const std::vector<TrackMark>& marks, const JoinLayout& layout);
     // Writes the sheet beside its place and renames it there once complete. Fails with a

@@ -274,7 +274,9 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             sampleRate = index.FirstAudioHeader().SampleRate();
             channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
-        recorder.TrackStarts(out.Position(), counter.Units());
+        recorder.TrackStarts(out.Position(), counter.Units(),
+                             FrameIndex::UnitsPerFrame(FrameSelection::LeadIn(index, trim, pieces),
+                                                       index.FirstAudioHeader().SampleRate()));
         names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         out.EndTrack(track.FullName, track.Stamp);

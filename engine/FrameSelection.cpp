@@ -32,6 +32,16 @@ std::pair<Wide, std::int64_t> FrameStart(const FrameIndex& index, std::int64_t f
     return {0, 0};
 }
 
+int SamplesPerFrame(const FrameIndex& index, std::int64_t frame) {
+    std::int64_t base = 0;
+    for (const FrameRun& run : index.Runs()) {
+        if (frame < base + run.Frames)
+            return run.SamplesPerFrame;
+        base += run.Frames;
+    }
+    return 0;
+}
+
 bool IsAudio(const FrameIndex& index, std::int64_t frame) {
     return frame >= 0 && frame < index.Frames() && !(frame == 0 && index.HasInfoFrame());
 }
@@ -120,23 +130,33 @@ int FrameSelection::StartDelay(const FrameIndex& index, const Trim& trim,
     auto first = FirstAudio(index, pieces);
     if (first < 0)
         return 0;
-    // A frame after a cut decodes without the overlap of the one before it: the frame before
-    // it is kept as pre-roll, which the delay covers.
-    if (IsAudio(index, first - 1)) {
-        // The piece that holds the first audio frame grows by the frame before it.
-        for (auto& piece : pieces)
-            if (piece.First <= first && first < piece.End)
-                piece.First = first - 1;
-        if (pieces.size() == 2 && pieces[0].End >= pieces[1].First)
-            pieces = {{pieces[0].First, pieces[1].End}};
-        --first;
-    }
+    // A frame after a cut decodes without the overlap of the granule before it, and the
+    // synthesis filter then spreads that error over the next one: two granules before the
+    // first frame are kept as pre-roll, which the delay covers. A frame holds two granules at
+    // MPEG-1, one at MPEG-2 and 2.5.
+    const std::int64_t selected = first;
+    for (int granules = 0; granules < PreRollGranules && IsAudio(index, first - 1); --first)
+        granules += std::max(1, SamplesPerFrame(index, first - 1) / GranuleSamples);
+    // The piece that holds the first audio frame grows by the pre-roll.
+    for (auto& piece : pieces)
+        if (piece.First <= selected && selected < piece.End)
+            piece.First = std::min(piece.First, first);
+    if (pieces.size() == 2 && pieces[0].End >= pieces[1].First)
+        pieces = {{pieces[0].First, pieces[1].End}};
+    return std::max(LeadIn(index, trim, pieces), 0);
+}
+
+int FrameSelection::LeadIn(const FrameIndex& index, const Trim& trim,
+                           const std::vector<Piece>& pieces) {
+    const auto first = FirstAudio(index, pieces);
+    if (first < 0)
+        return 0;
     const auto [start, unitsPerSample] = FrameStart(index, first);
     const Wide step = Wide(unitsPerSample) * TimeSpan::TicksPerSecond;
     if (step == 0)
         return 0;
     const Wide before = (Scaled(trim.Start, trim) - start * TimeSpan::TicksPerSecond) / step;
-    return std::max(static_cast<int>(before) - DecoderDelay, 0);
+    return static_cast<int>(before) - DecoderDelay;
 }
 
 int FrameSelection::EndPadding(const FrameIndex& index, const Trim& trim,

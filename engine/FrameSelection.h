@@ -35,9 +35,13 @@ public:
     static std::vector<Piece> Select(const FrameIndex& index, const Trim& trim);
 
     // The delay, in samples, that makes a gapless player start the selected frames on the sample
-    // at Start: the samples before it, less the decoder's DecoderDelay. The frame before the
-    // first one selected joins the pieces first, as pre-roll.
+    // at Start: the samples before it, less the decoder's DecoderDelay. The frames that hold the
+    // PreRollGranules granules before the first one selected join the pieces first, as pre-roll.
     static int StartDelay(const FrameIndex& index, const Trim& trim, std::vector<Piece>& pieces);
+    // The samples that a player decodes from the first selected frame on before the one at
+    // Start, less DecoderDelay: the track's encoder delay where nothing is cut, negative where
+    // that sample plays before the frame begins.
+    static int LeadIn(const FrameIndex& index, const Trim& trim, const std::vector<Piece>& pieces);
     // The padding, in samples, that makes a gapless player end the selected frames on the sample
     // at End.
     static int EndPadding(const FrameIndex& index, const Trim& trim,
@@ -47,6 +51,9 @@ public:
 
     // The samples by which the decoding of MPEG audio lags its input.
     static constexpr int DecoderDelay = 529;
+    // Samples of a Layer III granule, and the granules of pre-roll before a start cut.
+    static constexpr int GranuleSamples = 576;
+    static constexpr int PreRollGranules = 2;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -5,6 +5,7 @@
 #include "platform/loudness/LoudnessMeter.h"
 #include "platform/loudness/Mp3Decoder.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -20,8 +21,8 @@ struct Piece {
     std::int64_t length;
 };
 
-// Each track's bytes, cut into pieces that keep every core busy however the tracks are sized;
-// a piece that starts inside a frame loses that frame, a few milliseconds in megabytes.
+// Each track's bytes, cut into pieces that keep every core busy however the tracks are sized.
+// A piece holds the frames that begin in it.
 std::vector<Piece> PiecesOf(const JoinLayout& layout) {
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < layout.TrackStarts.size(); ++i) {
@@ -36,14 +37,26 @@ std::vector<Piece> PiecesOf(const JoinLayout& layout) {
 }
 
 // What the piece holds, or what was heard of it until a stop; none when it decodes to nothing.
-std::optional<LoudnessMeter> MeasurePiece(const QString& path, const Piece& piece, int channels,
+// The decoder starts PreRollBytes earlier in the stream: a frame decoded first lacks its bit
+// reservoir and the overlap of the one before, and decodes to noise that is never metered.
+std::optional<LoudnessMeter> MeasurePiece(const QString& path, const JoinLayout& layout,
+                                          std::int64_t fileSize, const Piece& piece, int channels,
                                           const std::function<bool()>& stopped) {
-    Mp3Decoder decoder(path, channels, piece.offset, piece.length);
+    const std::int64_t end = piece.offset + piece.length;
+    const std::int64_t from =
+        std::max(layout.TrackStarts.front().Offset, piece.offset - JoinLoudness::PreRollBytes);
+    // The last frame that begins in the piece, whole; a file cut short fails the piece it cuts.
+    const std::int64_t to =
+        std::max(end, std::min({layout.End.Offset, end + JoinLoudness::MaxFrameBytes, fileSize}));
+    Mp3Decoder decoder(path, channels, from, to - from);
     std::optional<LoudnessMeter> meter;
+    std::int64_t position = 0;
     while (!stopped()) {
-        const std::span<const float> samples = decoder.Read();
-        if (samples.empty())
+        const std::span<const float> samples = decoder.ReadFrame(position);
+        if (samples.empty() || from + position >= end)
             break;
+        if (from + position < piece.offset)
+            continue;
         if (!meter)
             meter.emplace(channels, decoder.SampleRate());
         meter->Add(samples);
@@ -64,10 +77,11 @@ JoinLoudness::MeasureTracks(const QString& path, const JoinLayout& layout, int c
         return stop.load();
     };
     const std::vector<Piece> pieces = PiecesOf(layout);
+    const std::int64_t fileSize = QFileInfo(path).size();
     const auto meters =
         WorkerPool::RunInOrder<std::optional<LoudnessMeter>>(pieces.size(), [&](std::size_t i) {
             try {
-                return MeasurePiece(path, pieces[i], channels, stopped);
+                return MeasurePiece(path, layout, fileSize, pieces[i], channels, stopped);
             } catch (const std::runtime_error& error) {
                 const auto track = static_cast<qsizetype>(pieces[i].track);
                 throw std::runtime_error(

@@ -14,8 +14,8 @@
 namespace Corvane::Tessellon::Presentation {
 
 // The ReplayGain 2.0 of a joined file: its frames decoded on every core, track by track and in
-// pieces of a megabyte, measured with EBU R128, the pieces combined into the whole's
-// loudness, and the gain to -18 LUFS.
+// pieces of a megabyte, each after some frames of pre-roll, measured with EBU R128, the pieces
+// combined into the whole's loudness, and the gain to -18 LUFS.
 class JoinLoudness {
     Q_DECLARE_TR_FUNCTIONS(JoinLoudness)
 
@@ -24,6 +24,11 @@ public:
     // Small enough for every core to have work however few the tracks; each piece loses less
     // than a gating block at its end, a second of an hour.
     static constexpr std::int64_t PieceBytes = 1 << 20;
+    // Decoded before each piece and not metered: room for the reservoir and the overlap of its
+    // first frames, tens of frames at the lowest bitrates.
+    static constexpr std::int64_t PreRollBytes = 8 << 10;
+    // More than the longest MPEG audio frame.
+    static constexpr std::int64_t MaxFrameBytes = 4096;
 
     JoinLoudness() = delete;
 

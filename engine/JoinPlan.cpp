@@ -221,6 +221,10 @@ void JoinPlan::RefuseTag() {
             request_.Output.isEmpty() ? request_.Tracks.front().FullName
                                       : CueSheet::PathFor(request_.Output),
             tr("a cue sheet holds at most %1 tracks, not %2").arg(CueSheet::MaxTracks).arg(count));
+    if (tag.CueSheet && !CueSheet::CanName(QFileInfo(request_.Output).fileName()))
+        Refuse(request_.Output,
+               tr("a cue sheet cannot name a file whose name holds a line break; choose another "
+                  "name or leave out the cue sheet"));
     if (tag.Write && tag.Chapters && count > MaxChapters)
         Refuse(
             request_.Output.isEmpty() ? request_.Tracks.front().FullName : request_.Output,

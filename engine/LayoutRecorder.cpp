@@ -18,9 +18,9 @@ TimeSpan TimeOf(std::int64_t units) {
 
 } // namespace
 
-void LayoutRecorder::TrackStarts(std::int64_t position, std::int64_t units) {
+void LayoutRecorder::TrackStarts(std::int64_t position, std::int64_t units, std::int64_t leadIn) {
     positions_.push_back(position);
-    units_.push_back(units);
+    units_.push_back(units + leadIn);
 }
 
 JoinLayout LayoutRecorder::Finish(std::int64_t endPosition, std::int64_t units, int encoderDelay,

@@ -722,6 +722,10 @@ Eingaben müssen Dateien sein.
         <source>its frames are not all in the format of its first ones (%1 at first, %2 in all); re-encode it to one format first</source>
         <translation>nicht alle Frames haben das Format der ersten (%1 am Anfang, %2 insgesamt); kodieren Sie die Datei zuerst in ein einheitliches Format neu</translation>
     </message>
+    <message>
+        <source>a cue sheet cannot name a file whose name holds a line break; choose another name or leave out the cue sheet</source>
+        <translation>eine Cue-Datei kann keine Datei nennen, deren Name einen Zeilenumbruch enthält; wählen Sie einen anderen Namen oder verzichten Sie auf die Cue-Datei</translation>
+    </message>
 </context>
 <context>
     <name>JoinProgress</name>

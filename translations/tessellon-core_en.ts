@@ -607,6 +607,10 @@ inputs must be files.
         <source>its frames are not all in the format of its first ones (%1 at first, %2 in all); re-encode it to one format first</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a cue sheet cannot name a file whose name holds a line break; choose another name or leave out the cue sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JoinProgress</name>

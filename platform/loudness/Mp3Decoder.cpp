@@ -123,6 +123,31 @@ std::span<const float> Mp3Decoder::Read() {
     return {samples_.get(), done / sizeof(float)};
 }
 
+std::span<const float> Mp3Decoder::ReadFrame(std::int64_t& position) {
+    for (;;) {
+        off_t frame = 0;
+        unsigned char* audio = nullptr;
+        std::size_t bytes = 0;
+        const int result = mpg123_decode_frame(handle_, &frame, &audio, &bytes);
+        if (result == MPG123_NEW_FORMAT) {
+            long rate = 0;
+            int channels = 0, encoding = 0;
+            mpg123_getformat(handle_, &rate, &channels, &encoding);
+            sampleRate_ = static_cast<int>(rate);
+            channels_ = channels;
+        } else if (result == MPG123_NEED_MORE) {
+            if (!Feed())
+                return {};
+        } else if (result != MPG123_OK) {
+            Fail(QString::fromUtf8(mpg123_strerror(handle_)));
+        }
+        if (bytes > 0) {
+            position = mpg123_framepos(handle_);
+            return {reinterpret_cast<const float*>(audio), bytes / sizeof(float)};
+        }
+    }
+}
+
 bool Mp3Decoder::Feed() {
     const std::span<const std::uint8_t> bytes = input_();
     if (bytes.empty())

@@ -52,6 +52,9 @@ public:
     // The next float samples, some thousand per channel; empty at the end. Valid until the next
     // call.
     std::span<const float> Read();
+    // The float samples of the next frame, and where the frame begins, in bytes from the start
+    // of the input; empty at the end. Valid until the next call.
+    std::span<const float> ReadFrame(std::int64_t& position);
 
 private:
     // Hands the decoder the input's next bytes; false at its end.

@@ -209,6 +209,59 @@ TEST_F(TessellonJoinTest, AnUnreadableSubfolderIsAWarningAndAnUnreadableFolderAn
     QFile::setPermissions(Path("book/closed"), readable);
 }
 
+// What a table of chapters or a cue sheet cannot hold is refused before a byte is written, by
+// the name of the file concerned: a cue sheet's FILE line cannot name a file with a line break,
+// the table's count of entries is one byte.
+TEST_F(TessellonJoinTest, ChaptersAndCueSheetsRefuseWhatTheyCannotHold) {
+    const QString a = Track("a.mp3", 2);
+    struct Case {
+        QStringList options;
+        QString output;
+        int inputs;
+        QString reason;
+    };
+    for (const Case& c :
+         {Case{{"--cue"}, Path("one\n#EXTINF:1,evil\nevil.mp3"), 2, "line break"},
+          Case{{"--cue"}, Path("one\r.mp3"), 2, "line break"},
+          Case{{"--chapters"}, Path("many.mp3"), 256, "at most 255 tracks, not 256"}}) {
+        SCOPED_TRACE(c.output.toStdString());
+        QStringList arguments = c.options + QStringList{"-q", "-o", c.output};
+        for (int i = 0; i < c.inputs; ++i)
+            arguments << a;
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(c.output) && result.err.contains(c.reason))
+            << result.err.toStdString();
+        EXPECT_EQ(QDir(Path(".")).entryList(QDir::Files), QStringList("a.mp3"))
+            << "nothing written";
+    }
+    // 255 chapters are the most, and every reader lists them all.
+    QStringList arguments = {"-q", "--chapters", "-o", Path("most.mp3")};
+    for (int i = 0; i < 255; ++i)
+        arguments << a;
+    ASSERT_EQ(Run(arguments).exitCode, 0);
+    if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {
+        QProcess probe;
+        probe.start(ffprobe, {"-v", "error", "-show_entries", "chapter=start", "-of", "csv=p=0",
+                              Path("most.mp3")});
+        ASSERT_TRUE(probe.waitForFinished(30'000));
+        EXPECT_EQ(probe.readAllStandardOutput().count('\n'), 255);
+    }
+    if (const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+        !python.isEmpty()) {
+        QProcess mutagen;
+        mutagen.start(python,
+                      {"-c",
+                       "import sys, mutagen.id3 as i; t = i.ID3(sys.argv[1]); "
+                       "print(len(t.getall('CHAP')), len(t.getall('CTOC')[0].child_element_ids))",
+                       Path("most.mp3")});
+        ASSERT_TRUE(mutagen.waitForFinished(30'000));
+        if (mutagen.exitCode() == 0) {
+            EXPECT_EQ(mutagen.readAllStandardOutput().trimmed(), "255 255");
+        }
+    }
+}
+
 // Each input gets a chapter and a cue track at the byte and time where its first frame went;
 // a long or empty title, or one with quotes and any script, still gets both.
 TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
@@ -244,13 +297,13 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
     EXPECT_EQ(last->endOffset(), out.size());
     EXPECT_EQ(file.ID3v2Tag()->frameList("CTOC").size(), 1u);
     EXPECT_EQ(QString::fromUtf8(Read(Path("out.cue"))),
-              "PERFORMER \"Earth, Wind & Fire\"\nTITLE \"Say \\\"hi\\\"\"\n"
+              "PERFORMER \"Earth, Wind & Fire\"\n"
               "FILE \"out.mp3\" MP3\n"
-              "  TRACK 01 AUDIO\n    TITLE \"Say \\\"hi\\\"\"\n"
+              "  TRACK 01 AUDIO\n    TITLE \"Say 'hi'\"\n"
               "    PERFORMER \"Earth, Wind & Fire\"\n    INDEX 01 00:00:00\n"
               "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:03\n"
               "  TRACK 03 AUDIO\n    TITLE \"" +
-                  longTitle + "\"\n    INDEX 01 00:02:45\n");
+                  longTitle.left(80) + "\"\n    INDEX 01 00:02:46\n");
 
     // Every chapter as ffmpeg reads them.
     if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {

@@ -34,14 +34,14 @@ bool RunProgram(const QString& program, const QStringList& arguments) {
 using Samples = std::vector<std::int16_t>;
 
 // A tone under noise, the kind of signal that keeps an encoder's bit reservoir in use.
-Samples Signal(int first, int count) {
+Samples Signal(int first, int count, int rate = Rate) {
     Samples samples;
     std::uint32_t noise = 12345;
     for (int i = 0; i < first + count; ++i) {
         for (int channel = 0; channel < 2; ++channel) {
             noise = noise * 1664525u + 1013904223u;
             const double tone =
-                6000 * std::sin(2 * std::numbers::pi * (440 + 110 * channel) * i / Rate);
+                6000 * std::sin(2 * std::numbers::pi * (440 + 110 * channel) * i / rate);
             const double hiss = static_cast<double>(static_cast<std::int32_t>(noise) >> 19);
             if (i >= first)
                 samples.push_back(static_cast<std::int16_t>(tone + hiss));
@@ -61,9 +61,10 @@ protected:
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    // Frames [first, first + count) of the signal, encoded at 128 kbit/s with a LAME tag.
-    QString Encode(const QString& name, int first, int count) {
-        const Samples samples = Signal(first, count);
+    // Frames [first, first + count) of the signal, encoded with a LAME tag at the rate and
+    // bitrate given.
+    QString Encode(const QString& name, int first, int count, int rate = Rate, int bitRate = 128) {
+        const Samples samples = Signal(first, count, rate);
         QFile raw(Path(name + QStringLiteral(".raw")));
         EXPECT_TRUE(raw.open(QIODevice::WriteOnly));
         for (const std::int16_t sample : samples) {
@@ -72,9 +73,10 @@ protected:
         }
         raw.close();
         const QString mp3 = Path(name + QStringLiteral(".mp3"));
-        EXPECT_TRUE(
-            RunProgram(lame_, {"--quiet", "-r", "--signed", "--bitwidth", "16", "--little-endian",
-                               "-s", "44.1", "-b", "128", raw.fileName(), mp3}));
+        const QString kHz = QString::number(rate / 1000.0);
+        EXPECT_TRUE(RunProgram(lame_, {"--quiet", "-r", "--signed", "--bitwidth", "16",
+                                       "--little-endian", "-s", kHz, "--resample", kHz, "-b",
+                                       QString::number(bitRate), raw.fileName(), mp3}));
         return mp3;
     }
 
@@ -232,6 +234,69 @@ TEST_F(SeamlessJoinTest, TwoHalvesOfOneSignalJoinWithAGapOfPaddingPlusDelay) {
         // How far the second half's samples lie behind where the source has them.
         EXPECT_EQ(Offset(output, source, 3 * Rate + 2000, padding + delay),
                   padding + delay + (keep ? 1152 : 0));
+    }
+}
+
+// The worst 5 ms window, in dB of error against the reference's power, of output [from, to)
+// against reference from offset on; stereo, at the rate given.
+double WorstWindow(const Samples& reference, const Samples& output, std::int64_t offset,
+                   std::int64_t from, std::int64_t to, int rate) {
+    const std::int64_t window = rate / 200;
+    to = std::min<std::int64_t>(
+        to, std::min<std::int64_t>(output.size() / 2, reference.size() / 2 - offset));
+    double worst = -200;
+    for (std::int64_t at = from; at + window <= to; at += window / 2) {
+        double error = 0, power = 0;
+        for (std::int64_t i = 2 * at; i < 2 * (at + window); ++i) {
+            const double r = reference[static_cast<std::size_t>(2 * offset + i)];
+            const double d = output[static_cast<std::size_t>(i)] - r;
+            error += d * d;
+            power += r * r;
+        }
+        worst = std::max(worst, 10 * std::log10(std::max(error, 1e-3) / power));
+    }
+    return worst;
+}
+
+// A start cut sounds as the source does from the sample asked at every MPEG version: as the first
+// track, where the delay hides the pre-roll (two frames of one granule below 32 kHz, which
+// lost their first 5 to 10 ms to it before), and as a later track, where only the granule that
+// lacks its overlap differs, and what the synthesis filter carries of it.
+TEST_F(SeamlessJoinTest, StartCutsAreCleanAtEveryMpegVersion) {
+    struct Case {
+        int rate, bitRate;
+    };
+    for (const Case& c : {Case{44100, 128}, Case{32000, 96}, Case{22050, 64}, Case{24000, 64},
+                          Case{16000, 48}, Case{11025, 32}, Case{12000, 32}, Case{8000, 24}}) {
+        SCOPED_TRACE(c.rate);
+        tracks_.clear();
+        const QString a =
+            Encode(QStringLiteral("a%1").arg(c.rate), 0, 3 * c.rate, c.rate, c.bitRate);
+        const Samples reference = Decode(a, true);
+        ASSERT_EQ(reference.size(), 2u * 3 * c.rate);
+        TrackItem& head = Track(a);
+        head.SetEndTime(TimeSpan::FromSeconds(1));
+        for (const int ms : {500, 777, 1001, 1234, 1500, 1618, 2003, 2222}) {
+            SCOPED_TRACE(ms);
+            TrackItem& cut = Track(a);
+            cut.SetStartTime(TimeSpan::FromMilliseconds(ms));
+            const std::int64_t start = std::int64_t(ms) * c.rate / 1000;
+            const QString out = Path(QStringLiteral("cut.mp3"));
+            Join({&cut}, out);
+            const Samples first = Decode(out, true);
+            EXPECT_EQ(first.size(), reference.size() - 2 * start);
+            EXPECT_LT(WorstWindow(reference, first, start, 0, c.rate / 5, c.rate), -89)
+                << "the first track";
+            Join({&head, &cut}, out);
+            const Samples joined = Decode(out, true);
+            // The later track, after the first one's second, starts on a frame boundary just
+            // before the time asked; what its first granule lacks reaches into the next ones
+            // through the synthesis filter, as at 44.1 kHz.
+            const Samples later(joined.begin() + 2 * c.rate, joined.end());
+            const std::int64_t offset = Offset(reference, later, c.rate / 10, start);
+            EXPECT_LT(WorstWindow(reference, later, offset, 4 * Granule, c.rate / 5, c.rate), -89)
+                << "a later track";
+        }
     }
 }
 

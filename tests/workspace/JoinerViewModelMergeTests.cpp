@@ -249,7 +249,7 @@ TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) 
         if (on) {
             const auto* second = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[1]);
             EXPECT_EQ(second->startTime(), 10u * 1152 * 1000 / 44100);
-            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:19\n"));
+            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:20\n"));
         }
     }
     settings.SetWriteChapters(false);
