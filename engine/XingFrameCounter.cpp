@@ -38,8 +38,7 @@ void XingFrameCounter::CountFrames(std::int64_t outputPosition, std::int64_t byt
     end_ = outputPosition + bytes;
 }
 
-void XingFrameCounter::Describe(bool variableBitRate, int bitRate, int encoderDelay,
-                                int padding) {
+void XingFrameCounter::Describe(bool variableBitRate, int bitRate, int encoderDelay, int padding) {
     variableBitRate_ = variableBitRate;
     bitRate_ = bitRate;
     encoderDelay_ = encoderDelay;
