@@ -92,17 +92,18 @@ FrameSelection::Trim TrimOf(const JoinTrack& track, const FrameIndex& index, boo
     const bool trimsEnd = !end.IsZero() && end < track.Time;
     if (track.StartTime >= (trimsEnd ? end : track.Time))
         FailEmptyTrim(track, trimsEnd);
-    // Trim times count on the audio as it plays, after the encoder's and the decoder's delay.
-    const int delay = index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+    // Trim times count on the audio as it plays: after the encoder's and the decoder's delay,
+    // which gapless players skip, where a LAME tag tells them; else from the first decoded sample.
+    const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
     const int rate = index.FirstAudioHeader().SampleRate();
     return {.Start = track.StartTime,
             .End = end,
             .TrimsEnd = trimsEnd,
             .KeepFirst = serves,
             .SkipInfoFrame = first ? !serves : !keepHeaders,
-            .Lead = rate == 0 ? 0
-                              : (delay + FrameSelection::DecoderDelay) *
-                                    (FrameIndex::UnitsPerSecond / rate)};
+            .Lead = rate == 0 || !delay ? 0
+                                        : (*delay + FrameSelection::DecoderDelay) *
+                                              (FrameIndex::UnitsPerSecond / rate)};
 }
 
 std::vector<FrameSelection::Piece> SelectFrames(const JoinTrack& track, const FrameIndex& index,
@@ -115,6 +116,8 @@ std::vector<FrameSelection::Piece> SelectFrames(const JoinTrack& track, const Fr
 
 // The output's delay and padding, which gapless players skip: the first track's own, or what
 // puts its start on the sample asked; the last track's own, or what ends it on the sample asked.
+// A last track without a LAME tag ends where its frames do, less the decoder's delay, which no
+// decoder plays and readers must not count.
 int OutputDelay(const FrameIndex& index, const FrameSelection::Trim& trim,
                 std::vector<FrameSelection::Piece>& pieces) {
     if (trim.Start > TimeSpan::Zero())
@@ -126,7 +129,8 @@ int OutputPadding(const FrameIndex& index, const FrameSelection::Trim& trim,
                   const std::vector<FrameSelection::Piece>& pieces) {
     if (trim.TrimsEnd)
         return FrameSelection::EndPadding(index, trim, pieces);
-    return index.Xing ? index.Xing->Padding().value_or(0) : 0;
+    const auto padding = index.Xing ? index.Xing->Padding() : std::nullopt;
+    return padding.value_or(FrameSelection::DecoderDelay);
 }
 
 // Writes the first frames after a cut with their main data re-laid; the frames it replaced.
@@ -182,22 +186,25 @@ bool CopyFrames(TrackSource& source, const std::vector<FrameSelection::Piece>& p
     return changedBitRate;
 }
 
-// The header data as it is, but for a leading ID3v2 tag whose size runs past it: in the longer
-// output that size would fit and swallow the first frames, so it is made to end where the
-// tag's bytes end.
+// The first track's leading ID3v2 tag alone: whatever else lies before its first frame would
+// stand between the tag and the output's header frame, where readers then miss that frame. A tag
+// whose size runs past the first frame would, in the longer output, swallow the first frames: it
+// is made to end where the tag's bytes end.
 void CopyHeaderData(TrackSource& source, JoinedOutput& out) {
     const std::int64_t length = source.index->HeaderDataLength;
     auto head = source.file->Read(0, std::min(length, Id3v2Header::Size));
     const auto tag = Id3v2Header::Parse(head);
+    if (!tag)
+        return;
     const std::int64_t size = length - Id3v2Header::Size;
-    if (tag && tag->TagSize() > length && size < (1 << 28)) {
+    if (tag->TagSize() > length && size < (1 << 28)) {
         head[5] &= ~0x10; // no footer is where it would be
         Id3v2Header::WriteBodySize(static_cast<std::uint32_t>(size), head);
         out.Write(head);
         out.Copy(*source.file, Id3v2Header::Size, size);
         return;
     }
-    out.Copy(*source.file, 0, length);
+    out.Copy(*source.file, 0, std::min(length, tag->TagSize()));
 }
 
 // The first track's header data, then its Xing or Info frame or a new one.
@@ -297,7 +304,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         if (copy && out.Planned())
             planned.push_back(std::move(copy));
     }
-    counter.Describe(variesInBitRate, encoderDelay, padding);
+    counter.Describe(variesInBitRate, bitRate.value_or(0), encoderDelay, padding);
     if (auto frame = counter.Update(out.Position()); !frame.empty())
         out.Overwrite(counter.XingPosition(), std::move(frame));
     const JoinLayout placed = recorder.Finish(

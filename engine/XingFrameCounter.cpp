@@ -38,8 +38,9 @@ void XingFrameCounter::CountFrames(std::int64_t outputPosition, std::int64_t byt
     end_ = outputPosition + bytes;
 }
 
-void XingFrameCounter::Describe(bool variableBitRate, int encoderDelay, int padding) {
+void XingFrameCounter::Describe(bool variableBitRate, int bitRate, int encoderDelay, int padding) {
     variableBitRate_ = variableBitRate;
+    bitRate_ = bitRate;
     encoderDelay_ = encoderDelay;
     padding_ = padding;
 }
@@ -57,8 +58,9 @@ std::vector<std::uint8_t> XingFrameCounter::Update(std::int64_t end) {
         const auto toc = BuildToc(streamBytes);
         xing.SetToc(std::span<const std::uint8_t, XingHeader::TocSize>(toc));
     }
-    if (xing.IsInfo() == variableBitRate_)
-        xing.SetInfo(!variableBitRate_);
+    xing.SetInfo(!variableBitRate_);
+    if (!variableBitRate_)
+        xing.SetLameBitRate(bitRate_);
     xing.SetDelayAndPadding(encoderDelay_, padding_);
     xing.ClearReplayGain();
     const auto frame = xing.Mp3Frame().RawData();

@@ -22,9 +22,9 @@ public:
     // how long each lasts, in FrameIndex units.
     void CountFrames(std::int64_t outputPosition, std::int64_t bytes, std::int64_t frames,
                      std::int64_t unitsPerFrame);
-    // What the rewritten header says beyond the counts: whether the frames vary in bitrate, and
-    // the LAME tag's encoder delay and padding.
-    void Describe(bool variableBitRate, int encoderDelay, int padding);
+    // What the rewritten header says beyond the counts: whether the frames vary in bitrate, the
+    // bitrate of frames that do not (kbit/s), and the LAME tag's encoder delay and padding.
+    void Describe(bool variableBitRate, int bitRate, int encoderDelay, int padding);
     // Called once after the last track, with end the output position after its last frame: the
     // bytes of the first track's header frame that describe the joined stream, to be written
     // over that frame; none when the output has no header frame.
@@ -49,6 +49,7 @@ private:
     std::int64_t xingPosition_ = 0;
     std::optional<XingHeader> firstXingHeader_;
     bool variableBitRate_ = false;
+    int bitRate_ = 0;
     int encoderDelay_ = 0;
     int padding_ = 0;
 

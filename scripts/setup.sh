@@ -12,6 +12,8 @@ packages=(
     desktop-file-utils xvfb xauth
     help2man appstream lintian dpkg-dev bash-completion zsh fish
     openbox xdotool x11-utils xclip pulseaudio-utils
+    gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base-apps mediainfo
     "$@"
 )
 

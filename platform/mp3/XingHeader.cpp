@@ -11,8 +11,10 @@ namespace {
 
 constexpr int TagAndFlagsSize = 8;
 constexpr int LameTagSize = 36;
+constexpr int LameMethodOffset = 9; // the low four bits; the revision has the high ones
 constexpr int LamePeakOffset = 11;
 constexpr int LameGainEnd = 19; // the peak and both ReplayGain fields end here
+constexpr int LameBitRateOffset = 20;
 constexpr int LameDelayOffset = 21;
 constexpr int LameMusicLengthOffset = 28;
 constexpr int LameTagCrcOffset = 34;
@@ -76,8 +78,9 @@ std::optional<XingHeader> XingHeader::Load(const Presentation::Mp3Frame& frame) 
 
 namespace {
 
-// The bytes of a silent frame in format's version, rate and channels, without a CRC, at the
-// lowest bitrate whose frames hold length bytes; empty when none does.
+// The bytes of a silent frame in format's version, rate and channels, without a CRC, at format's
+// bitrate when its frames hold length bytes (readers take a header frame at another bitrate for
+// a sign of a variable stream), else at the lowest bitrate whose frames do; empty when none does.
 std::vector<std::uint8_t> SilentFrame(const Mp3FrameHeader& format, int length) {
     const int versionBits = format.Version() == MpegVersion::Mpeg1   ? 3
                             : format.Version() == MpegVersion::Mpeg2 ? 2
@@ -91,6 +94,8 @@ std::vector<std::uint8_t> SilentFrame(const Mp3FrameHeader& format, int length) 
             const auto header = Mp3FrameHeader::Parse(word);
             if (!header || header->SampleRate() != format.SampleRate() ||
                 header->FrameLength() < length)
+                continue;
+            if (header->BitRate() < format.BitRate())
                 continue;
             std::vector<std::uint8_t> frame(header->FrameLength(), 0);
             std::copy(std::begin(word), std::end(word), frame.begin());
@@ -190,10 +195,33 @@ std::optional<std::uint32_t> XingHeader::Quality() const {
     return ReadField(qualityOffset_);
 }
 
+// Readers that trust the LAME tag's method over the header's name would take a variable stream
+// for a constant one and reckon its length from its first bitrate, or the other way round.
 void XingHeader::SetInfo(bool info) {
     const int at = fieldsStart_;
     std::memcpy(&data_[at], info ? "Info" : "Xing", 4);
     isInfo_ = info;
+    if (HasLameTag()) {
+        std::uint8_t& method = data_[lameOffset_ + LameMethodOffset];
+        const int now = method & 0x0F;
+        const bool constant = now == MethodCbr || now == MethodCbrTwoPass;
+        if (info != constant)
+            method = static_cast<std::uint8_t>((method & 0xF0) | (info ? MethodCbr : MethodVbr));
+    }
+    UpdateLameCrc();
+}
+
+std::optional<int> XingHeader::Method() const {
+    if (!HasLameTag())
+        return std::nullopt;
+    return data_[lameOffset_ + LameMethodOffset] & 0x0F;
+}
+
+// Readers reckon a constant stream's length from it.
+void XingHeader::SetLameBitRate(int bitRate) {
+    if (!HasLameTag())
+        return;
+    data_[lameOffset_ + LameBitRateOffset] = static_cast<std::uint8_t>(std::clamp(bitRate, 0, 255));
     UpdateLameCrc();
 }
 

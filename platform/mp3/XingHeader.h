@@ -29,9 +29,20 @@ public:
     // is not Layer III.
     static std::optional<XingHeader> Create(const Mp3FrameHeader& format);
 
+    // The LAME tag's bitrate methods that matter here: a constant bitrate (also of two passes)
+    // and the variable bitrate of LAME's default.
+    enum Method : int { MethodCbr = 1, MethodVbr = 4, MethodCbrTwoPass = 8 };
+
     // "Info" marks a constant-bitrate stream, "Xing" a variable one.
     bool IsInfo() const { return isInfo_; }
+    // Also makes the LAME tag's method agree: a constant one under Info, a variable or average
+    // one under Xing.
     void SetInfo(bool info);
+    // The LAME tag's bitrate method; none without a LAME tag.
+    std::optional<int> Method() const;
+    // The LAME tag's bitrate, of a constant stream, in kbit/s (255 for more); ignored without a
+    // LAME tag.
+    void SetLameBitRate(int bitRate);
     std::uint32_t Flags() const { return flags_; }
 
     // The frame count, or none when the header has no frame-count field.

@@ -271,6 +271,12 @@ Head ReadHead(const QString& firstTrack, QStringList* leftOut) {
     Mp3FileReader reader(firstTrack);
     Head head{.Bytes = HeaderData(firstTrack, reader)};
     const auto claimed = Id3v2Header::Parse(Span(head.Bytes));
+    // Bytes after the tag, or before the first frame without one, are no part of a tag and
+    // would keep readers from the output's header frame.
+    if (!claimed)
+        head.Bytes.clear();
+    else if (claimed->TagSize() < std::int64_t(head.Bytes.size()))
+        head.Bytes.resize(unsigned(claimed->TagSize()));
     if (claimed && claimed->TagSize() > std::int64_t(head.Bytes.size())) {
         // The reader found the audio inside what the tag claims: the tag is no tag to copy.
         head.Bytes.clear();

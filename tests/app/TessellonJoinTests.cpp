@@ -276,7 +276,10 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
     const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
     ASSERT_EQ(chapters.size(), 3u);
     const QByteArray out = Read(Path("out.mp3"));
-    const qint64 head = out.indexOf(Read(b).left(4)); // where a's first frame went: b has no tag
+    // Where a's first frame went, after the output's header frame of the same header word (b has
+    // no tag).
+    const QByteArray word = Read(b).left(4);
+    const qint64 head = out.indexOf(word, out.indexOf(word) + 1);
     const qint64 frame = FrameLength(FrameFormat{});
     struct Expected {
         QString title;

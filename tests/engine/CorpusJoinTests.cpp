@@ -3,6 +3,7 @@
 #include "engine/JoinPlan.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/FrameEstimate.h"
+#include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "tests/support/Corpus.h"
 
@@ -33,6 +34,18 @@ QList<QByteArray> FrameBytes(const QString& path) {
         frames << QByteArray(reinterpret_cast<const char*>(frame->RawData().data()),
                              static_cast<qsizetype>(frame->RawData().size()));
     return frames;
+}
+
+// What a join keeps of a first track's header data: its leading ID3v2 tag alone, or nothing;
+// none when the tag claims more than the header data, whose size the join then rewrites.
+std::optional<std::vector<std::uint8_t>> KeptTag(std::vector<std::uint8_t> headerData) {
+    const auto tag = Id3v2Header::Parse(headerData);
+    if (!tag)
+        return std::vector<std::uint8_t>();
+    if (tag->TagSize() > std::int64_t(headerData.size()))
+        return std::nullopt;
+    headerData.resize(std::size_t(tag->TagSize()));
+    return headerData;
 }
 
 // Every real-world file that loads as a track joins with itself into a file that holds the
@@ -83,7 +96,9 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         if (output.HasInfoFrame())
             result.removeFirst();
         ASSERT_EQ(result.size(), 2 * source.size());
-        EXPECT_EQ(output.GetHeaderData(), input.GetHeaderData());
+        if (const auto kept = KeptTag(input.GetHeaderData())) {
+            EXPECT_EQ(output.GetHeaderData(), *kept);
+        }
         for (qsizetype i = 0; i < result.size(); ++i)
             ASSERT_EQ(result[i], source[i % source.size()]) << "frame " << i;
         if (const auto& xing = output.XingHeader()) {

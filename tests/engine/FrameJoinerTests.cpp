@@ -152,21 +152,23 @@ TEST_F(FrameJoinerTest, WithoutCallbackJoinsEverything) {
     EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
 }
 
-TEST_F(FrameJoinerTest, OnlyTheFirstTracksHeaderDataIsWritten) {
+// Of the bytes before the first frame only the first track's tag is kept: anything after it
+// would stand between the tag and the header frame, where readers then miss that frame.
+TEST_F(FrameJoinerTest, OnlyTheFirstTracksTagComesBeforeTheHeaderFrame) {
     const auto first = Mp3Builder().Id3v2(3, 200).Bytes({1, 2, 3}).Frames(2, At48k).Build();
     Track("a.mp3", Mp3Builder().Id3v2(3, 200).Bytes({1, 2, 3}).Frames(2, At48k));
     Track("b.mp3", Mp3Builder().Id3v2(4, 300, true).Frames(2, At48k));
     const QString out = Path("out.mp3");
     FrameJoiner::Join(Tracks(), out, {});
-    const auto headerLength = first.size() - 2 * Testing::FrameLength(At48k);
+    const auto headerLength = first.size() - 2 * Testing::FrameLength(At48k) - 3;
     const std::vector<std::uint8_t> expectedHeader(first.begin(), first.begin() + headerLength);
     EXPECT_EQ(Mp3FileReader(out).GetHeaderData(), expectedHeader);
     EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 0, 1}));
 }
 
 // A second track of ten 24 ms frames, trimmed, after an untrimmed first track of two frames.
-// Trim times count on the audio as it plays: here, without a LAME tag, from the decoder's delay of
-// 529 samples (11.02 ms) into the first frame on.
+// Trim times count on the audio as it plays: here, without a LAME tag, from the first decoded
+// sample on.
 TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     struct Case {
         const char* what;
@@ -175,10 +177,12 @@ TEST_F(FrameJoinerTest, FrameSelectionAtItsBoundaries) {
     };
     const std::vector<Case> cases = {
         {"no trim", 0, 0, Range(0, 9)},
-        {"start at 36 ms: 2257 samples, in frame 1", 36, 0, Range(1, 9)},
-        {"start at 48 ms: 2833 samples, in frame 2", 48, 0, Range(2, 9)},
+        {"start at 36 ms: 1728 samples, in frame 1", 36, 0, Range(1, 9)},
+        {"start at 46 ms: 2208 samples, still in frame 1", 46, 0, Range(1, 9)},
+        {"start at 50 ms: 2400 samples, in frame 2", 50, 0, Range(2, 9)},
         {"end at 36 ms keeps the frame that holds it", 0, 36, Range(0, 1)},
-        {"end at 50 ms: 2929 samples, in frame 2", 0, 50, Range(0, 2)},
+        {"end at 46 ms: 2208 samples, still in frame 1", 0, 46, Range(0, 1)},
+        {"end at 50 ms: 2400 samples, in frame 2", 0, 50, Range(0, 2)},
         {"both", 36, 120, Range(1, 5)},
         {"negative start keeps from the first frame", -10, 0, Range(0, 9)},
     };
@@ -229,9 +233,9 @@ TEST_F(FrameJoinerTest, ATrimThatLeavesNothingIsRefusedNamingTheTrack) {
 
 // Frames of 1152 samples at 44.1 kHz last 26.12 ms: trims are counted in samples, so a cut lands
 // on the frame that holds the time asked for, however far into the track (a count in whole
-// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time. Times count from
-// the decoder's delay of 529 samples on, and the first track keeps the frame before its start as
-// pre-roll.
+// milliseconds would cut 0.47 % late). The track's own Xing frame counts no time. Without a LAME
+// tag, times count from the first decoded sample on, and the first track keeps the frame before
+// its start as pre-roll.
 TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
     struct Case {
         const char* what;
@@ -240,15 +244,15 @@ TEST_F(FrameJoinerTest, TrimsLandOnTheFrameThatHoldsTheTimeAsked) {
         std::uint32_t first, last; // serials kept
     };
     const Case cases[] = {
-        // 180 × 44100 + 529 lies in frame 6891; 6890 is the pre-roll.
-        {"start at 3:00", false, 180000, 0, 6890, 6999},
-        {"start at 3:00 after a Xing frame", true, 180000, 0, 6890, 6999},
-        // 2.4 s and 529 samples: 92.33 frames, so frame 92 holds it, after its pre-roll.
-        {"start at 2.4 s", false, 2400, 0, 91, 6999},
-        // The frame that holds 3:00 and 529 samples is the last kept.
-        {"end at 3:00", true, 0, 180000, 0, 6891},
-        // 49 frames last exactly 1.28 s: with the 529 samples, frame 49 holds it.
-        {"start at 1.28 s", false, 1280, 0, 48, 6999},
+        // 180 × 44100 lies in frame 6890; 6889 is the pre-roll.
+        {"start at 3:00", false, 180000, 0, 6889, 6999},
+        {"start at 3:00 after a Xing frame", true, 180000, 0, 6889, 6999},
+        // 2.4 s are 91.88 frames, so frame 91 holds it, after its pre-roll.
+        {"start at 2.4 s", false, 2400, 0, 90, 6999},
+        // The frame that holds 3:00 is the last kept.
+        {"end at 3:00", true, 0, 180000, 0, 6890},
+        // 49 frames last exactly 1.28 s: frame 48 ends on it, frame 49 lies past it.
+        {"start at 1.28 s", false, 1280, 0, 47, 6999},
         {"end at 1.28 s", false, 0, 1280, 0, 49},
     };
     for (const Case& c : cases) {
@@ -278,10 +282,10 @@ TEST_F(FrameJoinerTest, AnUntrimmedTrackIsJoinedToItsLastFrame) {
         EXPECT_EQ(Serials(out).size(), 400u);
     }
 
-    // 900 ms and the decoder's 529 samples are 104.74 frames: the 105th holds the end.
+    // 900 ms are 103.36 frames: the 104th holds the end.
     tracks_[1]->SetEndTime(TimeSpan::FromMilliseconds(900));
     FrameJoiner::Join(Tracks(), Path("out.mp3"), {});
-    EXPECT_EQ(Serials(Path("out.mp3")).size(), 305u);
+    EXPECT_EQ(Serials(Path("out.mp3")).size(), 304u);
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
@@ -421,9 +425,11 @@ TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
         const char* tag;
         int delay, padding;
     };
+    // The LAME tag's method follows the header: constant under Info, variable under Xing. A last
+    // track without a LAME tag leaves the samples the decoder's delay holds back as padding.
     const Case cases[] = {
         {"one bitrate", false, true, false, false, "Info", 576, 700},
-        {"varying bitrate", true, false, false, false, "Xing", 576, 0},
+        {"varying bitrate", true, false, false, false, "Xing", 576, 529},
         // 100 ms after the delay of 576 + 529 samples is sample 5515, in frame 4; with frame 3 as
         // pre-roll, 2059 samples precede it, 529 of which the decoder's delay accounts for.
         {"first track trimmed at its start", false, true, true, false, "Info", 1530, 700},
@@ -452,7 +458,9 @@ TEST_F(FrameJoinerTest, TheHeaderDescribesTheJoinedFile) {
         Mp3FileReader reader(out);
         const auto& xing = reader.XingHeader();
         ASSERT_TRUE(xing);
-        EXPECT_EQ(xing->IsInfo(), std::string(c.tag) == "Info");
+        const bool info = std::string(c.tag) == "Info";
+        EXPECT_EQ(xing->IsInfo(), info);
+        EXPECT_EQ(xing->Method(), info ? XingHeader::MethodCbr : XingHeader::MethodVbr);
         EXPECT_EQ(xing->EncoderDelay(), c.delay);
         EXPECT_EQ(xing->Padding(), c.padding);
         EXPECT_EQ(xing->LameTagCrc(), xing->ComputeLameTagCrc());
@@ -498,8 +506,9 @@ TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
     ASSERT_EQ(layout->TrackStarts.size(), 2u);
     EXPECT_EQ(layout->TrackStarts[0], (OutputPoint{TimeSpan::Zero(), start}));
     EXPECT_EQ(layout->TrackStarts[1], (OutputPoint{samples(20 * 1152 - 576), start + audioOfA}));
-    EXPECT_EQ(layout->End,
-              (OutputPoint{samples(30 * 1152 - 576), start + audioOfA + b.Length() - headerB}));
+    // b has no LAME tag: the decoder's delay holds back its last 529 samples.
+    EXPECT_EQ(layout->End, (OutputPoint{samples(30 * 1152 - 576 - 529),
+                                        start + audioOfA + b.Length() - headerB}));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].TrackStarts, layout->TrackStarts);
     QFile file(out);
