@@ -813,6 +813,10 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
         <source>the playlist names no MP3 file that can be joined</source>
         <translation>die Wiedergabeliste nennt keine MP3-Datei, die sich zusammenfügen lässt</translation>
     </message>
+    <message>
+        <source>%1: changed while it was being joined</source>
+        <translation>%1: wurde während des Zusammenfügens geändert</translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMeter</name>

@@ -710,6 +710,10 @@ SIGPIPE ends a program (141), with no message.
         <source>the playlist names no MP3 file that can be joined</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: changed while it was being joined</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMeter</name>

@@ -5,11 +5,13 @@
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
 #include "platform/framework/Failure.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/InputPath.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -96,6 +98,15 @@ OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
             .Comment = given.Comment.value_or(first.Comment)};
 }
 
+// The engine's words for a changed input ask the window's user to add it again; here the join
+// is only run again.
+QString MessageOf(const std::exception& failure) {
+    if (const auto* changed = dynamic_cast<const FileStamp::Changed*>(&failure))
+        return QCoreApplication::translate("JoinRunner", "%1: changed while it was being joined")
+            .arg(QDir::toNativeSeparators(changed->Path()));
+    return QString::fromStdString(failure.what());
+}
+
 } // namespace
 
 JoinRunner::JoinRunner(const JoinArguments& arguments, const std::atomic<bool>& stopRequested,
@@ -125,7 +136,7 @@ ExitStatus JoinRunner::Run() {
         if (arguments_.ToStandardOutput() && StandardOutput::ReaderGone())
             return ExitPipeClosed;
         // The engine writes beside the output and leaves an old one as it was.
-        Say(QString::fromStdString(failure.what()));
+        Say(MessageOf(failure));
         return ExitFailure;
     }
 }
