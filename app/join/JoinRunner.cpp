@@ -7,6 +7,7 @@
 #include "platform/framework/Failure.h"
 #include "platform/framework/FileStamp.h"
 #include "platform/framework/InputPath.h"
+#include "platform/framework/ReachablePath.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagReader.h"
@@ -80,7 +81,7 @@ JoinTrack Estimate(const QString& path) {
     const QFileInfo entry(path);
     if (!entry.isFile())
         Fail(path, JoinRunner::tr("not a file"));
-    return JoinTrack::Estimated(entry.absoluteFilePath());
+    return JoinTrack::Estimated(ReachablePath(path));
 }
 
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced;

@@ -553,6 +553,38 @@ TEST_F(TessellonJoinTest, AnEndTimeOfThePrintedLengthIsAccepted) {
     EXPECT_EQ(Run({"-f", "-o", Path("out.mp3"), "--end", "0:0:0.132", a}).exitCode, 1);
 }
 
+// Inputs and an output reached by short relative paths from a working folder so deep that their
+// absolute paths exceed what the system takes join as at a short path, a converted one too.
+TEST_F(TessellonJoinTest, APathDeeperThanTheSystemNamesJoinsFromTheWorkingFolder) {
+    if (QStandardPaths::findExecutable("lame").isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    const QString a = Track("a.mp3");
+    Mp3Builder()
+        .Frames(20, FrameFormat{.bitRate = 192000, .sampleRate = 48000})
+        .WriteTo(Path("c.mp3"));
+    ASSERT_EQ(Run({"-q", "-o", Path("short.mp3"), a, Path("c.mp3")}).exitCode, 0);
+    // 16 folders of 250 bytes, then three more named relative to them: 4,900 bytes and more.
+    const QString script = R"(set -e
+        n=$(printf '%0250d' 0)
+        top=$PWD
+        trap 'cd "$top" && rm -rf "$n"' EXIT
+        for i in $(seq 16); do mkdir "$n"; cd "$n"; done
+        r=$n/$n/$n
+        mkdir -p "$r"
+        cp "$1" "$r/a.mp3"; cp "$2" "$r/c.mp3"
+        "$0" -q -o "$n/$n/out.mp3" "$r/a.mp3" "$r/c.mp3"
+        cmp "$n/$n/out.mp3" "$3"
+        "$0" -q -o folder.mp3 "$r"
+        cmp folder.mp3 "$3"
+        [ ${#PWD} -gt 4000 ])";
+    QProcess shell;
+    shell.setWorkingDirectory(dir_.path());
+    shell.start("/bin/bash",
+                {"-c", script, TESSELLON_JOIN_EXE, a, Path("c.mp3"), Path("short.mp3")});
+    ASSERT_TRUE(shell.waitForFinished(60'000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAll().toStdString();
+}
+
 // A name that is not valid UTF-8 would be read as another name: it is refused, by name, and no
 // output is written under a name not given.
 TEST_F(TessellonJoinTest, ANameThatIsNoValidTextIsRefused) {
