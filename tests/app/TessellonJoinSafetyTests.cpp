@@ -417,8 +417,10 @@ TEST_F(TessellonJoinSafetyTest, MessagesSayWhatHappened) {
     const bool mounted = Mount(full, "size=16k");
     // The first splice reads an input. The shell's $0 is the join, $1 the old output, $2 and $3
     // the inputs, $4 the full folder.
+    // LeakSanitizer cannot run under ptrace.
     const QString readFails =
-        "strace -f -o /dev/null -e trace=splice -e inject=splice:error=EIO:when=1 ";
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace "
+        "-f -o /dev/null -e trace=splice -e inject=splice:error=EIO:when=1 ";
     const QString readError = "tessellon-join: " + a + ": cannot read: Input/output error\n";
     const QString noSpace =
         "tessellon-join: standard output: cannot write: No space left on device\n";
