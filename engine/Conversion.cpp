@@ -7,10 +7,10 @@
 #include "platform/framework/ExternalProcess.h"
 #include "platform/framework/Failure.h"
 #include "platform/framework/Mp3Extension.h"
+#include "platform/framework/ReachablePath.h"
 #include "platform/framework/ToolPath.h"
 #include "platform/mp3/Mp3FileReader.h"
 
-#include <QFileInfo>
 #include <stdexcept>
 #include <vector>
 
@@ -18,13 +18,11 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// An absolute path starts with '/', so a file name that begins with a dash never reads as an
-// option to the encoder.
 QStringList EncoderArguments(int bitRate, const QString& input, const QString& output,
                              int sampleRate) {
     static const ArgumentTemplate line(QStringLiteral("--quiet -b {0} --resample {3} {1} {2}"));
-    return line.Expand({QString::number(bitRate), QFileInfo(input).absoluteFilePath(),
-                        QFileInfo(output).absoluteFilePath(), QString::number(sampleRate)});
+    return line.Expand({QString::number(bitRate), ReachablePath(input), ReachablePath(output),
+                        QString::number(sampleRate)});
 }
 
 // Whether the file's first frame is mono, as lame takes the whole file to be; false for what is

@@ -113,7 +113,9 @@ void FrameCopier::Splice(std::int64_t offset, std::int64_t length) {
                                      SPLICE_F_MOVE | SPLICE_F_MORE);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got < 0)
+            source_->FailReading();
+        if (got == 0)
             source_->FailChanged();
         for (ssize_t left = got; left > 0;) {
             const ssize_t put =
@@ -144,6 +146,10 @@ void FrameCopier::SpliceIntoPipe(std::int64_t offset, std::int64_t length) {
             continue;
         if (put == 0)
             source_->FailChanged();
+        // A pipe refuses a write only when its reader is gone or it would block; any other
+        // failure is the input's.
+        if (put < 0 && errno != EPIPE && errno != EAGAIN)
+            source_->FailReading();
         if (put < 0)
             FailWriting(output_, QString::fromLocal8Bit(std::strerror(errno)));
         length -= put;

@@ -3,9 +3,9 @@
 
 #include "engine/JoinStopped.h"
 #include "platform/framework/ExternalProcess.h"
+#include "platform/framework/ReachablePath.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -102,11 +102,9 @@ std::vector<int> Inherited(const TemporaryFile& file) {
 std::unique_ptr<TemporaryFile> StereoCopy::Make(const QString& lame, const QString& path,
                                                 const std::function<bool()>& stopRequested) {
     const auto decoded = TemporaryFile::Create(QStringLiteral("wav"));
-    // Absolute paths: a file name that begins with a dash never reads as an option.
     const ProcessRun run = RunProcess(lame,
                                       {QStringLiteral("--quiet"), QStringLiteral("--decode"),
-                                       QFileInfo(path).absoluteFilePath(),
-                                       QFileInfo(decoded->FileName()).absoluteFilePath()},
+                                       ReachablePath(path), ReachablePath(decoded->FileName())},
                                       stopRequested, Inherited(*decoded));
     if (run.Stopped)
         throw JoinStopped();

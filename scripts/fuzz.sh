@@ -42,8 +42,13 @@ for target in "${targets[@]}"; do
     fi
     echo "== $target: $seconds s"
     status=ok
-    if ! TESSELLON_FUZZ_SCRATCH=$scratch "$build/tests/fuzz/fuzz_$target" \
-        -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -print_final_stats=1 \
+    # AddressSanitizer's quarantine of freed blocks, kept by size class and never handed back, grows
+    # a long run past a gigabyte without a leak; without it a run stays near 130 MB, so that the
+    # default limit of 2 GB catches real growth.
+    if ! ASAN_OPTIONS=quarantine_size_mb=0:allocator_release_to_os_interval_ms=1000 \
+        TESSELLON_FUZZ_SCRATCH=$scratch "$build/tests/fuzz/fuzz_$target" \
+        -max_total_time="$seconds" -max_len="$max_len" -timeout=30 \
+        -print_final_stats=1 \
         -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1; then
         input=$(grep -o "Test unit written to .*" "$log" | sed "s/Test unit written to //" | tail -1 || true)
         why=$(grep -m1 -E "invariant broken|^SUMMARY|ERROR: libFuzzer" "$log" || true)

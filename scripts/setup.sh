@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libtag1-dev libmpg123-dev libebur128-dev libgtest-dev
     lame mp3val mpg123 ffmpeg hyperfine time pulseaudio dbus-daemon mpgtx python3-mutagen cuetools
+    strace
     desktop-file-utils xvfb xauth
     help2man appstream lintian dpkg-dev bash-completion zsh fish
     openbox xdotool x11-utils xclip pulseaudio-utils

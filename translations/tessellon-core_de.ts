@@ -924,6 +924,10 @@ Eingaben müssen Dateien sein.
         <translation>Lautheit: jede Eingabedatei auf die Lautheit des Ganzen gebracht, ihre Änderung in dB wird beim Zusammenfügen gemessen
 </translation>
     </message>
+    <message>
+        <source>%1: changed while it was being joined</source>
+        <translation>%1: wurde während des Zusammenfügens geändert</translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMatch</name>

@@ -805,6 +805,10 @@ inputs must be files.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: changed while it was being joined</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMatch</name>

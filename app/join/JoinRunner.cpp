@@ -5,11 +5,14 @@
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
 #include "platform/framework/Failure.h"
+#include "platform/framework/FileStamp.h"
 #include "platform/framework/InputPath.h"
+#include "platform/framework/ReachablePath.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
 #include "platform/tags/OutputTagReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -120,7 +123,7 @@ JoinTrack Estimate(const QString& path) {
     const QFileInfo entry(path);
     if (!entry.isFile())
         Fail(path, JoinRunner::tr("not a file"));
-    return JoinTrack::Estimated(entry.absoluteFilePath());
+    return JoinTrack::Estimated(ReachablePath(path));
 }
 
 // The first input's tag, as the window's automatic tag takes it, with the fields given replaced.
@@ -132,6 +135,15 @@ OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
             .Track = given.Track.value_or(first.Track),
             .Genres = given.Genres.value_or(first.Genres),
             .Comment = given.Comment.value_or(first.Comment)};
+}
+
+// The engine's words for a changed input ask the window's user to add it again; here the join
+// is only run again.
+QString MessageOf(const std::exception& failure) {
+    if (const auto* changed = dynamic_cast<const FileStamp::Changed*>(&failure))
+        return QCoreApplication::translate("JoinRunner", "%1: changed while it was being joined")
+            .arg(QDir::toNativeSeparators(changed->Path()));
+    return QString::fromStdString(failure.what());
 }
 
 } // namespace
@@ -163,7 +175,7 @@ ExitStatus JoinRunner::Run() {
         if (arguments_.ToStandardOutput() && StandardOutput::ReaderGone())
             return ExitPipeClosed;
         // The engine writes beside the output and leaves an old one as it was.
-        Say(QString::fromStdString(failure.what()));
+        Say(MessageOf(failure));
         return ExitFailure;
     }
 }

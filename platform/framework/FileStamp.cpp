@@ -23,10 +23,14 @@ FileStamp FileStamp::Of(const struct stat& status) {
             .Device = status.st_dev};
 }
 
+FileStamp::Changed::Changed(const QString& path)
+    : std::runtime_error(FileStamp::tr("%1 changed since it was added; add it again")
+                             .arg(QDir::toNativeSeparators(path))
+                             .toStdString()),
+      path_(path) {}
+
 void FileStamp::FailChanged(const QString& path) {
-    throw std::runtime_error(tr("%1 changed since it was added; add it again")
-                                 .arg(QDir::toNativeSeparators(path))
-                                 .toStdString());
+    throw Changed(path);
 }
 
 void FileStamp::RequireUnchanged(const QString& path, const FileStamp& expected) {

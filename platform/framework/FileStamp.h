@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
+#include <stdexcept>
 
 struct stat;
 
@@ -19,8 +20,18 @@ struct FileStamp {
 
     static FileStamp Of(const struct stat& status);
 
-    // Fails with "<path> changed since it was added; add it again" when the file at path is no
-    // longer the one stamped, or is gone.
+    // A file that is no longer the one stamped. what() is the window's words, "<path> changed
+    // since it was added; add it again"; a front end without a list words it from Path().
+    class Changed : public std::runtime_error {
+    public:
+        explicit Changed(const QString& path);
+        const QString& Path() const { return path_; }
+
+    private:
+        QString path_;
+    };
+
+    // Throws Changed when the file at path is no longer the one stamped, or is gone.
     static void RequireUnchanged(const QString& path, const FileStamp& expected);
     [[noreturn]] static void FailChanged(const QString& path);
 

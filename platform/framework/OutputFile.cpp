@@ -2,6 +2,7 @@
 #include "platform/framework/OutputFile.h"
 
 #include "platform/framework/Failure.h"
+#include "platform/framework/ReachablePath.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -50,13 +51,13 @@ QString OutputFile::WhyNotReplaceable(const QString& path) {
     const QFileInfo existing(path);
     if (existing.isDir())
         return tr("it is a folder");
-    if (::access(QFile::encodeName(existing.absolutePath()).constData(), W_OK) != 0)
+    if (::access(QFile::encodeName(QFileInfo(ReachablePath(path)).path()).constData(), W_OK) != 0)
         return tr("its folder cannot be changed (%1)").arg(ErrorText());
     return {};
 }
 
 void OutputFile::Open() {
-    const QString folder = QFileInfo(path_).absolutePath();
+    const QString folder = QFileInfo(ReachablePath(path_)).path();
     folder_ = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         Fail(tr("cannot open its folder: %1").arg(ErrorText()));

@@ -8,13 +8,19 @@
 namespace Corvane::Tessellon::Presentation {
 
 void WriteBytes(QIODevice& stream, std::span<const std::uint8_t> bytes) {
-    if (bytes.empty())
-        return;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (stream.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+    // A short write leaves the device without an error; the write of the rest that fails gives
+    // the system's reason.
+    while (!bytes.empty()) {
+        const qint64 written =
+            stream.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        if (written > 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(written));
+            continue;
+        }
         throw std::runtime_error(QCoreApplication::translate("WriteBytes", "%1: cannot write: %2")
                                      .arg(StreamName(stream), stream.errorString())
                                      .toStdString());
+    }
 }
 
 void SeekStream(QIODevice& stream, std::int64_t position) {

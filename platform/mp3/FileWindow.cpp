@@ -98,7 +98,7 @@ void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            Fail(tr("cannot read: %1").arg(ErrorText()));
+            FailReading();
         if (got == 0)
             FailChanged();
         done += got;
@@ -107,6 +107,10 @@ void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64
 
 void FileWindow::FailChanged() const {
     Fail(tr("the file changed while it was being read"));
+}
+
+void FileWindow::FailReading() const {
+    Fail(tr("cannot read: %1").arg(ErrorText()));
 }
 
 void FileWindow::Fail(const QString& what) const {

@@ -64,6 +64,8 @@ public:
     std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
     // The failure for a file that no longer has the bytes it had when it was opened.
     [[noreturn]] void FailChanged() const;
+    // The failure for a read the system refused, with errno's reason.
+    [[noreturn]] void FailReading() const;
 
 private:
     FileWindow(const FileWindow& other, int fd);

@@ -405,6 +405,64 @@ TEST_F(TessellonJoinSafetyTest, FailuresGiveTheTrueReason) {
                                 "(Read-only file system); choose another output file\n");
 }
 
+// A read the system refuses and a full file system behind standard output are named as what they
+// are, an old output surviving; an input changed meanwhile is told in the command line's words.
+TEST_F(TessellonJoinSafetyTest, MessagesSayWhatHappened) {
+    const QString a = Track("a.mp3", 400), b = Track("b.mp3", 400);
+    const QString old = Input("old.mp3");
+    Mp3Builder().Frames(3).WriteTo(old);
+    const auto before = Contents(Inputs());
+    const bool traced = QProcess::execute("strace", {"-o", "/dev/null", "true"}) == 0;
+    const QString full = dir_.filePath("full");
+    const bool mounted = Mount(full, "size=16k");
+    // The first splice reads an input. The shell's $0 is the join, $1 the old output, $2 and $3
+    // the inputs, $4 the full folder.
+    // LeakSanitizer cannot run under ptrace.
+    const QString readFails =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace "
+        "-f -o /dev/null -e trace=splice -e inject=splice:error=EIO:when=1 ";
+    const QString readError = "tessellon-join: " + a + ": cannot read: Input/output error\n";
+    const QString noSpace =
+        "tessellon-join: standard output: cannot write: No space left on device\n";
+    struct Case {
+        QString command;
+        QString message;
+        bool runs;
+    };
+    for (const Case& c : {
+             Case{readFails + "\"$0\" -q -f -o \"$1\" \"$2\" \"$3\"", readError, traced},
+             Case{readFails + "\"$0\" -q -o - \"$2\" \"$3\" | cat >/dev/null", readError, traced},
+             Case{"\"$0\" -q -o - \"$2\" \"$3\" >/dev/full", noSpace, true},
+             Case{"\"$0\" -q -o - \"$2\" \"$3\" >\"$4/out.mp3\"", noSpace, mounted},
+         }) {
+        SCOPED_TRACE(c.command.toStdString());
+        if (!c.runs)
+            continue;
+        QProcess shell;
+        Start(shell, {"-c", "set -o pipefail; " + c.command, TESSELLON_JOIN_EXE, old, a, b, full},
+              "bash");
+        ASSERT_TRUE(shell.waitForFinished(60'000));
+        EXPECT_EQ(shell.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()).toStdString(),
+                  c.message.toStdString());
+        EXPECT_EQ(Contents(Inputs()), before);
+    }
+
+    const QString lame = QStandardPaths::findExecutable("lame");
+    if (lame.isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    const QString other = Track("c.mp3", 20, Other);
+    InstallLame(QString("echo >> '%1'; exec '%2' \"$@\"").arg(b, lame));
+    const Result changed = Run({"-q", "-o", Input("out.mp3"), other, b});
+    EXPECT_EQ(changed.exitCode, 1);
+    EXPECT_EQ(changed.err.toStdString(),
+              ("tessellon-join: " + b + ": changed while it was being joined\n").toStdString());
+    if (!traced)
+        GTEST_SKIP() << "strace cannot trace here (ptrace is not allowed)";
+    if (!mounted)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+}
+
 // A first input whose tag holds a picture of 150 MB: the output's tag leaves the picture out and
 // says so, and memory stays under twice the tag's size and 32 MB.
 TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {

@@ -290,7 +290,10 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
         SCOPED_TRACE(i);
         const auto* chapter = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[i]);
         ASSERT_TRUE(chapter);
-        EXPECT_EQ(chapter->startTime(), expected[i].frames * 1152 * 1000 / 44100);
+        // The tracks have no LAME tag: each later one plays from its first frame's first sample,
+        // the decoder's delay after the output's timeline starts.
+        EXPECT_EQ(chapter->startTime(),
+                  expected[i].frames == 0 ? 0 : (expected[i].frames * 1152 - 529) * 1000 / 44100);
         EXPECT_EQ(chapter->startOffset(), head + expected[i].frames * frame);
         const auto& titles = chapter->embeddedFrameListMap()["TIT2"];
         ASSERT_EQ(titles.size(), 1u);
@@ -304,9 +307,9 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
               "FILE \"out.mp3\" MP3\n"
               "  TRACK 01 AUDIO\n    TITLE \"Say 'hi'\"\n"
               "    PERFORMER \"Earth, Wind & Fire\"\n    INDEX 01 00:00:00\n"
-              "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:03\n"
+              "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:02\n"
               "  TRACK 03 AUDIO\n    TITLE \"" +
-                  longTitle.left(80) + "\"\n    INDEX 01 00:02:46\n");
+                  longTitle.left(80) + "\"\n    INDEX 01 00:02:45\n");
 
     // Every chapter as ffmpeg reads them.
     if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {
@@ -314,7 +317,7 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
         probe.start(ffprobe, {"-v", "error", "-show_entries", "chapter=start", "-of", "csv=p=0",
                               Path("out.mp3")});
         ASSERT_TRUE(probe.waitForFinished(30'000));
-        EXPECT_EQ(probe.readAllStandardOutput(), "0\n1044\n2612\n");
+        EXPECT_EQ(probe.readAllStandardOutput(), "0\n1032\n2600\n");
     }
 
     const Result refused = Run({"-q", "--cue", "-o", Path("out.mp3"), a, b});
@@ -393,7 +396,7 @@ TEST_F(TessellonJoinTest, VerboseTellsTheConversionsAndTheFramesOfEachInput) {
     EXPECT_EQ(copied.err.toStdString(),
               QStringLiteral("tessellon-join: every input is copied as it is; none is re-encoded\n"
                              "  0% 1/2 a.mp3\ntessellon-join: %1: 100 frames copied\n"
-                             " 50% 2/2 b.mp3\ntessellon-join: %2: 19 frames copied\n100% done\n")
+                             " 50% 2/2 b.mp3\ntessellon-join: %2: 20 frames copied\n100% done\n")
                   .arg(a, b)
                   .toStdString());
     if (QStandardPaths::findExecutable("lame").isEmpty())
@@ -733,6 +736,38 @@ TEST_F(TessellonJoinTest, AnEndTimeOfThePrintedLengthIsAccepted) {
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(WithoutInfoFrame(Path("out.mp3")), Read(a));
     EXPECT_EQ(Run({"-f", "-o", Path("out.mp3"), "--end", "0:0:0.132", a}).exitCode, 1);
+}
+
+// Inputs and an output reached by short relative paths from a working folder so deep that their
+// absolute paths exceed what the system takes join as at a short path, a converted one too.
+TEST_F(TessellonJoinTest, APathDeeperThanTheSystemNamesJoinsFromTheWorkingFolder) {
+    if (QStandardPaths::findExecutable("lame").isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    const QString a = Track("a.mp3");
+    Mp3Builder()
+        .Frames(20, FrameFormat{.bitRate = 192000, .sampleRate = 48000})
+        .WriteTo(Path("c.mp3"));
+    ASSERT_EQ(Run({"-q", "-o", Path("short.mp3"), a, Path("c.mp3")}).exitCode, 0);
+    // 16 folders of 250 bytes, then three more named relative to them: 4,900 bytes and more.
+    const QString script = R"(set -e
+        n=$(printf '%0250d' 0)
+        top=$PWD
+        trap 'cd "$top" && rm -rf "$n"' EXIT
+        for i in $(seq 16); do mkdir "$n"; cd "$n"; done
+        r=$n/$n/$n
+        mkdir -p "$r"
+        cp "$1" "$r/a.mp3"; cp "$2" "$r/c.mp3"
+        "$0" -q -o "$n/$n/out.mp3" "$r/a.mp3" "$r/c.mp3"
+        cmp "$n/$n/out.mp3" "$3"
+        "$0" -q -o folder.mp3 "$r"
+        cmp folder.mp3 "$3"
+        [ ${#PWD} -gt 4000 ])";
+    QProcess shell;
+    shell.setWorkingDirectory(dir_.path());
+    shell.start("/bin/bash",
+                {"-c", script, TESSELLON_JOIN_EXE, a, Path("c.mp3"), Path("short.mp3")});
+    ASSERT_TRUE(shell.waitForFinished(60'000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAll().toStdString();
 }
 
 // A name that is not valid UTF-8 would be read as another name: it is refused, by name, and no

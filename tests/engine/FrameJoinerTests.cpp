@@ -505,7 +505,10 @@ TEST_F(FrameJoinerTest, TellsWhereEachTrackWentAndRewritesTheHeaderDataWithIt) {
     const std::int64_t start = 100 + frameSize(out);
     ASSERT_EQ(layout->TrackStarts.size(), 2u);
     EXPECT_EQ(layout->TrackStarts[0], (OutputPoint{TimeSpan::Zero(), start}));
-    EXPECT_EQ(layout->TrackStarts[1], (OutputPoint{samples(20 * 1152 - 576), start + audioOfA}));
+    // b has no LAME tag: its first sample plays as the decoder's delay has passed behind a's.
+    EXPECT_EQ(layout->TrackStarts[1].Offset, start + audioOfA);
+    EXPECT_NEAR(layout->TrackStarts[1].Time.Ticks(), samples(20 * 1152 - 576 - 529).Ticks(),
+                TimeSpan::TicksPerMillisecond / 5);
     // b has no LAME tag: the decoder's delay holds back its last 529 samples.
     EXPECT_EQ(layout->End, (OutputPoint{samples(30 * 1152 - 576 - 529),
                                         start + audioOfA + b.Length() - headerB}));

@@ -248,8 +248,10 @@ TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) 
         EXPECT_EQ(file.properties().contains("REPLAYGAIN_TRACK_GAIN"), on);
         if (on) {
             const auto* second = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[1]);
-            EXPECT_EQ(second->startTime(), 10u * 1152 * 1000 / 44100);
-            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:20\n"));
+            // b has no LAME tag: it plays from its first sample, the decoder's delay after the
+            // timeline starts.
+            EXPECT_EQ(second->startTime(), (10u * 1152 - 529) * 1000 / 44100);
+            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:19\n"));
         }
     }
     settings.SetWriteChapters(false);
