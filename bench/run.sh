@@ -6,8 +6,9 @@
 # every run, timed or not, starts from no output file and a sync; with --cold the page cache is
 # dropped before each run as well. --memory-limited measures only the join of set A, cold, with
 # the join and its peers each in a memory cgroup of 256 MB, where the page cache cannot hold what
-# a program reads twice. Next to each time of set A goes the count of 512-byte blocks the kernel
-# read for the command (GNU time's %I).
+# a program reads twice, and prints that figure for each round as well as the medians. Next to
+# each time of set A goes the count of 512-byte blocks the kernel read for the command (GNU time's
+# %I). Peak memory is GNU time's %M, the peak resident set the kernel kept for the process.
 # BENCH_RUNS (default 5) and BENCH_MIXED_RUNS (default 3) set the runs behind each median;
 # BENCH_BUILD_DIR (default build) the build folder.
 set -euo pipefail
@@ -37,14 +38,14 @@ mkdir -p "$out/sources" "$results"
 
 say() { echo "$*" >&2; }
 
-# encode FILE FREQUENCY KBPS RATE: 4 minutes of a stereo tone with a little noise, so that lame
-# has real work; each frequency makes a distinct track. The noise is seeded: the bytes are the
-# same on every machine with the same ffmpeg and lame.
+# encode FILE FREQUENCY KBPS RATE [SECONDS]: 4 minutes (or SECONDS) of a stereo tone with a
+# little noise, so that lame has real work; each frequency makes a distinct track. The noise is
+# seeded: the bytes are the same on every machine with the same ffmpeg and lame.
 encode() {
-    local file=$1 f=$2 kbps=$3 rate=$4
+    local file=$1 f=$2 kbps=$3 rate=$4 seconds=${5:-240}
     [ -f "$file" ] && return
     say "encoding $file"
-    ffmpeg -v error -f lavfi -i "aevalsrc=0.3*sin(2*PI*$f*t)+0.05*(random(0)-0.5)|0.3*sin(3*PI*$f*t)+0.05*(random(1)-0.5):s=$rate:d=240" \
+    ffmpeg -v error -f lavfi -i "aevalsrc=0.3*sin(2*PI*$f*t)+0.05*(random(0)-0.5)|0.3*sin(3*PI*$f*t)+0.05*(random(1)-0.5):s=$rate:d=$seconds" \
         -f wav - | lame --quiet -b "$kbps" --tt "Tone $f Hz" --ta "Tessellon bench" --add-id3v2 - "$file.part"
     mv "$file.part" "$file"
 }
@@ -57,9 +58,9 @@ make_set() {
     [ -f "$dir/.complete" ] && return
     say "making $dir"
     rm -rf "$dir" && mkdir -p "$dir"
-    local sources=("$@")
+    local sources=("$@") width=$((${#count} > 3 ? ${#count} : 3))
     for ((i = 0; i < count; i++)); do
-        "$how" "${sources[i % ${#sources[@]}]}" "$(printf '%s/track-%03d.mp3' "$dir" "$i")"
+        "$how" "${sources[i % ${#sources[@]}]}" "$(printf "%s/track-%0${width}d.mp3" "$dir" "$i")"
     done
     touch "$dir/.complete"
 }
@@ -121,14 +122,15 @@ seconds() { printf '%.3f s' "$1"; }
 row() { printf '%-44s %-8s %-44s %s\n' "$@"; }
 
 # Set A: 200 distinct files, CBR 128 kbps, 44.1 kHz stereo, 4 minutes each, copied from four
-# encodings. The 800-track set names each of them four times, for the memory figure only.
+# encodings.
 for f in 220 277 330 392; do encode "$out/sources/tone-$f-128k-44k.mp3" $f 128 44100; done
 make_set "$out/set200" 200 cp "$out"/sources/tone-{220,277,330,392}-128k-44k.mp3
 tracks=("$out"/set200/track-*.mp3)
-make_set "$out/set800" 800 ln "${tracks[@]}"
-tracks800=("$out"/set800/track-*.mp3)
 set_bytes=$(cat "${tracks[@]}" | wc -c)
 set_mb=$(awk -v b="$set_bytes" 'BEGIN { printf "%.0f", b / 1e6 }')
+# The floor of set A: cp of one file as large as the set.
+set_whole=$out/set200.whole.mp3
+[ -f "$set_whole" ] || cat "${tracks[@]}" >"$set_whole"
 concat_list=$out/set200.ffconcat
 printf "file '%s'\n" "${tracks[@]}" >"$concat_list"
 
@@ -148,6 +150,14 @@ for ((i = 0; i < 20; i++)); do
 done
 make_set "$out/mixed20" 20 cp "${mixed_sources[@]}"
 mixed=("$out"/mixed20/track-*.mp3)
+
+# Many small files: 5,000 distinct files of 10 s, copied from four encodings, of which the first
+# 500 are the 500-track set; the 20,000-track set names each of them four times. Their commands
+# run in the set's folder on relative names, since 5,000 absolute ones outgrow a shell's command.
+for f in 220 277 330 392; do encode "$out/sources/tone-$f-128k-44k-10s.mp3" $f 128 44100 10; done
+make_set "$out/set5000" 5000 cp "$out"/sources/tone-{220,277,330,392}-128k-44k-10s.mp3
+small=("$out"/set5000/track-*.mp3)
+make_set "$out/set20000" 20000 ln "${small[@]}"
 converted=() copied=()
 for ((i = 0; i < 20; i++)); do
     if ((i % 2)); then converted+=("${mixed[i]}"); else copied+=("${mixed[i]}"); fi
@@ -161,6 +171,7 @@ cat_cmd() { echo "cat ${tracks[*]} > $1"; }
 mpgjoin_cmd() { echo "mpgjoin -N -o $1 ${tracks[*]}"; }
 ffmpeg_cmd() { echo "ffmpeg -v error -nostdin -n -f concat -safe 0 -i $concat_list -c copy $1"; }
 copy_cmd() { echo "$benches/tessellon-copy-path-bench $2 $1 ${tracks[*]}"; }
+cp_cmd() { echo "cp $set_whole $1"; }
 # The join up to its first write: the output's folder is missing, so it stops there, having built
 # every track item.
 load_cmd="$join -q -o $run/missing/out.mp3 ${tracks[*]}"
@@ -255,6 +266,15 @@ blocks_figures() {
     done
     local time_target=0.85 block_target=""
     $cold && time_target=1.1 block_target=1.05
+    if $limited; then # the figure holds in every round, not on the median alone
+        for ((n = 1; n <= runs; n++)); do
+            local t b
+            t=$(ratio "$(cut -d' ' -f1 "$results/f.$n.join")" "$(cut -d' ' -f1 "$results/f.$n.cat")")
+            b=$(ratio "$(cut -d' ' -f2 "$results/f.$n.join")" "$(cut -d' ' -f2 "$results/f.$n.cat")")
+            row "f. round $n, join / cat: time" "$t" "" "$(verdict "$t" "<=" $time_target)"
+            row "   round $n, join / cat: blocks read" "$b" "" "$(verdict "$b" "<=" $block_target)"
+        done
+    fi
     row "f. set A, join / cat: time" "$(ratio "$f_join_s" "$f_cat_s")" \
         "(join $(seconds "$f_join_s"), cat $(seconds "$f_cat_s"))" \
         "$(verdict "$(ratio "$f_join_s" "$f_cat_s")" "<=" $time_target)"
@@ -286,13 +306,13 @@ for ((n = 0; n <= runs; n++)); do
         -n mpgjoin "$(mpgjoin_cmd "$run/out.mp3")" -n ffmpeg "$(ffmpeg_cmd "$run/out.mp3")" \
         -n pwrite "$(copy_cmd "$run/out.mp3" pwrite)" -n read "$(copy_cmd "$run/out.mp3" read)" \
         -n copy_file_range "$(copy_cmd "$run/out.mp3" copy_file_range)" \
-        -n splice "$(copy_cmd "$run/out.mp3" splice)"
+        -n splice "$(copy_cmd "$run/out.mp3" splice)" -n cp "$(cp_cmd "$run/out.mp3")"
     prepare
     "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" >"$results/floor.$n.txt"
     prepare
     "$benches"/tessellon-write-floor-bench "$run/out.mp3" "$set_bytes" $((4 << 20)) >"$results/floor4.$n.txt"
 done
-for c in join cat mpgjoin ffmpeg pwrite read copy_file_range splice; do
+for c in join cat mpgjoin ffmpeg pwrite read copy_file_range splice cp; do
     printf -v "${c}_s" %s "$(median_of a $c "$runs")"
 done
 floor_s=$(for ((n = 1; n <= runs; n++)); do cat "$results/floor.$n.txt"; done | median)
@@ -337,10 +357,34 @@ else
     cat_big_s=$(median_of h cat "$runs")
 fi
 
+say "i. set A into standard output: a file given by > and a pipe, $runs rounds after a warm-up"
+: >"$results/i.log"
+for ((n = 0; n <= runs; n++)); do
+    round i $n -n file "$(join_cmd "$run/out.mp3")" -n stdout "$(join_cmd -) > $run/out.mp3" \
+        -n pipe "$(join_cmd -) | cat > $run/out.mp3" -n cat_pipe "cat ${tracks[*]} | cat > $run/out.mp3"
+done
+for c in file stdout pipe cat_pipe; do printf -v "i_${c}_s" %s "$(median_of i $c "$runs")"; done
+
+say "j. 5,000 files of 10 s, join / cat, $runs rounds after a warm-up"
+: >"$results/j.log"
+for ((n = 0; n <= runs; n++)); do
+    round j $n -n join "cd $out/set5000 && $join -q -o $run/out.mp3 track-*.mp3" \
+        -n cat "cd $out/set5000 && cat track-*.mp3 > $run/out.mp3"
+done
+small_join_s=$(median_of j join "$runs")
+small_cat_s=$(median_of j cat "$runs")
+
 say "b. peak memory of the join, $runs runs each"
-rss50=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]:0:50}")
-rss200=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks[@]}")
-rss800=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "${tracks800[@]}")
+# peak_rss_in DIR COUNT: as peak_rss_mb, for the join of the first COUNT files of DIR, by name.
+peak_rss_in() {
+    local names
+    names=$(cd "$1" && printf '%s\n' track-*.mp3 | head -n "$2")
+    (cd "$1" && mapfile -t files <<<"$names" && peak_rss_mb "$join" -q -o "$run/out.mp3" "${files[@]}")
+}
+rss500=$(peak_rss_in "$out/set5000" 500)
+rss5000=$(peak_rss_in "$out/set5000" 5000)
+rss20000=$(peak_rss_in "$out/set20000" 20000)
+rss_big=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "$big")
 
 say "e. start-up of tessellon-join --help against mpgjoin's, 200 runs each"
 hyperfine -N -i --style basic --warmup 20 --runs 200 --export-csv "$results/e.csv" \
@@ -399,6 +443,8 @@ rm -rf "$run"
     row "   join / mpgjoin" "$(ratio "$join_s" "$mpgjoin_s")" "(mpgjoin $(seconds "$mpgjoin_s"))" \
         "$(verdict "$(ratio "$join_s" "$mpgjoin_s")" "<" 0.95)"
     row "   join / ffmpeg concat" "$(ratio "$join_s" "$ffmpeg_s")" "(ffmpeg $(seconds "$ffmpeg_s"))" ""
+    row "   join / cp of one $set_mb MB file" "$(ratio "$join_s" "$cp_s")" "(cp $(seconds "$cp_s"))" \
+        "$(verdict "$(ratio "$join_s" "$cp_s")" "<=" 1.15)"
     row "   floor / cat" "$(ratio "$floor_s" "$cat_s")" "(hot $set_mb MB buffer written: $(seconds "$floor_s"))" ""
     row "   join / floor" "$(ratio "$join_s" "$floor_s")" "" ""
     row "   floor from a 4 MB buffer / cat" "$(ratio "$floor4_s" "$cat_s")" "(as many bytes: $(seconds "$floor4_s"))" ""
@@ -415,11 +461,22 @@ rm -rf "$run"
             "(join $(seconds "$join_big_s"), cat $(seconds "$cat_big_s"))" \
             "$(verdict "$(ratio "$join_big_s" "$cat_big_s")" "<=" 1.15)"
     fi
-    row "b. peak RSS of the join, 50 tracks" "$(printf '%.1f MB' "$rss50")" "" "$(verdict "$rss50" "<" 32)"
-    row "   peak RSS of the join, 200 tracks" "$(printf '%.1f MB' "$rss200")" "" "$(verdict "$rss200" "<" 32)"
-    row "   peak RSS of the join, 800 tracks" "$(printf '%.1f MB' "$rss800")" "" "$(verdict "$rss800" "<" 32)"
-    row "   peak RSS, 800 tracks / 50 tracks" "$(ratio "$rss800" "$rss50")" "(flat)" \
-        "$(verdict "$(ratio "$rss800" "$rss50")" "<=" 1.1)"
+    row "i. -o - > FILE / -o FILE" "$(ratio "$i_stdout_s" "$i_file_s")" \
+        "(-o - > FILE $(seconds "$i_stdout_s"), -o FILE $(seconds "$i_file_s"))" \
+        "$(verdict "$(ratio "$i_stdout_s" "$i_file_s")" "<=" 1.05)"
+    row "   -o - | cat / cat | cat" "$(ratio "$i_pipe_s" "$i_cat_pipe_s")" \
+        "(join $(seconds "$i_pipe_s"), cat $(seconds "$i_cat_pipe_s"))" \
+        "$(verdict "$(ratio "$i_pipe_s" "$i_cat_pipe_s")" "<=" 1.05)"
+    row "j. 5,000 files of 10 s, join / cat" "$(ratio "$small_join_s" "$small_cat_s")" \
+        "(join $(seconds "$small_join_s"), cat $(seconds "$small_cat_s"))" \
+        "$(verdict "$(ratio "$small_join_s" "$small_cat_s")" "<=" 1.15)"
+    for n in 500 5000 20000; do
+        name=rss$n
+        row "b. peak RSS of the join, $n tracks of 10 s" "$(printf '%.1f MB' "${!name}")" "" \
+            "$(verdict "${!name}" "<=" 16)"
+    done
+    row "   peak RSS of the join, one $big_mb MB file" "$(printf '%.1f MB' "$rss_big")" "" \
+        "$(verdict "$rss_big" "<=" 16)"
     if ! $cold; then
         row "c. 200 track items / mutagen, in-process" "$(ratio "$items_s" "$mutagen_in_s")" \
             "(TrackItem $(seconds "$items_s"), mutagen $(seconds "$mutagen_in_s"))" \

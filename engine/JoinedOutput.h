@@ -20,9 +20,9 @@ class FileWindow;
 // The bytes of one join in the order it lays them out, of which some (the header frames) are
 // known only once every frame is laid out. Into an output that can seek, bytes go out at once
 // and those final ones are written over the first ones. An output that cannot seek (a pipe,
-// standard output) gets nothing until Finish: the join is then a plan of ranges of the tracks'
-// files and bytes of its own, written in one pass with the final bytes in their place, so that
-// the stream gets exactly the bytes a file would hold.
+// a file opened to append) gets nothing until Finish: the join is then a plan of ranges of the
+// tracks' files and bytes of its own, written in one pass with the final bytes in their place, so
+// that the stream gets exactly the bytes a file would hold.
 class JoinedOutput {
 public:
     // Planned when output is sequential; stopRequested as FrameCopier's.

@@ -31,9 +31,11 @@ TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bou
 }
 
 TrackWalks::~TrackWalks() {
-    ending_ = true;
-    ++awaited_;
-    awaited_.notify_all();
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    moved_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
 }
@@ -51,14 +53,14 @@ bool TrackWalks::MayStart(std::size_t job, std::size_t awaited) const {
 // Jobs are taken in list order; each waits until the copy comes near enough.
 void TrackWalks::Work() {
     for (;;) {
+        std::unique_lock lock(mutex_);
         const std::size_t job = next_++;
         if (job >= jobs_.size())
             return;
-        for (std::size_t awaited = awaited_; !ending_ && !MayStart(job, awaited);
-             awaited = awaited_)
-            awaited_.wait(awaited);
+        moved_.wait(lock, [&] { return ending_ || MayStart(job, awaited_); });
         if (ending_)
             return;
+        lock.unlock();
         Job& walking = jobs_[job];
         try {
             walking.walked.set_value(walk_(*walking.track));
@@ -72,10 +74,11 @@ std::shared_ptr<const FrameIndex> TrackWalks::Await(std::size_t track) {
     const std::size_t job = jobOfTrack_.at(track);
     if (job == SIZE_MAX)
         throw std::logic_error("the track was walked when it was loaded");
-    if (job > awaited_) {
-        awaited_ = job;
-        awaited_.notify_all();
+    {
+        const std::lock_guard lock(mutex_);
+        awaited_ = std::max(awaited_, job);
     }
+    moved_.notify_all();
     return jobs_[job].walked.get_future().get();
 }
 

@@ -3,12 +3,13 @@
 
 #include "platform/mp3/FrameIndex.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -54,9 +55,13 @@ private:
     bool bounded_;
     std::vector<Job> jobs_;
     std::vector<std::size_t> jobOfTrack_;
-    std::atomic<std::size_t> next_ = 0;    // the next job to take
-    std::atomic<std::size_t> awaited_ = 0; // the job the copy waits for, or the last it took
-    std::atomic<bool> ending_ = false;
+    // A walker that may not start yet sleeps on moved_ rather than spinning, since with many
+    // small files it waits at almost every file.
+    std::mutex mutex_;
+    std::condition_variable moved_;
+    std::size_t next_ = 0;    // the next job to take
+    std::size_t awaited_ = 0; // the job the copy waits for, or the last it took
+    bool ending_ = false;
     std::vector<std::thread> workers_;
 };
 

@@ -434,21 +434,6 @@ und ein vorhandenes unverändert.
 </translation>
     </message>
     <message>
-        <source>With -o - the joined file goes to standard output in one pass, byte for byte as
-into a file: every input is read, and converted where needed, before the first
-byte is written. A stop or a failure then leaves what was written so far, and
-the exit status says so; when the reader of a pipe goes away, the join ends as
-SIGPIPE ends a program (141), with no message.
-</source>
-        <translation>Mit -o - geht die zusammengefügte Datei in einem Durchgang in die
-Standardausgabe, Byte für Byte wie in eine Datei: jede Eingabedatei wird
-gelesen und, wo nötig, umgewandelt, bevor das erste Byte geschrieben wird. Ein
-Stopp oder Fehler lässt dann stehen, was bis dahin geschrieben ist, und der
-Exit-Status sagt es; geht der Leser einer Pipe fort, endet das Zusammenfügen,
-wie SIGPIPE ein Programm beendet (141), ohne Meldung.
-</translation>
-    </message>
-    <message>
         <source>Exit status:
   0 joined, 1 failed (the message names the file), 2 wrong usage (also without
   any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
@@ -640,6 +625,25 @@ Eingaben müssen Dateien sein.
       --              jedes weitere Argument als Eingabedatei nehmen
   -h, --help          diese Hilfe ausgeben und beenden
       --version       die Version ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>With -o - the joined file goes to standard output, byte for byte as into a
+file. A file given by &gt; is written at its position, and a stop or a failure
+cuts it back to what it held. Into a pipe, or a file given by &gt;&gt;, every input
+is read, and converted where needed, before the first byte is written; a stop
+or a failure then leaves what was written so far, and the exit status says so.
+When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
+(141), with no message.
+</source>
+        <translation>Mit -o - geht die zusammengefügte Datei in die Standardausgabe, Byte für Byte
+wie in eine Datei. Eine mit &gt; gegebene Datei wird an ihrer Position beschrieben,
+und ein Stopp oder Fehler kürzt sie wieder auf das, was sie enthielt. In eine
+Pipe oder eine mit &gt;&gt; gegebene Datei wird jede Eingabedatei gelesen und, wo
+nötig, umgewandelt, bevor das erste Byte geschrieben wird; ein Stopp oder Fehler
+lässt dann stehen, was bis dahin geschrieben ist, und der Exit-Status sagt es.
+Geht der Leser einer Pipe fort, endet das Zusammenfügen, wie SIGPIPE ein
+Programm beendet (141), ohne Meldung.
 </translation>
     </message>
 </context>

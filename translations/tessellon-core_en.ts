@@ -408,15 +408,6 @@ was.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With -o - the joined file goes to standard output in one pass, byte for byte as
-into a file: every input is read, and converted where needed, before the first
-byte is written. A stop or a failure then leaves what was written so far, and
-the exit status says so; when the reader of a pipe goes away, the join ends as
-SIGPIPE ends a program (141), with no message.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exit status:
   0 joined, 1 failed (the message names the file), 2 wrong usage (also without
   any argument), 128 + N stopped by signal N: 130 by Ctrl-C, 143 by SIGTERM.
@@ -525,6 +516,17 @@ inputs must be files.
       --version      print the version and exit
 </source>
         <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With -o - the joined file goes to standard output, byte for byte as into a
+file. A file given by &gt; is written at its position, and a stop or a failure
+cuts it back to what it held. Into a pipe, or a file given by &gt;&gt;, every input
+is read, and converted where needed, before the first byte is written; a stop
+or a failure then leaves what was written so far, and the exit status says so.
+When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
+(141), with no message.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -355,11 +355,13 @@ QString JoinArguments::HelpText() {
            "converts; OUT.mp3 is written beside itself and renamed into place only once\n"
            "complete, so a stop or a failure leaves no OUT.mp3, and an existing one as it\n"
            "was.\n"),
-        tr("With -o - the joined file goes to standard output in one pass, byte for byte as\n"
-           "into a file: every input is read, and converted where needed, before the first\n"
-           "byte is written. A stop or a failure then leaves what was written so far, and\n"
-           "the exit status says so; when the reader of a pipe goes away, the join ends as\n"
-           "SIGPIPE ends a program (141), with no message.\n"),
+        tr("With -o - the joined file goes to standard output, byte for byte as into a\n"
+           "file. A file given by > is written at its position, and a stop or a failure\n"
+           "cuts it back to what it held. Into a pipe, or a file given by >>, every input\n"
+           "is read, and converted where needed, before the first byte is written; a stop\n"
+           "or a failure then leaves what was written so far, and the exit status says so.\n"
+           "When the reader of a pipe goes away, the join ends as SIGPIPE ends a program\n"
+           "(141), with no message.\n"),
         //: The descriptions start in one column, at least two blanks after the
         //: longest option; a longer option has its description on the next line. No line
         //: is longer than 80 characters.

@@ -171,6 +171,8 @@ ExitStatus JoinRunner::Run() {
     } catch (const std::exception& failure) {
         if (progress_)
             progress_->Close();
+        if (standardOutput_)
+            standardOutput_->TakeBack();
         // As a GNU tool that meets a closed pipe: quietly, once the encoders are ended.
         if (arguments_.ToStandardOutput() && StandardOutput::ReaderGone())
             return ExitPipeClosed;
@@ -477,6 +479,8 @@ void JoinRunner::Tell(const QString& message) {
 ExitStatus JoinRunner::Stopped() {
     if (progress_)
         progress_->Close();
+    if (standardOutput_)
+        standardOutput_->TakeBack();
     if (!arguments_.ToStandardOutput())
         Say(tr("stopped; %1 was not written").arg(arguments_.Output()));
     else if (standardOutput_->Written())

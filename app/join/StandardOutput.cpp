@@ -2,6 +2,7 @@
 #include "app/join/StandardOutput.h"
 
 #include <QCoreApplication>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,23 @@ namespace Corvane::Tessellon::Presentation {
 
 StandardOutput::StandardOutput() {
     open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    if (positioned_)
+        start_ = ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
+}
+
+// Appending writes ignore the position, and bytes past it could not be given back after a failure.
+bool StandardOutput::Positioned() {
+    struct stat out {};
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    return ::fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode) && flags >= 0 &&
+           (flags & O_APPEND) == 0 && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) == out.st_size;
+}
+
+void StandardOutput::TakeBack() {
+    if (!positioned_ || ::ftruncate(STDOUT_FILENO, start_) != 0)
+        return;
+    seek(start_);
+    written_ = false;
 }
 
 qint64 StandardOutput::writeData(const char* data, qint64 length) {

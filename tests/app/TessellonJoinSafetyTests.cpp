@@ -651,6 +651,52 @@ TEST_F(TessellonJoinSafetyTest, StandardOutputGetsNothingOfAFailedJoinAndIsToldO
     EXPECT_LT(streamed, QFileInfo(big).size());
 }
 
+// A file given as standard output gets the join at its position, as -o FILE would write it, and
+// a failed join takes back what it wrote there; a file opened to append gets the join as a stream.
+TEST_F(TessellonJoinSafetyTest, AFileAsStandardOutputGetsTheJoinAtItsPositionOrNothing) {
+    const QString a = Track("a.mp3"), b = Track("b.mp3", 50), other = Track("c.mp3", 50, Other);
+    const QString joined = dir_.filePath("joined.mp3");
+    ASSERT_EQ(Run({"-q", "-o", joined, a, b}).exitCode, 0);
+    QFile file(joined);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray join = file.readAll();
+    InstallLame("echo 'lame: the disk is on fire' >&2; exit 3");
+    struct Case {
+        const char* what;
+        int flags;
+        QStringList inputs;
+        QByteArray after; // what follows the bytes the file held
+    };
+    const Case cases[] = {
+        {"written at its position", O_WRONLY, {a, b}, join},
+        {"appended to", O_WRONLY | O_APPEND, {a, b}, join},
+        {"failed while written at its position", O_WRONLY, {a, b, other}, {}},
+        {"failed while appended to", O_WRONLY | O_APPEND, {a, b, other}, {}},
+    };
+    const QByteArray held = "held before\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray out = QFile::encodeName(dir_.filePath("out.mp3"));
+        QFile::remove(dir_.filePath("out.mp3"));
+        QFile before(dir_.filePath("out.mp3"));
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly) && before.write(held) == held.size());
+        before.close();
+        QProcess process;
+        process.setChildProcessModifier([&out, flags = c.flags] {
+            const int fd = ::open(out.constData(), flags);
+            ::lseek(fd, 0, SEEK_END);
+            ::dup2(fd, STDOUT_FILENO);
+        });
+        Start(process, QStringList{"-q", "-o", "-"} + c.inputs);
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitCode(), c.after.isEmpty() ? 1 : 0)
+            << process.readAllStandardError().toStdString();
+        QFile written(dir_.filePath("out.mp3"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll() == held + c.after);
+    }
+}
+
 // As gzip does, the join writes no MP3 file onto a terminal, and says so before it reads any.
 TEST_F(TessellonJoinSafetyTest, StandardOutputOnATerminalIsRefused) {
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
