@@ -8,6 +8,7 @@
 #include "platform/framework/Failure.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
+#include "platform/tags/CoverImage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -219,6 +220,13 @@ void JoinPlan::RefuseTag() {
             request_.Output.isEmpty() ? request_.Tracks.front().FullName
                                       : CueSheet::PathFor(request_.Output),
             tr("a cue sheet holds at most %1 tracks, not %2").arg(CueSheet::MaxTracks).arg(count));
+    if (tag.Write && tag.Tag.Cover == CoverSource::File) {
+        try {
+            CoverImage::Check(tag.Tag.CoverFile);
+        } catch (const Failure& failure) {
+            Refuse(failure.Path(), failure.Reason());
+        }
+    }
     if (tag.Write && tag.Chapters && count > MaxChapters)
         Refuse(
             request_.Output.isEmpty() ? request_.Tracks.front().FullName : request_.Output,

@@ -157,7 +157,17 @@ RibbonTab ListTab(const SharedTexts& t) {
                Text::tr("Length of the merged file after trimming"), 80, 100,
                RibbonElementKind::TextBox, true)},
         true};
-    return {"ListTab", Text::tr("List"), {edit, merge, summary}};
+    const RibbonGroup saved{
+        "SavedList",
+        Text::tr("Saved list"),
+        {Button("OpenList", Text::tr("Open list"),
+                Text::tr("Replace the list and the output tag with a saved track list"),
+                Icon("Open_16", "Open_32")),
+         Button("SaveList", Text::tr("Save list"),
+                Text::tr("Save the tracks with their order, checks and trims, and the output tag, "
+                         "in a track list file"),
+                Icon("Export_16", "Export_32"))}};
+    return {"ListTab", Text::tr("List"), {edit, merge, summary, saved}};
 }
 
 RibbonTab TagTab() {
@@ -172,7 +182,16 @@ RibbonTab TagTab() {
          Button("ClearTag", Text::tr("Clear tag"), Text::tr("Empty every field of the output tag"),
                 Icon("Clear_Tag_16", "Clear_Tag_32")),
          Check("AutoTag", Text::tr("Tag of the first track"),
-               Text::tr("Merge with the tag of the first checked track; clear to edit the tag"))}};
+               Text::tr("Merge with the tag of the first checked track; clear to edit the tag")),
+         Button("Cover", Text::tr("Cover"), Text::tr("Choose the picture of the merged file"),
+                Icon("Open_16", "Open_32"), RibbonElementKind::DropDownButton,
+                {Entry("CoverFirst", Text::tr("First track's picture")),
+                 Entry("CoverFile", Text::tr("From an image file..."),
+                       Text::tr("A JPEG, PNG, GIF, BMP or WebP image of at most 16 MiB")),
+                 Entry("CoverNone", Text::tr("No picture"))}),
+         Field("CoverText", {},
+               Text::tr("Where the merged file's picture comes from; the Cover button chooses"), 0,
+               120, RibbonElementKind::TextBox, true)}};
     const RibbonGroup panel{
         "TagPanel",
         Text::tr("Output tag"),
@@ -183,7 +202,10 @@ RibbonTab TagTab() {
                RibbonElementKind::ComboBox),
          Field("Year", Text::tr("Year"), Text::tr("Year, a number"), 60, 150),
          Field("Comment", Text::tr("Comment"), Text::tr("Comment of the merged file"), 60, 150),
-         Field("Track", Text::tr("Track"), Text::tr("Track number"), 0, 80)}};
+         Field("Track", Text::tr("Track"), Text::tr("Track number"), 0, 80),
+         Field("Disc", Text::tr("Disc"), Text::tr("Disc number"), 0, 80),
+         Field("AlbumArtist", Text::tr("Album artist"),
+               Text::tr("The album's artist, where the tracks have several"), 0, 80)}};
     return {"TagTab", Text::tr("Tag"), {sources, panel}};
 }
 
@@ -222,7 +244,10 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                Text::tr("Write a cue sheet with a track per merged track beside the merged file")),
          Check("WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
                Text::tr(
-                   "Measure the merged file's loudness and write its ReplayGain into its tag"))}};
+                   "Measure the merged file's loudness and write its ReplayGain into its tag")),
+         Check("KeepHeaders", Text::tr("Keep header frames"),
+               Text::tr("Keep the Xing, Info and VBRI frames of the tracks after the first, which "
+                        "players play as a short silence at each join"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -240,7 +265,16 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                  Entry("CheckInvert", Text::tr("Invert checks"))}),
          Button("Properties", t.properties, Text::tr("Show the selected track's file properties"),
                 Icon("Document_Properties_16", "Document_Properties_32"))}};
-    return {"OptionsTab", Text::tr("Options"), {after, joined, tools}};
+    const RibbonGroup safeguards{
+        "Safeguards",
+        Text::tr("Safeguards"),
+        {Check("RefuseConversion", Text::tr("Never re-encode"),
+               Text::tr("Refuse a merge that would re-encode tracks, naming them, instead of "
+                        "re-encoding them")),
+         Check("RestoreList", Text::tr("Restore the list"),
+               Text::tr("Keep the track list and the output tag when the window closes, and "
+                        "restore them at the next start"))}};
+    return {"OptionsTab", Text::tr("Options"), {after, joined, tools, safeguards}};
 }
 
 QList<TreeColumn> Columns() {
@@ -330,7 +364,12 @@ QList<CommandBindingRecord> Commands() {
             {"ContextPlay", "CommandPlay", true},
             {"ContextPlaySystem", "CommandPlayInSystemPlayer"},
             {"ContextProperties", "CommandShowFileProperties"},
-            {"ContextCopyTag", "CommandCopyTagFromSelectedItem"}};
+            {"ContextCopyTag", "CommandCopyTagFromSelectedItem"},
+            {"OpenList", "CommandOpenList"},
+            {"SaveList", "CommandSaveList"},
+            {"CoverFirst", "CommandCoverFromFirstTrack"},
+            {"CoverFile", "CommandCoverFromFile"},
+            {"CoverNone", "CommandNoCover"}};
 }
 
 QList<ValueBindingRecord> Values() {
@@ -353,7 +392,13 @@ QList<ValueBindingRecord> Values() {
             {"SameBitRate", "SameBitRate", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings}};
+            {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"AlbumArtist", "AlbumArtist"},
+            {"Disc", "Disc"},
+            {"CoverText", "CoverText", V::Text, D::OneWay},
+            {"KeepHeaders", "KeepHeaders", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"RefuseConversion", "RefuseConversion", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"RestoreList", "RestoreList", V::Checked, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {

@@ -93,7 +93,9 @@ OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
             .Year = given.Year.value_or(first.Year),
             .Track = given.Track.value_or(first.Track),
             .Genres = typed(given.Genre, first.Genres),
-            .Comment = given.Comment.value_or(first.Comment)};
+            .Comment = given.Comment.value_or(first.Comment),
+            .AlbumArtist = first.AlbumArtist,
+            .Disc = first.Disc};
 }
 
 } // namespace

@@ -16,6 +16,9 @@ const QString SameBitRateName = QStringLiteral("SameBitRate");
 const QString WriteChaptersName = QStringLiteral("WriteChapters");
 const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
 const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
+const QString KeepHeadersName = QStringLiteral("KeepHeaders");
+const QString RefuseConversionName = QStringLiteral("RefuseConversion");
+const QString RestoreListName = QStringLiteral("RestoreList");
 
 } // namespace
 
@@ -27,6 +30,9 @@ Settings::Settings() {
     Declare(WriteChaptersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(KeepHeadersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(RefuseConversionName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(RestoreListName, QMetaType::fromType<bool>(), QStringLiteral("True"));
 }
 
 Settings& Settings::Default() {
@@ -98,6 +104,30 @@ bool Settings::WriteReplayGain() const {
 
 void Settings::SetWriteReplayGain(bool value) {
     SetValue(WriteReplayGainName, value);
+}
+
+bool Settings::KeepHeaders() const {
+    return GetValue(KeepHeadersName).toBool();
+}
+
+void Settings::SetKeepHeaders(bool value) {
+    SetValue(KeepHeadersName, value);
+}
+
+bool Settings::RefuseConversion() const {
+    return GetValue(RefuseConversionName).toBool();
+}
+
+void Settings::SetRefuseConversion(bool value) {
+    SetValue(RefuseConversionName, value);
+}
+
+bool Settings::RestoreList() const {
+    return GetValue(RestoreListName).toBool();
+}
+
+void Settings::SetRestoreList(bool value) {
+    SetValue(RestoreListName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

@@ -17,6 +17,9 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_PROPERTY(bool WriteChapters READ WriteChapters WRITE SetWriteChapters)
     Q_PROPERTY(bool WriteCueSheet READ WriteCueSheet WRITE SetWriteCueSheet)
     Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
+    Q_PROPERTY(bool KeepHeaders READ KeepHeaders WRITE SetKeepHeaders)
+    Q_PROPERTY(bool RefuseConversion READ RefuseConversion WRITE SetRefuseConversion)
+    Q_PROPERTY(bool RestoreList READ RestoreList WRITE SetRestoreList)
 
 public:
     // The one instance, made on first use; safe from any thread.
@@ -44,6 +47,15 @@ public:
     // A merge measures the output's loudness and writes its ReplayGain into the tag.
     bool WriteReplayGain() const;
     void SetWriteReplayGain(bool value);
+    // A merge keeps the header frames (Xing, Info, VBRI) of the tracks after the first.
+    bool KeepHeaders() const;
+    void SetKeepHeaders(bool value);
+    // A merge that would re-encode a track is refused instead, naming the tracks.
+    bool RefuseConversion() const;
+    void SetRefuseConversion(bool value);
+    // The track list and the output tag are kept at close and restored at the next start.
+    bool RestoreList() const;
+    void SetRestoreList(bool value);
 
 signals:
     // A setting that decides what a merge re-encodes changed.
