@@ -50,7 +50,7 @@ QJsonObject TrackObject(const TrackListFile::Track& track, const QDir& folder) {
             {"start", qint64(track.Start.Ticks())},
             {"end", qint64(track.End.Ticks())},
             {"size", track.Size},
-            {"modified", track.ModifiedNs}};
+            {"modified", QString::number(track.ModifiedNs)}};
 }
 
 // What Read finds wrong: the list is damaged there.
@@ -71,7 +71,7 @@ QString Text(const QJsonObject& object, const char* key) {
     return Field(object, key, QJsonValue::String).toString();
 }
 
-// JSON numbers are doubles: whole ones up to 2^53 are exact, which ticks and nanoseconds are.
+// JSON numbers are doubles: whole ones up to 2^53 are exact, which ticks and sizes are.
 qint64 Integer(const QJsonObject& object, const char* key, qint64 least = 0) {
     const double value = Field(object, key, QJsonValue::Double).toDouble();
     if (value != double(qint64(value)) || qint64(value) < least)
@@ -86,6 +86,15 @@ quint32 Number(const QJsonObject& object, const char* key) {
     if (value > qint64(std::numeric_limits<quint32>::max()))
         throw Damaged{TrackListFile::tr("the field \"%1\" is too large").arg(QLatin1String(key))};
     return quint32(value);
+}
+
+// Past 2^53, so as a decimal text.
+qint64 Nanoseconds(const QJsonObject& object, const char* key) {
+    bool ok = false;
+    const qint64 value = Text(object, key).toLongLong(&ok);
+    if (!ok)
+        throw Damaged{TrackListFile::tr("the field \"%1\" is no whole number").arg(QLatin1String(key))};
+    return value;
 }
 
 QStringList Texts(const QJsonObject& object, const char* key) {
@@ -140,7 +149,7 @@ TrackListFile::Track ReadTrack(const QJsonObject& track, const QDir& folder) {
             .Start = TimeSpan(Integer(track, "start")),
             .End = TimeSpan(Integer(track, "end")),
             .Size = Integer(track, "size"),
-            .ModifiedNs = Integer(track, "modified", std::numeric_limits<qint64>::min())};
+            .ModifiedNs = Nanoseconds(track, "modified")};
 }
 
 TrackListFile::Contents ReadContents(const QJsonObject& root, const QDir& folder) {

@@ -15,13 +15,14 @@ namespace Corvane::Tessellon::Presentation {
 // output tag. A JSON object (UTF-8):
 //   {"format": "tessellon-track-list", "version": 1,
 //    "tracks": [{"path": "/music/a.mp3", "relative": "a.mp3", "checked": true,
-//                "start": 0, "end": 0, "size": 48211, "modified": 1700000000000000000}, ...],
+//                "start": 0, "end": 0, "size": 48211, "modified": "1700000000123456789"}, ...],
 //    "tag": {"auto": true, "title": "", "performers": [], "album": "", "year": 0, "track": 0,
 //            "genres": [], "comment": "", "albumArtist": "", "disc": 0,
 //            "cover": "first-track" | "file" | "none", "coverFile": ""}}
 // "start" and "end" count 100 ns ticks (an end of 0: the track's end); "relative" is the path
 // from the list file's folder, tried when "path" is gone (the list moved with its files);
-// "size" and "modified" (ns since 1970) tell whether the file changed since. JSON rather than an
+// "size" and "modified" (ns since 1970, as text: JSON numbers are exact only to 2^53) tell
+// whether the file changed since. JSON rather than an
 // extended M3U: checks, trims and a tag of several values each are plain fields, a damaged file
 // shows as one, and "Export list" already writes the playlist other players read.
 class TrackListFile {

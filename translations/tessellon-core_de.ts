@@ -171,7 +171,7 @@
     <message>
         <source>the picture is %1, larger than the %2 a cover may have</source>
         <extracomment>%1 is the file&apos;s size, %2 the limit, as &quot;16 MiB&quot;.</extracomment>
-        <translation>das Bild ist %1 groß, größer als die %2, die ein Cover haben darf</translation>
+        <translation type="vanished">das Bild ist %1 groß, größer als die %2, die ein Cover haben darf</translation>
     </message>
     <message>
         <source>not an image in JPEG, PNG, GIF, BMP or WebP (it holds %1)</source>
@@ -189,6 +189,11 @@
     <message>
         <source>cannot read: %1</source>
         <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the picture has %1 bytes, more than the %2 (16 MiB) a cover may have</source>
+        <extracomment>%1 and %2 count bytes, as &quot;16,777,217&quot;.</extracomment>
+        <translation>das Bild hat %1 Bytes, mehr als die %2 (16 MiB), die ein Cover haben darf</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1202,10 @@ wie SIGPIPE ein Programm beendet (141), ohne Meldung.
     <message>
         <source>the track list is damaged: %1</source>
         <translation>die Titelliste ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is no whole number</source>
+        <translation>das Feld „%1“ ist keine ganze Zahl</translation>
     </message>
 </context>
 <context>

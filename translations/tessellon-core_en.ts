@@ -168,11 +168,6 @@
 <context>
     <name>CoverImage</name>
     <message>
-        <source>the picture is %1, larger than the %2 a cover may have</source>
-        <extracomment>%1 is the file&apos;s size, %2 the limit, as &quot;16 MiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not an image in JPEG, PNG, GIF, BMP or WebP (it holds %1)</source>
         <extracomment>%1 describes what the file holds, as &quot;plain text document&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -187,6 +182,11 @@
     </message>
     <message>
         <source>cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture has %1 bytes, more than the %2 (16 MiB) a cover may have</source>
+        <extracomment>%1 and %2 count bytes, as &quot;16,777,217&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1093,6 +1093,10 @@ SIGPIPE ends a program (141), with no message.
     </message>
     <message>
         <source>the track list is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is no whole number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

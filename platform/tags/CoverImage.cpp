@@ -2,10 +2,10 @@
 #include "platform/tags/CoverImage.h"
 
 #include "platform/framework/Failure.h"
-#include "platform/framework/FileSizeConverter.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QStringList>
 
@@ -14,10 +14,10 @@ namespace Corvane::Tessellon::Presentation {
 namespace {
 
 [[noreturn]] void FailTooLarge(const QString& path, qint64 size) {
-    //: %1 is the file's size, %2 the limit, as "16 MiB".
-    Fail(path, CoverImage::tr("the picture is %1, larger than the %2 a cover may have")
-                   .arg(FileSizeConverter::FormatSize(size),
-                        FileSizeConverter::FormatSize(CoverImage::MaxBytes)));
+    // In bytes: a size just past the limit would read as the limit itself.
+    //: %1 and %2 count bytes, as "16,777,217".
+    Fail(path, CoverImage::tr("the picture has %1 bytes, more than the %2 (16 MiB) a cover may have")
+                   .arg(QLocale().toString(size), QLocale().toString(CoverImage::MaxBytes)));
 }
 
 // By the content alone: a text file named cover.jpg is no picture. The kinds players show.
