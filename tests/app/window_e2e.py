@@ -7,6 +7,7 @@ screen. One desktop and one window per scenario.
 Usage: window_e2e.py --program build/app/tessellon [--shots DIR] SCENARIO...   (or --list)"""
 
 import argparse
+import base64
 import json
 import math
 import os
@@ -42,6 +43,9 @@ YEAR_BOX = (740, 63)
 BITRATE_HEADER = (610, 126)
 NAME, LENGTH, START, BITRATE, TITLE, ARTIST = 60, 190, 294, 610, 716, 816
 LIST_MIDDLE = (488, 330)
+
+
+DISC_BOX, ALBUM_ARTIST_BOX, COVER_BUTTON, COVER_TEXT = (823, 64), (870, 88), (161, 64), (190, 88)
 
 
 def row(i, x=60):
@@ -838,6 +842,88 @@ def the_command_line_names_what_it_cannot_add(r):
     r.close_main()
 
 
+def work_is_kept_for_the_next_start(r):
+    """The list with its order, checks, trims and tag comes back at the next start; a file gone
+    since is named in one message, and the rest go in."""
+    one, two = r.files.good1(), r.files.good2()
+    gone = r.path("gone.mp3")
+    shutil.copy(two, gone)
+    r.start(one, two, gone)
+    r.wait_loaded()
+    r.main.click(*row(0))
+    r.d.key("Right", "Right", "F2")
+    r.d.type("0:00:01.500")
+    r.d.key("Return")
+    r.main.click(*row(1, 12))  # its check box
+    r.main.click(*TAG_TAB)
+    r.main.click(*AUTO_TAG)
+    r.main.click(*ALBUM_ARTIST_BOX)
+    r.d.type("Various")
+    r.d.key("Tab")
+    r.close_main()
+    os.remove(gone)
+
+    r.start()
+    box, text = r.message()
+    r.shot("restored-refusal", box)
+    check("gone.mp3 could not be added" in text and "the file does not exist" in text, text)
+    r.answer()
+    r.d.wait_active(MAIN)
+    r.main.click(*LIST_TAB)
+    # good1.mp3 from 1.5 s (1.530 s) and good2.mp3 unchecked.
+    check(r.field(RESULT_TIME) == "0:00:01.530", "restored trims and checks")
+    r.main.click(*TAG_TAB)
+    check(r.field(ALBUM_ARTIST_BOX) == "Various", "restored album artist")
+    r.shot("restored", r.main)
+    r.close_main()
+
+
+def the_new_tag_fields_reach_the_merged_file(r):
+    """Album artist, disc and a cover from a file are written; a cover that is no image is
+    refused naming it."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.main.click(*TAG_TAB)
+    r.main.click(*AUTO_TAG)
+    r.main.click(*ALBUM_ARTIST_BOX)
+    r.d.type("Various")
+    r.main.click(*DISC_BOX)
+    r.d.type("2")
+    r.d.key("Tab")
+    fake = r.files.junk("fake.png", b"only words, no picture")
+    png = r.files.junk("cover.png", base64.b64decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJ"
+        "RU5ErkJggg=="))
+    for image in (fake, png):
+        r.main.click(*COVER_BUTTON)
+        r.d.window(BOX)  # the menu
+        r.d.key("Down", "Down", "Return")
+        r.d.wait_active("Choose the Cover Image")
+        r.d.key("ctrl+a")
+        r.d.type(image)
+        r.d.key("Return")
+        if image == fake:
+            box, text = r.message()
+            r.shot("cover-refused", box)
+            check(fake in text and "not an image" in text, text)
+            r.answer()
+            r.d.wait_active(MAIN)
+    check(r.field(COVER_TEXT) == "cover.png", "the cover shown")
+    r.shot("tag-fields", r.main)
+    output = r.path("tagged.mp3")
+    r.merge_to(output)
+    r.message()
+    r.answer()
+    tags = probe(output)[1]
+    check(tags.get("album_artist") == "Various" and tags.get("disc") == "2", tags)
+    streams = subprocess.run(["ffprobe", "-v", "error", "-show_entries",
+                              "stream=codec_name:stream_disposition=attached_pic", "-of",
+                              "default=nw=1", output], capture_output=True, text=True,
+                             check=True).stdout
+    check("codec_name=png" in streams and "attached_pic=1" in streams, streams)
+    r.close_main()
+
+
 SCENARIOS = {f.__name__: f for f in (
     bad_files_do_not_lock_the_window, a_trim_is_typed, typed_times_read_as_seconds,
     fifteen_in_a_start_cell_then_merge, the_hint_stays_off_a_full_list,
@@ -848,7 +934,8 @@ SCENARIOS = {f.__name__: f for f in (
     closes_during_a_merge, the_window_speaks_the_users_language, a_second_window_steps_aside,
     long_messages_stay_on_the_screen, a_sound_server_started_later_is_found,
     opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use,
-    the_command_line_names_what_it_cannot_add)}
+    the_command_line_names_what_it_cannot_add, work_is_kept_for_the_next_start,
+    the_new_tag_fields_reach_the_merged_file)}
 WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}
 LANGUAGES = {"the_window_speaks_the_users_language": "de"}
