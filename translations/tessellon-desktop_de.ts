@@ -920,6 +920,10 @@
         <source>Keep the track list and the output tag when the window closes, and restore them at the next start</source>
         <translation>Die Titelliste und das Ausgabe-Tag beim Schließen behalten und beim nächsten Start wiederherstellen</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
 </context>
 <context>
     <name>PeakDecoder</name>

@@ -909,6 +909,10 @@
         <source>Keep the track list and the output tag when the window closes, and restore them at the next start</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PeakDecoder</name>

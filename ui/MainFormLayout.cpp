@@ -189,7 +189,7 @@ RibbonTab TagTab() {
                  Entry("CoverFile", Text::tr("From an image file..."),
                        Text::tr("A JPEG, PNG, GIF, BMP or WebP image of at most 16 MiB")),
                  Entry("CoverNone", Text::tr("No picture"))}),
-         Field("CoverText", {},
+         Field("CoverText", Text::tr("Picture"),
                Text::tr("Where the merged file's picture comes from; the Cover button chooses"), 0,
                120, RibbonElementKind::TextBox, true)}};
     const RibbonGroup panel{
