@@ -10,6 +10,7 @@
 #include "platform/framework/FileStamp.h"
 #include "platform/framework/TimeFormat.h"
 #include "platform/framework/WorkerPool.h"
+#include "platform/tags/CoverImage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -225,6 +226,13 @@ void JoinPlan::RefuseTag() {
         Refuse(request_.Output,
                tr("a cue sheet cannot name a file whose name holds a line break; choose another "
                   "name or leave out the cue sheet"));
+    if (tag.Write && tag.Tag.Cover == CoverSource::File) {
+        try {
+            CoverImage::Check(tag.Tag.CoverFile);
+        } catch (const Failure& failure) {
+            Refuse(failure.Path(), failure.Reason());
+        }
+    }
     if (tag.Write && tag.Chapters && count > MaxChapters)
         Refuse(
             request_.Output.isEmpty() ? request_.Tracks.front().FullName : request_.Output,

@@ -65,6 +65,8 @@ void TrackItem::ReadTag() {
     genres_ = tag.Genres;
     genre_ = Join(ListSeparator, genres_);
     comment_ = tag.Comment;
+    albumArtist_ = tag.AlbumArtist;
+    disc_ = tag.Disc;
 }
 
 // A file's own Xing or Info frame carries no audio, so it counts no time.

@@ -97,6 +97,9 @@ public:
     const QStringList& Genres() const { return genres_; }
     QString Comment() const { return comment_; }
     void SetComment(const QString& value);
+    // As the tag holds them; the list shows neither.
+    QString AlbumArtist() const { return albumArtist_; }
+    quint32 Disc() const { return disc_; }
 
     // The entry of the path, with the size of the moment the item was made.
     QFileInfo FileEntry;
@@ -155,6 +158,8 @@ private:
     QString genre_;
     QStringList genres_;
     QString comment_;
+    QString albumArtist_;
+    quint32 disc_ = 0;
     QString name_;
     QString fullName_;
     qint64 length_ = 0;

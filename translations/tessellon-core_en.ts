@@ -186,6 +186,31 @@
     </message>
 </context>
 <context>
+    <name>CoverImage</name>
+    <message>
+        <source>not an image in JPEG, PNG, GIF, BMP or WebP (it holds %1)</source>
+        <extracomment>%1 describes what the file holds, as &quot;plain text document&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture has %1 bytes, more than the %2 (16 MiB) a cover may have</source>
+        <extracomment>%1 and %2 count bytes, as &quot;16,777,217&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CueSheet</name>
     <message>
         <source>%1: the cue sheet cannot be written</source>
@@ -1139,6 +1164,68 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     <message>
         <source>%1 reads as %2; the track lasts %3</source>
         <extracomment>%1 is the typed text, %2 how it was read, as &quot;15 minutes&quot;; %3 the track&apos;s length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackListFile</name>
+    <message>
+        <source>the field &quot;%1&quot; is missing or of the wrong kind</source>
+        <extracomment>%1 is the name of a field of the list file, as &quot;tracks&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is no whole number of at least %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; holds a value that is no text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cover &quot;%1&quot; is none of first-track, file, none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a track is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a track list of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track list is damaged: %1 at byte %2</source>
+        <extracomment>%1 is the JSON reader&apos;s reason, %2 a byte offset.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track list is damaged: it has no version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track list is of version %1, made by a later release; this one reads version %2</source>
+        <extracomment>%1 is the list file&apos;s version, %2 the one this program reads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track list is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is no whole number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

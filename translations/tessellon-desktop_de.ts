@@ -225,15 +225,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>These tracks cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
-
-{1}</source>
-        <extracomment>{0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
-        <translation>Diese Titel lassen sich nicht, wie sie sind, mit den anderen in einen Datenstrom kopieren; sie werden vor dem Zusammenfügen in {0} neu kodiert, was Zeit und etwas Qualität kostet:
-
-{1}</translation>
-    </message>
-    <message>
         <source>not an MP3 file (.mp3) or a playlist (.m3u, .m3u8)</source>
         <translation>weder eine MP3-Datei (.mp3) noch eine Wiedergabeliste (.m3u, .m3u8)</translation>
     </message>
@@ -280,6 +271,78 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Track lists</source>
+        <translation>Titellisten</translation>
+    </message>
+    <message>
+        <source>changed since the list was saved, so its start and end may no longer fit; add it again</source>
+        <translation>hat sich geändert, seit die Liste gespeichert wurde, Anfang und Ende passen also vielleicht nicht mehr; fügen Sie sie erneut hinzu</translation>
+    </message>
+    <message>
+        <source>Save the Track List</source>
+        <translation>Titelliste speichern</translation>
+    </message>
+    <message>
+        <source>Open a Track List</source>
+        <translation>Titelliste öffnen</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>These %Ln track(s) cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</source>
+        <extracomment>%Ln counts the tracks listed, as &quot;2,000&quot;; {0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
+        <translation>
+            <numerusform>Dieser Titel lässt sich nicht, wie er ist, mit den anderen in einen Datenstrom kopieren; er wird vor dem Zusammenfügen in {0} neu kodiert, was Zeit und etwas Qualität kostet:
+
+{1}</numerusform>
+            <numerusform>Diese %Ln Titel lassen sich nicht, wie sie sind, mit den anderen in einen Datenstrom kopieren; sie werden vor dem Zusammenfügen in {0} neu kodiert, was Zeit und etwas Qualität kostet:
+
+{1}</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The output tag has no cover.</extracomment>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>first track&apos;s</source>
+        <extracomment>The output tag&apos;s cover is the first track&apos;s picture.</extracomment>
+        <translation>des ersten Titels</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Choose the Cover Image</source>
+        <translation>Cover-Bild wählen</translation>
+    </message>
+    <message>
+        <source>Cover from First Track</source>
+        <translation>Cover des ersten Titels</translation>
+    </message>
+    <message>
+        <source>Cover from File</source>
+        <translation>Cover aus Datei</translation>
+    </message>
+    <message>
+        <source>No Cover</source>
+        <translation>Kein Cover</translation>
     </message>
 </context>
 <context>
@@ -874,6 +937,102 @@
     <message>
         <source>Bring every track to the loudness of the merged file in steps of 1.5 dB by its frames&apos; gain, without re-encoding; a track is raised only as far as its peak stays below full scale</source>
         <translation>Jeden Titel in Schritten von 1,5 dB über die Verstärkung seiner Frames auf die Lautheit der zusammengefügten Datei bringen, ohne Neukodierung; ein Titel wird nur so weit angehoben, wie sein Spitzenpegel unter Vollaussteuerung bleibt</translation>
+    </message>
+    <message>
+        <source>Saved list</source>
+        <translation>Gespeicherte Liste</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message>
+        <source>Replace the list and the output tag with a saved track list</source>
+        <translation>Die Liste und das Ausgabe-Tag durch eine gespeicherte Titelliste ersetzen</translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>Save the tracks with their order, checks and trims, and the output tag, in a track list file</source>
+        <translation>Die Titel mit Reihenfolge, Haken und Schnitten sowie das Ausgabe-Tag in einer Titellisten-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Choose the picture of the merged file</source>
+        <translation>Das Bild der zusammengefügten Datei wählen</translation>
+    </message>
+    <message>
+        <source>First track&apos;s picture</source>
+        <translation>Bild des ersten Titels</translation>
+    </message>
+    <message>
+        <source>From an image file...</source>
+        <translation>Aus einer Bilddatei …</translation>
+    </message>
+    <message>
+        <source>A JPEG, PNG, GIF, BMP or WebP image of at most 16 MiB</source>
+        <translation>Ein JPEG-, PNG-, GIF-, BMP- oder WebP-Bild von höchstens 16 MiB</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Where the merged file&apos;s picture comes from; the Cover button chooses</source>
+        <translation>Woher das Bild der zusammengefügten Datei kommt; die Schaltfläche Cover wählt es</translation>
+    </message>
+    <message>
+        <source>Disc</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>Disc number</source>
+        <translation>CD-Nummer</translation>
+    </message>
+    <message>
+        <source>Album artist</source>
+        <translation>Album-Interpret</translation>
+    </message>
+    <message>
+        <source>The album&apos;s artist, where the tracks have several</source>
+        <translation>Der Interpret des Albums, wo die Titel mehrere haben</translation>
+    </message>
+    <message>
+        <source>Keep header frames</source>
+        <translation>Header-Frames behalten</translation>
+    </message>
+    <message>
+        <source>Keep the Xing, Info and VBRI frames of the tracks after the first, which players play as a short silence at each join</source>
+        <translation>Die Xing-, Info- und VBRI-Frames der Titel nach dem ersten behalten, die Player an jeder Nahtstelle als kurze Stille abspielen</translation>
+    </message>
+    <message>
+        <source>Safeguards</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Never re-encode</source>
+        <translation>Nie neu kodieren</translation>
+    </message>
+    <message>
+        <source>Refuse a merge that would re-encode tracks, naming them, instead of re-encoding them</source>
+        <translation>Ein Zusammenfügen, das Titel neu kodieren würde, mit deren Namen ablehnen, statt sie neu zu kodieren</translation>
+    </message>
+    <message>
+        <source>Restore the list</source>
+        <translation>Liste wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Keep the track list and the output tag when the window closes, and restore them at the next start</source>
+        <translation>Die Titelliste und das Ausgabe-Tag beim Schließen behalten und beim nächsten Start wiederherstellen</translation>
     </message>
 </context>
 <context>

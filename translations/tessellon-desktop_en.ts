@@ -223,13 +223,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These tracks cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
-
-{1}</source>
-        <extracomment>{0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not an MP3 file (.mp3) or a playlist (.m3u, .m3u8)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -275,6 +268,78 @@
     </message>
     <message>
         <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed since the list was saved, so its start and end may no longer fit; add it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Track List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a Track List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>These %Ln track(s) cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</source>
+        <extracomment>%Ln counts the tracks listed, as &quot;2,000&quot;; {0} is a format such as &quot;128 kbit/s, 44.1 kHz&quot;, {1} the list of the tracks, one a line, each with why it is re-encoded.</extracomment>
+        <translation>
+            <numerusform>This track cannot be copied into one stream with the others as it is; it will be re-encoded to {0} before it is joined, which takes time and costs some quality:
+
+{1}</numerusform>
+            <numerusform>These %Ln tracks cannot be copied into one stream with the others as they are; they will be re-encoded to {0} before they are joined, which takes time and costs some quality:
+
+{1}</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The output tag has no cover.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first track&apos;s</source>
+        <extracomment>The output tag&apos;s cover is the first track&apos;s picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the Cover Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover from First Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Cover</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -869,6 +934,102 @@
     </message>
     <message>
         <source>Bring every track to the loudness of the merged file in steps of 1.5 dB by its frames&apos; gain, without re-encoding; a track is raised only as far as its peak stays below full scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the list and the output tag with a saved track list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the tracks with their order, checks and trims, and the output tag, in a track list file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the picture of the merged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First track&apos;s picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From an image file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A JPEG, PNG, GIF, BMP or WebP image of at most 16 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the merged file&apos;s picture comes from; the Cover button chooses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The album&apos;s artist, where the tracks have several</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep header frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the Xing, Info and VBRI frames of the tracks after the first, which players play as a short silence at each join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safeguards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never re-encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuse a merge that would re-encode tracks, naming them, instead of re-encoding them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the track list and the output tag when the window closes, and restore them at the next start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

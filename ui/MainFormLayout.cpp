@@ -168,7 +168,17 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Icon("Undo_16", "Undo_32")),
          Button("Redo", Text::tr("Redo"), Text::tr("Redo the change last undone (Ctrl+Shift+Z)"),
                 Icon("Redo_16", "Redo_32"))}};
-    return {"ListTab", Text::tr("List"), {edit, merge, summary, history}};
+    const RibbonGroup saved{
+        "SavedList",
+        Text::tr("Saved list"),
+        {Button("OpenList", Text::tr("Open list"),
+                Text::tr("Replace the list and the output tag with a saved track list"),
+                Icon("Open_16", "Open_32")),
+         Button("SaveList", Text::tr("Save list"),
+                Text::tr("Save the tracks with their order, checks and trims, and the output tag, "
+                         "in a track list file"),
+                Icon("Export_16", "Export_32"))}};
+    return {"ListTab", Text::tr("List"), {edit, merge, summary, saved, history}};
 }
 
 RibbonTab TagTab() {
@@ -183,7 +193,16 @@ RibbonTab TagTab() {
          Button("ClearTag", Text::tr("Clear tag"), Text::tr("Empty every field of the output tag"),
                 Icon("Clear_Tag_16", "Clear_Tag_32")),
          Check("AutoTag", Text::tr("Tag of the first track"),
-               Text::tr("Merge with the tag of the first checked track; clear to edit the tag"))}};
+               Text::tr("Merge with the tag of the first checked track; clear to edit the tag")),
+         Button("Cover", Text::tr("Cover"), Text::tr("Choose the picture of the merged file"),
+                Icon("Open_16", "Open_32"), RibbonElementKind::DropDownButton,
+                {Entry("CoverFirst", Text::tr("First track's picture")),
+                 Entry("CoverFile", Text::tr("From an image file..."),
+                       Text::tr("A JPEG, PNG, GIF, BMP or WebP image of at most 16 MiB")),
+                 Entry("CoverNone", Text::tr("No picture"))}),
+         Field("CoverText", Text::tr("Picture"),
+               Text::tr("Where the merged file's picture comes from; the Cover button chooses"), 0,
+               120, RibbonElementKind::TextBox, true)}};
     const RibbonGroup panel{
         "TagPanel",
         Text::tr("Output tag"),
@@ -194,7 +213,10 @@ RibbonTab TagTab() {
                RibbonElementKind::ComboBox),
          Field("Year", Text::tr("Year"), Text::tr("Year, a number"), 60, 150),
          Field("Comment", Text::tr("Comment"), Text::tr("Comment of the merged file"), 60, 150),
-         Field("Track", Text::tr("Track"), Text::tr("Track number"), 0, 80)}};
+         Field("Track", Text::tr("Track"), Text::tr("Track number"), 0, 80),
+         Field("Disc", Text::tr("Disc"), Text::tr("Disc number"), 0, 80),
+         Field("AlbumArtist", Text::tr("Album artist"),
+               Text::tr("The album's artist, where the tracks have several"), 0, 80)}};
     return {"TagTab", Text::tr("Tag"), {sources, panel}};
 }
 
@@ -237,7 +259,10 @@ RibbonTab OptionsTab(const SharedTexts& t) {
          Check("MatchLoudness", Text::tr("Match the tracks' loudness"),
                Text::tr("Bring every track to the loudness of the merged file in steps of 1.5 dB "
                         "by its frames' gain, without re-encoding; a track is raised only as far "
-                        "as its peak stays below full scale"))}};
+                        "as its peak stays below full scale")),
+         Check("KeepHeaders", Text::tr("Keep header frames"),
+               Text::tr("Keep the Xing, Info and VBRI frames of the tracks after the first, which "
+                        "players play as a short silence at each join"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -255,7 +280,16 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                  Entry("CheckInvert", Text::tr("Invert checks"))}),
          Button("Properties", t.properties, Text::tr("Show the selected track's file properties"),
                 Icon("Document_Properties_16", "Document_Properties_32"))}};
-    return {"OptionsTab", Text::tr("Options"), {after, joined, tools}};
+    const RibbonGroup safeguards{
+        "Safeguards",
+        Text::tr("Safeguards"),
+        {Check("RefuseConversion", Text::tr("Never re-encode"),
+               Text::tr("Refuse a merge that would re-encode tracks, naming them, instead of "
+                        "re-encoding them")),
+         Check("RestoreList", Text::tr("Restore the list"),
+               Text::tr("Keep the track list and the output tag when the window closes, and "
+                        "restore them at the next start"))}};
+    return {"OptionsTab", Text::tr("Options"), {after, joined, tools, safeguards}};
 }
 
 QList<TreeColumn> Columns() {
@@ -348,7 +382,12 @@ QList<CommandBindingRecord> Commands() {
             {"ContextProperties", "CommandShowFileProperties"},
             {"ContextCopyTag", "CommandCopyTagFromSelectedItem"},
             {"Undo", "CommandUndo"},
-            {"Redo", "CommandRedo"}};
+            {"Redo", "CommandRedo"},
+            {"OpenList", "CommandOpenList"},
+            {"SaveList", "CommandSaveList"},
+            {"CoverFirst", "CommandCoverFromFirstTrack"},
+            {"CoverFile", "CommandCoverFromFile"},
+            {"CoverNone", "CommandNoCover"}};
 }
 
 QList<ValueBindingRecord> Values() {
@@ -372,7 +411,13 @@ QList<ValueBindingRecord> Values() {
             {"WriteChapters", "WriteChapters", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteCueSheet", "WriteCueSheet", V::Checked, D::TwoWay, BoundObject::Settings},
             {"WriteReplayGain", "WriteReplayGain", V::Checked, D::TwoWay, BoundObject::Settings},
-            {"MatchLoudness", "MatchLoudness", V::Checked, D::TwoWay, BoundObject::Settings}};
+            {"MatchLoudness", "MatchLoudness", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"AlbumArtist", "AlbumArtist"},
+            {"Disc", "Disc"},
+            {"CoverText", "CoverText", V::Text, D::OneWay},
+            {"KeepHeaders", "KeepHeaders", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"RefuseConversion", "RefuseConversion", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"RestoreList", "RestoreList", V::Checked, D::TwoWay, BoundObject::Settings}};
 }
 
 QList<ShortcutRecord> Shortcuts() {

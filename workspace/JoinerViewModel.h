@@ -3,6 +3,7 @@
 
 #include "engine/JoinPlan.h"
 #include "model/TrackItem.h"
+#include "model/TrackListFile.h"
 #include "platform/audio/WaveformPeaks.h"
 #include "platform/framework/CheckableItemsViewModelBase.h"
 #include "platform/framework/ExList.h"
@@ -75,6 +76,14 @@ class JoinerViewModel : public CheckableItemsViewModelBase<TrackItem> {
     Q_PROPERTY(Command* CommandUndo READ CommandUndo CONSTANT)
     Q_PROPERTY(QString FilterText READ FilterText WRITE SetFilterText)
     Q_PROPERTY(Command* CommandRedo READ CommandRedo CONSTANT)
+    Q_PROPERTY(QString AlbumArtist READ AlbumArtist WRITE SetAlbumArtist)
+    Q_PROPERTY(quint32 Disc READ Disc WRITE SetDisc)
+    Q_PROPERTY(QString CoverText READ CoverText)
+    Q_PROPERTY(Command* CommandCoverFromFirstTrack READ CommandCoverFromFirstTrack CONSTANT)
+    Q_PROPERTY(Command* CommandCoverFromFile READ CommandCoverFromFile CONSTANT)
+    Q_PROPERTY(Command* CommandNoCover READ CommandNoCover CONSTANT)
+    Q_PROPERTY(Command* CommandSaveList READ CommandSaveList CONSTANT)
+    Q_PROPERTY(Command* CommandOpenList READ CommandOpenList CONSTANT)
 
 public:
     explicit JoinerViewModel(QObject* parent = nullptr);
@@ -225,6 +234,39 @@ public:
     void SetFilterText(const QString& value);
     bool PassesFilter(const TrackItem& track) const;
 
+    // The output tag's album artist, disc number and cover.
+    QString AlbumArtist() const { return albumArtist_; }
+    void SetAlbumArtist(const QString& value);
+    quint32 Disc() const { return disc_; }
+    void SetDisc(quint32 value);
+    CoverSource Cover() const { return cover_; }
+    const QString& CoverFile() const { return coverFile_; }
+    // A file is checked first: one that is no image, or too large, fails naming it.
+    void SetCover(CoverSource source, const QString& file = {});
+    // What the cover is, as the Tag tab shows it: "first track's", the file's name, "none".
+    QString CoverText() const;
+    Command* CommandCoverFromFirstTrack();
+    Command* CommandCoverFromFile();
+    Command* CommandNoCover();
+
+    // The work kept in a list file: the tracks in the shown order with their checks and trims,
+    // and the output tag.
+    TrackListFile::Contents ListContents() const;
+    void SaveListTo(const QString& path);
+    // Replaces the list and the output tag with the file's; one message names the tracks that
+    // are missing, unreadable, or changed since while trimmed, and the rest go in. A file that
+    // is no list of ours, or damaged, is refused by name and changes nothing.
+    void OpenListFrom(const QString& path);
+    Command* CommandSaveList();
+    Command* CommandOpenList();
+    // Where the list is kept between runs of the program.
+    static QString KeptListPath();
+    // At the end of a run: keeps the list when the settings say so, else forgets a kept one.
+    // A failure is written to standard error: the window has gone.
+    void KeepList() const;
+    // At the start of a run, when the settings say so and a list was kept.
+    void RestoreKeptList();
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
@@ -297,6 +339,10 @@ private:
     void SetTrimHere(bool start);
     bool HasWaveformTrack_CanExecute() const { return waveformTrack_ != nullptr; }
     void SetUpHistory();
+    void ChooseCoverFile();
+    void SaveList();
+    void OpenList();
+    void ApplyList(const TrackListFile::Contents& contents);
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -375,6 +421,15 @@ private:
     Command* commandUndo_ = nullptr;
     Command* commandRedo_ = nullptr;
     QString filterText_;
+    QString albumArtist_;
+    quint32 disc_ = 0;
+    CoverSource cover_ = CoverSource::FirstTrack;
+    QString coverFile_;
+    Command* commandCoverFromFirstTrack_ = nullptr;
+    Command* commandCoverFromFile_ = nullptr;
+    Command* commandNoCover_ = nullptr;
+    Command* commandSaveList_ = nullptr;
+    Command* commandOpenList_ = nullptr;
 };
 
 } // namespace Corvane::Tessellon::Presentation

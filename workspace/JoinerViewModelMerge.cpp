@@ -39,8 +39,10 @@ JoinPlan JoinerViewModel::PlanMerge(const QList<TrackItem*>& tracks, const QStri
     request.Tracks = JoinTrack::Of(tracks);
     request.Output = output;
     request.ReplaceExisting = replace;
+    request.KeepHeaders = settings.KeepHeaders();
     request.Conversion = {.BitRate = static_cast<int>(settings.ConversionBitRate()),
-                          .SameBitRate = settings.SameBitRate()};
+                          .SameBitRate = settings.SameBitRate(),
+                          .Refuse = settings.RefuseConversion()};
     TagRequest& tag = request.Tag;
     tag.Tag = CurrentOutputTag();
     tag.Chapters = settings.WriteChapters();
@@ -98,12 +100,14 @@ bool JoinerViewModel::ConfirmConversions(const QList<TrackItem*>& tracks, const 
         //: %1 is the track's name, %2 why it is re-encoded.
         lines << tr("%1: %2").arg(tracks[static_cast<qsizetype>(conversion.Track)]->Name(),
                                   conversion.Reasons.join(QStringLiteral("; ")));
-    //: {0} is a format such as "128 kbit/s, 44.1 kHz", {1} the list of the tracks, one a line,
-    //: each with why it is re-encoded.
+    // The count comes first: a long list scrolls inside the box.
+    //: %Ln counts the tracks listed, as "2,000"; {0} is a format such as "128 kbit/s,
+    //: 44.1 kHz", {1} the list of the tracks, one a line, each with why it is re-encoded.
     const QString text =
-        Filled(tr("These tracks cannot be copied into one stream with the others as they are; "
-                  "they will be re-encoded to {0} before they are joined, which takes time and "
-                  "costs some quality:\n\n{1}"),
+        Filled(tr("These %Ln track(s) cannot be copied into one stream with the others as they "
+                  "are; they will be re-encoded to {0} before they are joined, which takes time "
+                  "and costs some quality:\n\n{1}",
+                  nullptr, int(lines.size())),
                plan.Target()->Text())
             .replace(QStringLiteral("{1}"), lines.join(QLatin1Char('\n')));
     return MessageService::Choose(text, {tr("Merge"), tr("Cancel")}, 0, 1) == 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/TextJoin.h"
 #include "platform/services/FileDialogs.h"
+#include "platform/tags/CoverImage.h"
 #include "platform/tags/OutputTagReader.h"
 #include "workspace/EditHistory.h"
 #include "workspace/JoinerViewModel.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -92,6 +94,8 @@ void JoinerViewModel::ClearTag() {
     SetTrack(0);
     SetGenre(QStringLiteral(""));
     SetComment(QStringLiteral(""));
+    SetAlbumArtist(QStringLiteral(""));
+    SetDisc(0);
 }
 
 void JoinerViewModel::CopyTagFrom(const TrackItem& track) {
@@ -101,7 +105,9 @@ void JoinerViewModel::CopyTagFrom(const TrackItem& track) {
                   .Year = track.Year(),
                   .Track = track.Track(),
                   .Genres = track.Genres(),
-                  .Comment = track.Comment()});
+                  .Comment = track.Comment(),
+                  .AlbumArtist = track.AlbumArtist(),
+                  .Disc = track.Disc()});
 }
 
 void JoinerViewModel::SetOutputTag(const OutputTag& tag) {
@@ -112,6 +118,8 @@ void JoinerViewModel::SetOutputTag(const OutputTag& tag) {
     SetTrack(tag.Track);
     SetGenres(tag.Genres);
     SetComment(tag.Comment);
+    SetAlbumArtist(tag.AlbumArtist);
+    SetDisc(tag.Disc);
 }
 
 OutputTag JoinerViewModel::CurrentOutputTag() const {
@@ -121,7 +129,11 @@ OutputTag JoinerViewModel::CurrentOutputTag() const {
             .Year = year_,
             .Track = track_,
             .Genres = genres_,
-            .Comment = comment_};
+            .Comment = comment_,
+            .AlbumArtist = albumArtist_,
+            .Disc = disc_,
+            .Cover = cover_,
+            .CoverFile = coverFile_};
 }
 
 void JoinerViewModel::CopyTagFromSelectedItem() {
@@ -139,6 +151,78 @@ void JoinerViewModel::CopyTagFromFile() {
     const OutputTag tag = OutputTagReader::Read(path);
     SetAutoTag(false);
     SetOutputTag(tag);
+}
+
+void JoinerViewModel::SetAlbumArtist(const QString& value) {
+    SetProperty(QStringLiteral("AlbumArtist"), albumArtist_, value);
+}
+
+void JoinerViewModel::SetDisc(quint32 value) {
+    SetProperty(QStringLiteral("Disc"), disc_, value);
+}
+
+void JoinerViewModel::SetCover(CoverSource source, const QString& file) {
+    if (source == CoverSource::File)
+        CoverImage::Check(file);
+    cover_ = source;
+    coverFile_ = source == CoverSource::File ? QFileInfo(file).absoluteFilePath() : QString();
+    NotifyPropertyChanged(QStringLiteral("CoverText"));
+}
+
+QString JoinerViewModel::CoverText() const {
+    switch (cover_) {
+    case CoverSource::File:
+        return QFileInfo(coverFile_).fileName();
+    case CoverSource::None:
+        //: The output tag has no cover.
+        return tr("none");
+    case CoverSource::FirstTrack:
+        break;
+    }
+    //: The output tag's cover is the first track's picture.
+    return tr("first track's");
+}
+
+namespace {
+
+QString CoverFilter() {
+    return BuildFileFilter({{JoinerViewModel::tr("Images"),
+                             {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                              QStringLiteral("*.png"), QStringLiteral("*.gif"),
+                              QStringLiteral("*.bmp"), QStringLiteral("*.webp")}},
+                            {JoinerViewModel::tr("All files"), {QStringLiteral("*")}}});
+}
+
+} // namespace
+
+void JoinerViewModel::ChooseCoverFile() {
+    const QString path = AskOpenFileName(this, CoverFilter(), tr("Choose the Cover Image"));
+    if (!path.isEmpty())
+        SetCover(CoverSource::File, path);
+}
+
+Command* JoinerViewModel::CommandCoverFromFirstTrack() {
+    return LazyCommand(commandCoverFromFirstTrack_, [this] {
+        return CreateCommand(
+            tr("Cover from First Track"), [this] { SetCover(CoverSource::FirstTrack); }, nullptr,
+            CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+    });
+}
+
+Command* JoinerViewModel::CommandCoverFromFile() {
+    return LazyCommand(commandCoverFromFile_, [this] {
+        return CreateCommand(
+            tr("Cover from File"), [this] { ChooseCoverFile(); }, nullptr,
+            CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+    });
+}
+
+Command* JoinerViewModel::CommandNoCover() {
+    return LazyCommand(commandNoCover_, [this] {
+        return CreateCommand(
+            tr("No Cover"), [this] { SetCover(CoverSource::None); }, nullptr,
+            CommandDispatchMode::Immediate, CommandStateUpdateMode::OnOwnerChange);
+    });
 }
 
 Command* JoinerViewModel::CommandClearTag() {

@@ -134,7 +134,9 @@ OutputTag TagFor(const OutputTag& first, const TagOverrides& given) {
             .Year = given.Year.value_or(first.Year),
             .Track = given.Track.value_or(first.Track),
             .Genres = given.Genres.value_or(first.Genres),
-            .Comment = given.Comment.value_or(first.Comment)};
+            .Comment = given.Comment.value_or(first.Comment),
+            .AlbumArtist = first.AlbumArtist,
+            .Disc = first.Disc};
 }
 
 // The engine's words for a changed input ask the window's user to add it again; here the join

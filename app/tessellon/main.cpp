@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: starts the framework, the application context and the main window, and
-// adds the files and folders given on its command line, as a file manager's "Open with" does.
+// adds the files and folders given on its command line, as a file manager's "Open with" does,
+// after the list kept from the last run.
 #include "app/tessellon/WindowCommandLine.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/framework/Translations.h"
@@ -43,9 +44,14 @@ int main(int argc, char* argv[]) {
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("tessellon"), window.windowIcon()));
     window.show();
     const StopSignals stopSignals(window);
-    // As a drop: one message, once the window shows, names every path that could not be added.
-    if (!paths.isEmpty())
-        QTimer::singleShot(0, &window,
-                           [&window, paths] { window.ViewModel()->InsertDropped(paths, nullptr); });
-    return application.exec();
+    // Once the window shows: the list kept from the last run, then the paths given, added as a
+    // drop, one message naming every path that could not be added.
+    QTimer::singleShot(0, &window, [&window, paths] {
+        window.ViewModel()->RestoreKeptList();
+        if (!paths.isEmpty())
+            window.ViewModel()->InsertDropped(paths, nullptr);
+    });
+    const int status = application.exec();
+    window.ViewModel()->KeepList();
+    return status;
 }

@@ -11,6 +11,16 @@
 
 namespace Corvane::Tessellon::Presentation {
 
+namespace {
+
+// "2" or "2/3": the disc's number, 0 for none or for what is no number.
+quint32 DiscNumber(const TagLib::PropertyMap& properties) {
+    const QStringList values = TagValues(properties, "DISCNUMBER");
+    return values.isEmpty() ? 0 : values.front().section(QLatin1Char('/'), 0, 0).trimmed().toUInt();
+}
+
+} // namespace
+
 OutputTag OutputTagReader::Read(const QString& path) {
     InstallLatin1Handlers();
     const ReadOnlyTagFile opened(path);
@@ -25,7 +35,9 @@ OutputTag OutputTagReader::Read(const QString& path) {
             .Year = tag.year(),
             .Track = tag.track(),
             .Genres = TagValues(properties, "GENRE"),
-            .Comment = ToQString(tag.comment())};
+            .Comment = ToQString(tag.comment()),
+            .AlbumArtist = TagValues(properties, "ALBUMARTIST").join(QLatin1Char(',')),
+            .Disc = DiscNumber(properties)};
 }
 
 } // namespace Corvane::Tessellon::Presentation

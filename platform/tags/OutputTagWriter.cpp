@@ -6,6 +6,7 @@
 #include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/BoundedTag.h"
+#include "platform/tags/CoverImage.h"
 #include "platform/tags/Latin1Text.h"
 #include "platform/tags/TagText.h"
 
@@ -13,7 +14,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <taglib/attachedpictureframe.h>
 #include <taglib/chapterframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2framefactory.h>
@@ -161,14 +164,40 @@ void AddLoudness(Tag& tag, const std::optional<JoinedAudioTag::Loudness>& gain) 
                 QString::asprintf("%.6f", std::clamp(gain->Peak, 0.0, 9.999999)));
 }
 
-void Apply(Tag& tag, const OutputTag& fields, const JoinedAudioTag& audio) {
+// Read before the tag is made, so that its failure names the image.
+std::optional<CoverImage> CoverOf(const OutputTag& fields) {
+    if (fields.Cover != CoverSource::File)
+        return std::nullopt;
+    return CoverImage::Read(fields.CoverFile);
+}
+
+// The first track's pictures stay as they are; another cover takes their place.
+void SetCover(Tag& tag, CoverSource source, const std::optional<CoverImage>& image) {
+    if (source == CoverSource::FirstTrack)
+        return;
+    tag.removeFrames("APIC");
+    if (!image)
+        return;
+    auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
+    frame->setTextEncoding(TagLib::String::UTF8);
+    frame->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+    frame->setMimeType(ToTagString(image->MimeType));
+    frame->setPicture(TagLib::ByteVector(image->Data.constData(), unsigned(image->Data.size())));
+    tag.addFrame(frame);
+}
+
+void Apply(Tag& tag, const OutputTag& fields, const std::optional<CoverImage>& cover,
+           const JoinedAudioTag& audio) {
     SetText(tag, "TIT2", Single(fields.Title));
     SetText(tag, "TPE1", fields.Performers);
     SetText(tag, "TALB", Single(fields.Album));
     SetText(tag, "TCON", fields.Genres);
     SetText(tag, "TDRC", Number(fields.Year));
     SetText(tag, "TRCK", Number(fields.Track));
+    SetText(tag, "TPE2", Single(fields.AlbumArtist));
+    SetText(tag, "TPOS", Number(fields.Disc));
     SetComment(tag, fields.Comment);
+    SetCover(tag, fields.Cover, cover);
     DropFirstTrackFrames(tag);
     AddChapters(tag, audio.Chapters);
     AddLoudness(tag, audio.Gain);
@@ -229,8 +258,9 @@ void Save(TagLib::MPEG::File& file, const QString& path) {
 }
 
 void Render(TagLib::MPEG::File& file, const QString& path, const OutputTag& tag,
-            const JoinedAudioTag& audio, QStringList* leftOut) {
-    Apply(*file.ID3v2Tag(true), tag, audio);
+            const std::optional<CoverImage>& cover, const JoinedAudioTag& audio,
+            QStringList* leftOut) {
+    Apply(*file.ID3v2Tag(true), tag, cover, audio);
     LeaveOutOversizedFrames(*file.ID3v2Tag(), leftOut);
     Save(file, path);
 }
@@ -240,7 +270,8 @@ void Render(TagLib::MPEG::File& file, const QString& path, const OutputTag& tag,
 void OutputTagWriter::Write(const QString& path, const OutputTag& tag, const JoinedAudioTag& audio,
                             QStringList* leftOut) {
     InstallLatin1Handlers();
-    Render(*Open(path), path, tag, audio, leftOut);
+    const std::optional<CoverImage> cover = CoverOf(tag);
+    Render(*Open(path), path, tag, cover, audio, leftOut);
 }
 
 namespace {
@@ -318,6 +349,7 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
                                                             const JoinedAudioTag& audio,
                                                             QStringList* leftOut) {
     InstallLatin1Handlers();
+    const std::optional<CoverImage> cover = CoverOf(tag);
     Head head = ReadHead(firstTrack, leftOut);
     TagLib::ByteVectorStream stream(head.Bytes);
     head.Bytes.clear();
@@ -325,7 +357,7 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
     if (!file.isValid() || file.firstFrameOffset() < 0)
         Fail(firstTrack, tr("no MPEG audio frame found, so no tag is written"));
     try {
-        Render(file, firstTrack, tag, audio, leftOut);
+        Render(file, firstTrack, tag, cover, audio, leftOut);
     } catch (const std::runtime_error&) {
         Fail(firstTrack, tr("the output tag cannot be made from its tag"));
     }

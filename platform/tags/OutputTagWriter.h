@@ -20,12 +20,13 @@ public:
     OutputTagWriter() = delete;
 
     // Sets the fields on the file's ID3v2 tag (made when there is none) and saves it as ID3v2.4
-    // with UTF-8 text, so that no character is lost. Empty fields and 0 remove their frames; a
-    // picture and the other frames that the fields do not touch stay. Frames that held only for
+    // with UTF-8 text, so that no character is lost. Empty fields and 0 remove their frames; the
+    // pictures stay unless the tag's cover is a file (the front cover then) or none, and the
+    // other frames that the fields do not touch stay. Frames that held only for
     // the first track go: its length (TLEN and a player's gapless note, COMM:iTunSMPB), its
     // loudness (TXXX:REPLAYGAIN_*, RVA2, COMM:iTunNORM) and its chapters (CHAP, CTOC); the
     // joined file's own chapters and loudness take their place when audio gives them. Fails
-    // with a std::runtime_error naming the file.
+    // with a std::runtime_error naming the file, or the cover image when that cannot be used.
     // TagLib holds a tag two or three times over while it writes it: frames that would make the
     // tag larger than MaxTagSize are left out, the largest first, and described in leftOut
     // (the largest few by name, the rest as a count).

@@ -17,6 +17,9 @@ const QString WriteChaptersName = QStringLiteral("WriteChapters");
 const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
 const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
 const QString MatchLoudnessName = QStringLiteral("MatchLoudness");
+const QString KeepHeadersName = QStringLiteral("KeepHeaders");
+const QString RefuseConversionName = QStringLiteral("RefuseConversion");
+const QString RestoreListName = QStringLiteral("RestoreList");
 
 } // namespace
 
@@ -29,6 +32,9 @@ Settings::Settings() {
     Declare(WriteCueSheetName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(MatchLoudnessName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(KeepHeadersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(RefuseConversionName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(RestoreListName, QMetaType::fromType<bool>(), QStringLiteral("True"));
 }
 
 Settings& Settings::Default() {
@@ -108,6 +114,30 @@ bool Settings::MatchLoudness() const {
 
 void Settings::SetMatchLoudness(bool value) {
     SetValue(MatchLoudnessName, value);
+}
+
+bool Settings::KeepHeaders() const {
+    return GetValue(KeepHeadersName).toBool();
+}
+
+void Settings::SetKeepHeaders(bool value) {
+    SetValue(KeepHeadersName, value);
+}
+
+bool Settings::RefuseConversion() const {
+    return GetValue(RefuseConversionName).toBool();
+}
+
+void Settings::SetRefuseConversion(bool value) {
+    SetValue(RefuseConversionName, value);
+}
+
+bool Settings::RestoreList() const {
+    return GetValue(RestoreListName).toBool();
+}
+
+void Settings::SetRestoreList(bool value) {
+    SetValue(RestoreListName, value);
 }
 
 } // namespace Corvane::Tessellon::Presentation::Properties

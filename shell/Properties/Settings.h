@@ -18,6 +18,9 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_PROPERTY(bool WriteCueSheet READ WriteCueSheet WRITE SetWriteCueSheet)
     Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
     Q_PROPERTY(bool MatchLoudness READ MatchLoudness WRITE SetMatchLoudness)
+    Q_PROPERTY(bool KeepHeaders READ KeepHeaders WRITE SetKeepHeaders)
+    Q_PROPERTY(bool RefuseConversion READ RefuseConversion WRITE SetRefuseConversion)
+    Q_PROPERTY(bool RestoreList READ RestoreList WRITE SetRestoreList)
 
 public:
     // The one instance, made on first use; safe from any thread.
@@ -48,6 +51,15 @@ public:
     // A merge brings every track to the loudness of the merged file by its frames' gains.
     bool MatchLoudness() const;
     void SetMatchLoudness(bool value);
+    // A merge keeps the header frames (Xing, Info, VBRI) of the tracks after the first.
+    bool KeepHeaders() const;
+    void SetKeepHeaders(bool value);
+    // A merge that would re-encode a track is refused instead, naming the tracks.
+    bool RefuseConversion() const;
+    void SetRefuseConversion(bool value);
+    // The track list and the output tag are kept at close and restored at the next start.
+    bool RestoreList() const;
+    void SetRestoreList(bool value);
 
 signals:
     // A setting that decides what a merge re-encodes changed.

@@ -7,6 +7,7 @@ screen. One desktop and one window per scenario.
 Usage: window_e2e.py --program build/app/tessellon [--shots DIR] SCENARIO...   (or --list)"""
 
 import argparse
+import base64
 import json
 import math
 import os
@@ -31,18 +32,21 @@ SAVE = "Save the Merged File"
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
 TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
-EXPORT_BUTTON = (611, 55)
-EXPORT_AREA = (586, 30, 50, 60)
+EXPORT_BUTTON = (813, 39)
+EXPORT_AREA = (762, 30, 112, 18)
 ADD_FOLDER_ARROW, ADD_FOLDER_AREA = (100, 88), (78, 30, 44, 64)
 INSERT_BUTTON, INSERT_AREA = (157, 57), (137, 30, 40, 64)
 PLAY_BUTTON, PLAY_AREA = (511, 57), (490, 30, 42, 64)
-CHECKS_BUTTON = (667, 60)
+CHECKS_BUTTON = (805, 63)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
 BITRATE_HEADER = (610, 152)
 NAME, LENGTH, START, BITRATE, TITLE, ARTIST = 60, 190, 294, 610, 716, 816
 LIST_MIDDLE = (488, 330)
 FILTER_BOX = (300, 130)
+
+
+DISC_BOX, ALBUM_ARTIST_BOX, COVER_BUTTON, COVER_TEXT = (823, 64), (870, 88), (161, 64), (190, 88)
 
 
 def row(i, x=60):
@@ -917,7 +921,7 @@ def a_preview_moves_its_line_and_pauses(r):
 
 TAG_RIBBON = (270, 28, 510, 70)  # the Tag tab's output tag fields at 800 x 600
 RIBBON_RIGHT_ARROW = (784, 70)
-TRACK_BOX_SCROLLED = (744, 40)
+TRACK_BOX_SCROLLED = (702, 40)
 
 
 def the_ribbon_scrolls_to_the_track_box(r):
@@ -961,6 +965,87 @@ def columns_fit_a_longer_row_that_comes_later(r):
     r.d.wait_active(MAIN)
     wait_for("the columns widened", lambda: r.d.pixels(r.main, *SIZE_HEADER) != header, timeout=5)
     r.shot("columns-fitted", r.main)
+
+
+def work_is_kept_for_the_next_start(r):
+    """The list with its order, checks, trims and tag comes back at the next start; a file gone
+    since is named in one message, and the rest go in."""
+    one, two = r.files.good1(), r.files.good2()
+    gone = r.path("gone.mp3")
+    shutil.copy(two, gone)
+    r.start(one, two, gone)
+    r.wait_loaded()
+    r.main.click(*row(0))
+    r.d.key("Right", "Right", "F2")
+    r.d.type("0:00:01.500")
+    r.d.key("Return")
+    r.main.click(*row(1, 12))  # its check box
+    r.main.click(*TAG_TAB)
+    r.main.click(*AUTO_TAG)
+    r.main.click(*ALBUM_ARTIST_BOX)
+    r.d.type("Various")
+    r.d.key("Tab")
+    r.close_main()
+    os.remove(gone)
+
+    r.start()
+    box, text = r.message()
+    r.shot("restored-refusal", box)
+    check("gone.mp3 could not be added" in text and "the file does not exist" in text, text)
+    r.answer()
+    r.d.wait_active(MAIN)
+    r.main.click(*LIST_TAB)
+    # good1.mp3 from 1.5 s (1.530 s) and good2.mp3 unchecked.
+    check(r.field(RESULT_TIME) == "0:00:01.530", "restored trims and checks")
+    r.main.click(*TAG_TAB)
+    check(r.field(ALBUM_ARTIST_BOX) == "Various", "restored album artist")
+    r.shot("restored", r.main)
+    r.close_main()
+
+
+def the_new_tag_fields_reach_the_merged_file(r):
+    """Album artist, disc and a cover from a file are written; a cover that is no image is
+    refused naming it."""
+    r.start(r.files.good1(), r.files.good2())
+    r.wait_loaded()
+    r.main.click(*TAG_TAB)
+    r.main.click(*AUTO_TAG)
+    r.main.click(*ALBUM_ARTIST_BOX)
+    r.d.type("Various")
+    r.main.click(*DISC_BOX)
+    r.d.type("2")
+    r.d.key("Tab")
+    fake = r.files.junk("fake.png", b"only words, no picture")
+    png = r.files.junk("cover.png", base64.b64decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJ"
+        "RU5ErkJggg=="))
+    for image in (fake, png):
+        r.main.click(*COVER_BUTTON)
+        r.d.window(BOX)  # the menu
+        r.d.key("Down", "Down", "Return")
+        r.d.wait_active("Choose the Cover Image")
+        r.d.key("ctrl+a")
+        r.d.type(image)
+        r.d.key("Return")
+        if image == fake:
+            box, text = r.message()
+            r.shot("cover-refused", box)
+            check(fake in text and "not an image" in text, text)
+            r.answer()
+            r.d.wait_active(MAIN)
+    check(r.field(COVER_TEXT) == "cover.png", "the cover shown")
+    r.shot("tag-fields", r.main)
+    output = r.path("tagged.mp3")
+    r.merge_to(output)
+    r.message()
+    r.answer()
+    tags = probe(output)[1]
+    check(tags.get("album_artist") == "Various" and tags.get("disc") == "2", tags)
+    streams = subprocess.run(["ffprobe", "-v", "error", "-show_entries",
+                              "stream=codec_name:stream_disposition=attached_pic", "-of",
+                              "default=nw=1", output], capture_output=True, text=True,
+                             check=True).stdout
+    check("codec_name=png" in streams and "attached_pic=1" in streams, streams)
     r.close_main()
 
 
@@ -976,7 +1061,8 @@ SCENARIOS = {f.__name__: f for f in (
     opens_inside_a_small_scaled_screen, ribbon_buttons_go_dark_after_use,
     the_command_line_names_what_it_cannot_add, a_removal_undoes_and_redoes,
     the_filter_narrows_the_rows_but_not_the_merge, a_preview_moves_its_line_and_pauses,
-    the_ribbon_scrolls_to_the_track_box, columns_fit_a_longer_row_that_comes_later)}
+    the_ribbon_scrolls_to_the_track_box, columns_fit_a_longer_row_that_comes_later,
+    work_is_kept_for_the_next_start, the_new_tag_fields_reach_the_merged_file)}
 WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use",
               "a_preview_moves_its_line_and_pauses"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}

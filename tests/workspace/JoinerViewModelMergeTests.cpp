@@ -7,6 +7,7 @@
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
 #include "shell/Properties/Settings.h"
+#include "tests/support/InstalledTranslators.h"
 #include "tests/support/Mp3Builder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
@@ -497,6 +498,58 @@ struct ScriptedChoices {
     QList<int> defaults;
     MessageService::ChoiceBackend old;
 };
+
+// A long list scrolls inside the box: its count comes first, in the plural form it needs.
+TEST_F(JoinerViewModelMergeTest, TheAnnouncementOfReencodingsCountsItsTracks) {
+    const FrameFormat other{.bitRate = 64000, .sampleRate = 32000};
+    Add({Track("a.mp3", 10), Track("b.mp3", 10, {}, other), Track("c.mp3", 10),
+         Track("d.mp3", 10, {}, other)});
+    const struct {
+        QLocale::Language language;
+        bool fourthChecked;
+        const char* start;
+    } cases[] = {
+        {QLocale::English, true, "These 2 tracks cannot be copied"},
+        {QLocale::English, false,
+         "This track cannot be copied into one stream with the others as it is; it will be "
+         "re-encoded"},
+        {QLocale::German, true, "Diese 2 Titel lassen sich nicht"},
+        {QLocale::German, false, "Dieser Titel lässt sich nicht"},
+    };
+    for (const auto& c : cases) {
+        const Testing::InstalledTranslators translators{QLocale(c.language)};
+        At(3)->SetChecked(c.fourthChecked);
+        ScriptedChoices choices;
+        choices.answers = {1};
+        model.CommandMerge()->Execute();
+        ASSERT_EQ(choices.asked.size(), 1);
+        EXPECT_TRUE(choices.asked[0].startsWith(QString::fromUtf8(c.start)))
+            << choices.asked[0].toStdString();
+    }
+}
+
+// The options of the command line reach the plan; a refusal of re-encoding names the track and
+// comes before the save dialog.
+TEST_F(JoinerViewModelMergeTest, KeptHeadersAndARefusalOfReencodingReachThePlan) {
+    Add({Track("a.mp3", 10), Track("b.mp3", 10, {}, {.bitRate = 64000, .sampleRate = 32000}),
+         Track("c.mp3", 10)});
+    Settings::Default().SetKeepHeaders(true);
+    Settings::Default().SetRefuseConversion(true);
+    const auto reset = qScopeGuard([] {
+        Settings::Default().SetKeepHeaders(false);
+        Settings::Default().SetRefuseConversion(false);
+    });
+    const JoinPlan plan = model.PlanMerge(model.Items().Items(), QString(), false);
+    EXPECT_TRUE(plan.Request().KeepHeaders);
+    EXPECT_TRUE(plan.Request().Conversion.Refuse);
+    ScriptedChoices choices;
+    model.CommandMerge()->Execute();
+    EXPECT_TRUE(choices.asked.isEmpty()) << "no offer to re-encode";
+    ASSERT_EQ(services.Messages().size(), 1);
+    EXPECT_TRUE(services.Messages()[0].contains("b.mp3: sample rate 32 kHz, not 44.1 kHz"))
+        << services.Messages()[0].toStdString();
+    EXPECT_TRUE(services.dialogs->saveRequests.isEmpty());
+}
 
 TEST_F(JoinerViewModelMergeTest, TracksToReencodeAreToldBeforeTheMergeWhichACancelEnds) {
     Add({Track("a.mp3", 10), Track("b.mp3", 10, {}, {.bitRate = 64000, .sampleRate = 32000}),

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/framework/Failure.h"
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
 #include "tests/support/Corpus.h"
@@ -690,6 +691,53 @@ TEST(JoinerViewModelCorpus, ADropLoadsTheSameTracksAsLoadingThemOneByOne) {
     EXPECT_GT(dropped.size(), 10);
     EXPECT_EQ(dropped, oneByOne);
     EXPECT_EQ(droppedMessages, oneByOneMessages);
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+// A saved list opened again: order, checks, trims and tag come back; what is missing,
+// unreadable, or changed while trimmed, is named in one message and the rest go in.
+TEST_F(JoinerViewModelTest, AListOpenedAgainRestoresTheWorkAndNamesWhatItCannot) {
+    AddMp3s({"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"});
+    model.Items().At(1)->SetChecked(false);
+    for (int i : {1, 2})
+        model.Items().At(i)->SetStartTime(TimeSpan::FromMilliseconds(200));
+    model.SetAutoTag(false);
+    model.SetAlbumArtist("Various");
+    model.SetDisc(3);
+    model.SetCover(CoverSource::None);
+    const QString list = dir.filePath("work.tessellon");
+    model.SaveListTo(list);
+
+    ASSERT_TRUE(QFile::remove(dir.filePath("e.mp3")));     // missing
+    Mp3Builder().Frames(80).WriteTo(dir.filePath("c.mp3")); // changed, trimmed
+    Mp3Builder().Frames(80).WriteTo(dir.filePath("d.mp3")); // changed, untrimmed: kept
+    model.Items().Clear();
+    model.SetAutoTag(true);
+    model.SetCover(CoverSource::FirstTrack);
+    model.OpenListFrom(list);
+
+    EXPECT_EQ(Names(), QStringList({"a.mp3", "b.mp3", "d.mp3"}));
+    EXPECT_FALSE(model.Items().At(1)->Checked());
+    EXPECT_EQ(model.Items().At(1)->StartTime(), TimeSpan::FromMilliseconds(200));
+    EXPECT_FALSE(model.AutoTag());
+    EXPECT_EQ(model.AlbumArtist(), "Various");
+    EXPECT_EQ(model.Disc(), 3u);
+    EXPECT_EQ(model.Cover(), CoverSource::None);
+    ASSERT_EQ(services.Messages().size(), 1);
+    const QString message = services.Messages()[0];
+    EXPECT_TRUE(message.contains("\nc.mp3: changed since the list was saved")) << message.toStdString();
+    EXPECT_TRUE(message.contains("\ne.mp3: the file does not exist")) << message.toStdString();
+    EXPECT_FALSE(message.contains("d.mp3")) << message.toStdString();
+
+    // Not ours: refused by name, and the list stays as it is.
+    const QString other = Junk("other.tessellon");
+    EXPECT_THROW(model.OpenListFrom(other), Failure);
+    EXPECT_EQ(Names(), QStringList({"a.mp3", "b.mp3", "d.mp3"}));
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/framework/Failure.h"
+#include "platform/tags/CoverImage.h"
 #include "platform/tags/OutputTagReader.h"
 #include "platform/tags/OutputTagWriter.h"
 #include "tests/support/Mp3Builder.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <taglib/attachedpictureframe.h>
@@ -281,6 +287,127 @@ TEST_F(OutputTagWriterTest, AFileThatIsNoMp3FailsNamingIt) {
             EXPECT_NE(QString(error.what()).indexOf(target), -1) << error.what();
         }
     }
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+// A 1 x 1 PNG image.
+const QByteArray Png = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+
+QString ToolOutput(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class OutputTagCoverTest : public OutputTagWriterTest {
+protected:
+    QString File(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    TagLib::ID3v2::FrameList Frames(const QString& path, const char* id) {
+        file_ = std::make_unique<TagLib::MPEG::File>(QFile::encodeName(path).constData());
+        return file_->ID3v2Tag(true)->frameList(id);
+    }
+    std::unique_ptr<TagLib::MPEG::File> file_;
+};
+
+// Written as TPE2, TPOS and APIC, as TagLib, mutagen and ffprobe read them (each where installed).
+TEST_F(OutputTagCoverTest, AlbumArtistDiscAndACoverFileReadBackEverywhere) {
+    const QString path = Tagged("joined.mp3");
+    const OutputTag tag{.Title = "T",
+                        .AlbumArtist = "Vårious",
+                        .Disc = 2,
+                        .Cover = CoverSource::File,
+                        .CoverFile = File("cover.jpg", Png)};
+    OutputTagWriter::Write(path, tag);
+
+    const OutputTag read = OutputTagReader::Read(path);
+    EXPECT_EQ(read.AlbumArtist, "Vårious");
+    EXPECT_EQ(read.Disc, 2u);
+    const TagLib::ID3v2::FrameList pictures = Frames(path, "APIC");
+    ASSERT_EQ(pictures.size(), 1u) << "the first track's picture gave way";
+    const auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(pictures.front());
+    EXPECT_EQ(picture->mimeType(), "image/png") << "by the content, not the name";
+    EXPECT_EQ(picture->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+    EXPECT_EQ(QByteArray(picture->picture().data(), int(picture->picture().size())), Png);
+
+    // Mutagen's own tool, of the Debian package python3-mutagen.
+    if (const QString mutagen = ToolOutput("mutagen-inspect", {path}); !mutagen.isEmpty()) {
+        EXPECT_TRUE(mutagen.contains("TPE2=Vårious")) << mutagen.toStdString();
+        EXPECT_TRUE(mutagen.contains("TPOS=2")) << mutagen.toStdString();
+        EXPECT_TRUE(mutagen.contains("APIC=") && mutagen.contains("image/png"))
+            << mutagen.toStdString();
+    }
+    if (const QString probe = ToolOutput("ffprobe", {"-v", "error", "-show_entries",
+                                                     "format_tags:stream=codec_name:stream_"
+                                                     "disposition=attached_pic",
+                                                     "-of", "default=nw=1", path});
+        !probe.isEmpty()) {
+        EXPECT_TRUE(probe.contains("TAG:album_artist=Vårious")) << probe.toStdString();
+        EXPECT_TRUE(probe.contains("TAG:disc=2")) << probe.toStdString();
+        EXPECT_TRUE(probe.contains("codec_name=png") && probe.contains("attached_pic=1"))
+            << probe.toStdString();
+    }
+}
+
+TEST_F(OutputTagCoverTest, TheFirstTracksPicturesStayOrGoAsAsked) {
+    for (const auto& [cover, pictures] :
+         {std::pair{CoverSource::FirstTrack, 1u}, std::pair{CoverSource::None, 0u}}) {
+        const QString path = Tagged("joined.mp3");
+        OutputTagWriter::Write(path, {.Title = "T", .Cover = cover});
+        EXPECT_EQ(Frames(path, "APIC").size(), pictures);
+        file_.reset();
+        QFile::remove(path);
+    }
+}
+
+// Refused naming the image, before anything is written; the file's name says nothing.
+TEST_F(OutputTagCoverTest, ACoverThatIsNoImageOrTooLargeIsRefusedByName) {
+    QByteArray huge = Png;
+    huge.resize(CoverImage::MaxBytes + 1);
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {File("text.jpg", "not a picture at all, only words"), "not an image in JPEG, PNG"},
+        {File("empty.png", ""), "not an image in JPEG, PNG"},
+        {File("huge.png", huge), "the picture has 16,777,217 bytes, more than the 16,777,216 (16 MiB)"},
+        {dir_.filePath("missing.png"), "the file does not exist"},
+        {dir_.path(), "not a file"},
+    };
+    const QString path = Tagged("joined.mp3");
+    const QByteArray before = ReadAll(path);
+    for (const auto& c : cases) {
+        const OutputTag tag{.Title = "T", .Cover = CoverSource::File, .CoverFile = c.path};
+        for (const auto& write : std::initializer_list<std::function<void()>>{
+                 [&] { OutputTagWriter::Write(path, tag); },
+                 [&] { OutputTagWriter::RenderHeaderData(path, tag); },
+                 [&] { CoverImage::Check(c.path); }}) {
+            try {
+                write();
+                ADD_FAILURE() << "accepted " << c.path.toStdString();
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.Path(), c.path);
+                EXPECT_TRUE(failure.Reason().startsWith(c.reason))
+                    << failure.Reason().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 } // namespace
