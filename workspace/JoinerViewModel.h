@@ -225,6 +225,12 @@ public:
     void SetFilterText(const QString& value);
     bool PassesFilter(const TrackItem& track) const;
 
+    // A file may be added again (a track wanted twice); its rows are then marked. The same file is
+    // the same device and inode, whatever path it was added by.
+    bool IsListedTwice(const TrackItem& track) const;
+    // The groups of tracks of one file listed more than once, each in list order.
+    QList<QList<TrackItem*>> FilesListedTwice() const;
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
@@ -235,6 +241,11 @@ protected:
     void EditItems(const QString& name, const std::function<void()>& edit) override;
 
 private:
+    // What one add did: the tracks it added, and how many of their files were in the list before.
+    struct AddTally {
+        int added = 0;
+        int already = 0;
+    };
     // What a checked track adds to the summary.
     struct Contribution {
         qint64 size = 0;
@@ -260,8 +271,10 @@ private:
     void OnFilesFound(const ItemEventArgs<QStringList>& args);
     void OnSearchCompleted(FolderSearch* search);
     std::unique_ptr<TrackItem> AcceptFile(const QString& path, QList<LoadFailure>& failures);
-    void AddPaths(const QStringList& paths, QList<LoadFailure>& failures);
-    static void ShowLoadFailures(const QList<LoadFailure>& failures);
+    AddTally AddPaths(const QStringList& paths, QList<LoadFailure>& failures);
+    ExList<TrackItem> LoadTracks(const QStringList& paths, QList<LoadFailure>& failures);
+    // note, when given, ends the message.
+    static void ShowLoadFailures(const QList<LoadFailure>& failures, const QString& note = {});
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
     void ScheduleFollowUp();
@@ -297,6 +310,11 @@ private:
     void SetTrimHere(bool start);
     bool HasWaveformTrack_CanExecute() const { return waveformTrack_ != nullptr; }
     void SetUpHistory();
+    AddTally Tally(const ExList<TrackItem>& tracks) const;
+    // Says in StatusText what an add did, and with its message, when it shows one.
+    void ReportAdd(const AddTally& tally, const QList<LoadFailure>& failures);
+    void OnListedFilesChanged(const ListChangedEventArgs& args);
+    void ListFile(const TrackItem& track, int change);
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -375,6 +393,12 @@ private:
     Command* commandUndo_ = nullptr;
     Command* commandRedo_ = nullptr;
     QString filterText_;
+
+    using FileKey = QPair<quint64, quint64>; // device, inode
+    static FileKey KeyOf(const TrackItem& track);
+    QHash<FileKey, int> listedFiles_;
+    QHash<const QObject*, FileKey> listedKeys_; // a removed track's file, read while it lived
+    AddTally searchTally_;
 };
 
 } // namespace Corvane::Tessellon::Presentation
