@@ -344,6 +344,28 @@
         <source>No Cover</source>
         <translation>Kein Cover</translation>
     </message>
+    <message numerus="yes">
+        <source>Added %n track(s) that were already in the list; their rows are marked.</source>
+        <translation>
+            <numerusform>%n Titel hinzugefügt, der schon in der Liste stand; seine Zeilen sind markiert.</numerusform>
+            <numerusform>%n Titel hinzugefügt, die schon in der Liste standen; ihre Zeilen sind markiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 tracks, %n of them already in the list; their rows are marked.</source>
+        <extracomment>%1 is how many tracks were added in all.</extracomment>
+        <translation>
+            <numerusform>%1 Titel hinzugefügt, davon %n schon in der Liste; seine Zeilen sind markiert.</numerusform>
+            <numerusform>%1 Titel hinzugefügt, davon %n schon in der Liste; ihre Zeilen sind markiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added.</source>
+        <translation>
+            <numerusform>%n Titel hinzugefügt.</numerusform>
+            <numerusform>%n Titel hinzugefügt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -392,6 +414,14 @@
         <source>Playing</source>
         <translation>Wird abgespielt</translation>
     </message>
+    <message numerus="yes">
+        <source>The same file is also in the list at row(s) %1</source>
+        <extracomment>%1 lists the other rows&apos; numbers, as &quot;3, 7&quot;.</extracomment>
+        <translation>
+            <numerusform>Dieselbe Datei steht auch in Zeile %1 der Liste</numerusform>
+            <numerusform>Dieselbe Datei steht auch in den Zeilen %1 der Liste</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>
@@ -438,8 +468,53 @@
         <translation>Hier endete das Dekodieren</translation>
     </message>
     <message>
-        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there; Space pauses and resumes.</source>
-        <translation>Die Wellenform des ausgewählten Titels mit ihren Griffen für Start und Ende. Ziehen Sie einen Griff, oder wählen Sie mit S oder E einen aus und verschieben Sie ihn mit Links oder Rechts um einen Frame, mit Umschalt um eine Sekunde. Ein Klick an eine andere Stelle spielt von dort ab; die Leertaste hält an und setzt fort.</translation>
+        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there; Space pauses and resumes. Plus and Minus, or Ctrl and the wheel, zoom; 0 shows the whole track.</source>
+        <translation>Die Wellenform des ausgewählten Titels mit ihren Griffen für Start und Ende. Ziehen Sie einen Griff, oder wählen Sie mit S oder E einen aus und verschieben Sie ihn mit Links oder Rechts um einen Frame, mit Umschalt um eine Sekunde. Ein Klick an eine andere Stelle spielt von dort ab; die Leertaste hält an und setzt fort. Plus und Minus, oder Strg und das Mausrad, zoomen; 0 zeigt den ganzen Titel.</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom to the trimmed part</source>
+        <translation>Auf den gekürzten Teil zoomen</translation>
+    </message>
+    <message>
+        <source>Whole track</source>
+        <translation>Ganzer Titel</translation>
+    </message>
+    <message>
+        <source>Show the waveform closer around the active handle (+, or Ctrl and the wheel)</source>
+        <translation>Die Wellenform um den aktiven Griff näher zeigen (+, oder Strg und das Mausrad)</translation>
+    </message>
+    <message>
+        <source>Show more of the waveform (-, or Ctrl and the wheel)</source>
+        <translation>Mehr von der Wellenform zeigen (-, oder Strg und das Mausrad)</translation>
+    </message>
+    <message>
+        <source>Show the part between the start and end handles</source>
+        <translation>Den Teil zwischen den Griffen für Start und Ende zeigen</translation>
+    </message>
+    <message>
+        <source>Show the whole track again (0)</source>
+        <translation>Wieder den ganzen Titel zeigen (0)</translation>
+    </message>
+    <message>
+        <source>Trimmed</source>
+        <extracomment>Short captions of the waveform&apos;s zoom buttons.</extracomment>
+        <translation>Gekürzt</translation>
+    </message>
+    <message>
+        <source>Whole</source>
+        <translation>Ganz</translation>
+    </message>
+    <message>
+        <source>Time under the pointer</source>
+        <translation>Zeit unter dem Mauszeiger</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1108,10 @@
     <message>
         <source>Keep the track list and the output tag when the window closes, and restore them at the next start</source>
         <translation>Die Titelliste und das Ausgabe-Tag beim Schließen behalten und beim nächsten Start wiederherstellen</translation>
+    </message>
+    <message>
+        <source>What the last addition did</source>
+        <translation>Was das letzte Hinzufügen ergab</translation>
     </message>
 </context>
 <context>

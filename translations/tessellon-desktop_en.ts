@@ -342,6 +342,28 @@
         <source>No Cover</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Added %n track(s) that were already in the list; their rows are marked.</source>
+        <translation>
+            <numerusform>Added %n track that was already in the list; their rows are marked.</numerusform>
+            <numerusform>Added %n tracks that were already in the list; their rows are marked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 tracks, %n of them already in the list; their rows are marked.</source>
+        <extracomment>%1 is how many tracks were added in all.</extracomment>
+        <translation>
+            <numerusform>Added %1 tracks, %n of them already in the list; their rows are marked.</numerusform>
+            <numerusform>Added %1 tracks, %n of them already in the list; their rows are marked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added.</source>
+        <translation>
+            <numerusform>%n track added.</numerusform>
+            <numerusform>%n tracks added.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -390,6 +412,14 @@
         <source>Playing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>The same file is also in the list at row(s) %1</source>
+        <extracomment>%1 lists the other rows&apos; numbers, as &quot;3, 7&quot;.</extracomment>
+        <translation>
+            <numerusform>The same file is also in the list at row %1</numerusform>
+            <numerusform>The same file is also in the list at rows %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>
@@ -436,7 +466,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there; Space pauses and resumes.</source>
+        <source>The selected track&apos;s waveform with its start and end handles. Drag a handle, or press S or E to pick one and Left or Right to move it by a frame, with Shift by a second. A click elsewhere plays from there; Space pauses and resumes. Plus and Minus, or Ctrl and the wheel, zoom; 0 shows the whole track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to the trimmed part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the waveform closer around the active handle (+, or Ctrl and the wheel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show more of the waveform (-, or Ctrl and the wheel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the part between the start and end handles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the whole track again (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trimmed</source>
+        <extracomment>Short captions of the waveform&apos;s zoom buttons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time under the pointer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1030,6 +1105,10 @@
     </message>
     <message>
         <source>Keep the track list and the output tag when the window closes, and restore them at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the last addition did</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

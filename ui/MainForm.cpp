@@ -105,6 +105,8 @@ MainForm::MainForm(const MainFormLayout& layout, QWidget* parent)
     viewer.WatchProperty(QStringLiteral("PlayingItem"), [this] { MarkPlayingRow(); });
     viewer.WatchProperty(QStringLiteral("ConversionTarget"), [this] { MarkConvertedTracks(); });
     trackList_->SetHorizontalGridLines(true);
+    trackList_->SetSearchColumn(MainFormColumn::Name);
+    WatchFilesListedTwice();
     // A trim that keeps nothing is shown where it was typed: its row is red, with the reason.
     trackList_->ListModel().SetProblemProperty(QStringLiteral("TrimProblem"));
     RestoreGeometry();
@@ -474,6 +476,59 @@ void MainForm::MarkConvertedTracks() {
     }
     trackList_->SetNotes(MainFormColumn::BitRate, notes,
                          QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("Merge_16")))));
+}
+
+// Once per turn of the event loop: an add of many rows, or a sort, renumbers every note.
+void MainForm::WatchFilesListedTwice() {
+    const auto later = [this] {
+        if (std::exchange(marksPending_, true))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            marksPending_ = false;
+            MarkFilesListedTwice();
+        });
+    };
+    QAbstractItemModel* rows = trackList_->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, later);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, later);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, later);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, later);
+    connect(rows, &QAbstractItemModel::modelReset, this, later);
+}
+
+void MainForm::MarkFilesListedTwice() {
+    QHash<const QObject*, QString> notes;
+    const JoinerViewModel* viewModel = ViewModel();
+    const QList<QList<TrackItem*>> groups =
+        viewModel ? viewModel->FilesListedTwice() : QList<QList<TrackItem*>>();
+    if (!groups.isEmpty()) {
+        // Numbered as shown, as the user counts them.
+        QHash<const QObject*, int> shownRow;
+        const QList<QObject*> rows = trackList_->RowItems();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            shownRow.insert(rows[i], int(i) + 1);
+        constexpr qsizetype MostNamed = 8;
+        for (const QList<TrackItem*>& group : groups) {
+            QList<int> numbers;
+            for (const TrackItem* track : group)
+                numbers << shownRow.value(track);
+            std::sort(numbers.begin(), numbers.end());
+            for (const TrackItem* track : group) {
+                QStringList others;
+                for (const int number : numbers)
+                    if (number != shownRow.value(track) && others.size() < MostNamed)
+                        others << QString::number(number);
+                if (numbers.size() - 1 > MostNamed)
+                    others << QStringLiteral("\u2026");
+                //: %1 lists the other rows' numbers, as "3, 7".
+                notes.insert(track, tr("The same file is also in the list at row(s) %1", nullptr,
+                                       int(numbers.size() - 1))
+                                        .arg(others.join(QStringLiteral(", "))));
+            }
+        }
+    }
+    trackList_->SetNotes(MainFormColumn::Name, notes,
+                         QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("SameFile_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -54,6 +54,8 @@ public:
     void MarkPlayingRow();
     void OnWaveformClicked(TimeSpan at);
     void MarkConvertedTracks();
+    // The Name cell of a track whose file is in the list more than once says where else.
+    void MarkFilesListedTwice();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +73,7 @@ private:
     void SetUpWindow(const MainFormLayout& layout);
     QWidget* BuildListPanel();
     void ApplyFilter();
+    void WatchFilesListedTwice();
     void OnEditorShowing(QWidget* editor, QObject* row, int column);
     void FillGenres();
     void RestoreGeometry();
@@ -82,6 +85,7 @@ private:
     TreeViewAdv* trackList_;
     QLineEdit* filterBox_ = nullptr;
     bool filterPending_ = false;
+    bool marksPending_ = false;
     QToolButton* hintButton_;
     QMenu* contextMenu_;
     QStatusBar* statusStrip_;

@@ -96,6 +96,7 @@ MainFormLayout DeclaredMainFormLayout();
 
 // The columns the window treats specially, by position.
 namespace MainFormColumn {
+constexpr int Name = 0;
 constexpr int StartTime = 2;
 constexpr int EndTime = 3;
 constexpr int BitRate = 5;

@@ -21,6 +21,7 @@ JoinerViewModel::JoinerViewModel(QObject* parent) : CheckableItemsViewModelBase(
     album_ = QStringLiteral("");
     genre_ = QStringLiteral("");
     connect(&Items(), &ItemListBase::ListChanged, this, &JoinerViewModel::OnItemsListChanged);
+    connect(&Items(), &ItemListBase::ListChanged, this, &JoinerViewModel::OnListedFilesChanged);
     // What a merge re-encodes follows the conversion settings too.
     connect(&Properties::Settings::Default(), &Properties::Settings::ConversionChanged, this,
             &JoinerViewModel::ScheduleFollowUp);

@@ -267,6 +267,12 @@ public:
     // At the start of a run, when the settings say so and a list was kept.
     void RestoreKeptList();
 
+    // A file may be added again (a track wanted twice); its rows are then marked. The same file is
+    // the same device and inode, whatever path it was added by.
+    bool IsListedTwice(const TrackItem& track) const;
+    // The groups of tracks of one file listed more than once, each in list order.
+    QList<QList<TrackItem*>> FilesListedTwice() const;
+
 protected:
     QList<TrackItem*> GetSortedItems() const override;
     void AppendExportItem(QString& text, TrackItem* item) override;
@@ -277,6 +283,11 @@ protected:
     void EditItems(const QString& name, const std::function<void()>& edit) override;
 
 private:
+    // What one add did: the tracks it added, and how many of their files were in the list before.
+    struct AddTally {
+        int added = 0;
+        int already = 0;
+    };
     // What a checked track adds to the summary.
     struct Contribution {
         qint64 size = 0;
@@ -302,8 +313,10 @@ private:
     void OnFilesFound(const ItemEventArgs<QStringList>& args);
     void OnSearchCompleted(FolderSearch* search);
     std::unique_ptr<TrackItem> AcceptFile(const QString& path, QList<LoadFailure>& failures);
-    void AddPaths(const QStringList& paths, QList<LoadFailure>& failures);
-    static void ShowLoadFailures(const QList<LoadFailure>& failures);
+    AddTally AddPaths(const QStringList& paths, QList<LoadFailure>& failures);
+    ExList<TrackItem> LoadTracks(const QStringList& paths, QList<LoadFailure>& failures);
+    // note, when given, ends the message.
+    static void ShowLoadFailures(const QList<LoadFailure>& failures, const QString& note = {});
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
     void ScheduleFollowUp();
@@ -343,6 +356,11 @@ private:
     void SaveList();
     void OpenList();
     void ApplyList(const TrackListFile::Contents& contents);
+    AddTally Tally(const ExList<TrackItem>& tracks) const;
+    // Says in StatusText what an add did, and with its message, when it shows one.
+    void ReportAdd(const AddTally& tally, const QList<LoadFailure>& failures);
+    void OnListedFilesChanged(const ListChangedEventArgs& args);
+    void ListFile(const TrackItem& track, int change);
 
     bool isSearching_ = false;
     int progress_ = 0;
@@ -430,6 +448,12 @@ private:
     Command* commandNoCover_ = nullptr;
     Command* commandSaveList_ = nullptr;
     Command* commandOpenList_ = nullptr;
+
+    using FileKey = QPair<quint64, quint64>; // device, inode
+    static FileKey KeyOf(const TrackItem& track);
+    QHash<FileKey, int> listedFiles_;
+    QHash<const QObject*, FileKey> listedKeys_; // a removed track's file, read while it lived
+    AddTally searchTally_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

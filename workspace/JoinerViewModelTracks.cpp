@@ -84,14 +84,15 @@ QStringList GivenFiles(const QStringList& paths, QList<JoinerViewModel::LoadFail
 // One message for all the files of one action: a message per file would stack up, and one
 // raised while the files load would wait on the user with the loading half done. Files of one
 // folder are named in it, so that each line stays short.
-void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
+void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures, const QString& note) {
     if (failures.isEmpty())
         return;
+    const QString tail = note.isEmpty() ? QString() : QStringLiteral("\n\n") + note;
     if (failures.size() == 1) {
         //: {0} is the file's path; the reason follows on a line of its own.
         MessageBox::Show(Filled(tr("{0} could not be added to the track list."),
                                 QDir::toNativeSeparators(failures[0].path)) +
-                         QStringLiteral("\n\n") + failures[0].reason);
+                         QStringLiteral("\n\n") + failures[0].reason + tail);
         return;
     }
     const QString folder = QFileInfo(failures[0].path).absolutePath();
@@ -107,7 +108,7 @@ void JoinerViewModel::ShowLoadFailures(const QList<LoadFailure>& failures) {
         oneFolder ? tr("%n file(s) in %1 could not be added to the track list:", nullptr, count)
                         .arg(QDir::toNativeSeparators(folder))
                   : tr("%n file(s) could not be added to the track list:", nullptr, count);
-    MessageBox::Show(head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+    MessageBox::Show(head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + tail);
 }
 
 namespace {
@@ -198,23 +199,34 @@ std::unique_ptr<TrackItem> JoinerViewModel::AcceptFile(const QString& path,
 
 void JoinerViewModel::AddPaths(const QStringList& paths) {
     QList<LoadFailure> failures;
-    AddPaths(GivenFiles(paths, failures), failures);
-    ShowLoadFailures(failures);
+    const AddTally tally = AddPaths(GivenFiles(paths, failures), failures);
+    ReportAdd(tally, failures);
 }
 
-void JoinerViewModel::AddPaths(const QStringList& paths, QList<LoadFailure>& failures) {
-    for (const QString& path : paths) {
-        if (auto track = AcceptFile(path, failures))
-            Items().Add(std::move(track));
-    }
+// Counted against the list before the add: files given twice in one add are not "already" there.
+JoinerViewModel::AddTally JoinerViewModel::AddPaths(const QStringList& paths,
+                                                    QList<LoadFailure>& failures) {
+    ExList<TrackItem> tracks;
+    for (const QString& path : paths)
+        AddNotNull(tracks, AcceptFile(path, failures));
+    const AddTally tally = Tally(tracks);
+    for (auto& track : tracks)
+        Items().Add(std::move(track));
+    return tally;
 }
 
 ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths) {
     QList<LoadFailure> failures;
+    ExList<TrackItem> tracks = LoadTracks(paths, failures);
+    ShowLoadFailures(failures);
+    return tracks;
+}
+
+ExList<TrackItem> JoinerViewModel::LoadTracks(const QStringList& paths,
+                                              QList<LoadFailure>& failures) {
     ExList<TrackItem> tracks;
     for (const QString& path : GivenFiles(paths, failures))
         AddNotNull(tracks, AcceptFile(path, failures));
-    ShowLoadFailures(failures);
     return tracks;
 }
 
@@ -233,7 +245,9 @@ void JoinerViewModel::StartFolderSearch(const QString& folder, bool includeSubFo
 }
 
 void JoinerViewModel::OnFilesFound(const ItemEventArgs<QStringList>& args) {
-    AddPaths(args.Item, searchFailures_);
+    const AddTally tally = AddPaths(args.Item, searchFailures_);
+    searchTally_.added += tally.added;
+    searchTally_.already += tally.already;
     ApplicationService::ProcessPendingMessages();
 }
 
@@ -244,7 +258,7 @@ void JoinerViewModel::OnSearchCompleted(FolderSearch* search) {
     QList<LoadFailure> failures = std::exchange(searchFailures_, {});
     for (const Failure& skipped : search->Skipped())
         failures.append(FailureOf(skipped));
-    ShowLoadFailures(failures);
+    ReportAdd(std::exchange(searchTally_, {}), failures);
     // The search is inside its own signal: it goes once that has returned.
     const auto owned = std::find_if(searches_.begin(), searches_.end(),
                                     [search](const auto& s) { return s.get() == search; });
@@ -281,7 +295,11 @@ void JoinerViewModel::InsertFiles() {
         return;
     TrackItem* selected = SelectedItem();
     const int index = selected ? Items().IndexOf(selected) : Items().Count();
-    Insert(Items(), index, LoadTracks(dialog->FileNames()));
+    QList<LoadFailure> failures;
+    ExList<TrackItem> tracks = LoadTracks(dialog->FileNames(), failures);
+    const AddTally tally = Tally(tracks);
+    Insert(Items(), index, std::move(tracks));
+    ReportAdd(tally, failures);
 }
 
 void JoinerViewModel::AddFolder(bool includeSubFolders) {
@@ -322,9 +340,10 @@ void JoinerViewModel::InsertDropped(const QStringList& paths, TrackItem* anchor)
         ErrorReporter::Report(std::current_exception());
         return;
     }
+    const AddTally tally = Tally(tracks);
     Insert(Items(), place.data(), std::move(tracks));
     // Once the progress box has gone and the good files are in.
-    ShowLoadFailures(failures);
+    ReportAdd(tally, failures);
 }
 
 Command* JoinerViewModel::CommandAddFiles() {

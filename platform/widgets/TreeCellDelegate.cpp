@@ -140,8 +140,8 @@ void TreeCellDelegate::initStyleOption(QStyleOptionViewItem* option,
     QIcon icon;
     if (index.column() == 0 && item == view->MarkedItem())
         icon = view->MarkIcon();
-    else if (index.column() == view->NoteColumn() && !view->NoteOf(item).isEmpty())
-        icon = view->NoteIcon();
+    else if (!view->NoteOf(item, index.column()).isEmpty())
+        icon = view->NoteIcon(index.column());
     if (!icon.isNull()) {
         option->icon = icon;
         option->features |= QStyleOptionViewItem::HasDecoration;

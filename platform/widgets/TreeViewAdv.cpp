@@ -92,8 +92,8 @@ TreeViewAdv::TreeViewAdv(QList<TreeColumn> columns, QWidget* parent)
         QStringList marks;
         if (item == markedItem_ && !markDescription_.isEmpty())
             marks << markDescription_;
-        if (column == noteColumn_ && notes_.contains(item))
-            marks << notes_.value(item);
+        if (const QString note = NoteOf(item, column); !note.isEmpty())
+            marks << note;
         return marks.join(QStringLiteral("; "));
     });
 }
@@ -353,18 +353,57 @@ void TreeViewAdv::FitColumns(int firstRow, int lastRow, int firstColumn, int las
 
 void TreeViewAdv::SetNotes(int column, const QHash<const QObject*, QString>& notes,
                            const QIcon& icon) {
-    noteColumn_ = column;
-    notes_ = notes;
-    noteIcon_ = icon;
+    if (notes.isEmpty())
+        notes_.remove(column);
+    else
+        notes_.insert(column, {notes, icon});
     viewport()->update();
+}
+
+QString TreeViewAdv::NoteOf(const QObject* item, int column) const {
+    const auto found = notes_.constFind(column);
+    return found == notes_.constEnd() ? QString() : found->notes.value(item);
+}
+
+// As QAbstractItemView's search (letters typed within the keyboard interval extend the text, a
+// repeated letter steps through the rows that start with it), but on one column and past the
+// rows the filter hides.
+void TreeViewAdv::keyboardSearch(const QString& search) {
+    const int column = searchColumn_ >= 0 ? searchColumn_ : currentIndex().column();
+    const int rows = RowCount();
+    if (search.isEmpty() || column < 0 || rows == 0)
+        return;
+    const bool extends =
+        typedTimer_.isValid() && typedTimer_.elapsed() <= QApplication::keyboardInputInterval();
+    typedTimer_.start();
+    typed_ = extends ? typed_ + search : search;
+    // One letter typed over and over steps through the rows starting with it.
+    const bool repeated = typed_.size() > 1 && typed_.count(typed_.front()) == typed_.size();
+    const QString wanted = repeated ? typed_.left(1) : typed_;
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    // A new or repeated search looks past the current row, a longer text from it.
+    const int first = current < 0 ? 0 : (extends && !repeated ? current : current + 1);
+    for (int step = 0; step < rows; ++step) {
+        const int row = (first + step) % rows;
+        if (isRowHidden(row, QModelIndex()))
+            continue;
+        const QModelIndex cell = proxy_->index(row, column);
+        if (!cell.data(Qt::DisplayRole).toString().startsWith(wanted, Qt::CaseInsensitive))
+            continue;
+        const QModelIndex target =
+            cell.siblingAtColumn(currentIndex().isValid() ? currentIndex().column() : 0);
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+        scrollTo(target);
+        return;
+    }
 }
 
 bool TreeViewAdv::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
-        if (const QString note = NoteOf(ItemOf(index));
-            index.column() == noteColumn_ && !note.isEmpty()) {
+        if (const QString note = NoteOf(ItemOf(index), index.column()); !note.isEmpty()) {
             QToolTip::showText(help->globalPos(), note, viewport(), visualRect(index));
             return true;
         }

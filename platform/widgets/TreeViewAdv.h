@@ -4,6 +4,7 @@
 #include "platform/widgets/ObjectListModel.h"
 #include "platform/widgets/TreeRenderer.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
@@ -63,11 +64,14 @@ public:
     // say description to a screen reader; none marks no row.
     void SetMarkedItem(QObject* item, const QIcon& icon = {}, const QString& description = {});
     // The items' cells of column show icon, and their note as the tool tip and the accessible
-    // description.
+    // description; each column keeps its own notes.
     void SetNotes(int column, const QHash<const QObject*, QString>& notes, const QIcon& icon);
-    int NoteColumn() const { return noteColumn_; }
-    QString NoteOf(const QObject* item) const { return notes_.value(item); }
-    const QIcon& NoteIcon() const { return noteIcon_; }
+    QString NoteOf(const QObject* item, int column) const;
+    QIcon NoteIcon(int column) const { return notes_.value(column).icon; }
+    // Typing letters selects the next shown row whose text in column starts with them, whatever
+    // cell is current; -1 leaves it to the current cell's column.
+    void SetSearchColumn(int column) { searchColumn_ = column; }
+    void keyboardSearch(const QString& search) override;
     QObject* MarkedItem() const { return markedItem_; }
     const QIcon& MarkIcon() const { return markIcon_; }
     const TreeLook& Look() const { return look_; }
@@ -118,9 +122,14 @@ private:
     QPointer<QObject> markedItem_;
     QIcon markIcon_;
     QString markDescription_;
-    int noteColumn_ = -1;
-    QHash<const QObject*, QString> notes_;
-    QIcon noteIcon_;
+    struct ColumnNotes {
+        QHash<const QObject*, QString> notes;
+        QIcon icon;
+    };
+    QHash<int, ColumnNotes> notes_;
+    int searchColumn_ = -1;
+    QString typed_;
+    QElapsedTimer typedTimer_;
     TreeLook look_;
     QSet<int> userSized_;
     bool fitting_ = false; // a resize is the fit's, not the user's

@@ -2,15 +2,23 @@
 #include "platform/widgets/WaveformStrip.h"
 
 #include "platform/framework/ObservableObject.h"
+#include "platform/framework/TimeFormat.h"
 #include "platform/widgets/RibbonColorScheme.h"
 #include "platform/widgets/RibbonStyleManager.h"
 
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -20,17 +28,26 @@ constexpr int Margin = 8;       // beside the wave, so that a handle at either e
 constexpr int GrabDistance = 6; // pixels from a handle that take it
 constexpr int DecodeRepaintMs = 50;
 constexpr int MinimumLabelGap = 64; // pixels between ruler labels
+constexpr int FarOff = 1 << 20;     // pixels past the strip where times not shown are drawn
+constexpr int PanSteps = 10;        // wheel steps that scroll one strip's width
 
-QString RulerText(std::int64_t seconds) {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+// Tenths of a second where the steps are below a second.
+QString RulerText(std::int64_t ms, bool tenths) {
+    const std::int64_t seconds = ms / 1000;
+    QString text =
+        QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (tenths)
+        text += QLocale().decimalPoint() + QString::number(ms % 1000 / 100);
+    return text;
 }
 
-// The smallest step of whole seconds whose labels stay apart.
-std::int64_t RulerStep(double pixelsPerSecond) {
-    static constexpr std::array<std::int64_t, 12> steps{1,  2,   5,   10,  15,   30,
-                                                        60, 120, 300, 600, 1800, 3600};
+// The smallest step, in milliseconds, whose labels stay apart.
+std::int64_t RulerStep(double pixelsPerMs) {
+    static constexpr std::array<std::int64_t, 15> steps{
+        100, 200, 500, 1000, 2000, 5000, 10000, 15000, 30000, 60000, 120000, 300000, 600000,
+        1800000, 3600000};
     for (const std::int64_t step : steps)
-        if (step * pixelsPerSecond >= MinimumLabelGap)
+        if (step * pixelsPerMs >= MinimumLabelGap)
             return step;
     return steps.back();
 }
@@ -55,7 +72,25 @@ WaveformStrip::WaveformStrip(QWidget* parent) : QWidget(parent) {
     setAccessibleDescription(
         tr("The selected track's waveform with its start and end handles. Drag a handle, or press "
            "S or E to pick one and Left or Right to move it by a frame, with Shift by a second. "
-           "A click elsewhere plays from there; Space pauses and resumes."));
+           "A click elsewhere plays from there; Space pauses and resumes. Plus and Minus, or "
+           "Ctrl and the wheel, zoom; 0 shows the whole track."));
+    zoomIn_ = MakeAction(tr("Zoom in"), &WaveformStrip::ZoomIn);
+    zoomOut_ = MakeAction(tr("Zoom out"), &WaveformStrip::ZoomOut);
+    zoomToTrim_ = MakeAction(tr("Zoom to the trimmed part"), &WaveformStrip::ZoomToTrim);
+    zoomWhole_ = MakeAction(tr("Whole track"), &WaveformStrip::ZoomWhole);
+    zoomIn_->setToolTip(tr("Show the waveform closer around the active handle (+, or Ctrl and "
+                           "the wheel)"));
+    zoomOut_->setToolTip(tr("Show more of the waveform (-, or Ctrl and the wheel)"));
+    zoomToTrim_->setToolTip(tr("Show the part between the start and end handles"));
+    zoomWhole_->setToolTip(tr("Show the whole track again (0)"));
+    zoomIn_->setIconText(QStringLiteral("+"));
+    zoomOut_->setIconText(QStringLiteral("\u2212"));
+    //: Short captions of the waveform's zoom buttons.
+    zoomToTrim_->setIconText(tr("Trimmed"));
+    zoomWhole_->setIconText(tr("Whole"));
+    tools_ = BuildTools();
+    ShowPointerTime(std::nullopt);
+    ZoomChanged();
     decodeTimer_.setInterval(DecodeRepaintMs);
     connect(&decodeTimer_, &QTimer::timeout, this, &WaveformStrip::FollowDecode);
     connect(&RibbonStyleManager::Instance(), &RibbonStyleManager::StyleChanged, this,
@@ -71,7 +106,9 @@ void WaveformStrip::SetTrack(QObject* track) {
         trackConnection_ = connect(observable, &ObservableObject::PropertyChanged, this,
                                    &WaveformStrip::OnTrackPropertyChanged);
     dragging_.reset();
-    update();
+    zoom_.SetDuration(Duration());
+    zoom_.ShowWhole();
+    ZoomChanged();
 }
 
 void WaveformStrip::SetPeaks(WaveformPeaksPtr peaks) {
@@ -88,6 +125,9 @@ void WaveformStrip::SetPlayPosition(TimeSpan value) {
     if (value == playPosition_)
         return;
     playPosition_ = value;
+    // A preview past the part shown turns the page to it.
+    if (value >= TimeSpan() && (value < zoom_.Begin() || value > zoom_.End()))
+        zoom_.Show(value, value + zoom_.Span());
     update();
 }
 
@@ -97,8 +137,95 @@ void WaveformStrip::SetActiveHandle(Handle handle) {
 }
 
 void WaveformStrip::OnTrackPropertyChanged(const QString& name) {
-    if (name == QLatin1String("StartTime") || name == QLatin1String("EndTime"))
+    if (name == QLatin1String("StartTime") || name == QLatin1String("EndTime")) {
         update();
+    } else if (name == QLatin1String("Time")) {
+        zoom_.SetDuration(Duration());
+        ZoomChanged();
+    }
+}
+
+QWidget* WaveformStrip::BuildTools() {
+    auto* tools = new QWidget(this);
+    tools->setObjectName(QStringLiteral("WaveformZoom"));
+    auto* row = new QHBoxLayout(tools);
+    row->setContentsMargins(0, 0, 2, 0);
+    row->setSpacing(0);
+    pointerTime_ = new QLabel(tools);
+    pointerTime_->setObjectName(QStringLiteral("PointerTime"));
+    pointerTime_->setAccessibleName(tr("Time under the pointer"));
+    pointerTime_->setContentsMargins(0, 0, 6, 0);
+    row->addWidget(pointerTime_);
+    for (QAction* action : {zoomIn_, zoomOut_, zoomToTrim_, zoomWhole_}) {
+        auto* button = new QToolButton(tools);
+        button->setDefaultAction(action);
+        button->setAccessibleName(action->text());
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus); // the keys of the strip do the same
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        row->addWidget(button);
+    }
+    return tools;
+}
+
+void WaveformStrip::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize size(tools_->sizeHint().width(), RulerHeight() - 1);
+    tools_->setGeometry(QRect(QPoint(width() - 1 - size.width(), 0), size));
+}
+
+void WaveformStrip::ShowPointerTime(std::optional<TimeSpan> at) {
+    pointerTime_->setText(at ? TimeFormat::FormatTime(*at) : QString());
+    // Room for the longest time, so that the buttons do not move as it changes.
+    pointerTime_->setMinimumWidth(pointerTime_->fontMetrics().horizontalAdvance(
+                                      TimeFormat::FormatTime(TimeSpan::FromSeconds(35999))) +
+                                  6);
+}
+
+QAction* WaveformStrip::MakeAction(const QString& text, void (WaveformStrip::*slot)()) {
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+TimeSpan WaveformStrip::KeyAnchor() const {
+    const TimeSpan handle = HandleTime(active_);
+    if (handle >= zoom_.Begin() && handle <= zoom_.End())
+        return handle;
+    return zoom_.Begin() + TimeSpan(zoom_.Span().Ticks() / 2);
+}
+
+void WaveformStrip::ZoomIn() {
+    zoom_.ZoomAround(KeyAnchor(), WaveformZoom::Step);
+    ZoomChanged();
+}
+
+void WaveformStrip::ZoomOut() {
+    zoom_.ZoomAround(KeyAnchor(), 1 / WaveformZoom::Step);
+    ZoomChanged();
+}
+
+// With a little room on each side, so that both handles can still be taken.
+void WaveformStrip::ZoomToTrim() {
+    const TimeSpan start = HandleTime(Handle::Start);
+    const TimeSpan end = HandleTime(Handle::End);
+    const TimeSpan room((end - start).Ticks() / 20);
+    zoom_.Show(start - room, end + room);
+    ZoomChanged();
+}
+
+void WaveformStrip::ZoomWhole() {
+    zoom_.ShowWhole();
+    ZoomChanged();
+}
+
+void WaveformStrip::ZoomChanged() {
+    const bool shown = track_ && Duration() > TimeSpan();
+    zoomIn_->setEnabled(shown && zoom_.Span() > std::min(WaveformZoom::MinimumSpan, Duration()));
+    zoomOut_->setEnabled(shown && !zoom_.IsWhole());
+    zoomWhole_->setEnabled(shown && !zoom_.IsWhole());
+    zoomToTrim_->setEnabled(shown);
+    update();
 }
 
 void WaveformStrip::FollowDecode() {
@@ -161,17 +288,13 @@ QRect WaveformStrip::WaveArea() const {
 
 int WaveformStrip::XOf(TimeSpan time) const {
     const QRect area = WaveArea();
-    const std::int64_t duration = Duration().Ticks();
-    if (duration <= 0)
-        return area.left();
-    return area.left() + static_cast<int>(static_cast<double>(time.Ticks()) * area.width() /
-                                          static_cast<double>(duration));
+    const double x = zoom_.XOf(time, area.left(), area.width());
+    return static_cast<int>(std::clamp(std::floor(x), -double(FarOff), double(width() + FarOff)));
 }
 
 TimeSpan WaveformStrip::TimeAt(int x) const {
     const QRect area = WaveArea();
-    const double share = std::clamp(static_cast<double>(x - area.left()) / area.width(), 0.0, 1.0);
-    return TimeSpan(static_cast<std::int64_t>(share * static_cast<double>(Duration().Ticks())));
+    return zoom_.TimeAt(x, area.left(), area.width());
 }
 
 std::optional<WaveformStrip::Handle> WaveformStrip::HandleNear(int x) const {
@@ -208,6 +331,8 @@ void WaveformStrip::mousePressEvent(QMouseEvent* event) {
 
 void WaveformStrip::mouseMoveEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
+    if (track_ && Duration() > TimeSpan())
+        ShowPointerTime(TimeAt(x));
     if (dragging_)
         MoveHandle(*dragging_, TimeAt(x));
     else
@@ -241,15 +366,52 @@ void WaveformStrip::keyPressEvent(QKeyEvent* event) {
         emit PauseToggled();
         break;
     case Qt::Key_Left:
-        MoveHandle(active_, HandleTime(active_) - step);
-        break;
     case Qt::Key_Right:
-        MoveHandle(active_, HandleTime(active_) + step);
+        MoveHandle(active_, HandleTime(active_) + (event->key() == Qt::Key_Left ? -step : step));
+        zoom_.EnsureVisible(HandleTime(active_));
+        ZoomChanged();
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        ZoomIn();
+        break;
+    case Qt::Key_Minus:
+        ZoomOut();
+        break;
+    case Qt::Key_0:
+        ZoomWhole();
         break;
     default:
         return QWidget::keyPressEvent(event);
     }
     event->accept();
+}
+
+void WaveformStrip::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (!track_ || steps == 0)
+        return QWidget::wheelEvent(event);
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoom_.ZoomAround(TimeAt(event->position().toPoint().x()),
+                         std::pow(WaveformZoom::Step, steps));
+    } else if (!zoom_.IsWhole()) {
+        zoom_.Pan(TimeSpan(std::llround(-steps * zoom_.Span().Ticks() / PanSteps)));
+    } else {
+        return QWidget::wheelEvent(event);
+    }
+    ZoomChanged();
+    event->accept();
+}
+
+void WaveformStrip::leaveEvent(QEvent* event) {
+    ShowPointerTime(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void WaveformStrip::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions({zoomIn_, zoomOut_, zoomToTrim_, zoomWhole_});
+    menu.exec(event->globalPos());
 }
 
 void WaveformStrip::paintEvent(QPaintEvent*) {
@@ -268,19 +430,21 @@ void WaveformStrip::PaintRuler(QPainter& painter, const RibbonColorScheme& schem
     painter.fillRect(ruler, scheme.panel);
     painter.setPen(scheme.separator);
     painter.drawLine(ruler.bottomLeft(), ruler.bottomRight());
-    const double seconds = Duration().TotalSeconds();
-    if (seconds <= 0)
+    const std::int64_t spanMs = zoom_.Span().Ticks() / TimeSpan::TicksPerMillisecond;
+    if (spanMs <= 0)
         return;
-    const QRect area = WaveArea();
-    const std::int64_t step = RulerStep(area.width() / seconds);
+    const std::int64_t step = RulerStep(double(WaveArea().width()) / double(spanMs));
+    const std::int64_t beginMs = zoom_.Begin().Ticks() / TimeSpan::TicksPerMillisecond;
+    const std::int64_t endMs = zoom_.End().Ticks() / TimeSpan::TicksPerMillisecond;
     painter.setPen(scheme.captionText);
-    for (std::int64_t s = 0; s <= static_cast<std::int64_t>(seconds); s += step) {
-        const int x = XOf(TimeSpan::FromSeconds(s));
+    for (std::int64_t ms = (beginMs + step - 1) / step * step; ms <= endMs; ms += step) {
+        const int x = XOf(TimeSpan::FromMilliseconds(ms));
+        const QString text = RulerText(ms, step < 1000);
         painter.drawLine(x, ruler.bottom() - 4, x, ruler.bottom());
-        if (x + 3 + painter.fontMetrics().horizontalAdvance(RulerText(s)) > width() - 2)
+        if (x + 3 + painter.fontMetrics().horizontalAdvance(text) > tools_->x() - 2)
             break;
         painter.drawText(QRect(x + 3, 0, MinimumLabelGap, ruler.height() - 2),
-                         Qt::AlignLeft | Qt::AlignVCenter, RulerText(s));
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 
@@ -298,11 +462,18 @@ void WaveformStrip::PaintWave(QPainter& painter, const RibbonColorScheme& scheme
     }
     const int points = peaks_->Points();
     const int ready = peaks_->Ready();
+    const double duration = static_cast<double>(Duration().Ticks());
+    if (duration <= 0 || points <= 0)
+        return;
+    // The peaks cover the whole track: a pixel takes those of the times it spans.
+    const auto pointAt = [&](int x) {
+        const TimeSpan at = zoom_.TimeAt(x, 0, area.width());
+        return static_cast<int>(static_cast<double>(at.Ticks()) * points / duration);
+    };
     painter.setPen(WaveColor(scheme));
     for (int x = 0; x < area.width(); ++x) {
-        const int first = static_cast<int>(static_cast<std::int64_t>(x) * points / area.width());
-        const int last = std::max(
-            first + 1, static_cast<int>(static_cast<std::int64_t>(x + 1) * points / area.width()));
+        const int first = std::min(pointAt(x), points - 1);
+        const int last = std::max(first + 1, pointAt(x + 1));
         if (last > ready)
             break;
         int low = 0;

@@ -3,10 +3,14 @@
 
 #include "platform/audio/WaveformPeaks.h"
 #include "platform/framework/TimeSpan.h"
+#include "platform/widgets/WaveformZoom.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+class QLabel;
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -16,7 +20,9 @@ struct RibbonColorScheme;
 // and after its end greyed out, and a handle on each. Dragging a handle, or the keys, set the
 // track's StartTime and EndTime, snapped to frame boundaries; the strip reads and writes them by
 // name, as the list's cells do, and follows their changes. A click elsewhere asks to play from
-// there, Space pauses and resumes; a line shows the play position. Colours follow the ribbon's style.
+// there, Space pauses and resumes; a line shows the play position. Ctrl+wheel (around the
+// pointer), + and - zoom, the wheel then scrolls; the strip's actions also zoom to the trimmed
+// part and back to the whole track. Colours follow the ribbon's style.
 class WaveformStrip final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QObject* Track READ Track WRITE SetTrack)
@@ -49,6 +55,13 @@ public:
     // The strip's own coordinates of a time, and back; the wave spans the width but a margin.
     int XOf(TimeSpan time) const;
     TimeSpan TimeAt(int x) const;
+    const WaveformZoom& Zoom() const { return zoom_; }
+
+    // For buttons beside the strip and its context menu; enabled as they can act.
+    QAction* ZoomInAction() const { return zoomIn_; }
+    QAction* ZoomOutAction() const { return zoomOut_; }
+    QAction* ZoomToTrimAction() const { return zoomToTrim_; }
+    QAction* ZoomWholeAction() const { return zoomWhole_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -65,6 +78,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TimeSpan Duration() const;
@@ -76,6 +93,17 @@ private:
     void OnTrackPropertyChanged(const QString& name);
     void FollowDecode();
     void UpdateToolTip();
+    QAction* MakeAction(const QString& text, void (WaveformStrip::*slot)());
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToTrim();
+    void ZoomWhole();
+    // Where + and - zoom around: the active handle when it is shown, else the middle.
+    TimeSpan KeyAnchor() const;
+    void ZoomChanged();
+    // The zoom buttons and the time under the pointer, at the ruler's right end.
+    QWidget* BuildTools();
+    void ShowPointerTime(std::optional<TimeSpan> at);
     void PaintRuler(QPainter& painter, const RibbonColorScheme& scheme) const;
     void PaintWave(QPainter& painter, const RibbonColorScheme& scheme) const;
     void PaintMarks(QPainter& painter, const RibbonColorScheme& scheme) const;
@@ -89,6 +117,13 @@ private:
     // Repaints while the peaks fill in.
     QTimer decodeTimer_;
     int paintedReady_ = -1;
+    WaveformZoom zoom_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    QAction* zoomToTrim_;
+    QAction* zoomWhole_;
+    QLabel* pointerTime_ = nullptr;
+    QWidget* tools_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

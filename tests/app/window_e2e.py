@@ -1049,6 +1049,84 @@ def the_new_tag_fields_reach_the_merged_file(r):
     r.close_main()
 
 
+def typing_a_name_selects_its_row(r):
+    """Letters typed in the list select the next row whose name starts with them, also while the
+    current cell is another column's."""
+    one, two = r.files.good1(), r.files.good2()
+    paths = []
+    for name, source in (("alpha.mp3", one), ("bravo.mp3", two), ("charlie.mp3", one)):
+        paths.append(r.path(name))
+        shutil.copy(source, paths[-1])
+    r.start(*paths)
+    r.wait_loaded()
+    r.main.click(*row(0, BITRATE))
+    time.sleep(0.5)  # past the keyboard interval: the letters below start a search of their own
+    r.d.type("br")
+    time.sleep(0.3)
+    r.shot("type-ahead-bravo", r.main)
+    r.d.key("Delete")  # removes the selected row: bravo's 4.049 s leave the total
+    wait_for("bravo removed", lambda: r.field(TOTAL_TIME) == "0:00:06.060")
+    r.close_main()
+
+
+NAME_ICON = (4, 166, 20, 12)  # where row 0's Name cell shows a mark
+
+
+def a_file_added_twice_is_added_and_marked(r):
+    """A file added again is added (the total grows), both its rows carry a mark whose tool tip
+    names the other row, and the status bar says how many were in the list already."""
+    one, two = r.files.good1(), r.files.good2()
+    r.start(one, two)
+    r.wait_loaded()
+    plain = r.d.pixels(r.main, *NAME_ICON)
+    r.d.key("ctrl+o")
+    r.d.wait_active("^Open$")
+    r.d.type(one)
+    r.d.key("Return")
+    r.d.wait_active(MAIN)
+    wait_for("three rows", lambda: r.field(TOTAL_TIME) == "0:00:10.109")
+    wait_for("the mark", lambda: r.d.pixels(r.main, *NAME_ICON) != plain, timeout=5)
+    r.main.hover(*row(2, 14))
+    wait_for("the mark's tool tip", r.d.tooltip, timeout=5)
+    r.shot("added-twice", r.main)
+    r.close_main()
+
+
+RULER = (14, 449, 500, 18)  # the waveform's time labels, left of the time under the pointer
+POINTER_TIME = (540, 449, 85, 18)
+WHOLE_BUTTON = (776, 456)
+
+
+def the_waveform_zooms_and_shows_the_time_under_the_pointer(r):
+    """Ctrl+wheel over the waveform zooms in around the pointer (the ruler counts finer), the
+    wheel then scrolls, and "Whole" shows the whole track again; the time under the pointer is
+    shown by the strip."""
+    r.start(r.files.long_other())
+    r.wait_loaded()
+    r.main.click(*row(0))
+    wave = lambda: r.d.pixels(r.main, *WAVE_AREA)
+    ruler = lambda: r.d.pixels(r.main, *RULER)
+    pointer_time = lambda: r.d.pixels(r.main, *POINTER_TIME)
+    wait_for("the waveform", lambda: wave() == wave() and time.sleep(0.3) is None, timeout=10)
+    whole_ruler, no_time = ruler(), pointer_time()
+    r.main.hover(WAVE_AREA[0] + 200, WAVE_AREA[1] + 30)
+    wait_for("the time under the pointer", lambda: pointer_time() != no_time, timeout=5)
+    r.shot("waveform-whole", r.main)
+    r.d.x("xdotool", "keydown", "ctrl")
+    r.d.x("xdotool", "click", "--repeat", "6", "--delay", "60", "4")
+    r.d.x("xdotool", "keyup", "ctrl")
+    wait_for("the ruler zoomed", lambda: ruler() != whole_ruler, timeout=5)
+    zoomed = ruler()
+    r.shot("waveform-zoomed", r.main)
+    r.d.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")  # the wheel alone scrolls
+    wait_for("the ruler scrolled", lambda: ruler() not in (zoomed, whole_ruler), timeout=5)
+    r.main.click(*WHOLE_BUTTON)
+    wait_for("the whole track again", lambda: ruler() == whole_ruler, timeout=5)
+    r.main.hover(WAVE_AREA[0] + 200, WAVE_AREA[1] + 30)
+    r.shot("waveform-whole-again", r.main)
+    r.close_main()
+
+
 SCENARIOS = {f.__name__: f for f in (
     bad_files_do_not_lock_the_window, a_trim_is_typed, typed_times_read_as_seconds,
     fifteen_in_a_start_cell_then_merge, the_hint_stays_off_a_full_list,
@@ -1062,7 +1140,9 @@ SCENARIOS = {f.__name__: f for f in (
     the_command_line_names_what_it_cannot_add, a_removal_undoes_and_redoes,
     the_filter_narrows_the_rows_but_not_the_merge, a_preview_moves_its_line_and_pauses,
     the_ribbon_scrolls_to_the_track_box, columns_fit_a_longer_row_that_comes_later,
-    work_is_kept_for_the_next_start, the_new_tag_fields_reach_the_merged_file)}
+    work_is_kept_for_the_next_start, the_new_tag_fields_reach_the_merged_file,
+    typing_a_name_selects_its_row, a_file_added_twice_is_added_and_marked,
+    the_waveform_zooms_and_shows_the_time_under_the_pointer)}
 WITH_SOUND = {"closes_during_a_preview", "ribbon_buttons_go_dark_after_use",
               "a_preview_moves_its_line_and_pauses"}
 DEFAULT_SETTINGS = {"bad_files_do_not_lock_the_window"}

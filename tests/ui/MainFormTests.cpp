@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -653,3 +654,54 @@ TEST_F(MainFormTest, EveryFocusableControlHasAnAccessibleNameAndTheMarksAreDescr
                     .toString()
                     .isEmpty());
 }
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+// Both rows of a file listed twice say in their Name cell where the other is, as shown (a sort
+// renumbers them), beside the bitrate cell's own note; letters typed select by name whatever
+// cell is current.
+TEST_F(MainFormTest, AFileListedTwiceIsDescribedAndLettersSelectByName) {
+    const Testing::InstalledTranslators english(QLocale(QLocale::English));
+    AddTracks({"b.mp3", "a.mp3"});
+    const QString other = dir.filePath("c32k.mp3");
+    Mp3Builder().Frames(40, {.sampleRate = 32000}).WriteTo(other);
+    ViewModel().AddPaths({dir.filePath("b.mp3"), other});
+    const auto description = [&](int row, int column) {
+        return List().model()->index(row, column).data(Qt::AccessibleDescriptionRole).toString();
+    };
+    ASSERT_TRUE(Testing::WaitUntil([&] {
+        return !description(0, MainFormColumn::Name).isEmpty() &&
+               !description(3, MainFormColumn::BitRate).isEmpty();
+    }));
+    EXPECT_EQ(description(0, MainFormColumn::Name), "The same file is also in the list at row 3");
+    EXPECT_EQ(description(2, MainFormColumn::Name), "The same file is also in the list at row 1");
+    EXPECT_TRUE(description(1, MainFormColumn::Name).isEmpty());
+    EXPECT_TRUE(description(0, MainFormColumn::BitRate).isEmpty());
+    List().sortByColumn(MainFormColumn::Name, Qt::AscendingOrder); // a, b, b, c32k
+    ASSERT_TRUE(Testing::WaitUntil([&] {
+        return description(1, MainFormColumn::Name) == "The same file is also in the list at row 3";
+    }));
+    EXPECT_EQ(form->StatusStrip().findChild<QLabel*>("StatusAdded")->text(),
+              "Added 2 tracks, 1 of them already in the list; their rows are marked.");
+
+    form->show();
+    List().setFocus();
+    List().setCurrentIndex(List().model()->index(0, MainFormColumn::BitRate));
+    List().keyboardSearch("c");
+    EXPECT_EQ(List().CurrentItem(), List().RowItem(3));
+    EXPECT_EQ(List().currentIndex().column(), MainFormColumn::BitRate) << "the cell's column stays";
+    EXPECT_EQ(List().SelectedItems(), QList<QObject*>{List().RowItem(3)});
+    // After a pause the letters start a new search, past the end from the top; the same letter
+    // again steps to the next row starting with it.
+    QElapsedTimer pause;
+    pause.start();
+    Testing::WaitUntil([&] { return pause.elapsed() > QApplication::keyboardInputInterval(); });
+    List().keyboardSearch("b");
+    EXPECT_EQ(List().CurrentItem(), List().RowItem(1));
+    List().keyboardSearch("b");
+    EXPECT_EQ(List().CurrentItem(), List().RowItem(2));
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
