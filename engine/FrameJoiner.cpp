@@ -374,6 +374,22 @@ QString FrameJoiner::OutputIsInputText(const QString& input) {
 }
 
 // Replacing the output must never delete one of the tracks, however its path is spelt.
+std::vector<FrameJoiner::Range> FrameJoiner::CopiedAudio(const JoinTrack& track, bool first,
+                                                         bool keepHeaders) {
+    const FrameIndex& index = *track.Frames;
+    FileWindow file(track.FullName);
+    FrameLocator locator(index, file);
+    std::vector<Range> ranges;
+    for (const auto& piece : SelectFrames(track, index, TrimOf(track, index, first, keepHeaders)))
+        locator.ForEachRange(piece.First, piece.End,
+                             [&](const FrameRun& run, std::int64_t, std::int64_t,
+                                 std::int64_t offset, std::int64_t bytes) {
+                                 if (run.SamplesPerFrame > 0)
+                                     ranges.push_back({offset, offset + bytes});
+                             });
+    return ranges;
+}
+
 void FrameJoiner::RefuseOutputAmongInputs(const QStringList& inputs, const QString& output) {
     if (const QString input = SameFileAmong(inputs, output); !input.isEmpty())
         Fail(output, OutputIsInputText(input));

@@ -46,6 +46,16 @@ public:
                      const ProgressCallback& progressCallback, const JoinOptions& options = {},
                      JoinLayout* layout = nullptr);
 
+    // A byte range of a file, [Begin, End).
+    struct Range {
+        std::int64_t Begin = 0;
+        std::int64_t End = 0;
+    };
+    // The audio frames of track's file that a join copies, track being walked (Frames); first:
+    // it starts the output. Frames re-laid after a cut count as the ones they stand for. Fails,
+    // naming the file, where the trims leave nothing.
+    static std::vector<Range> CopiedAudio(const JoinTrack& track, bool first, bool keepHeaders);
+
     // Fails, naming output and the input, when output is one of inputs, however it is spelt.
     static void RefuseOutputAmongInputs(const QStringList& inputs, const QString& output);
     // The input that output is, however either is spelt; empty when none.

@@ -52,6 +52,23 @@ public:
     static std::optional<Levels> MeasureTracks(const QString& path, const JoinLayout& layout,
                                                int channels, const QStringList& trackNames,
                                                const std::function<bool()>& stopRequested = {});
+
+    // Bytes of a file heard as a part of a track: the frames that begin in [Begin, End), each
+    // piece decoded after pre-roll from no earlier than Floor, and its last frame whole, read
+    // to no later than Limit.
+    struct Span {
+        QString Path;
+        std::size_t Track = 0;
+        std::int64_t Begin = 0;
+        std::int64_t End = 0;
+        std::int64_t Floor = 0;
+        std::int64_t Limit = 0;
+    };
+    // The whole's level and each of trackCount tracks', heard as the spans say, in any files.
+    static std::optional<Levels> MeasureSpans(const std::vector<Span>& spans,
+                                              std::size_t trackCount, int channels,
+                                              const QStringList& trackNames,
+                                              const std::function<bool()>& stopRequested = {});
 };
 
 } // namespace Corvane::Tessellon::Presentation

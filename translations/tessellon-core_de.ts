@@ -942,20 +942,24 @@ Programm beendet (141), ohne Meldung.
         <translation>%1: wird in %2 neu kodiert: %3</translation>
     </message>
     <message>
-        <source>Loudness: each input brought to %1 LUFS, its change in dB measured as the join runs
-</source>
-        <translation>Lautheit: jede Eingabedatei auf %1 LUFS gebracht, ihre Änderung in dB wird beim Zusammenfügen gemessen
-</translation>
-    </message>
-    <message>
-        <source>Loudness: each input brought to the loudness of the whole, its change in dB measured as the join runs
-</source>
-        <translation>Lautheit: jede Eingabedatei auf die Lautheit des Ganzen gebracht, ihre Änderung in dB wird beim Zusammenfügen gemessen
-</translation>
-    </message>
-    <message>
         <source>%1: changed while it was being joined</source>
         <translation>%1: wurde während des Zusammenfügens geändert</translation>
+    </message>
+    <message>
+        <source>Loudness: each input brought to %1 LUFS
+</source>
+        <translation>Lautheit: jede Eingabedatei auf %1 LUFS gebracht
+</translation>
+    </message>
+    <message>
+        <source>Loudness: each input brought to the loudness of the whole
+</source>
+        <translation>Lautheit: jede Eingabedatei auf die Lautheit des Ganzen gebracht
+</translation>
+    </message>
+    <message>
+        <source>; measured on its source, before re-encoding</source>
+        <translation>; an der Quelldatei vor dem Neukodieren gemessen</translation>
     </message>
 </context>
 <context>

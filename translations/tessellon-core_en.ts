@@ -823,17 +823,21 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loudness: each input brought to %1 LUFS, its change in dB measured as the join runs
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loudness: each input brought to the loudness of the whole, its change in dB measured as the join runs
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: changed while it was being joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness: each input brought to %1 LUFS
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness: each input brought to the loudness of the whole
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; measured on its source, before re-encoding</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

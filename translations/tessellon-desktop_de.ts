@@ -366,6 +366,17 @@
             <numerusform>%n Titel hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tracks&apos; loudness was matched:</source>
+        <translation>Die Lautheit der Titel wurde angeglichen:</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>

@@ -364,6 +364,17 @@
             <numerusform>%n tracks added.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tracks&apos; loudness was matched:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>

@@ -330,11 +330,17 @@ private:
         Joined,
         Stopped,
     };
+    // What a merge tells in its completion message besides the file.
+    struct MergeReport {
+        QStringList LeftOut; // of the first track's tag
+        QStringList Matched; // each track's change of loudness, when matched
+        QStringList Warnings;
+    };
     void Merge();
-    JoinOutcome RunJoin(JoinPlan& plan, QStringList& leftOut);
+    JoinOutcome RunJoin(JoinPlan& plan, MergeReport& report);
     static bool AcceptPlan(const JoinPlan& plan);
     void RunAfterMergeSteps(const QString& output);
-    void OfferMergedFile(const QString& output, const QStringList& leftOut);
+    void OfferMergedFile(const QString& output, const MergeReport& report);
     static void PlayMergedFile(const QString& output);
     static bool ConfirmConversions(const QList<TrackItem*>& tracks, const JoinPlan& plan);
     QString SuggestedOutputName(const TrackItem& first) const;

@@ -30,6 +30,15 @@ QString FileNameOf(QString text) {
     return text.trimmed();
 }
 
+// The first lines, and how many more there are: a message box stays on the screen.
+QString Bounded(const QStringList& lines) {
+    constexpr qsizetype Shown = 5;
+    if (lines.size() <= Shown + 1)
+        return lines.join('\n');
+    return QStringList(lines.mid(0, Shown)).join('\n') + '\n' +
+           JoinerViewModel::tr("and %n more", nullptr, int(lines.size() - Shown));
+}
+
 } // namespace
 
 JoinPlan JoinerViewModel::PlanMerge(const QList<TrackItem*>& tracks, const QString& output,
@@ -146,14 +155,14 @@ void JoinerViewModel::Merge() {
     // confirmed for replacing, not even a file that appears under it during the merge.
     const bool replaceConfirmed = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
     JoinOutcome outcome;
-    QStringList leftOut;
+    MergeReport report;
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
         JoinPlan plan = PlanMerge(tracks, output, replaceConfirmed);
         if (!AcceptPlan(plan))
             return;
-        outcome = RunJoin(plan, leftOut);
+        outcome = RunJoin(plan, report);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -166,23 +175,27 @@ void JoinerViewModel::Merge() {
         return;
     case JoinOutcome::Joined:
         RunAfterMergeSteps(output);
-        OfferMergedFile(output, leftOut);
+        OfferMergedFile(output, report);
         return;
     }
 }
 
 // The plan runs under the progress box; the window goes on handling events meanwhile.
-JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, QStringList& leftOut) {
+JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, MergeReport& merged) {
     std::optional<JoinLayout> layout;
     std::atomic<bool> stopped = false;
     // A second click on Merge waits.
     merging_ = true;
     UpdateCommandStates();
-    const auto merged = qScopeGuard([this] {
+    const auto done = qScopeGuard([this] {
         merging_ = false;
         UpdateCommandStates();
     });
     const QString caption = tr("Merging the tracks");
+    QStringList names;
+    for (const JoinTrack& track : plan.Request().Tracks)
+        names << QFileInfo(track.FullName).fileName();
+    const QString outputName = QFileInfo(plan.Request().Output).fileName();
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled,
             const ProgressText& show) {
@@ -202,7 +215,11 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, QStringLis
                               QString::number(count)));
                 converting = true;
             };
-            events.TagLeftOut = [&](const QStringList& frames) { leftOut = frames; };
+            events.TagLeftOut = [&](const QStringList& frames) { merged.LeftOut = frames; };
+            events.Matched = [&](const std::vector<TrackMatch>& matches) {
+                merged.Matched = LoudnessMatch::Describe(matches, names);
+                merged.Warnings = LoudnessMatch::Warnings(matches, names, outputName);
+            };
             layout = plan.Run(
                 [&](int percent) {
                     if (std::exchange(converting, false))
@@ -235,17 +252,22 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
 }
 
 // Close is the default: Enter only ends the message. It also names what of the first track's
-// tag had no room in the merged file's.
-void JoinerViewModel::OfferMergedFile(const QString& output, const QStringList& leftOut) {
+// tag had no room in the merged file's, and what matching the loudness did.
+void JoinerViewModel::OfferMergedFile(const QString& output, const MergeReport& report) {
     enum Choice { OpenFolder, Play, Close };
     //: {0} is the merged file's path.
     QString text = Filled(tr("The tracks were merged into {0}."), QDir::toNativeSeparators(output));
+    const QStringList& leftOut = report.LeftOut;
     if (!leftOut.isEmpty()) {
         //: {0} lists the frames left out, such as "a picture of 1.2 MB, a USLT frame of 3 KB".
         text += "\n\n" + Filled(tr("The first track's tag was too large to copy whole; the "
                                    "merged file's tag leaves out {0}."),
                                 leftOut.join(", "));
     }
+    if (!report.Matched.isEmpty())
+        text += "\n\n" + tr("The tracks' loudness was matched:") + '\n' + Bounded(report.Matched);
+    if (!report.Warnings.isEmpty())
+        text += "\n\n" + Bounded(report.Warnings);
     const int chosen =
         MessageService::Choose(text, {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
     if (chosen == OpenFolder)

@@ -4,6 +4,7 @@
 #include "app/join/StandardOutput.h"
 #include "engine/CueSheet.h"
 #include "engine/FrameJoiner.h"
+#include "engine/LoudnessPreview.h"
 #include "platform/framework/Failure.h"
 #include "platform/framework/FileStamp.h"
 #include "platform/framework/InputPath.h"
@@ -334,16 +335,24 @@ JoinPlan JoinRunner::Plan(Inputs inputs) const {
 // As make -n: the plan on standard output, what keeps it from running on standard error.
 ExitStatus JoinRunner::PrintPlan(JoinPlan& plan) {
     plan.MakeExact();
+    // A plan that cannot run may not say what would be copied: its changes are left unsaid.
+    std::optional<std::vector<TrackMatch>> matches;
+    if (plan.Request().Loudness.Match && plan.CanRun()) {
+        matches = LoudnessPreview::Measure(plan, [this] { return stopRequested_.load(); });
+        if (!matches)
+            return Stopped();
+    }
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
-    out.write(PlanText(plan).toUtf8());
+    out.write(PlanText(plan, matches).toUtf8());
     out.flush();
     for (const JoinRefusal& refusal : plan.Refusals())
         Say(refusal.Text());
     return plan.CanRun() ? ExitSuccess : ExitFailure;
 }
 
-QString JoinRunner::PlanText(const JoinPlan& plan) const {
+QString JoinRunner::PlanText(const JoinPlan& plan,
+                             const std::optional<std::vector<TrackMatch>>& matches) const {
     const JoinRequest& request = plan.Request();
     QString text;
     for (std::size_t i = 0; i < request.Tracks.size(); ++i) {
@@ -376,15 +385,28 @@ QString JoinRunner::PlanText(const JoinPlan& plan) const {
         text += tr("Chapters: %n, one per input\n", nullptr, int(request.Tracks.size()));
     if (request.Tag.CueSheet && !request.Output.isEmpty())
         text += tr("Cue sheet: %1\n").arg(CueSheet::PathFor(request.Output));
-    // Converted inputs are measured on their converted frames, which only the join makes.
     if (request.Loudness.Match)
         text += request.Loudness.Target
-                    ? tr("Loudness: each input brought to %1 LUFS, its change in dB measured as "
-                         "the join runs\n")
+                    ? tr("Loudness: each input brought to %1 LUFS\n")
                           .arg(QLocale().toString(*request.Loudness.Target, 'f', 1))
-                    : tr("Loudness: each input brought to the loudness of the whole, its change "
-                         "in dB measured as the join runs\n");
+                    : tr("Loudness: each input brought to the loudness of the whole\n");
+    if (matches)
+        for (const QString& line : MatchText(plan, *matches))
+            text += QStringLiteral("  ") + line + '\n';
     return text;
+}
+
+// Each input's change as the join prints it; a re-encoded input's is of its source, while the
+// join measures its converted frames.
+QStringList JoinRunner::MatchText(const JoinPlan& plan,
+                                  const std::vector<TrackMatch>& matches) const {
+    QStringList names;
+    for (const JoinInput& input : inputs_)
+        names.append(QFileInfo(input.Path).fileName());
+    QStringList lines = LoudnessMatch::Describe(matches, names);
+    for (const PlannedConversion& conversion : plan.Conversions())
+        lines[qsizetype(conversion.Track)] += tr("; measured on its source, before re-encoding");
+    return lines;
 }
 
 ExitStatus JoinRunner::Join(Inputs inputs) {

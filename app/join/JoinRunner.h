@@ -55,7 +55,9 @@ private:
     Inputs LoadInputs() const;
     JoinPlan Plan(Inputs inputs) const;
     ExitStatus PrintPlan(JoinPlan& plan);
-    QString PlanText(const JoinPlan& plan) const;
+    QString PlanText(const JoinPlan& plan,
+                     const std::optional<std::vector<TrackMatch>>& matches) const;
+    QStringList MatchText(const JoinPlan& plan, const std::vector<TrackMatch>& matches) const;
     ExitStatus Join(Inputs inputs);
     void TellConversions(const JoinPlan& plan);
     ExitStatus Stopped();

@@ -832,8 +832,9 @@ TEST_F(TessellonJoinTest, OutputNamingAnInputIsRefusedAndTheInputKept) {
 }
 
 // lame's encoding of a few seconds of tones under noise, which keep its bit reservoir in use:
-// the frames after a cut get their main data re-laid.
-QString Encode(const QString& path, const QStringList& options, int rate = 44100) {
+// the frames after a cut get their main data re-laid; scale sets the level.
+QString Encode(const QString& path, const QStringList& options, int rate = 44100,
+               double scale = 1) {
     const QString lame = QStandardPaths::findExecutable("lame");
     if (lame.isEmpty())
         return {};
@@ -843,8 +844,8 @@ QString Encode(const QString& path, const QStringList& options, int rate = 44100
         for (int channel = 0; channel < 2; ++channel) {
             noise = noise * 1664525u + 1013904223u;
             const auto sample = static_cast<std::int16_t>(
-                5000 * std::sin(2 * M_PI * (330 + 110 * channel) * i / rate) +
-                static_cast<double>(static_cast<std::int32_t>(noise) >> 20));
+                scale * (5000 * std::sin(2 * M_PI * (330 + 110 * channel) * i / rate) +
+                         static_cast<double>(static_cast<std::int32_t>(noise) >> 20)));
             raw.append(char(sample & 0xFF)).append(char((sample >> 8) & 0xFF));
         }
     QProcess process;
@@ -891,6 +892,46 @@ TEST_F(TessellonJoinTest, StandardOutputGetsTheBytesOfTheFile) {
         EXPECT_TRUE(out == Read(Path("out.mp3"))) << out.size() << " bytes streamed";
         const QString err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_TRUE(err.startsWith("  0% 1/") && err.endsWith("100% done\n")) << err.toStdString();
+    }
+}
+
+// -n with --match-loudness measures the inputs and prints each one's change as the join then
+// makes it: the same steps, towards the whole or a level given, a re-encoded input's figure
+// being of its source.
+TEST_F(TessellonJoinTest, ADryRunPrintsTheLoudnessChangesThatTheJoinMakes) {
+    const QString quiet = Encode(Path("quiet.mp3"), {"-b", "128"}, 44100, 0.15);
+    const QString loud = Encode(Path("loud.mp3"), {"-b", "128"}, 44100, 4);
+    const QString plain = Encode(Path("plain.mp3"), {"-b", "128"});
+    const QString other = Encode(Path("48k.mp3"), {"-b", "128"}, 48000, 0.5);
+    if (quiet.isEmpty() || loud.isEmpty() || plain.isEmpty() || other.isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    const QStringList inputs{quiet, loud, "--start", "1", plain, other};
+    for (const QString& option : {QString("--match-loudness"), QString("--match-loudness=-30")}) {
+        SCOPED_TRACE(option.toStdString());
+        QFile::remove(Path("out.mp3"));
+        const Result plan = Run(QStringList{"-n", option, "-o", Path("out.mp3")} + inputs);
+        ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+        QStringList planned;
+        for (const QString& line : plan.out.split(u'\n'))
+            if (line.startsWith("  "))
+                planned << line.mid(2);
+        ASSERT_EQ(planned.size(), 4) << plan.out.toStdString();
+        EXPECT_TRUE(planned[3].startsWith("48k.mp3: ") &&
+                    planned[3].endsWith("; measured on its source, before re-encoding"))
+            << planned[3].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Path("out.mp3")));
+
+        const Result joined = Run(QStringList{"-f", option, "-o", Path("out.mp3")} + inputs);
+        ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+        QStringList applied;
+        for (const QString& line : joined.err.split(u'\n'))
+            if (line.startsWith("tessellon-join: ") && line.contains(" LUFS)"))
+                applied << line.mid(16);
+        ASSERT_EQ(applied.size(), 4) << joined.err.toStdString();
+        // The copied inputs, one raised and one cut, as the join changes them.
+        EXPECT_EQ(planned.mid(0, 3), applied.mid(0, 3));
+        EXPECT_TRUE(applied[0].startsWith("quiet.mp3: +")) << applied[0].toStdString();
+        EXPECT_TRUE(applied[1].startsWith("loud.mp3: -")) << applied[1].toStdString();
     }
 }
 

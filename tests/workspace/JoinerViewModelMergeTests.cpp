@@ -639,6 +639,44 @@ TEST_F(JoinerViewModelMergeTest, TheCompletionMessageOffersTheNewFileAndClosesBy
     }
 }
 
+// With matching on, the completion message tells each track's change, a few lines and then
+// how many more.
+TEST_F(JoinerViewModelMergeTest, TheCompletionMessageTellsWhatMatchingTheLoudnessDid) {
+    QStringList tracks;
+    for (int i = 1; i <= 7; ++i)
+        tracks << Track(QString("t%1.mp3").arg(i), 10);
+    const auto silent = [](int first, int last) {
+        QString lines;
+        for (int i = first; i <= last; ++i)
+            lines += QString("\nt%1.mp3: silent, left as it is").arg(i);
+        return lines;
+    };
+    const struct {
+        bool match;
+        int tracks;
+        QString told;
+    } cases[] = {
+        {false, 7, ""},
+        {true, 1, "\n\nThe tracks' loudness was matched:" + silent(1, 1)},
+        {true, 6, "\n\nThe tracks' loudness was matched:" + silent(1, 6)},
+        {true, 7, "\n\nThe tracks' loudness was matched:" + silent(1, 5) + "\nand 2 more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tracks);
+        Settings::Default().SetMatchLoudness(c.match);
+        model.Items().Clear();
+        Add(tracks.mid(0, c.tracks));
+        ScriptedChoices choices;
+        choices.answers = {2};
+        MergeInto(Path("out.mp3"));
+        ASSERT_EQ(choices.asked.size(), 1);
+        EXPECT_EQ(choices.asked[0], "The tracks were merged into " + Path("out.mp3") + "." + c.told);
+        QFile::remove(Path("out.mp3"));
+    }
+    Settings::Default().SetMatchLoudness(false);
+    EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+}
+
 // The window's merge fails by name, and keeps every file as it was, when a track changed since
 // it was added, or when a file appeared under a new output name that no replace was confirmed
 // for.
