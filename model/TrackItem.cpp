@@ -4,6 +4,7 @@
 #include "platform/framework/Failure.h"
 #include "platform/framework/TextJoin.h"
 #include "platform/framework/TimeFormat.h"
+#include "platform/framework/UndecodableName.h"
 #include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/OutputTag.h"
@@ -47,8 +48,9 @@ void TrackItem::ReadFileEntry(const QString& path) {
     // The system's own reason: a name too long, a folder that may not be read, ...
     struct stat status {};
     if (::stat(QFile::encodeName(fullName_).constData(), &status) != 0)
-        Fail(path, errno == ENOENT ? tr("the file does not exist")
-                                   : QString::fromLocal8Bit(std::strerror(errno)));
+        Fail(path, errno != ENOENT ? QString::fromLocal8Bit(std::strerror(errno))
+                   : UndecodableName::Stands(fullName_) ? UndecodableName::FileReason()
+                                                        : tr("the file does not exist"));
     if (!FileEntry.isFile())
         Fail(path, tr("not a file"));
     length_ = FileEntry.size();

@@ -961,6 +961,10 @@ Programm beendet (141), ohne Meldung.
         <source>; measured on its source, before re-encoding</source>
         <translation>; an der Quelldatei vor dem Neukodieren gemessen</translation>
     </message>
+    <message>
+        <source>the folder holds no .mp3 file that can be joined</source>
+        <translation>der Ordner enthält keine .mp3-Datei, die sich verbinden lässt</translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMatch</name>
@@ -1352,6 +1356,17 @@ Programm beendet (141), ohne Meldung.
     <message>
         <source>the field &quot;%1&quot; is no whole number</source>
         <translation>das Feld „%1“ ist keine ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>UndecodableName</name>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by the name shown; rename it to join it</source>
+        <translation>ihr Name ist kein gültiges UTF-8, daher lässt sie sich unter dem angezeigten Namen nicht öffnen; benennen Sie sie um, um sie zu verbinden</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s name is not valid UTF-8, so its files cannot be opened by the name shown; rename it to join them</source>
+        <translation>der Name des Ordners ist kein gültiges UTF-8, daher lassen sich seine Dateien unter dem angezeigten Namen nicht öffnen; benennen Sie ihn um, um sie zu verbinden</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <source>; measured on its source, before re-encoding</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the folder holds no .mp3 file that can be joined</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoudnessMatch</name>
@@ -1230,6 +1234,17 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
     <message>
         <source>the field &quot;%1&quot; is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndecodableName</name>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by the name shown; rename it to join it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder&apos;s name is not valid UTF-8, so its files cannot be opened by the name shown; rename it to join them</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

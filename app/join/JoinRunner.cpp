@@ -203,6 +203,8 @@ void JoinRunner::ExpandFolders() {
             Say(tr("%1: leaves out %2").arg(input.Path, QString::fromStdString(leftOut.what())));
         if (expanded.Files.isEmpty() && !folder)
             Fail(input.Path, tr("the playlist names no MP3 file that can be joined"));
+        if (expanded.Files.isEmpty() && !expanded.LeftOut.isEmpty())
+            Fail(input.Path, tr("the folder holds no .mp3 file that can be joined"));
         if (expanded.Files.isEmpty())
             Fail(input.Path, arguments_.Recursive()
                                  ? tr("the folder holds no .mp3 file")

@@ -16,7 +16,9 @@ namespace Corvane::Tessellon::Presentation {
 // files included; hidden ones, folders, devices and pipes left out) come in natural order of
 // their names; with subfolders, then those of each subfolder in turn, in the same order, a
 // folder reached twice through links (a loop among them) walked once. A subfolder that cannot be
-// read is skipped and named in Skipped(); the folder itself not being readable is a Failure.
+// read is skipped and named in Skipped(); the folder itself not being readable is a Failure. So
+// is an MP3 file (.mp3), or a subfolder walked, whose name is not valid UTF-8: it cannot be
+// opened by the name Qt reads for it.
 class FolderWalk {
 public:
     struct Listing {
@@ -38,6 +40,7 @@ public:
     static Listing List(const QString& folder, bool includeSubFolders);
 
 private:
+    void PassOver(const QList<Failure>& files, const QList<Failure>& folders);
     void WalkTree(const QString& folder, const std::function<void(const QString&)>& found,
                   const std::function<bool()>& stopped);
 

@@ -2,6 +2,7 @@
 #include "platform/framework/Playlist.h"
 
 #include "platform/framework/Mp3Extension.h"
+#include "platform/framework/UndecodableName.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,8 @@ bool IsUri(const QString& entry) {
 // Why the entry cannot be added; empty when it can.
 QString RefusalOf(const QFileInfo& entry, const QFileInfo& playlist) {
     if (!entry.exists())
-        return Playlist::tr("the file does not exist");
+        return UndecodableName::Stands(entry.filePath()) ? UndecodableName::FileReason()
+                                                         : Playlist::tr("the file does not exist");
     if (entry.canonicalFilePath() == playlist.canonicalFilePath())
         return Playlist::tr("the playlist names itself");
     if (entry.isDir())

@@ -5,6 +5,7 @@
 #include "platform/tags/OutputTagWriter.h"
 #include "platform/tags/TagText.h"
 #include "tests/support/Mp3Builder.h"
+#include "tests/support/UndecodableNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -768,6 +769,52 @@ TEST_F(TessellonJoinTest, APathDeeperThanTheSystemNamesJoinsFromTheWorkingFolder
                 {"-c", script, TESSELLON_JOIN_EXE, a, Path("c.mp3"), Path("short.mp3")});
     ASSERT_TRUE(shell.waitForFinished(60'000));
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAll().toStdString();
+}
+
+// Qt reads a name that is not valid UTF-8 with a replacement mark and cannot open the file by
+// it: a folder's or a playlist's other files join, with a warning naming that one and why
+// (never that it is missing); a subfolder of such a name is named the same way, and a folder
+// that holds nothing else gives an error.
+TEST_F(TessellonJoinTest, AFileNamedInBytesThatAreNoValidTextIsLeftOutByName) {
+    ASSERT_TRUE(QDir().mkpath(Path("book")));
+    ASSERT_TRUE(QDir().mkpath(Path("only")));
+    const QString a = Track("book/a.mp3", 30), c = Track("book/c.mp3", 20);
+    const QByteArray book = QFile::encodeName(Path("book"));
+    const Testing::UndecodableNames names(dir_.path());
+    names.Place(Track("b.mp3", 10), "book/b\xff.mp3");
+    names.Place(Track("cover.jpg", 1), "book/cover\xff.jpg"); // no MP3 file: not named
+    names.Place(Track("o.mp3", 10), "only/o\xfe.mp3");
+    names.MakeFolder("book/sub\xff");
+    const QString reason = ": its name is not valid UTF-8, so it cannot be opened by the name "
+                           "shown; rename it to join it\n";
+    const QString mark(QChar::ReplacementCharacter);
+
+    const Result flat = Run({"-q", "-o", Path("flat.mp3"), Path("book")});
+    EXPECT_EQ(flat.exitCode, 0) << flat.err.toStdString();
+    EXPECT_EQ(flat.err.toStdString(), ("tessellon-join: " + Path("book") + ": leaves out " +
+                                       Path("book/b") + mark + ".mp3" + reason)
+                                          .toStdString());
+    EXPECT_EQ(WithoutInfoFrame(Path("flat.mp3")), Read(a) + Read(c));
+
+    const Result deep = Run({"-q", "-r", "-o", Path("deep.mp3"), Path("book")});
+    EXPECT_EQ(deep.exitCode, 0) << deep.err.toStdString();
+    EXPECT_TRUE(deep.err.contains(Path("book/sub") + mark +
+                                  ": the folder's name is not valid UTF-8, so its files cannot"))
+        << deep.err.toStdString();
+
+    Write(Path("l.m3u8"), "file://" + book + "/b%FF.mp3\n" + QFile::encodeName(a) + "\n");
+    const Result listed = Run({"-q", "-o", Path("listed.mp3"), Path("l.m3u8")});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.err.endsWith(Path("book/b") + mark + ".mp3" + reason))
+        << listed.err.toStdString();
+
+    const Result only = Run({"-q", "-o", Path("none.mp3"), Path("only")});
+    EXPECT_EQ(only.exitCode, 1);
+    EXPECT_TRUE(only.err.endsWith(Path("only") + ": the folder holds no .mp3 file that can be "
+                                                 "joined\n"))
+        << only.err.toStdString();
+    EXPECT_FALSE(only.err.contains("does not exist")) << only.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("none.mp3")));
 }
 
 // A name that is not valid UTF-8 would be read as another name: it is refused, by name, and no

@@ -8,6 +8,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedServices.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/UndecodableNames.h"
 #include "workspace/JoinerViewModel.h"
 
 #include <QDir>
@@ -280,6 +281,33 @@ TEST_F(JoinerViewModelTest, AnUnreadableDroppedFolderIsNamedAndTheRestAdded) {
                messages[0].contains("cannot be read");
     }));
     QFile::setPermissions(closed, closedPermissions);
+}
+
+// Qt shows a name that is not valid UTF-8 with a replacement mark and cannot open the file by
+// it: the folder's other tracks go in, with one message naming that file in its folder and why;
+// given by that name (as a drop or the command line passes it) it is named the same way.
+TEST_F(JoinerViewModelTest, AFileNamedInBytesThatAreNoValidTextIsNamedInOneMessage) {
+    const Testing::InstalledTranslators english(QLocale(QLocale::English));
+    Mp3("music/a.mp3");
+    const Testing::UndecodableNames names(dir.path());
+    const QString shown = names.Place(Mp3("b.mp3"), "music/b\xff.mp3");
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    const QString reason = "its name is not valid UTF-8, so it cannot be opened by the name "
+                           "shown; rename it to join it";
+
+    model.StartFolderSearch(dir.filePath("music"), false);
+    ASSERT_TRUE(WaitUntil([&] { return !model.IsSearching(); }));
+    EXPECT_EQ(Names(), QStringList{"a.mp3"});
+    ASSERT_EQ(services.Messages().size(), 1);
+    EXPECT_EQ(
+        services.Messages()[0].toStdString(),
+        (QDir::toNativeSeparators(shown) + " could not be added to the track list.\n\n" + reason)
+            .toStdString());
+
+    model.InsertDropped({shown}, nullptr);
+    ASSERT_EQ(services.Messages().size(), 2);
+    EXPECT_TRUE(services.Messages()[1].endsWith(reason)) << services.Messages()[1].toStdString();
+    EXPECT_EQ(Names(), QStringList{"a.mp3"});
 }
 
 // A drop and the window's command line name each path that gives no track, and why.
@@ -713,7 +741,7 @@ TEST_F(JoinerViewModelTest, AListOpenedAgainRestoresTheWorkAndNamesWhatItCannot)
     const QString list = dir.filePath("work.tessellon");
     model.SaveListTo(list);
 
-    ASSERT_TRUE(QFile::remove(dir.filePath("e.mp3")));     // missing
+    ASSERT_TRUE(QFile::remove(dir.filePath("e.mp3")));      // missing
     Mp3Builder().Frames(80).WriteTo(dir.filePath("c.mp3")); // changed, trimmed
     Mp3Builder().Frames(80).WriteTo(dir.filePath("d.mp3")); // changed, untrimmed: kept
     model.Items().Clear();
@@ -730,7 +758,8 @@ TEST_F(JoinerViewModelTest, AListOpenedAgainRestoresTheWorkAndNamesWhatItCannot)
     EXPECT_EQ(model.Cover(), CoverSource::None);
     ASSERT_EQ(services.Messages().size(), 1);
     const QString message = services.Messages()[0];
-    EXPECT_TRUE(message.contains("\nc.mp3: changed since the list was saved")) << message.toStdString();
+    EXPECT_TRUE(message.contains("\nc.mp3: changed since the list was saved"))
+        << message.toStdString();
     EXPECT_TRUE(message.contains("\ne.mp3: the file does not exist")) << message.toStdString();
     EXPECT_FALSE(message.contains("d.mp3")) << message.toStdString();
 
