@@ -530,8 +530,9 @@ void MainForm::MarkFilesListedTwice() {
             }
         }
     }
-    trackList_->SetNotes(MainFormColumn::Name, notes,
-                         QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("SameFile_16")))));
+    trackList_->SetNotes(
+        MainFormColumn::Name, notes,
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("SameFile_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {
