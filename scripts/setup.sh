@@ -12,7 +12,7 @@ packages=(
     strace
     desktop-file-utils xvfb xauth
     help2man appstream lintian dpkg-dev bash-completion zsh fish
-    openbox xdotool x11-utils xclip pulseaudio-utils
+    openbox xdotool x11-utils xclip pulseaudio-utils at-spi2-core python3-pyatspi
     gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     gstreamer1.0-plugins-base-apps mediainfo
     "$@"

@@ -433,6 +433,10 @@
             <numerusform>Dieselbe Datei steht auch in den Zeilen %1 der Liste</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter leeren</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>

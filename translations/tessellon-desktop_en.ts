@@ -431,6 +431,10 @@
             <numerusform>The same file is also in the list at rows %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::Ribbon</name>

@@ -310,6 +310,9 @@ QWidget* MainForm::BuildListPanel() {
                               "track, shown or not."));
     filterBox_->setAccessibleName(tr("Filter"));
     filterBox_->setClearButtonEnabled(true);
+    // Qt's clear button has an icon only; its action's text names it for a screen reader.
+    if (auto* qtClear = filterBox_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        qtClear->setText(tr("Clear the filter"));
     auto* clear = new QAction(filterBox_);
     clear->setShortcut(Qt::Key_Escape);
     clear->setShortcutContext(Qt::WidgetShortcut);
@@ -527,8 +530,9 @@ void MainForm::MarkFilesListedTwice() {
             }
         }
     }
-    trackList_->SetNotes(MainFormColumn::Name, notes,
-                         QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("SameFile_16")))));
+    trackList_->SetNotes(
+        MainFormColumn::Name, notes,
+        QIcon(QPixmap::fromImage(Resources::Image(QStringLiteral("SameFile_16")))));
 }
 
 void MainForm::OnListDragEnter(QDragEnterEvent* event) {

@@ -5,6 +5,7 @@ xdotool and xclip. Waits poll for a window or a file rather than sleeping a fixe
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -99,6 +100,7 @@ class Desktop:
         self.processes = []
         self.app = None
         self.sound = None
+        self.bus = None
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp",
@@ -127,6 +129,15 @@ class Desktop:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the sound server", lambda: subprocess.run(
             ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
+
+    def start_accessibility(self):
+        """A session bus, on which the program's first call starts the accessibility bus and its
+        registry, as a desktop session has; Qt's bridge to it is on without a screen reader."""
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               text=True, start_new_session=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
     # X tools on this desktop.
     def x(self, *args, check=True):
@@ -254,6 +265,11 @@ class Desktop:
                 process.kill()
                 process.wait()
             process.log.close()
+        if self.bus is not None:
+            # With the daemons it started, in the process group it leads.
+            os.killpg(self.bus.pid, signal.SIGTERM)
+            self.bus.wait(5)
+            self.bus.stdout.close()
         for process in (self.sound, self.wm, self.xvfb):
             if process is None:
                 continue

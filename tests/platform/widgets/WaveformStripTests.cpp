@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -94,6 +95,60 @@ TEST_F(WaveformStripTest, KeysMoveTheChosenHandleByAFrameOrASecond) {
     }
     EXPECT_FALSE(strip.accessibleName().isEmpty());
     EXPECT_FALSE(strip.accessibleDescription().isEmpty());
+}
+
+// However far in or out the strip is zoomed, a key moves a handle by one frame exactly, and the
+// part shown follows the handle past its edge.
+TEST_F(WaveformStripTest, KeysMoveAHandleByAFrameAtAnyZoom) {
+    const auto zoomIn = [&](int times) {
+        return [this, times] {
+            for (int i = 0; i < times; ++i)
+                Key(strip, Qt::Key_Plus, {});
+        };
+    };
+    const struct {
+        const char* zoom;
+        std::function<void()> apply;
+        double seconds; // shown
+    } zooms[] = {
+        {"whole track", [] {}, Frames(383).TotalSeconds()},
+        {"zoomed in twice", zoomIn(2), Frames(383).TotalSeconds() / 2.25},
+        {"deepest", zoomIn(20), WaveformZoom::MinimumSpan.TotalSeconds()},
+        {"deepest, then out once",
+         [&] {
+             zoomIn(20)();
+             Key(strip, Qt::Key_Minus, {});
+         },
+         WaveformZoom::MinimumSpan.TotalSeconds() * WaveformZoom::Step},
+        // The trim and a twentieth of it on each side.
+        {"to the trimmed part", [&] { strip.ZoomToTrimAction()->trigger(); },
+         Frames(200).TotalSeconds() * 1.1},
+    };
+    // Past the part shown at the deepest zoom, a few frames long.
+    const int presses = 12;
+    strip.setFocus();
+    for (const auto& zoom : zooms) {
+        SCOPED_TRACE(zoom.zoom);
+        strip.ZoomWholeAction()->trigger();
+        strip.MoveHandle(WaveformStrip::Handle::Start, Frames(100));
+        strip.MoveHandle(WaveformStrip::Handle::End, Frames(300));
+        Key(strip, Qt::Key_S, {});
+        zoom.apply();
+        const TimeSpan span = strip.Zoom().Span();
+        EXPECT_NEAR(span.TotalSeconds(), zoom.seconds, 0.001);
+        for (int i = 1; i <= presses; ++i) {
+            Key(strip, Qt::Key_Right, {});
+            ASSERT_EQ(strip.HandleTime(WaveformStrip::Handle::Start), Frames(100 + i)) << i;
+            EXPECT_GE(strip.HandleTime(WaveformStrip::Handle::Start), strip.Zoom().Begin());
+            EXPECT_LE(strip.HandleTime(WaveformStrip::Handle::Start), strip.Zoom().End());
+        }
+        EXPECT_EQ(strip.Zoom().Span(), span) << "the keys pan, they do not zoom";
+        Key(strip, Qt::Key_E, {});
+        Key(strip, Qt::Key_Left, {});
+        EXPECT_EQ(strip.HandleTime(WaveformStrip::Handle::End), Frames(299));
+        EXPECT_GE(strip.HandleTime(WaveformStrip::Handle::End), strip.Zoom().Begin());
+        EXPECT_LE(strip.HandleTime(WaveformStrip::Handle::End), strip.Zoom().End());
+    }
 }
 
 TEST_F(WaveformStripTest, AClickOffTheHandlesAsksToPlayFromThere) {
