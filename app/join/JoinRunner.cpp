@@ -188,6 +188,7 @@ ExitStatus JoinRunner::Run() {
 // Folders and playlists become their MP3 files; what they pass over is a warning, and one that
 // gives none an error.
 void JoinRunner::ExpandFolders() {
+    inputs_.reserve(arguments_.Inputs().size());
     for (const JoinInput& input : arguments_.Inputs()) {
         const InputPath expanded = InputPath::Expand(input.Path, arguments_.Recursive());
         if (expanded.Is == InputPath::Kind::File) {
@@ -296,6 +297,7 @@ JoinRunner::Inputs JoinRunner::LoadInputs() const {
             return std::pair(std::move(track), std::move(tag));
         });
     Inputs loadedInputs;
+    loadedInputs.Tracks.reserve(read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         auto [track, tag] = std::move(read[i]);
         SetTrim(track, inputs[static_cast<qsizetype>(i)]);
@@ -416,12 +418,10 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
     if (arguments_.DryRun())
         return PrintPlan(plan);
     plan.RequireRunnable();
-    QStringList names;
-    for (const JoinInput& input : inputs_)
-        names.append(QFileInfo(input.Path).fileName());
     if (!arguments_.Quiet())
-        progress_.emplace(
-            names, errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines, err_);
+        progress_.emplace(FileNames(),
+                          errIsTerminal_ ? JoinProgress::Style::Bar : JoinProgress::Style::Lines,
+                          err_);
     // A stop is seen at a report, or within a track while it is copied or converted.
     std::atomic<bool> stopped = false;
     // Nothing more is needed once standard output's reader went away, also while lame converts.
@@ -457,7 +457,8 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
                      : tr("%1: %n frame(s) copied", nullptr, int(frames))
                            .arg(inputs_[qsizetype(track)].Path));
         };
-    events.Matched = [this, &names](const std::vector<TrackMatch>& matches) {
+    events.Matched = [this](const std::vector<TrackMatch>& matches) {
+        const QStringList names = FileNames();
         if (progress_)
             progress_->Close();
         if (!arguments_.Quiet())
@@ -482,6 +483,15 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
     if (stopped)
         return Stopped();
     return ExitSuccess;
+}
+
+// Made only where shown: a list of 20,000 names is a few megabytes.
+QStringList JoinRunner::FileNames() const {
+    QStringList names;
+    names.reserve(inputs_.size());
+    for (const JoinInput& input : inputs_)
+        names.append(QFileInfo(input.Path).fileName());
+    return names;
 }
 
 // For -v, before the join starts.

@@ -54,6 +54,8 @@ private:
     };
     Inputs LoadInputs() const;
     JoinPlan Plan(Inputs inputs) const;
+    // The inputs' file names, as progress and the loudness report show them.
+    QStringList FileNames() const;
     ExitStatus PrintPlan(JoinPlan& plan);
     QString PlanText(const JoinPlan& plan,
                      const std::optional<std::vector<TrackMatch>>& matches) const;

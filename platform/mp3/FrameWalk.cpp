@@ -17,16 +17,35 @@ namespace {
 
 constexpr std::int64_t None = -1;
 
-// The frames of one slice, kept small: runs of adjacent frames, each frame by its header word.
+// The header word's padding bit: the one bit in which the frames of a constant stream differ.
+constexpr std::uint32_t PaddingBit = 0x200;
+
+// The frames of one slice, kept small: runs of adjacent frames, runs of frames whose header words
+// agree but for padding, and one bit per frame for its padding, so that a constant stream costs a
+// bit per frame until its index, which checkpoints every CheckpointInterval-th frame, is built.
 struct Slice {
     struct Segment {
         std::int64_t offset;
-        std::size_t words; // frames in the segment
+        std::size_t frames;
+    };
+    struct WordRun {
+        std::uint32_t word; // without the padding bit
+        std::size_t frames;
     };
     std::int64_t first = None; // the slice's first frame, or None when the stream has no more
     std::int64_t next = None;  // the frame after the slice's last, where the next slice must begin
     std::vector<Segment> segments;
-    std::vector<std::uint32_t> words;
+    std::vector<WordRun> words;
+    std::vector<bool> padded;
+
+    void Add(std::uint32_t word) {
+        const std::uint32_t unpadded = word & ~PaddingBit;
+        if (words.empty() || words.back().word != unpadded)
+            words.push_back({unpadded, 0});
+        ++words.back().frames;
+        padded.push_back((word & PaddingBit) != 0);
+    }
+    std::size_t Frames() const { return padded.size(); }
 };
 
 std::uint32_t WordAt(FileWindow& file, std::int64_t offset) {
@@ -53,8 +72,8 @@ Slice WalkSlice(FileWindow& file, const FrameWalk::Stream& stream, std::int64_t 
          frame = scanner.NextFrame(frame->offset + frame->header.FrameLength())) {
         if (frame->offset != end)
             slice.segments.push_back({frame->offset, 0});
-        ++slice.segments.back().words;
-        slice.words.push_back(WordAt(file, frame->offset));
+        ++slice.segments.back().frames;
+        slice.Add(WordAt(file, frame->offset));
         end = frame->offset + frame->header.FrameLength();
     }
     slice.next = frame ? frame->offset : None;
@@ -78,11 +97,19 @@ FrameIndex IndexOf(const Slice& slice, std::int64_t firstFrame, const FrameWalk:
         headers[slot] = *Mp3FrameHeader::Parse(bytes);
         return headers[slot];
     };
-    std::size_t w = 0;
+    auto run = slice.words.begin();
+    std::size_t inRun = 0;
+    std::size_t frame = 0;
     for (const Slice::Segment& segment : slice.segments) {
         std::int64_t offset = segment.offset;
-        for (std::size_t i = 0; i < segment.words; ++i) {
-            const Mp3FrameHeader& header = headerOf(slice.words[w++]);
+        for (std::size_t i = 0; i < segment.frames; ++i, ++frame) {
+            if (inRun == run->frames) {
+                ++run;
+                inRun = 0;
+            }
+            ++inRun;
+            const Mp3FrameHeader& header =
+                headerOf(run->word | (slice.padded[frame] ? PaddingBit : 0));
             index.Append(offset, header, stream.HasInfoFrame && offset == stream.FirstFrameOffset);
             offset += header.FrameLength();
         }
@@ -144,7 +171,7 @@ std::shared_ptr<FrameIndex> FrameWalk::Walk(const FileWindow& file, const Stream
     // Once the slices' first frame numbers are known, their indexes are built on every core too.
     std::vector<std::int64_t> firstFrames(count, 0);
     for (std::size_t p = 1; p < count; ++p)
-        firstFrames[p] = firstFrames[p - 1] + static_cast<std::int64_t>(slices[p - 1].words.size());
+        firstFrames[p] = firstFrames[p - 1] + static_cast<std::int64_t>(slices[p - 1].Frames());
     std::vector<FrameIndex> indexes(count);
     OnEverySlice(count, [&](std::size_t p) {
         indexes[p] = IndexOf(slices[p], firstFrames[p], stream);

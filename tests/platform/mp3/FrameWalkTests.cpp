@@ -56,6 +56,12 @@ TEST(FrameWalkTest, SlicesGiveTheWholeWalk) {
     QTemporaryDir dir;
     const FrameFormat low{.bitRate = 64000};
     const FrameFormat padded{.padding = true};
+    // A constant stream padded where a 44.1 kHz one is, and a variable one changing every frame.
+    Mp3Builder constant, variable;
+    for (int i = 0; i < 300; ++i) {
+        constant.Frames(1, i % 3 == 2 ? padded : FrameFormat{});
+        variable.Frames(1, i % 2 ? low : FrameFormat{.padding = i % 4 == 0});
+    }
     const Mp3Builder files[] = {
         Mp3Builder().Frames(300),
         Mp3Builder()
@@ -67,6 +73,8 @@ TEST(FrameWalkTest, SlicesGiveTheWholeWalk) {
         Mp3Builder().Frames(100).Bytes(std::vector<std::uint8_t>(3000, 0xFF)).Frames(100),
         Mp3Builder().Frames(100).Bytes({0xFF, 0xFB, 0x90}).Frames(100).Id3v2().Frames(100).Id3v1(),
         Mp3Builder().Frames(150, {.sampleRate = 48000}).Frames(150, {.sampleRate = 32000}),
+        constant,
+        variable,
     };
     int n = 0;
     for (const Mp3Builder& file : files) {
