@@ -331,10 +331,11 @@ private:
         Stopped,
     };
     void Merge();
-    JoinOutcome RunJoin(JoinPlan& plan, QStringList& leftOut);
+    JoinOutcome RunJoin(JoinPlan& plan, QStringList& leftOut, QStringList& openSeams);
     static bool AcceptPlan(const JoinPlan& plan);
     void RunAfterMergeSteps(const QString& output);
-    void OfferMergedFile(const QString& output, const QStringList& leftOut);
+    void OfferMergedFile(const QString& output, const QStringList& leftOut,
+                         const QStringList& openSeams);
     static void PlayMergedFile(const QString& output);
     static bool ConfirmConversions(const QList<TrackItem*>& tracks, const JoinPlan& plan);
     QString SuggestedOutputName(const TrackItem& first) const;

@@ -40,6 +40,7 @@ JoinPlan JoinerViewModel::PlanMerge(const QList<TrackItem*>& tracks, const QStri
     request.Output = output;
     request.ReplaceExisting = replace;
     request.KeepHeaders = settings.KeepHeaders();
+    request.CloseGaps = settings.CloseGaps();
     request.Conversion = {.BitRate = static_cast<int>(settings.ConversionBitRate()),
                           .SameBitRate = settings.SameBitRate(),
                           .Refuse = settings.RefuseConversion()};
@@ -147,13 +148,14 @@ void JoinerViewModel::Merge() {
     const bool replaceConfirmed = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
     JoinOutcome outcome;
     QStringList leftOut;
+    QStringList openSeams;
     try {
         if (AutoTag())
             CopyTagFrom(*tracks.front());
         JoinPlan plan = PlanMerge(tracks, output, replaceConfirmed);
         if (!AcceptPlan(plan))
             return;
-        outcome = RunJoin(plan, leftOut);
+        outcome = RunJoin(plan, leftOut, openSeams);
     } catch (...) {
         ErrorReporter::Report(std::current_exception());
         return;
@@ -166,13 +168,14 @@ void JoinerViewModel::Merge() {
         return;
     case JoinOutcome::Joined:
         RunAfterMergeSteps(output);
-        OfferMergedFile(output, leftOut);
+        OfferMergedFile(output, leftOut, openSeams);
         return;
     }
 }
 
 // The plan runs under the progress box; the window goes on handling events meanwhile.
-JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, QStringList& leftOut) {
+JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, QStringList& leftOut,
+                                                      QStringList& openSeams) {
     std::optional<JoinLayout> layout;
     std::atomic<bool> stopped = false;
     // A second click on Merge waits.
@@ -203,6 +206,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, QStringLis
                 converting = true;
             };
             events.TagLeftOut = [&](const QStringList& frames) { leftOut = frames; };
+            events.SeamOpen = [&](const QString& warning) { openSeams << warning; };
             layout = plan.Run(
                 [&](int percent) {
                     if (std::exchange(converting, false))
@@ -234,9 +238,10 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
         PlayMergedFile(output);
 }
 
-// Close is the default: Enter only ends the message. It also names what of the first track's
-// tag had no room in the merged file's.
-void JoinerViewModel::OfferMergedFile(const QString& output, const QStringList& leftOut) {
+// Close is the default: Enter only ends the message. It also names the joins whose gap stays, and
+// what of the first track's tag had no room in the merged file's.
+void JoinerViewModel::OfferMergedFile(const QString& output, const QStringList& leftOut,
+                                      const QStringList& openSeams) {
     enum Choice { OpenFolder, Play, Close };
     //: {0} is the merged file's path.
     QString text = Filled(tr("The tracks were merged into {0}."), QDir::toNativeSeparators(output));
@@ -246,6 +251,12 @@ void JoinerViewModel::OfferMergedFile(const QString& output, const QStringList& 
                                    "merged file's tag leaves out {0}."),
                                 leftOut.join(", "));
     }
+    // The seams whose gap stays, and why: a few, as a long list would hide the buttons.
+    constexpr qsizetype ShownSeams = 3;
+    for (const QString& seam : openSeams.mid(0, ShownSeams))
+        text += "\n\n" + seam.left(1).toUpper() + seam.mid(1) + '.';
+    if (const auto more = openSeams.size() - ShownSeams; more > 0)
+        text += "\n\n" + tr("The gaps stay at %n more join(s).", nullptr, int(more));
     const int chosen =
         MessageService::Choose(text, {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
     if (chosen == OpenFolder)

@@ -115,7 +115,7 @@ protected:
         };
         const QString out =
             Path(closeGaps ? QStringLiteral("closed.mp3") : QStringLiteral("plain.mp3"));
-        FrameJoiner::Join(JoinTrack::Of(items), out, {}, options);
+        layout_ = *FrameJoiner::Join(JoinTrack::Of(items), out, {}, options);
         return out;
     }
 
@@ -123,6 +123,7 @@ protected:
     QTemporaryDir dir_;
     Samples recording_;
     QStringList pieces_;
+    JoinLayout layout_; // of the last join
 };
 
 double Decibels(double error, double power) {
@@ -158,9 +159,15 @@ int Overlap(const QString& before, const QString& after) {
 }
 
 TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
-    const Samples closed = Decode(Join(pieces_, true));
     const Samples plain = Decode(Join(pieces_, false));
+    const Samples closed = Decode(Join(pieces_, true));
     const int overlaps[] = {Overlap(pieces_[0], pieces_[1]), Overlap(pieces_[1], pieces_[2])};
+    // Chapters start where the next piece fades in.
+    ASSERT_EQ(layout_.TrackStarts.size(), 3u);
+    EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(), double(Cuts[1] - overlaps[0]) / Rate,
+                1e-4);
+    EXPECT_NEAR(layout_.TrackStarts[2].Time.TotalSeconds(),
+                double(Cuts[2] - overlaps[0] - overlaps[1]) / Rate, 1e-4);
     // The plain join is longer by each seam's padding and delay; the closed one only shorter by
     // what overlaps.
     EXPECT_GT(plain.size(), recording_.size() + 2 * 1000);
