@@ -9,6 +9,7 @@
 #include "engine/JoinTrack.h"
 #include "engine/JoinedOutput.h"
 #include "engine/LayoutRecorder.h"
+#include "engine/SeamCloser.h"
 #include "engine/TrackWalks.h"
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/Failure.h"
@@ -248,6 +249,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         walks.emplace(
             inputFiles, [](const JoinTrack& track) { return track.WalkFile(); }, !out.Planned());
     XingFrameCounter counter;
+    SeamCloser seams(options.CloseGaps, options.Warning, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
     // Whether the output's audio frames vary in bitrate, as copied (converted tracks are
@@ -281,9 +283,18 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             sampleRate = index.FirstAudioHeader().SampleRate();
             channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
-        recorder.TrackStarts(out.Position(), counter.Units(),
-                             FrameIndex::UnitsPerFrame(FrameSelection::LeadIn(index, trim, pieces),
-                                                       index.FirstAudioHeader().SampleRate()));
+        const SeamCloser::Start start =
+            i == 0 ? SeamCloser::Start{out.Position(), counter.Units(), std::nullopt, 0}
+                   : seams.Open(track.FullName, copy != nullptr, *source.file, index, trim, pieces,
+                                out, counter);
+        recorder.TrackStarts(start.Position, start.Units,
+                             start.LeadIn.value_or(FrameIndex::UnitsPerFrame(
+                                 FrameSelection::LeadIn(index, trim, pieces),
+                                 index.FirstAudioHeader().SampleRate())));
+        variesInBitRate =
+            variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
+        if (i < count - 1)
+            seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
         names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         out.EndTrack(track.FullName, track.Stamp);

@@ -6,6 +6,7 @@
 #include "platform/framework/TemporaryFile.h"
 #include "platform/tags/JoinedAudioTag.h"
 
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,11 @@ struct JoinOptions {
     // Keeps the Xing, Info and VBRI frames of every track but the first, which decoders play as a
     // frame of silence at each join; by default they are left out.
     bool KeepHeaders = false;
+    // Re-encodes the few frames at each seam between tracks, so that neither the padding of the
+    // one nor the delay of the next is heard (SeamEncoder); a seam that cannot be closed is
+    // joined as without it, and Warning names it.
+    bool CloseGaps = false;
+    std::function<void(const QString& warning)> Warning;
     // Asked while a track is copied or converted, from any thread: true stops the join there
     // as a stop at a progress report would.
     std::function<bool()> StopRequested;

@@ -377,6 +377,8 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
     }
     JoinOptions& options = running.Options;
     options.KeepHeaders = request_.KeepHeaders;
+    options.CloseGaps = request_.CloseGaps;
+    options.Warning = events.SeamOpen;
     options.ReplaceExisting = request_.ReplaceExisting;
     options.StopRequested = events.StopRequested;
     options.TrackCopied = events.TrackCopied;

@@ -56,6 +56,8 @@ struct JoinRequest {
     QString Output;
     bool ReplaceExisting = false;
     bool KeepHeaders = false;
+    // Re-encodes the frames at each seam so that no gap is heard (JoinOptions::CloseGaps).
+    bool CloseGaps = false;
     TagRequest Tag;
     ConversionSettings Conversion;
     LoudnessRequest Loudness;
@@ -98,6 +100,8 @@ public:
         std::function<void(const QStringList& leftOut)> TagLeftOut;
         // A track has ended: the count of its frames in the output.
         std::function<void(std::size_t track, std::int64_t frames)> TrackCopied;
+        // A seam whose gap stays, and why.
+        std::function<void(const QString& warning)> SeamOpen;
         // What matching the loudness did to each track, in join order.
         std::function<void(const std::vector<TrackMatch>& matches)> Matched;
     };

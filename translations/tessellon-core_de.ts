@@ -557,6 +557,25 @@ Eingaben müssen Dateien sein.
         <translation>--match-loudness braucht eine Ausgabedatei: die Frames werden gemessen und geändert, sobald sie geschrieben sind; -o - schreibt auf die Standardausgabe</translation>
     </message>
     <message>
+        <source>With -o - the joined file goes to standard output, byte for byte as into a
+file. A file given by &gt; is written at its position, and a stop or a failure
+cuts it back to what it held. Into a pipe, or a file given by &gt;&gt;, every input
+is read, and converted where needed, before the first byte is written; a stop
+or a failure then leaves what was written so far, and the exit status says so.
+When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
+(141), with no message.
+</source>
+        <translation>Mit -o - geht die zusammengefügte Datei in die Standardausgabe, Byte für Byte
+wie in eine Datei. Eine mit &gt; gegebene Datei wird an ihrer Position beschrieben,
+und ein Stopp oder Fehler kürzt sie wieder auf das, was sie enthielt. In eine
+Pipe oder eine mit &gt;&gt; gegebene Datei wird jede Eingabedatei gelesen und, wo
+nötig, umgewandelt, bevor das erste Byte geschrieben wird; ein Stopp oder Fehler
+lässt dann stehen, was bis dahin geschrieben ist, und der Exit-Status sagt es.
+Geht der Leser einer Pipe fort, endet das Zusammenfügen, wie SIGPIPE ein
+Programm beendet (141), ohne Meldung.
+</translation>
+    </message>
+    <message>
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
@@ -569,6 +588,12 @@ Eingaben müssen Dateien sein.
                      26 ms of silence at each join (the default)
       --keep-headers
                      keep those header frames, copied as they are
+      --close-gaps   re-encode the few frames at each join (at 320 kbit/s), so
+                     that the first input&apos;s padding and the next one&apos;s encoder
+                     delay are not heard, for albums meant to play without
+                     gaps; up to 26 ms where the two overlap are cross-faded.
+                     A join that cannot be closed stays as without it, with a
+                     warning
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
       --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
@@ -614,6 +639,13 @@ Eingaben müssen Dateien sein.
                       der ersten weglassen, die Player sonst an jeder
                       Nahtstelle als 26 ms Stille abspielen würden (Standard)
       --keep-headers  diese Header-Frames behalten, unverändert kopiert
+      --close-gaps    die wenigen Frames an jeder Fuge neu kodieren (mit
+                      320 kbit/s), damit das Padding der einen und das
+                      Encoder-Delay der nächsten Eingabe nicht zu hören sind,
+                      für Alben ohne Pausen; bis zu 26 ms, in denen sich beide
+                      überlappen, werden übergeblendet. Eine Fuge, die sich
+                      nicht schließen lässt, bleibt wie ohne die Option, mit
+                      einer Warnung
   -r, --recursive     bei einem Ordner als Eingabe auch seine Unterordner, nach
                       seinen eigenen Dateien, einer nach dem anderen in
                       natürlicher Reihenfolge
@@ -650,25 +682,6 @@ Eingaben müssen Dateien sein.
       --              jedes weitere Argument als Eingabedatei nehmen
   -h, --help          diese Hilfe ausgeben und beenden
       --version       die Version ausgeben und beenden
-</translation>
-    </message>
-    <message>
-        <source>With -o - the joined file goes to standard output, byte for byte as into a
-file. A file given by &gt; is written at its position, and a stop or a failure
-cuts it back to what it held. Into a pipe, or a file given by &gt;&gt;, every input
-is read, and converted where needed, before the first byte is written; a stop
-or a failure then leaves what was written so far, and the exit status says so.
-When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
-(141), with no message.
-</source>
-        <translation>Mit -o - geht die zusammengefügte Datei in die Standardausgabe, Byte für Byte
-wie in eine Datei. Eine mit &gt; gegebene Datei wird an ihrer Position beschrieben,
-und ein Stopp oder Fehler kürzt sie wieder auf das, was sie enthielt. In eine
-Pipe oder eine mit &gt;&gt; gegebene Datei wird jede Eingabedatei gelesen und, wo
-nötig, umgewandelt, bevor das erste Byte geschrieben wird; ein Stopp oder Fehler
-lässt dann stehen, was bis dahin geschrieben ist, und der Exit-Status sagt es.
-Geht der Leser einer Pipe fort, endet das Zusammenfügen, wie SIGPIPE ein
-Programm beendet (141), ohne Meldung.
 </translation>
     </message>
 </context>
@@ -1171,6 +1184,93 @@ Programm beendet (141), ohne Meldung.
     <message>
         <source>not a local file</source>
         <translation>keine lokale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SeamCloser</name>
+    <message>
+        <source>the track before it is re-encoded</source>
+        <translation>die Spur davor wird neu kodiert</translation>
+    </message>
+    <message>
+        <source>the track after it is re-encoded</source>
+        <translation>die Spur danach wird neu kodiert</translation>
+    </message>
+    <message>
+        <source>the gap between %1 and %2 stays: %3</source>
+        <extracomment>%1 and %2 are the tracks on either side of the seam, %3 says why.</extracomment>
+        <translation>die Lücke zwischen %1 und %2 bleibt: %3</translation>
+    </message>
+</context>
+<context>
+    <name>SeamEncoder</name>
+    <message>
+        <source>the decoder did not give every frame at the seam</source>
+        <translation>der Decoder gab nicht jeden Frame an der Fuge aus</translation>
+    </message>
+    <message>
+        <source>lame was not found</source>
+        <translation>lame wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>lame could not encode it (%1)</source>
+        <translation>lame konnte sie nicht kodieren (%1)</translation>
+    </message>
+    <message>
+        <source>lame&apos;s frames state no delay</source>
+        <translation>lames Frames nennen kein Delay</translation>
+    </message>
+    <message>
+        <source>lame&apos;s frames are of another format</source>
+        <translation>lames Frames haben ein anderes Format</translation>
+    </message>
+    <message>
+        <source>lame gave no frames</source>
+        <translation>lame gab keine Frames aus</translation>
+    </message>
+    <message>
+        <source>the track before it ends on a cut</source>
+        <translation>die Spur davor endet an einem Schnitt</translation>
+    </message>
+    <message>
+        <source>the track before it states no padding</source>
+        <translation>die Spur davor nennt kein Padding</translation>
+    </message>
+    <message>
+        <source>the track before it is not of one MPEG-1 Layer III format</source>
+        <translation>die Spur davor hat nicht durchweg ein MPEG-1-Layer-III-Format</translation>
+    </message>
+    <message>
+        <source>the track before it states a padding of %1 samples</source>
+        <translation>die Spur davor nennt ein Padding von %1 Samples</translation>
+    </message>
+    <message>
+        <source>the track before it is too short</source>
+        <translation>die Spur davor ist zu kurz</translation>
+    </message>
+    <message>
+        <source>the track after it starts on a cut</source>
+        <translation>die Spur danach beginnt an einem Schnitt</translation>
+    </message>
+    <message>
+        <source>the track after it states no delay</source>
+        <translation>die Spur danach nennt kein Delay</translation>
+    </message>
+    <message>
+        <source>the tracks differ in format</source>
+        <translation>die Spuren unterscheiden sich im Format</translation>
+    </message>
+    <message>
+        <source>the track after it is too short</source>
+        <translation>die Spur danach ist zu kurz</translation>
+    </message>
+    <message>
+        <source>the tracks&apos; padding and delay come to %1 samples</source>
+        <translation>Padding und Delay der Spuren ergeben %1 Samples</translation>
+    </message>
+    <message>
+        <source>lame gave too few frames</source>
+        <translation>lame gab zu wenige Frames aus</translation>
     </message>
 </context>
 <context>

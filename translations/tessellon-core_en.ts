@@ -497,6 +497,17 @@ inputs must be files.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>With -o - the joined file goes to standard output, byte for byte as into a
+file. A file given by &gt; is written at its position, and a stop or a failure
+cuts it back to what it held. Into a pipe, or a file given by &gt;&gt;, every input
+is read, and converted where needed, before the first byte is written; a stop
+or a failure then leaves what was written so far, and the exit status says so.
+When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
+(141), with no message.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Options:
   -o, --output=FILE  the file to write; it must not be one of the inputs. -o -
                      writes to standard output, which must not be a terminal
@@ -509,6 +520,12 @@ inputs must be files.
                      26 ms of silence at each join (the default)
       --keep-headers
                      keep those header frames, copied as they are
+      --close-gaps   re-encode the few frames at each join (at 320 kbit/s), so
+                     that the first input&apos;s padding and the next one&apos;s encoder
+                     delay are not heard, for albums meant to play without
+                     gaps; up to 26 ms where the two overlap are cross-faded.
+                     A join that cannot be closed stays as without it, with a
+                     warning
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
       --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
@@ -541,17 +558,6 @@ inputs must be files.
       --version      print the version and exit
 </source>
         <extracomment>The descriptions start in one column, at least two blanks after the longest option; a longer option has its description on the next line. No line is longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With -o - the joined file goes to standard output, byte for byte as into a
-file. A file given by &gt; is written at its position, and a stop or a failure
-cuts it back to what it held. Into a pipe, or a file given by &gt;&gt;, every input
-is read, and converted where needed, before the first byte is written; a stop
-or a failure then leaves what was written so far, and the exit status says so.
-When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
-(141), with no message.
-</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1049,6 +1055,93 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
     <message>
         <source>not a local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeamCloser</name>
+    <message>
+        <source>the track before it is re-encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track after it is re-encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the gap between %1 and %2 stays: %3</source>
+        <extracomment>%1 and %2 are the tracks on either side of the seam, %3 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeamEncoder</name>
+    <message>
+        <source>the decoder did not give every frame at the seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame could not encode it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame&apos;s frames state no delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame&apos;s frames are of another format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame gave no frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track before it ends on a cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track before it states no padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track before it is not of one MPEG-1 Layer III format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track before it states a padding of %1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track before it is too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track after it starts on a cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track after it states no delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tracks differ in format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track after it is too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tracks&apos; padding and delay come to %1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lame gave too few frames</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

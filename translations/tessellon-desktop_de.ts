@@ -377,6 +377,13 @@
         <source>The tracks&apos; loudness was matched:</source>
         <translation>Die Lautheit der Titel wurde angeglichen:</translation>
     </message>
+    <message numerus="yes">
+        <source>The gaps stay at %n more join(s).</source>
+        <translation>
+            <numerusform>An %n weiteren Fuge bleibt die Lücke.</numerusform>
+            <numerusform>An %n weiteren Fugen bleiben die Lücken.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -1127,6 +1134,14 @@
     <message>
         <source>What the last addition did</source>
         <translation>Was das letzte Hinzufügen ergab</translation>
+    </message>
+    <message>
+        <source>Close the gaps between tracks</source>
+        <translation>Lücken zwischen den Titeln schließen</translation>
+    </message>
+    <message>
+        <source>Re-encode the few frames at each join, so that neither the padding of one track nor the delay of the next is heard: for albums meant to play without gaps</source>
+        <translation>Die wenigen Frames an jeder Fuge neu kodieren, damit weder das Padding eines Titels noch das Delay des nächsten zu hören ist: für Alben, die ohne Pausen spielen sollen</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,13 @@
         <source>The tracks&apos; loudness was matched:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>The gaps stay at %n more join(s).</source>
+        <translation>
+            <numerusform>The gap stays at %n more join.</numerusform>
+            <numerusform>The gaps stay at %n more joins.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Tessellon::Presentation::MainForm</name>
@@ -1124,6 +1131,14 @@
     </message>
     <message>
         <source>What the last addition did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the gaps between tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-encode the few frames at each join, so that neither the padding of one track nor the delay of the next is heard: for albums meant to play without gaps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

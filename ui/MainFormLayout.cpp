@@ -131,16 +131,15 @@ RibbonTab ListTab(const SharedTexts& t) {
                 Text::tr("Join the checked tracks, in the order shown, into one file (Ctrl+M)"),
                 Icon("Merge_16", "Merge_32")),
          Button("Play", {}, Text::tr("Preview the selected track (Enter)"),
-                Icon("ControlPlay16", "ControlPlay32"),
-                RibbonElementKind::SplitButton,
+                Icon("ControlPlay16", "ControlPlay32"), RibbonElementKind::SplitButton,
                 {Entry("PlayHere", {}),
                  Entry("PlaySystem", Text::tr("Play in system player"),
                        Text::tr("Open the selected track in the system's player"))}),
-         Button("Pause", {}, Text::tr("Pause the preview; Play goes on from there (Space in the "
-                                      "waveform)"),
+         Button("Pause", {},
+                Text::tr("Pause the preview; Play goes on from there (Space in the "
+                         "waveform)"),
                 Icon("Pause_16", "Pause_32")),
-         Button("Stop", {}, Text::tr("Stop the preview"),
-                Icon("Stop_16", "Stop_32")),
+         Button("Stop", {}, Text::tr("Stop the preview"), Icon("Stop_16", "Stop_32")),
          Hidden(Button("Open", Text::tr("Open"), Text::tr("Open the selected track"),
                        Icon("Open_16", "Open_32"), RibbonElementKind::SplitButton,
                        {Entry("OpenFirst", Text::tr("Open")),
@@ -253,16 +252,20 @@ RibbonTab OptionsTab(const SharedTexts& t) {
                Text::tr("Mark where each track begins as a chapter in the merged file's tag")),
          Check("WriteCueSheet", Text::tr("Cue sheet"),
                Text::tr("Write a cue sheet with a track per merged track beside the merged file")),
-         Check("WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
-               Text::tr(
-                   "Measure the merged file's loudness and write its ReplayGain into its tag")),
+         Check(
+             "WriteReplayGain", Text::tr("Loudness (ReplayGain)"),
+             Text::tr("Measure the merged file's loudness and write its ReplayGain into its tag")),
          Check("MatchLoudness", Text::tr("Match the tracks' loudness"),
                Text::tr("Bring every track to the loudness of the merged file in steps of 1.5 dB "
                         "by its frames' gain, without re-encoding; a track is raised only as far "
                         "as its peak stays below full scale")),
          Check("KeepHeaders", Text::tr("Keep header frames"),
                Text::tr("Keep the Xing, Info and VBRI frames of the tracks after the first, which "
-                        "players play as a short silence at each join"))}};
+                        "players play as a short silence at each join")),
+         Check("CloseGaps", Text::tr("Close the gaps between tracks"),
+               Text::tr("Re-encode the few frames at each join, so that neither the padding of "
+                        "one track nor the delay of the next is heard: for albums meant to play "
+                        "without gaps"))}};
     const RibbonGroup tools{
         "MergeOptions",
         t.mergeGroup,
@@ -416,6 +419,7 @@ QList<ValueBindingRecord> Values() {
             {"Disc", "Disc"},
             {"CoverText", "CoverText", V::Text, D::OneWay},
             {"KeepHeaders", "KeepHeaders", V::Checked, D::TwoWay, BoundObject::Settings},
+            {"CloseGaps", "CloseGaps", V::Checked, D::TwoWay, BoundObject::Settings},
             {"RefuseConversion", "RefuseConversion", V::Checked, D::TwoWay, BoundObject::Settings},
             {"RestoreList", "RestoreList", V::Checked, D::TwoWay, BoundObject::Settings}};
 }

@@ -335,6 +335,7 @@ private:
         QStringList LeftOut; // of the first track's tag
         QStringList Matched; // each track's change of loudness, when matched
         QStringList Warnings;
+        QStringList OpenSeams; // the joins whose gap stays, with --close-gaps, and why
     };
     void Merge();
     JoinOutcome RunJoin(JoinPlan& plan, MergeReport& report);

@@ -49,6 +49,7 @@ JoinPlan JoinerViewModel::PlanMerge(const QList<TrackItem*>& tracks, const QStri
     request.Output = output;
     request.ReplaceExisting = replace;
     request.KeepHeaders = settings.KeepHeaders();
+    request.CloseGaps = settings.CloseGaps();
     request.Conversion = {.BitRate = static_cast<int>(settings.ConversionBitRate()),
                           .SameBitRate = settings.SameBitRate(),
                           .Refuse = settings.RefuseConversion()};
@@ -220,6 +221,7 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, MergeRepor
                 merged.Matched = LoudnessMatch::Describe(matches, names);
                 merged.Warnings = LoudnessMatch::Warnings(matches, names, outputName);
             };
+            events.SeamOpen = [&](const QString& warning) { merged.OpenSeams << warning; };
             layout = plan.Run(
                 [&](int percent) {
                     if (std::exchange(converting, false))
@@ -252,7 +254,8 @@ void JoinerViewModel::RunAfterMergeSteps(const QString& output) {
 }
 
 // Close is the default: Enter only ends the message. It also names what of the first track's
-// tag had no room in the merged file's, and what matching the loudness did.
+// tag had no room in the merged file's, what matching the loudness did, and the joins whose gap
+// stays.
 void JoinerViewModel::OfferMergedFile(const QString& output, const MergeReport& report) {
     enum Choice { OpenFolder, Play, Close };
     //: {0} is the merged file's path.
@@ -268,6 +271,12 @@ void JoinerViewModel::OfferMergedFile(const QString& output, const MergeReport& 
         text += "\n\n" + tr("The tracks' loudness was matched:") + '\n' + Bounded(report.Matched);
     if (!report.Warnings.isEmpty())
         text += "\n\n" + Bounded(report.Warnings);
+    // The seams whose gap stays, and why: a few, as a long list would hide the buttons.
+    constexpr qsizetype ShownSeams = 3;
+    for (const QString& seam : report.OpenSeams.mid(0, ShownSeams))
+        text += "\n\n" + seam.left(1).toUpper() + seam.mid(1) + '.';
+    if (const auto more = report.OpenSeams.size() - ShownSeams; more > 0)
+        text += "\n\n" + tr("The gaps stay at %n more join(s).", nullptr, int(more));
     const int chosen =
         MessageService::Choose(text, {tr("Open folder"), tr("Play"), tr("Close")}, Close, Close);
     if (chosen == OpenFolder)

@@ -31,7 +31,7 @@ _tessellon_join() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet -v --verbose --gapless --keep-headers
+        COMPREPLY=($(compgen -W '-o --output= -f --force -q --quiet -v --verbose --gapless --keep-headers --close-gaps
             -r --recursive --bitrate= --same-bitrate --no-convert -n --dry-run --chapters --cue --replaygain --match-loudness --start= --end=
             --title= --artist= --album= --year= --track= --genre= --comment= --no-tag -h --help
             --version --' -- "$cur"))

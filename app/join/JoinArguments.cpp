@@ -27,20 +27,20 @@ struct KnownOption {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr KnownOption Options[] = {
-    {"output"_L1, 'o', Takes::Value},      {"force"_L1, 'f', Takes::Nothing},
-    {"quiet"_L1, 'q', Takes::Nothing},     {"verbose"_L1, 'v', Takes::Nothing},
-    {"gapless"_L1, 0, Takes::Nothing},     {"keep-headers"_L1, 0, Takes::Nothing},
-    {"start"_L1, 0, Takes::ValuePerInput}, {"end"_L1, 0, Takes::ValuePerInput},
-    {"title"_L1, 0, Takes::Value},         {"artist"_L1, 0, Takes::Values},
-    {"album"_L1, 0, Takes::Value},         {"year"_L1, 0, Takes::Value},
-    {"track"_L1, 0, Takes::Value},         {"genre"_L1, 0, Takes::Values},
-    {"comment"_L1, 0, Takes::Value},       {"no-tag"_L1, 0, Takes::Nothing},
-    {"help"_L1, 'h', Takes::Nothing},      {"version"_L1, 0, Takes::Nothing},
-    {"recursive"_L1, 'r', Takes::Nothing}, {"bitrate"_L1, 0, Takes::Value},
-    {"no-convert"_L1, 0, Takes::Nothing},  {"chapters"_L1, 0, Takes::Nothing},
-    {"cue"_L1, 0, Takes::Nothing},         {"replaygain"_L1, 0, Takes::Nothing},
-    {"dry-run"_L1, 'n', Takes::Nothing},   {"same-bitrate"_L1, 0, Takes::Nothing},
-    {"match-loudness"_L1, 0, Takes::OptionalValue},
+    {"output"_L1, 'o', Takes::Value},       {"force"_L1, 'f', Takes::Nothing},
+    {"quiet"_L1, 'q', Takes::Nothing},      {"verbose"_L1, 'v', Takes::Nothing},
+    {"gapless"_L1, 0, Takes::Nothing},      {"keep-headers"_L1, 0, Takes::Nothing},
+    {"close-gaps"_L1, 0, Takes::Nothing},   {"start"_L1, 0, Takes::ValuePerInput},
+    {"end"_L1, 0, Takes::ValuePerInput},    {"title"_L1, 0, Takes::Value},
+    {"artist"_L1, 0, Takes::Values},        {"album"_L1, 0, Takes::Value},
+    {"year"_L1, 0, Takes::Value},           {"track"_L1, 0, Takes::Value},
+    {"genre"_L1, 0, Takes::Values},         {"comment"_L1, 0, Takes::Value},
+    {"no-tag"_L1, 0, Takes::Nothing},       {"help"_L1, 'h', Takes::Nothing},
+    {"version"_L1, 0, Takes::Nothing},      {"recursive"_L1, 'r', Takes::Nothing},
+    {"bitrate"_L1, 0, Takes::Value},        {"no-convert"_L1, 0, Takes::Nothing},
+    {"chapters"_L1, 0, Takes::Nothing},     {"cue"_L1, 0, Takes::Nothing},
+    {"replaygain"_L1, 0, Takes::Nothing},   {"dry-run"_L1, 'n', Takes::Nothing},
+    {"same-bitrate"_L1, 0, Takes::Nothing}, {"match-loudness"_L1, 0, Takes::OptionalValue},
 };
 
 // One option with its value, or an input (no option).
@@ -249,6 +249,8 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
     } else if (name == "gapless"_L1 || name == "keep-headers"_L1) {
         // --gapless names the default; the later of the two wins.
         keepHeaders_ = name == "keep-headers"_L1;
+    } else if (name == "close-gaps"_L1) {
+        closeGaps_ = true;
     } else if (name == "no-tag"_L1) {
         tag_.NoTag = true;
     } else if (name == "recursive"_L1) {
@@ -379,6 +381,12 @@ QString JoinArguments::HelpText() {
            // option.
            "      --keep-headers\n"
            "                     keep those header frames, copied as they are\n"
+           "      --close-gaps   re-encode the few frames at each join (at 320 kbit/s), so\n"
+           "                     that the first input's padding and the next one's encoder\n"
+           "                     delay are not heard, for albums meant to play without\n"
+           "                     gaps; up to 26 ms where the two overlap are cross-faded.\n"
+           "                     A join that cannot be closed stays as without it, with a\n"
+           "                     warning\n"
            "  -r, --recursive    a folder given as input: its subfolders too, after its own\n"
            "                     files, one after the other in natural order\n"
            "      --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is\n"

@@ -65,6 +65,8 @@ public:
     bool Verbose() const { return verbose_; }
     // Whether the inputs after the first keep their Xing/Info/VBRI frames (--keep-headers).
     bool KeepHeaders() const { return keepHeaders_; }
+    // Whether the frames at each join are re-encoded so that no gap is heard (--close-gaps).
+    bool CloseGaps() const { return closeGaps_; }
     int BitRate() const { return bitRate_; } // that conversions target; 0: the common format's
     bool NoConvert() const { return noConvert_; }
     // Inputs of constant bitrate at another bitrate are re-encoded too (--same-bitrate).
@@ -95,6 +97,7 @@ private:
     bool quiet_ = false;
     bool verbose_ = false;
     bool keepHeaders_ = false;
+    bool closeGaps_ = false;
     bool recursive_ = false;
     int bitRate_ = 0;
     bool noConvert_ = false;

@@ -317,6 +317,7 @@ JoinPlan JoinRunner::Plan(Inputs inputs) const {
         request.Output = arguments_.Output();
     request.ReplaceExisting = arguments_.Force();
     request.KeepHeaders = arguments_.KeepHeaders();
+    request.CloseGaps = arguments_.CloseGaps();
     request.Conversion = {.BitRate = arguments_.BitRate(),
                           .SameBitRate = arguments_.SameBitRate(),
                           .Refuse = arguments_.NoConvert()};
@@ -448,6 +449,7 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
         Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
                 .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
     };
+    events.SeamOpen = [this](const QString& warning) { Say(warning); };
     if (arguments_.Verbose())
         events.TrackCopied = [this, &plan](std::size_t track, std::int64_t frames) {
             //: %1 is the input.

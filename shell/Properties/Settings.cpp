@@ -18,6 +18,7 @@ const QString WriteCueSheetName = QStringLiteral("WriteCueSheet");
 const QString WriteReplayGainName = QStringLiteral("WriteReplayGain");
 const QString MatchLoudnessName = QStringLiteral("MatchLoudness");
 const QString KeepHeadersName = QStringLiteral("KeepHeaders");
+const QString CloseGapsName = QStringLiteral("CloseGaps");
 const QString RefuseConversionName = QStringLiteral("RefuseConversion");
 const QString RestoreListName = QStringLiteral("RestoreList");
 
@@ -33,6 +34,7 @@ Settings::Settings() {
     Declare(WriteReplayGainName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(MatchLoudnessName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(KeepHeadersName, QMetaType::fromType<bool>(), QStringLiteral("False"));
+    Declare(CloseGapsName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(RefuseConversionName, QMetaType::fromType<bool>(), QStringLiteral("False"));
     Declare(RestoreListName, QMetaType::fromType<bool>(), QStringLiteral("True"));
 }
@@ -122,6 +124,14 @@ bool Settings::KeepHeaders() const {
 
 void Settings::SetKeepHeaders(bool value) {
     SetValue(KeepHeadersName, value);
+}
+
+bool Settings::CloseGaps() const {
+    return GetValue(CloseGapsName).toBool();
+}
+
+void Settings::SetCloseGaps(bool value) {
+    SetValue(CloseGapsName, value);
 }
 
 bool Settings::RefuseConversion() const {

@@ -19,6 +19,7 @@ class Settings final : public QObject, public ApplicationSettingsBase {
     Q_PROPERTY(bool WriteReplayGain READ WriteReplayGain WRITE SetWriteReplayGain)
     Q_PROPERTY(bool MatchLoudness READ MatchLoudness WRITE SetMatchLoudness)
     Q_PROPERTY(bool KeepHeaders READ KeepHeaders WRITE SetKeepHeaders)
+    Q_PROPERTY(bool CloseGaps READ CloseGaps WRITE SetCloseGaps)
     Q_PROPERTY(bool RefuseConversion READ RefuseConversion WRITE SetRefuseConversion)
     Q_PROPERTY(bool RestoreList READ RestoreList WRITE SetRestoreList)
 
@@ -54,6 +55,8 @@ public:
     // A merge keeps the header frames (Xing, Info, VBRI) of the tracks after the first.
     bool KeepHeaders() const;
     void SetKeepHeaders(bool value);
+    bool CloseGaps() const;
+    void SetCloseGaps(bool value);
     // A merge that would re-encode a track is refused instead, naming the tracks.
     bool RefuseConversion() const;
     void SetRefuseConversion(bool value);

@@ -45,6 +45,7 @@ TEST_P(JoinArgumentsGood, Parses) {
     // The later of --gapless and --keep-headers wins.
     EXPECT_EQ(parsed.KeepHeaders(),
               c.arguments.indexOf("--keep-headers") > c.arguments.indexOf("--gapless"));
+    EXPECT_EQ(parsed.CloseGaps(), c.arguments.contains("--close-gaps"));
     EXPECT_EQ(parsed.Recursive(), c.arguments.contains("-r"));
     EXPECT_EQ(parsed.NoConvert(), c.arguments.contains("--no-convert"));
     EXPECT_EQ(parsed.BitRate(), c.arguments.contains("--bitrate") ? 96 : 0);
@@ -84,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  false,
                  {{"a.mp3"}}},
+        GoodCase{"CloseGaps",
+                 {"--close-gaps", "-o", "out.mp3", "a.mp3", "b.mp3"},
+                 "out.mp3",
+                 false,
+                 false,
+                 {{"a.mp3"}, {"b.mp3"}}},
         GoodCase{"TheLaterOfGaplessAndKeepHeadersWins",
                  {"--keep-headers", "--gapless", "-o", "out.mp3", "a.mp3"},
                  "out.mp3",

@@ -32,12 +32,13 @@ SAVE = "Save the Merged File"
 LIST_TAB, TAG_TAB, OPTIONS_TAB = (24, 12), (72, 12), (133, 12)
 MERGE_BUTTON = (456, 57)
 TOTAL_TIME, RESULT_TIME = (684, 40), (684, 88)
-EXPORT_BUTTON = (813, 39)
-EXPORT_AREA = (762, 30, 112, 18)
+EXPORT_BUTTON = (877, 39)
+EXPORT_AREA = (826, 30, 112, 18)
 ADD_FOLDER_ARROW, ADD_FOLDER_AREA = (100, 88), (78, 30, 44, 64)
 INSERT_BUTTON, INSERT_AREA = (157, 57), (137, 30, 40, 64)
 PLAY_BUTTON, PLAY_AREA = (511, 57), (490, 30, 42, 64)
-CHECKS_BUTTON = (805, 63)
+CHECKS_BUTTON = (869, 63)
+CLOSE_GAPS = (609, 63)
 AUTO_TAG = (198, 40)
 YEAR_BOX = (740, 63)
 BITRATE_HEADER = (610, 152)
@@ -111,6 +112,16 @@ def probe(path):
                          capture_output=True, text=True, check=True).stdout
     fmt = json.loads(out)["format"]
     return float(fmt["duration"]), {k.lower(): v for k, v in fmt.get("tags", {}).items()}
+
+
+def played(path):
+    """Seconds that mpg123 plays of the file, gapless."""
+    wav = path + ".wav"
+    subprocess.run(["mpg123", "-q", "-w", wav, path], check=True)
+    with wave.open(wav) as w:
+        seconds = w.getnframes() / w.getframerate()
+    os.remove(wav)
+    return seconds
 
 
 def check(condition, what):
@@ -390,6 +401,26 @@ def fifteen_in_a_start_cell_then_merge(r):
     r.answer()
     length, _ = probe(output)
     close_enough(length, probe(one)[0] + probe(long)[0] - 15)
+    r.close_main()
+
+
+def closed_gaps_leave_no_gap_between_tracks(r):
+    """With the gaps closed, two tracks merge as long as they play apart, and nothing warns."""
+    one, two = r.files.tone("three.mp3", 3), r.files.tone("two.mp3", 2)
+    r.start(one, two)
+    r.wait_loaded()
+    r.main.click(*OPTIONS_TAB)
+    r.main.click(*CLOSE_GAPS)
+    r.shot("close-gaps-ticked")
+    output = r.path("closed.mp3")
+    r.merge_to(output)
+    box, text = r.message()
+    check("merged into " + output in text and "gap" not in text, text)
+    r.answer()
+    # Without the option, the padding and the delay at the join add some 30 ms; with it, up to a
+    # frame where the two overlap is cross-faded.
+    apart = played(one) + played(two)
+    check(apart - 0.027 <= played(output) <= apart, "%.4f s, %.4f s apart" % (played(output), apart))
     r.close_main()
 
 
@@ -1129,7 +1160,8 @@ def the_waveform_zooms_and_shows_the_time_under_the_pointer(r):
 
 SCENARIOS = {f.__name__: f for f in (
     bad_files_do_not_lock_the_window, a_trim_is_typed, typed_times_read_as_seconds,
-    fifteen_in_a_start_cell_then_merge, the_hint_stays_off_a_full_list,
+    fifteen_in_a_start_cell_then_merge, closed_gaps_leave_no_gap_between_tracks,
+    the_hint_stays_off_a_full_list,
     input_goes_on_after_a_merge_and_a_failed_preview, a_single_click_only_selects,
     ctrl_m_merges_from_anywhere, mixed_formats_are_announced_and_a_conversion_can_be_cancelled,
     moves_follow_the_order_shown, the_year_box_writes_what_it_shows, closes_when_idle,

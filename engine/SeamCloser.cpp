@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/SeamCloser.h"
+
+#include "engine/JoinedOutput.h"
+#include "engine/XingFrameCounter.h"
+
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+SeamCloser::SeamCloser(bool enabled, std::function<void(const QString&)> warning,
+                       std::function<bool()> stopRequested)
+    : enabled_(enabled), warning_(std::move(warning)), stopRequested_(std::move(stopRequested)) {}
+
+void SeamCloser::HoldBack(const QString& name, bool converted, FileWindow& file,
+                          const FrameIndex& index, const FrameSelection::Trim& trim,
+                          std::vector<FrameSelection::Piece>& pieces) {
+    if (!enabled_)
+        return;
+    before_ = name;
+    why_.clear();
+    tail_.reset();
+    if (converted)
+        why_ = tr("the track before it is re-encoded");
+    else
+        tail_ = SeamEncoder::HoldBack(file, index, trim, pieces, why_);
+}
+
+SeamCloser::Start SeamCloser::Open(const QString& name, bool converted, FileWindow& file,
+                                   const FrameIndex& index, const FrameSelection::Trim& trim,
+                                   std::vector<FrameSelection::Piece>& pieces, JoinedOutput& out,
+                                   XingFrameCounter& counter) {
+    Start start{out.Position(), counter.Units(), std::nullopt, 0};
+    if (!enabled_)
+        return start;
+    QString why = why_;
+    if (tail_ && converted)
+        why = tr("the track after it is re-encoded");
+    if (tail_ && why.isEmpty()) {
+        try {
+            const SeamEncoder::Seam seam =
+                SeamEncoder::Close(*tail_, file, index, trim, pieces, stopRequested_);
+            counter.CountFrames(out.Position(), static_cast<std::int64_t>(seam.Bytes.size()),
+                                seam.Frames, tail_->UnitsPerFrame);
+            out.Write(seam.Bytes);
+            start.LeadIn = FrameIndex::UnitsPerFrame(seam.LeadIn, tail_->SampleRate);
+            start.SeamBitRate = seam.BitRate;
+            tail_.reset();
+            return start;
+        } catch (const std::runtime_error& error) {
+            why = QString::fromStdString(error.what());
+        }
+    }
+    if (tail_)
+        WriteHeld(out, counter);
+    start = {out.Position(), counter.Units(), std::nullopt, 0};
+    if (warning_)
+        //: %1 and %2 are the tracks on either side of the seam, %3 says why.
+        warning_(tr("the gap between %1 and %2 stays: %3").arg(before_, name, why));
+    return start;
+}
+
+void SeamCloser::WriteHeld(JoinedOutput& out, XingFrameCounter& counter) {
+    counter.CountFrames(out.Position(), static_cast<std::int64_t>(tail_->Held.size()),
+                        tail_->HeldFrames, tail_->UnitsPerFrame);
+    out.Write(tail_->Held);
+    tail_.reset();
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/SeamEncoder.h"
+
+#include "engine/FrameLocator.h"
+#include "engine/JoinStopped.h"
+#include "platform/framework/ExternalProcess.h"
+#include "platform/framework/ReachablePath.h"
+#include "platform/framework/TemporaryFile.h"
+#include "platform/framework/ToolPath.h"
+#include "platform/loudness/Mp3Decoder.h"
+#include "platform/mp3/Mp3FileReader.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace Corvane::Tessellon::Presentation {
+
+namespace {
+
+constexpr int FrameSamples = 1152;
+// The track's frames before a seam that are encoded anew, and the next track's.
+constexpr int HeldFrames = 2;
+constexpr int ReplacedFrames = 2;
+// Frames decoded before the held ones: their reservoir reaches back up to 511 bytes, five
+// frames at the lowest bitrates, and their overlap one more.
+constexpr int PreRollFrames = 6;
+// Frames that lame encodes before the new ones and after them, so that the new frames' overlap
+// and look-ahead hold the samples around them; those before are then left out.
+constexpr int LeadFrames = 2;
+constexpr int TrailFrames = 2;
+constexpr int MaxNewFrames = 4;
+// The new frames encode what was decoded once already: at the highest bitrate, the second
+// encoding adds next to nothing to the first one's error, where at the tracks' own it would
+// double it.
+constexpr int SeamBitRate = 320;
+
+[[noreturn]] void Refuse(const QString& why) {
+    throw std::runtime_error(why.toStdString());
+}
+
+std::vector<std::uint8_t> ReadFrames(FileWindow& file, const FrameIndex& index, std::int64_t first,
+                                     std::int64_t end) {
+    std::int64_t from = -1, to = 0;
+    FrameLocator(index, file)
+        .ForEachRange(first, end,
+                      [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t offset,
+                          std::int64_t bytes) {
+                          if (from < 0)
+                              from = offset;
+                          to = offset + bytes;
+                      });
+    auto bytes = file.Read(from, to - from);
+    if (static_cast<std::int64_t>(bytes.size()) != to - from)
+        file.FailChanged();
+    return bytes;
+}
+
+// Every sample of frames, interleaved in channels, from the first frame's start on.
+std::vector<float> Decode(const std::vector<std::uint8_t>& frames, int frameCount, int channels) {
+    bool fed = false;
+    Mp3Decoder decoder(QStringLiteral("seam"),
+                       [&]() -> std::span<const std::uint8_t> {
+                           if (fed)
+                               return {};
+                           fed = true;
+                           return frames;
+                       },
+                       {Mp3Decoder::Samples::Float32, channels, 0});
+    std::vector<float> samples;
+    std::int64_t position = 0;
+    for (auto frame = decoder.ReadFrame(position); !frame.empty();
+         frame = decoder.ReadFrame(position))
+        samples.insert(samples.end(), frame.begin(), frame.end());
+    if (samples.size() != std::size_t(frameCount) * FrameSamples * std::size_t(channels))
+        Refuse(SeamEncoder::tr("the decoder did not give every frame at the seam"));
+    return samples;
+}
+
+QByteArray ToPcm(const std::vector<float>& samples) {
+    QByteArray pcm(qsizetype(samples.size() * 2), Qt::Uninitialized);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto value = static_cast<std::int16_t>(
+            std::lround(std::clamp(samples[i], -1.0f, 32767.0f / 32768) * 32768));
+        pcm[qsizetype(2 * i)] = char(value & 0xff);
+        pcm[qsizetype(2 * i + 1)] = char((value >> 8) & 0xff);
+    }
+    return pcm;
+}
+
+// lame's frames of the samples, without its Info frame, and the delay that frame states.
+struct Encoded {
+    std::vector<std::uint8_t> frames;
+    std::vector<std::int64_t> starts; // of each frame in frames, and the end
+    int delay = 0;
+};
+
+Encoded Encode(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
+               const std::function<bool()>& stopRequested) {
+    const QString lame = ResolveToolPath(QStringLiteral("lame"));
+    if (lame.isEmpty())
+        Refuse(SeamEncoder::tr("lame was not found"));
+    const auto input = TemporaryFile::Create(QStringLiteral("pcm"));
+    const auto output = TemporaryFile::Create(QStringLiteral("mp3"));
+    QFile pcm(input->FileName());
+    const QByteArray bytes = ToPcm(samples);
+    if (!pcm.open(QIODevice::WriteOnly) || pcm.write(bytes) != bytes.size())
+        Refuse(pcm.errorString());
+    pcm.close();
+    const QString rate = QString::number(tail.SampleRate / 1000.0);
+    // Without a reservoir, the new frames' data lie in their own bytes: any of them can follow
+    // the copied frames.
+    const QStringList arguments{QStringLiteral("--quiet"),
+                                QStringLiteral("-r"),
+                                QStringLiteral("-s"),
+                                rate,
+                                QStringLiteral("--resample"),
+                                rate,
+                                QStringLiteral("--bitwidth"),
+                                QStringLiteral("16"),
+                                QStringLiteral("-m"),
+                                tail.Mono ? QStringLiteral("m") : QStringLiteral("j"),
+                                QStringLiteral("-b"),
+                                QString::number(SeamBitRate),
+                                QStringLiteral("--cbr"),
+                                QStringLiteral("--nores"),
+                                ReachablePath(input->FileName()),
+                                ReachablePath(output->FileName())};
+    std::vector<int> inherited;
+    for (const auto* file : {input.get(), output.get()})
+        if (file->Handle() >= 0)
+            inherited.push_back(file->Handle());
+    const ProcessRun run = RunProcess(lame, arguments, stopRequested, inherited);
+    if (run.Stopped)
+        throw JoinStopped();
+    if (!run.Started || run.ExitCode != 0)
+        Refuse(SeamEncoder::tr("lame could not encode it (%1)").arg(run.ErrorOutput.trimmed()));
+    const Mp3FileReader reader(output->FileName());
+    const FrameIndex& index = reader.Index();
+    const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
+    if (!delay || !index.HasInfoFrame())
+        Refuse(SeamEncoder::tr("lame's frames state no delay"));
+    Encoded encoded;
+    encoded.delay = *delay;
+    FileWindow file(output->FileName());
+    FrameLocator locator(index, file);
+    for (std::int64_t frame = 1; frame < index.Frames(); ++frame)
+        locator.ForEachRange(frame, frame + 1,
+                             [&](const FrameRun& run, std::int64_t, std::int64_t,
+                                 std::int64_t offset, std::int64_t length) {
+                                 if (run.SamplesPerFrame != FrameSamples ||
+                                     run.SampleRate != tail.SampleRate)
+                                     Refuse(SeamEncoder::tr("lame's frames are of another format"));
+                                 if (encoded.starts.empty())
+                                     encoded.starts.push_back(offset);
+                                 encoded.starts.push_back(offset + length);
+                             });
+    if (encoded.starts.empty())
+        Refuse(SeamEncoder::tr("lame gave no frames"));
+    encoded.frames =
+        file.Read(encoded.starts.front(), encoded.starts.back() - encoded.starts.front());
+    const std::int64_t base = encoded.starts.front();
+    for (auto& start : encoded.starts)
+        start -= base;
+    return encoded;
+}
+
+bool IsLayerThree(const FrameIndex& index) {
+    const Mp3FrameHeader& header = index.FirstAudioHeader();
+    return header.Layer() == 3 && header.SampleCount() == FrameSamples && !index.ChangesFormat();
+}
+
+} // namespace
+
+std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const FrameIndex& index,
+                                                       const FrameSelection::Trim& trim,
+                                                       std::vector<FrameSelection::Piece>& pieces,
+                                                       QString& why) {
+    const int padding = index.Xing ? index.Xing->Padding().value_or(-1) : -1;
+    auto& last = pieces.back();
+    if (trim.TrimsEnd)
+        why = tr("the track before it ends on a cut");
+    else if (padding < 0)
+        why = tr("the track before it states no padding");
+    else if (!IsLayerThree(index))
+        why = tr("the track before it is not of one MPEG-1 Layer III format");
+    // The decoded frames must reach the last sample, which the decoder plays its delay late.
+    else if (padding < FrameSelection::DecoderDelay || padding > 2 * FrameSamples)
+        why = tr("the track before it states a padding of %1 samples").arg(padding);
+    else if (pieces.size() != 1 || last.End - last.First < HeldFrames + PreRollFrames)
+        why = tr("the track before it is too short");
+    if (!why.isEmpty())
+        return std::nullopt;
+    const Mp3FrameHeader& header = index.FirstAudioHeader();
+    Tail tail{.PreRoll = ReadFrames(file, index, last.End - HeldFrames - PreRollFrames,
+                                    last.End - HeldFrames),
+              .Held = ReadFrames(file, index, last.End - HeldFrames, last.End),
+              .PreRollFrames = PreRollFrames,
+              .HeldFrames = HeldFrames,
+              .UnitsPerFrame = FrameIndex::UnitsPerFrame(FrameSamples, header.SampleRate()),
+              .Padding = padding,
+              .SampleRate = header.SampleRate(),
+              .Mono = header.Channels() == ChannelMode::Mono};
+    last.End -= HeldFrames;
+    return tail;
+}
+
+SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const FrameIndex& index,
+                                     const FrameSelection::Trim& trim,
+                                     std::vector<FrameSelection::Piece>& pieces,
+                                     const std::function<bool()>& stopRequested) {
+    const Mp3FrameHeader& header = index.FirstAudioHeader();
+    const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
+    auto& first = pieces.front();
+    const int decoded = ReplacedFrames + TrailFrames + 1;
+    if (trim.Start > TimeSpan::Zero())
+        Refuse(tr("the track after it starts on a cut"));
+    if (!delay)
+        Refuse(tr("the track after it states no delay"));
+    if (!IsLayerThree(index) || header.SampleRate() != tail.SampleRate ||
+        (header.Channels() == ChannelMode::Mono) != tail.Mono)
+        Refuse(tr("the tracks differ in format"));
+    if (first.End - first.First < decoded + 1)
+        Refuse(tr("the track after it is too short"));
+    const int channels = tail.Mono ? 1 : 2;
+    // Samples count from the held frames' start, as the joined stream decodes them.
+    std::vector<std::uint8_t> before = tail.PreRoll;
+    before.insert(before.end(), tail.Held.begin(), tail.Held.end());
+    const auto a = Decode(before, tail.PreRollFrames + tail.HeldFrames, channels);
+    const auto b =
+        Decode(ReadFrames(file, index, first.First, first.First + decoded), decoded, channels);
+    // Frames only move whole: the silence of both tracks beyond whole frames is taken from
+    // where they overlap.
+    const int silence = tail.Padding + *delay;
+    const int frames =
+        tail.HeldFrames + ReplacedFrames - (silence + FrameSamples - 1) / FrameSamples;
+    if (frames < 1 || frames > MaxNewFrames)
+        Refuse(tr("the tracks' padding and delay come to %1 samples").arg(silence));
+    const int shift = (frames - ReplacedFrames) * FrameSamples; // where b's samples begin
+    const int endOfA = tail.HeldFrames * FrameSamples - tail.Padding + FrameSelection::DecoderDelay;
+    const int startOfB = *delay + FrameSelection::DecoderDelay + shift;
+    const int aStart = -tail.PreRollFrames * FrameSamples;
+    const auto sampleAt = [&](int at, int channel) -> float {
+        const auto fromA = [&] { return a[std::size_t((at - aStart) * channels + channel)]; };
+        const auto fromB = [&] { return b[std::size_t((at - shift) * channels + channel)]; };
+        if (at < startOfB)
+            return fromA();
+        if (at >= endOfA)
+            return fromB();
+        // Equal in power: what overlaps is a stretch apart in the recording, and unlike.
+        const double phase = (at - startOfB + 0.5) / (endOfA - startOfB) * std::numbers::pi / 2;
+        return float(std::cos(phase) * fromA() + std::sin(phase) * fromB());
+    };
+    // The stretch that lame encodes, from LeadFrames before the new frames on, ahead of them by
+    // lame's delay and the decoder's: that delay is known once lame has run, and is its own.
+    const auto stretch = [&](int lameDelay) {
+        const int from = -LeadFrames * FrameSamples + lameDelay + FrameSelection::DecoderDelay;
+        const int to = shift + decoded * FrameSamples;
+        std::vector<float> samples;
+        samples.reserve(std::size_t((to - from) * channels));
+        for (int at = from; at < to; ++at)
+            for (int channel = 0; channel < channels; ++channel)
+                samples.push_back(sampleAt(at, channel));
+        return samples;
+    };
+    constexpr int LameDelay = 576;
+    Encoded encoded = Encode(stretch(LameDelay), tail, stopRequested);
+    if (encoded.delay != LameDelay)
+        encoded = Encode(stretch(encoded.delay), tail, stopRequested);
+    if (static_cast<int>(encoded.starts.size()) < LeadFrames + frames + 1)
+        Refuse(tr("lame gave too few frames"));
+    const auto from = encoded.starts[LeadFrames];
+    const auto to = encoded.starts[std::size_t(LeadFrames + frames)];
+    first.First += ReplacedFrames;
+    return {.Bytes = {encoded.frames.begin() + from, encoded.frames.begin() + to},
+            .Frames = frames,
+            .Replaced = ReplacedFrames,
+            .LeadIn = startOfB - FrameSelection::DecoderDelay,
+            .BitRate = SeamBitRate};
+}
+
+} // namespace Corvane::Tessellon::Presentation

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A continuous recording cut at points that are no frame boundaries, each piece encoded apart:
+// joined with the gaps closed, it decodes as the recording does, and only the frames at the seams
+// differ from the plain join.
+
+#include "engine/FrameJoiner.h"
+#include "engine/FrameLocator.h"
+#include "model/TrackItem.h"
+#include "platform/mp3/FileWindow.h"
+#include "platform/mp3/Mp3FileReader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int FrameSamples = 1152;
+constexpr int Window = Rate / 200; // 5 ms
+
+bool RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Mono, to keep the measures simple.
+using Samples = std::vector<std::int16_t>;
+
+// Music-like: partials that are no multiples of a frame's rate, under a slow swell, and a
+// gliding tone, so that no stretch of it repeats another.
+Samples Recording(int count) {
+    Samples samples;
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / Rate;
+        const double swell = 0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * t);
+        const double glide = 2 * std::numbers::pi * (300 * t + 40 * t * t);
+        const double value = swell * (0.3 * std::sin(2 * std::numbers::pi * 220 * t) +
+                                      0.15 * std::sin(2 * std::numbers::pi * 331.7 * t + 1)) +
+                             0.12 * std::sin(glide);
+        samples.push_back(static_cast<std::int16_t>(value * 32767));
+    }
+    return samples;
+}
+
+// Where the recording is cut: no multiple of a frame, nor of a granule.
+constexpr int Cuts[] = {0, 51234, 103001, 150000};
+
+class ClosedGapTest : public testing::Test {
+protected:
+    void SetUp() override {
+        lame_ = QStandardPaths::findExecutable(QStringLiteral("lame"));
+        mpg123_ = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+        if (lame_.isEmpty() || mpg123_.isEmpty())
+            GTEST_SKIP() << "lame and mpg123 are needed";
+        recording_ = Recording(Cuts[3]);
+        for (int piece = 0; piece < 3; ++piece)
+            pieces_ << Encode(QStringLiteral("piece%1").arg(piece), Cuts[piece], Cuts[piece + 1]);
+    }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QString Encode(const QString& name, int first, int end, const QStringList& extra = {}) {
+        QFile raw(Path(name + QStringLiteral(".raw")));
+        EXPECT_TRUE(raw.open(QIODevice::WriteOnly));
+        for (int i = first; i < end; ++i) {
+            const auto little = qToLittleEndian(recording_[std::size_t(i)]);
+            raw.write(reinterpret_cast<const char*>(&little), sizeof little);
+        }
+        raw.close();
+        const QString mp3 = Path(name + QStringLiteral(".mp3"));
+        EXPECT_TRUE(RunProgram(lame_, QStringList{"--quiet", "-r", "--signed", "--bitwidth", "16",
+                                                  "--little-endian", "-s", "44.1", "-m", "m", "-b",
+                                                  "128", "--cbr"} +
+                                          extra + QStringList{raw.fileName(), mp3}));
+        return mp3;
+    }
+
+    // Decoded by mpg123 as gapless players do.
+    Samples Decode(const QString& mp3) {
+        const QString wave = mp3 + QStringLiteral(".wav");
+        EXPECT_TRUE(RunProgram(mpg123_, {"-q", "-m", "-w", wave, mp3}));
+        QFile file(wave);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll().mid(44);
+        Samples samples(static_cast<std::size_t>(bytes.size()) / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = qFromLittleEndian<std::int16_t>(bytes.constData() + 2 * i);
+        return samples;
+    }
+
+    QString Join(const QStringList& paths, bool closeGaps, QStringList* warnings = nullptr) {
+        std::vector<std::unique_ptr<TrackItem>> tracks;
+        QList<TrackItem*> items;
+        for (const QString& path : paths) {
+            tracks.push_back(std::make_unique<TrackItem>(path));
+            items << tracks.back().get();
+        }
+        JoinOptions options;
+        options.CloseGaps = closeGaps;
+        options.Warning = [warnings](const QString& warning) {
+            if (warnings)
+                *warnings << warning;
+        };
+        const QString out =
+            Path(closeGaps ? QStringLiteral("closed.mp3") : QStringLiteral("plain.mp3"));
+        layout_ = *FrameJoiner::Join(JoinTrack::Of(items), out, {}, options);
+        return out;
+    }
+
+    QString lame_, mpg123_;
+    QTemporaryDir dir_;
+    Samples recording_;
+    QStringList pieces_;
+    JoinLayout layout_; // of the last join
+};
+
+double Decibels(double error, double power) {
+    return 10 * std::log10(std::max(error, 1e-9) / power);
+}
+
+// The error, in dB below the recording, of count samples of output from at on against the
+// recording from at + offset on.
+double Error(const Samples& recording, const Samples& output, std::int64_t at, std::int64_t offset,
+             std::int64_t count) {
+    double error = 0, power = 0;
+    for (std::int64_t i = at; i < at + count; ++i) {
+        const double r = recording[std::size_t(i + offset)];
+        error += (output[std::size_t(i)] - r) * (output[std::size_t(i)] - r);
+        power += r * r;
+    }
+    return Decibels(error, power);
+}
+
+double Power(const Samples& samples, std::int64_t at, std::int64_t count) {
+    double power = 0;
+    for (std::int64_t i = at; i < at + count; ++i)
+        power += double(samples[std::size_t(i)]) * samples[std::size_t(i)];
+    return power;
+}
+
+// The samples a seam loses where the two tracks overlap: what the padding of the one and the
+// delay of the next leave over whole frames.
+int Overlap(const QString& before, const QString& after) {
+    const int silence = *Mp3FileReader(before).Index().Xing->Padding() +
+                        *Mp3FileReader(after).Index().Xing->EncoderDelay();
+    return (FrameSamples - silence % FrameSamples) % FrameSamples;
+}
+
+TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
+    const Samples plain = Decode(Join(pieces_, false));
+    const Samples closed = Decode(Join(pieces_, true));
+    const int overlaps[] = {Overlap(pieces_[0], pieces_[1]), Overlap(pieces_[1], pieces_[2])};
+    // Chapters start where the next piece fades in.
+    ASSERT_EQ(layout_.TrackStarts.size(), 3u);
+    EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(), double(Cuts[1] - overlaps[0]) / Rate,
+                1e-4);
+    EXPECT_NEAR(layout_.TrackStarts[2].Time.TotalSeconds(),
+                double(Cuts[2] - overlaps[0] - overlaps[1]) / Rate, 1e-4);
+    // The plain join is longer by each seam's padding and delay; the closed one only shorter by
+    // what overlaps.
+    EXPECT_GT(plain.size(), recording_.size() + 2 * 1000);
+    EXPECT_NEAR(double(closed.size()), double(recording_.size() - overlaps[0] - overlaps[1]), 2);
+    // The encoder's own error away from the seams: its worst window in the first piece.
+    double own = -100;
+    for (std::int64_t at = Rate / 4; at + Window < Cuts[1] - Rate / 4; at += Window)
+        own = std::max(own, Error(recording_, closed, at, 0, Window));
+    std::int64_t offset = 0; // where the output is ahead of the recording
+    for (int seam = 0; seam < 2; ++seam) {
+        SCOPED_TRACE(seam);
+        const std::int64_t join = Cuts[seam + 1] - offset;
+        const int overlap = overlaps[seam];
+        // Windows of the track before, up to where the next one fades in.
+        for (std::int64_t at = join - 3 * FrameSamples; at + Window <= join - overlap; at += Window)
+            EXPECT_LT(Error(recording_, closed, at, offset, Window), own + 3) << at;
+        // Where the two overlap, one fading into the other: as loud as the recording, no gap.
+        for (std::int64_t at = join - overlap; at + Window <= join; at += Window)
+            EXPECT_GT(Decibels(Power(closed, at, Window), Power(recording_, at + offset, Window)),
+                      -3)
+                << at;
+        offset += overlap;
+        // Windows of the track after, the overlap on.
+        for (std::int64_t at = join; at + Window <= join + 3 * FrameSamples; at += Window)
+            EXPECT_LT(Error(recording_, closed, at, offset, Window), own + 3) << at;
+    }
+    // The plain join has its gap where the first piece ends: a window far below the recording.
+    double quietest = 0;
+    for (std::int64_t at = Cuts[1] - Window; at < Cuts[1] + 2 * FrameSamples; at += Window / 4)
+        quietest =
+            std::min(quietest, Decibels(Power(plain, at, Window), Power(recording_, at, Window)));
+    EXPECT_LT(quietest, -10);
+}
+
+// Every frame of the output, as bytes.
+std::vector<QByteArray> Frames(const QString& path) {
+    const Mp3FileReader reader(path);
+    FileWindow file(path);
+    std::vector<QByteArray> frames;
+    FrameLocator locator(reader.Index(), file);
+    for (std::int64_t frame = 0; frame < reader.Index().Frames(); ++frame)
+        locator.ForEachRange(frame, frame + 1,
+                             [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t offset,
+                                 std::int64_t bytes) {
+                                 const auto read = file.Read(offset, bytes);
+                                 frames.emplace_back(reinterpret_cast<const char*>(read.data()),
+                                                     qsizetype(read.size()));
+                             });
+    return frames;
+}
+
+TEST_F(ClosedGapTest, OnlyTheFramesAtTheSeamsAreNew) {
+    const auto plain = Frames(Join(pieces_, false));
+    const auto closed = Frames(Join(pieces_, true));
+    QSet<QByteArray> copied(plain.begin() + 1, plain.end());
+    // Where the seams are in the closed join: after the first piece's frames, less the two
+    // encoded anew, and so on.
+    const std::int64_t first = Mp3FileReader(pieces_[0]).Index().AudioFrames();
+    const std::int64_t second = Mp3FileReader(pieces_[1]).Index().AudioFrames();
+    std::vector<std::int64_t> fresh;
+    for (std::size_t i = 1; i < closed.size(); ++i)
+        if (!copied.contains(closed[i]))
+            fresh.push_back(std::int64_t(i));
+    // At most four new frames and the re-laid one after them, at each seam.
+    ASSERT_LE(fresh.size(), 10u);
+    ASSERT_FALSE(fresh.empty());
+    for (const std::int64_t frame : fresh) {
+        const bool atFirst = frame >= first - 2 && frame <= first + 3;
+        const std::int64_t later = first + second - 2 - 4;
+        const bool atSecond = frame >= later && frame <= later + 8;
+        EXPECT_TRUE(atFirst || atSecond) << "frame " << frame << " is new";
+    }
+    // The header counts the frames written.
+    const Mp3FileReader reader(Path(QStringLiteral("closed.mp3")));
+    EXPECT_EQ(*reader.Index().Xing->Frames(), reader.Index().AudioFrames());
+}
+
+// A seam that cannot be closed is joined as without the option, byte for byte, and named.
+TEST_F(ClosedGapTest, ASeamThatCannotBeClosedStaysAsItWas) {
+    struct Case {
+        const char* what;
+        int first, end;
+        QStringList extra;
+    };
+    const Case cases[] = {
+        {"a track shorter than the seam's frames", 60000, 62000, {}},
+        {"a track without a LAME tag", 60000, 90000, {"-t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString odd = Encode(QStringLiteral("odd"), c.first, c.end, c.extra);
+        const QStringList paths{pieces_[0], odd};
+        QStringList warnings;
+        const QString closed = Join(paths, true, &warnings);
+        QFile closedFile(closed);
+        ASSERT_TRUE(closedFile.open(QIODevice::ReadOnly));
+        const QByteArray closedBytes = closedFile.readAll();
+        QFile plain(Join(paths, false));
+        ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+        EXPECT_EQ(closedBytes, plain.readAll());
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(pieces_[0]) && warnings[0].contains(odd))
+            << warnings[0].toStdString();
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
