@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/mp3/Mp3FileReader.h"
 #include "platform/tags/OutputTagReader.h"
 #include "tests/support/Mp3Builder.h"
 
@@ -23,6 +24,9 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tableofcontentsframe.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -620,6 +624,81 @@ TEST_F(TessellonJoinSafetyTest, AFirstTagComesThroughOrIsNamed) {
                                   .toStdString()
                             : std::string());
         EXPECT_EQ(OutputTagReader::Read(out).Title, c.title);
+    }
+}
+
+// A first input with a damaged header or tag joins into a file whose header frame tells the
+// truth about the frames after it, or is refused by its name.
+TEST_F(TessellonJoinSafetyTest, ADamagedFirstInputJoinsTrueOrIsRefusedByName) {
+    const auto bytes = [](const Mp3Builder& builder) {
+        const auto built = builder.Build();
+        return QByteArray(reinterpret_cast<const char*>(built.data()), qsizetype(built.size()));
+    };
+    const Testing::XingFields lame{.frames = 5, .lameTag = true};
+    QByteArray badCrc = bytes(Mp3Builder().XingFrame(lame).Frames(5));
+    badCrc[*Testing::LayoutOf(lame).lameCrc] ^= 0x5A;
+    // A CTOC whose one child is its own ID, before a title.
+    const QByteArray ctoc = QByteArray("toc\0\3\1toc\0", 10);
+    const QByteArray loop =
+        QByteArray("CTOC\0\0\0\x0A\0\0", 10) + ctoc + QByteArray("TIT2\0\0\0\5\0\0\0Loop", 15);
+    QByteArray looped("ID3\3\0\0\0\0\0", 9);
+    looped.append(char(loop.size()));
+    looped += loop + bytes(Mp3Builder().Frames(5));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList options;
+        bool refused = false;
+    };
+    const std::vector<Case> cases = {
+        {"a LAME tag whose delay and padding outlast the audio",
+         bytes(Mp3Builder()
+                   .XingFrame({.frames = 5, .lameTag = true, .delay = 4000, .padding = 4000})
+                   .Frames(5)),
+         {}},
+        {"a LAME tag whose checksum is wrong", badCrc, {}},
+        {"a tag cut short by the end of the file",
+         QByteArray("ID3\3\0\0\0\0\x10\0TIT2\0\0", 16),
+         {},
+         true},
+        {"a chapter table that lists itself", looped, {"--chapters"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString a = Input("a.mp3");
+        {
+            QFile file(a);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        const QString out = Input("out.mp3");
+        QFile::remove(out);
+        const Result result =
+            Run(QStringList{"-q", "-o", out} + c.options + QStringList{a, Track("b.mp3")});
+        EXPECT_EQ(result.exitCode != 0, c.refused) << result.err.toStdString();
+        if (result.exitCode != 0) {
+            EXPECT_TRUE(result.err.contains(a)) << result.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+            continue;
+        }
+        // The output's own chapter table, of one chapter per input, takes the first one's place.
+        TagLib::MPEG::File tagged(QFile::encodeName(out).constData());
+        const auto tables = tagged.ID3v2Tag()->frameList("CTOC");
+        EXPECT_EQ(tables.size(), c.options.contains("--chapters") ? 1u : 0u);
+        if (!tables.isEmpty()) {
+            const auto* table = dynamic_cast<TagLib::ID3v2::TableOfContentsFrame*>(tables.front());
+            EXPECT_EQ(table->entryCount(), 2u);
+        }
+        Mp3FileReader reader(out);
+        ASSERT_TRUE(reader.XingHeader());
+        const auto xing = *reader.XingHeader();
+        std::uint32_t frames = 0;
+        while (reader.ReadNextFrame())
+            ++frames;
+        EXPECT_EQ(xing.Frames(), frames - 1); // after the header frame
+        EXPECT_EQ(xing.LameTagCrc(), xing.ComputeLameTagCrc());
+        EXPECT_LT(xing.EncoderDelay().value_or(0) + xing.Padding().value_or(0),
+                  int(frames - 1) * 1152);
     }
 }
 
