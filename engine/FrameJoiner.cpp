@@ -141,8 +141,7 @@ std::int64_t WriteRelaid(TrackSource& source, const FrameSelection::Piece& piece
     const auto& frames = relaid.Frames;
     if (frames.Frames == 0)
         return 0;
-    counter.CountFrames(out.Position(), static_cast<std::int64_t>(frames.Bytes.size()),
-                        frames.Frames, relaid.UnitsPerFrame);
+    counter.CountFrameBytes(out.Position(), frames.Bytes, frames.Frames, relaid.UnitsPerFrame);
     out.Write(frames.Bytes);
     changedBitRate = changedBitRate || frames.ChangedBitRate;
     return frames.Frames;
@@ -165,18 +164,22 @@ bool CopyFrames(TrackSource& source, const std::vector<FrameSelection::Piece>& p
                 std::int64_t bytes) {
                 const std::int64_t outputStart = out.Position();
                 out.Copy(*source.file, offset, bytes);
-                // Split at the walk's checkpoints, so that the seek table knows where frames begin.
+                // Split at the walk's checkpoints, or at every frame while the counter wants
+                // that, so that the seek table knows where frames begin.
                 const auto units = FrameIndex::UnitsPerFrame(run.SamplesPerFrame, run.SampleRate);
                 std::int64_t from = first;
                 std::int64_t fromOffset = offset;
                 while (from < end) {
+                    const bool oneByOne = counter.CountsOneByOne();
                     const std::int64_t next =
-                        std::min(end, (from / FrameIndex::CheckpointInterval + 1) *
-                                          FrameIndex::CheckpointInterval);
+                        oneByOne ? from + 1
+                                 : std::min(end, (from / FrameIndex::CheckpointInterval + 1) *
+                                                     FrameIndex::CheckpointInterval);
                     const std::int64_t nextOffset =
                         next == end ? offset + bytes
+                        : oneByOne  ? locator.FrameEnd(run, fromOffset)
                                     : checkpoints[static_cast<std::size_t>(
-                                          next / FrameIndex::CheckpointInterval)];
+                                         next / FrameIndex::CheckpointInterval)];
                     counter.CountFrames(outputStart + (fromOffset - offset),
                                         nextOffset - fromOffset, next - from, units);
                     from = next;

@@ -19,17 +19,19 @@ std::int64_t FrameLocator::OffsetInRun(const FrameRun& run, std::int64_t runFirs
         at = runFirst;
         offset = run.Offset;
     }
-    for (; at < frame; ++at) {
-        const auto bytes = file_.View(offset, Mp3FrameHeader::Size);
-        const auto header = bytes.size() == Mp3FrameHeader::Size
-                                ? Mp3FrameHeader::Parse(bytes.data())
-                                : std::nullopt;
-        // The walk found a frame here; a file without one has changed since.
-        if (!header || offset + header->FrameLength() > run.End())
-            file_.FailChanged();
-        offset += header->FrameLength();
-    }
+    for (; at < frame; ++at)
+        offset = FrameEnd(run, offset);
     return offset;
+}
+
+std::int64_t FrameLocator::FrameEnd(const FrameRun& run, std::int64_t offset) {
+    const auto bytes = file_.View(offset, Mp3FrameHeader::Size);
+    const auto header =
+        bytes.size() == Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(bytes.data()) : std::nullopt;
+    // The walk found a frame here; a file without one has changed since.
+    if (!header || offset + header->FrameLength() > run.End())
+        file_.FailChanged();
+    return offset + header->FrameLength();
 }
 
 void FrameLocator::ForEachRange(

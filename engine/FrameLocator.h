@@ -21,6 +21,9 @@ public:
                                                std::int64_t endFrame, std::int64_t offset,
                                                std::int64_t bytes)>& out);
 
+    // Where the frame at offset in run ends.
+    std::int64_t FrameEnd(const FrameRun& run, std::int64_t offset);
+
 private:
     std::int64_t OffsetInRun(const FrameRun& run, std::int64_t runFirst, std::int64_t frame);
 

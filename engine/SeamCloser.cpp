@@ -40,8 +40,7 @@ SeamCloser::Start SeamCloser::Open(const QString& name, bool converted, FileWind
         try {
             const SeamEncoder::Seam seam =
                 SeamEncoder::Close(*tail_, file, index, trim, pieces, stopRequested_);
-            counter.CountFrames(out.Position(), static_cast<std::int64_t>(seam.Bytes.size()),
-                                seam.Frames, tail_->UnitsPerFrame);
+            counter.CountFrameBytes(out.Position(), seam.Bytes, seam.Frames, tail_->UnitsPerFrame);
             out.Write(seam.Bytes);
             start.LeadIn = FrameIndex::UnitsPerFrame(seam.LeadIn, tail_->SampleRate);
             start.SeamBitRate = seam.BitRate;
@@ -61,8 +60,8 @@ SeamCloser::Start SeamCloser::Open(const QString& name, bool converted, FileWind
 }
 
 void SeamCloser::WriteHeld(JoinedOutput& out, XingFrameCounter& counter) {
-    counter.CountFrames(out.Position(), static_cast<std::int64_t>(tail_->Held.size()),
-                        tail_->HeldFrames, tail_->UnitsPerFrame);
+    // Counted as the frames a join without the option copies, so that the seek table is the same.
+    counter.CountFrameBytes(out.Position(), tail_->Held, tail_->HeldFrames, tail_->UnitsPerFrame);
     out.Write(tail_->Held);
     tail_.reset();
 }

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/XingFrameCounter.h"
 
+#include "platform/mp3/Mp3FrameHeader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Corvane::Tessellon::Presentation {
-
-namespace {
-
-// The seek tables have 100 entries or so; a few thousand points place each well within a
-// second of where it belongs, at bounded memory whatever the length of the join.
-constexpr std::size_t MaxSeekPoints = 4096;
-
-} // namespace
 
 void XingFrameCounter::AddInput(const std::optional<XingHeader>& xingHeader, int inputIndex,
                                 std::int64_t outputPosition) {
@@ -29,13 +23,30 @@ void XingFrameCounter::CountFrames(std::int64_t outputPosition, std::int64_t byt
         return;
     if (seekPoints_.size() == MaxSeekPoints) {
         for (std::size_t i = 0; i < MaxSeekPoints / 2; ++i)
-            seekPoints_[i] = seekPoints_[2 * i];
+            seekPoints_[i] = {seekPoints_[2 * i].units, seekPoints_[2 * i].position,
+                              seekPoints_[2 * i].frames + seekPoints_[2 * i + 1].frames};
         seekPoints_.resize(MaxSeekPoints / 2);
     }
-    seekPoints_.push_back({units_, outputPosition});
+    seekPoints_.push_back({units_, outputPosition, frames});
     frameCount_ += frames;
     units_ += frames * unitsPerFrame;
     end_ = outputPosition + bytes;
+}
+
+void XingFrameCounter::CountFrameBytes(std::int64_t outputPosition,
+                                       std::span<const std::uint8_t> bytes, std::int64_t frames,
+                                       std::int64_t unitsPerFrame) {
+    std::size_t at = 0;
+    for (; frames > 1 && CountsOneByOne() && at + Mp3FrameHeader::Size <= bytes.size(); --frames) {
+        const auto header = Mp3FrameHeader::Parse(bytes.data() + at);
+        if (!header || at + static_cast<std::size_t>(header->FrameLength()) > bytes.size())
+            break;
+        CountFrames(outputPosition + static_cast<std::int64_t>(at), header->FrameLength(), 1,
+                    unitsPerFrame);
+        at += static_cast<std::size_t>(header->FrameLength());
+    }
+    CountFrames(outputPosition + static_cast<std::int64_t>(at),
+                static_cast<std::int64_t>(bytes.size() - at), frames, unitsPerFrame);
 }
 
 void XingFrameCounter::Describe(bool variableBitRate, int bitRate, int encoderDelay, int padding) {
@@ -70,34 +81,45 @@ std::vector<std::uint8_t> XingFrameCounter::Update(std::int64_t end) {
 // Entry i is where i percent of the stream's time begins, in 1/256 of its bytes.
 std::vector<std::uint8_t> XingFrameCounter::BuildToc(std::int64_t streamBytes) const {
     std::vector<std::uint8_t> toc(XingHeader::TocSize);
-    for (int i = 0; i < XingHeader::TocSize; ++i) {
-        const std::int64_t units = static_cast<std::int64_t>(static_cast<double>(units_) * i / 100);
-        const double offset = static_cast<double>(PositionAt(units) - xingPosition_);
-        toc[i] = static_cast<std::uint8_t>(
-            std::clamp(std::floor(256.0 * offset / static_cast<double>(streamBytes)), 0.0, 255.0));
-    }
+    for (int i = 0; i < XingHeader::TocSize; ++i)
+        toc[i] =
+            TocEntry(static_cast<std::int64_t>(static_cast<double>(units_) * i / 100), streamBytes);
     return toc;
 }
 
-// The output position at a time, between the seek points around it. Of points at the same time
-// (a header frame lasts none), the first is where that time begins.
-std::int64_t XingFrameCounter::PositionAt(std::int64_t units) const {
+// Readers seek to the entry's share of the bytes, rounded down. Where the frame that holds the
+// time was counted on its own, the entry is the first step at or after its start if that step
+// still lies in it; elsewhere the step before the position between the points around the time.
+// Of points at the same time (a header frame lasts none), the first is where that time begins.
+std::uint8_t XingFrameCounter::TocEntry(std::int64_t units, std::int64_t streamBytes) const {
     const auto at =
         std::lower_bound(seekPoints_.begin(), seekPoints_.end(), units,
                          [](const SeekPoint& point, std::int64_t u) { return point.units < u; });
-    if (at != seekPoints_.end() && at->units == units)
-        return at->position;
-    if (at == seekPoints_.begin())
-        return xingPosition_;
-    const SeekPoint& from = *std::prev(at);
-    const std::int64_t toUnits = at == seekPoints_.end() ? units_ : at->units;
-    const std::int64_t toPosition = at == seekPoints_.end() ? end_ : at->position;
-    if (toUnits <= from.units)
-        return from.position;
-    const double share =
-        static_cast<double>(units - from.units) / static_cast<double>(toUnits - from.units);
-    return from.position +
-           static_cast<std::int64_t>(share * static_cast<double>(toPosition - from.position));
+    const bool startsThere = at != seekPoints_.end() && at->units == units;
+    std::int64_t position = xingPosition_;
+    std::optional<std::int64_t> frameEnd;
+    if (startsThere || at != seekPoints_.begin()) {
+        const auto from = startsThere ? at : std::prev(at);
+        const auto to = std::next(from);
+        const std::int64_t toUnits = to == seekPoints_.end() ? units_ : to->units;
+        const std::int64_t toPosition = to == seekPoints_.end() ? end_ : to->position;
+        position = from->position;
+        if (from->frames == 1)
+            frameEnd = toPosition;
+        else if (!startsThere && toUnits > from->units)
+            position += static_cast<std::int64_t>(static_cast<double>(units - from->units) /
+                                                  static_cast<double>(toUnits - from->units) *
+                                                  static_cast<double>(toPosition - from->position));
+    }
+    const double steps =
+        256.0 * static_cast<double>(position - xingPosition_) / static_cast<double>(streamBytes);
+    double entry = std::floor(steps);
+    const double up = std::ceil(steps);
+    if (frameEnd &&
+        xingPosition_ + static_cast<std::int64_t>(up * static_cast<double>(streamBytes) / 256.0) <
+            *frameEnd)
+        entry = up;
+    return static_cast<std::uint8_t>(std::clamp(entry, 0.0, 255.0));
 }
 
 } // namespace Corvane::Tessellon::Presentation

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
@@ -22,6 +23,13 @@ public:
     // how long each lasts, in FrameIndex units.
     void CountFrames(std::int64_t outputPosition, std::int64_t bytes, std::int64_t frames,
                      std::int64_t unitsPerFrame);
+    // As CountFrames, for frames held in memory: one by one where CountsOneByOne.
+    void CountFrameBytes(std::int64_t outputPosition, std::span<const std::uint8_t> bytes,
+                         std::int64_t frames, std::int64_t unitsPerFrame);
+    // Whether the output is still short enough that each frame should be counted on its own:
+    // its seek table then puts every entry on the start of the frame that holds its time, where
+    // points further apart, between frames of other sizes, would point into a neighbour.
+    bool CountsOneByOne() const { return frameCount_ < FramesCountedOneByOne; }
     // What the rewritten header says beyond the counts: whether the frames vary in bitrate, the
     // bitrate of frames that do not (kbit/s), and the LAME tag's encoder delay and padding.
     void Describe(bool variableBitRate, int bitRate, int encoderDelay, int padding);
@@ -38,12 +46,18 @@ public:
     std::int64_t XingPosition() const { return xingPosition_; }
 
 private:
+    // The seek tables have 100 entries or so; a few thousand points place each well within a
+    // second of where it belongs, at bounded memory whatever the length of the join. Frames
+    // counted one by one take half of them, so that a short output keeps every frame's start.
+    static constexpr std::size_t MaxSeekPoints = 4096;
+    static constexpr std::int64_t FramesCountedOneByOne = MaxSeekPoints / 2;
     struct SeekPoint {
         std::int64_t units;
         std::int64_t position;
+        std::int64_t frames; // from here to the next point
     };
     std::vector<std::uint8_t> BuildToc(std::int64_t streamBytes) const;
-    std::int64_t PositionAt(std::int64_t units) const;
+    std::uint8_t TocEntry(std::int64_t units, std::int64_t streamBytes) const;
 
     std::int64_t frameCount_ = 0;
     std::int64_t xingPosition_ = 0;

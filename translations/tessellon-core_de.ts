@@ -830,11 +830,6 @@ Programm beendet (141), ohne Meldung.
         <translation>existiert bereits; geben Sie -f an, um die Datei zu ersetzen</translation>
     </message>
     <message>
-        <source>%1: its tag is too large to copy whole; the output&apos;s tag leaves out %2</source>
-        <extracomment>%2 lists what is left out, as &quot;a picture of 2.00 MiB, a PRIV frame of 1.00 MiB&quot;.</extracomment>
-        <translation>%1: der Tag ist zu groß, um ihn ganz zu kopieren; der Tag der Ausgabedatei lässt %2 weg</translation>
-    </message>
-    <message>
         <source>stopped; %1 was not written</source>
         <translation>gestoppt; %1 wurde nicht geschrieben</translation>
     </message>
@@ -977,6 +972,11 @@ Programm beendet (141), ohne Meldung.
     <message>
         <source>the folder holds no .mp3 file that can be joined</source>
         <translation>der Ordner enthält keine .mp3-Datei, die sich verbinden lässt</translation>
+    </message>
+    <message>
+        <source>%1: its tag cannot be copied whole; the output&apos;s tag leaves out %2</source>
+        <extracomment>%2 lists what is left out, as &quot;a picture of 2.00 MiB, a PRIV frame of 1.00 MiB&quot;.</extracomment>
+        <translation>%1: der Tag kann nicht ganz kopiert werden; der Tag der Ausgabedatei lässt %2 weg</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,16 @@ Programm beendet (141), ohne Meldung.
     <message>
         <source>the output tag cannot be made from its tag</source>
         <translation>der Ausgabe-Tag kann nicht aus ihrem Tag erstellt werden</translation>
+    </message>
+    <message>
+        <source>what follows byte %1 of its frames, where a frame claims more bytes than the tag holds</source>
+        <extracomment>A part of a tag that was left out. %1 counts bytes.</extracomment>
+        <translation>alles nach Byte %1 seiner Frames, wo ein Frame mehr Bytes angibt, als der Tag enthält</translation>
+    </message>
+    <message>
+        <source>all of it, since its frames cannot be read</source>
+        <extracomment>A part of a tag that was left out: all of it.</extracomment>
+        <translation>den ganzen Tag, da seine Frames nicht lesbar sind</translation>
     </message>
 </context>
 <context>

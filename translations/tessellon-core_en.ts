@@ -706,11 +706,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: its tag is too large to copy whole; the output&apos;s tag leaves out %2</source>
-        <extracomment>%2 lists what is left out, as &quot;a picture of 2.00 MiB, a PRIV frame of 1.00 MiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>stopped; %1 was not written</source>
         <translation type="unfinished"></translation>
     </message>
@@ -848,6 +843,11 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
     <message>
         <source>the folder holds no .mp3 file that can be joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its tag cannot be copied whole; the output&apos;s tag leaves out %2</source>
+        <extracomment>%2 lists what is left out, as &quot;a picture of 2.00 MiB, a PRIV frame of 1.00 MiB&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1008,6 +1008,16 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
     <message>
         <source>the output tag cannot be made from its tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what follows byte %1 of its frames, where a frame claims more bytes than the tag holds</source>
+        <extracomment>A part of a tag that was left out. %1 counts bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all of it, since its frames cannot be read</source>
+        <extracomment>A part of a tag that was left out: all of it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -170,11 +170,6 @@
         <extracomment>{0} is the merged file&apos;s path.</extracomment>
         <translation>Die Titel wurden zu {0} zusammengefügt.</translation>
     </message>
-    <message>
-        <source>The first track&apos;s tag was too large to copy whole; the merged file&apos;s tag leaves out {0}.</source>
-        <extracomment>{0} lists the frames left out, such as &quot;a picture of 1.2 MB, a USLT frame of 3 KB&quot;.</extracomment>
-        <translation>Der Tag des ersten Titels war zu groß, um ihn ganz zu kopieren; im Tag der zusammengefügten Datei fehlt: {0}.</translation>
-    </message>
     <message numerus="yes">
         <source>%n track(s)</source>
         <translation>
@@ -383,6 +378,11 @@
             <numerusform>An %n weiteren Fuge bleibt die Lücke.</numerusform>
             <numerusform>An %n weiteren Fugen bleiben die Lücken.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The first track&apos;s tag could not be copied whole; the merged file&apos;s tag leaves out {0}.</source>
+        <extracomment>{0} lists the frames left out, such as &quot;a picture of 1.2 MB, a USLT frame of 3 KB&quot;.</extracomment>
+        <translation>Der Tag des ersten Titels konnte nicht ganz kopiert werden; im Tag der zusammengefügten Datei fehlt: {0}.</translation>
     </message>
 </context>
 <context>

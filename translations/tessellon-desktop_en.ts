@@ -170,11 +170,6 @@
         <extracomment>{0} is the merged file&apos;s path.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The first track&apos;s tag was too large to copy whole; the merged file&apos;s tag leaves out {0}.</source>
-        <extracomment>{0} lists the frames left out, such as &quot;a picture of 1.2 MB, a USLT frame of 3 KB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n track(s)</source>
         <translation>
@@ -381,6 +376,11 @@
             <numerusform>The gap stays at %n more join.</numerusform>
             <numerusform>The gaps stay at %n more joins.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The first track&apos;s tag could not be copied whole; the merged file&apos;s tag leaves out {0}.</source>
+        <extracomment>{0} lists the frames left out, such as &quot;a picture of 1.2 MB, a USLT frame of 3 KB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

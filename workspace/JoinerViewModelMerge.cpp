@@ -263,7 +263,7 @@ void JoinerViewModel::OfferMergedFile(const QString& output, const MergeReport& 
     const QStringList& leftOut = report.LeftOut;
     if (!leftOut.isEmpty()) {
         //: {0} lists the frames left out, such as "a picture of 1.2 MB, a USLT frame of 3 KB".
-        text += "\n\n" + Filled(tr("The first track's tag was too large to copy whole; the "
+        text += "\n\n" + Filled(tr("The first track's tag could not be copied whole; the "
                                    "merged file's tag leaves out {0}."),
                                 leftOut.join(", "));
     }

@@ -446,7 +446,7 @@ ExitStatus JoinRunner::Join(Inputs inputs) {
     };
     events.TagLeftOut = [this](const QStringList& leftOut) {
         //: %2 lists what is left out, as "a picture of 2.00 MiB, a PRIV frame of 1.00 MiB".
-        Say(tr("%1: its tag is too large to copy whole; the output's tag leaves out %2")
+        Say(tr("%1: its tag cannot be copied whole; the output's tag leaves out %2")
                 .arg(arguments_.Inputs().front().Path, leftOut.join(", ")));
     };
     events.SeamOpen = [this](const QString& warning) { Say(warning); };

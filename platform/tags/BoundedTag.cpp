@@ -41,10 +41,13 @@ std::size_t FirstFrame(std::span<const std::uint8_t> body, int version, std::uin
 
 } // namespace
 
+bool BoundedTag::MayNeedRewrite(std::uint32_t bodySize, std::uint8_t flags) {
+    return std::int64_t(bodySize) >= FewestBytesOfTooMany || (flags & Extended) != 0;
+}
+
 std::optional<BoundedTag> BoundedTag::Of(std::span<const std::uint8_t> bytes) {
     const auto header = Id3v2Header::Parse(bytes);
     if (!header || header->Version < 2 || header->Version > 4 ||
-        std::int64_t(header->BodySize) < FewestBytesOfTooMany ||
         std::size_t(Id3v2Header::Size) + header->BodySize > bytes.size())
         return std::nullopt;
     const int version = header->Version;
@@ -62,22 +65,27 @@ std::optional<BoundedTag> BoundedTag::Of(std::span<const std::uint8_t> bytes) {
     const std::size_t first = FirstFrame(body, version, header->Flags);
     std::size_t at = first, keptEnd = first;
     std::int64_t frames = 0, bytesLeftOut = 0;
+    std::optional<std::int64_t> damagedAt;
     while (at + headerSize <= body.size() && body[at] != 0) {
         const std::size_t size = FrameSize(&body[at + sizeField], version);
-        if (size > body.size() - at - headerSize)
+        if (size > body.size() - at - headerSize) {
+            damagedAt = std::int64_t(at - first);
             break;
+        }
         at += headerSize + size;
         if (++frames <= MaxFrames)
             keptEnd = at;
         else
             bytesLeftOut += std::int64_t(headerSize + size);
     }
-    if (frames <= MaxFrames)
+    if (frames <= MaxFrames && first == 0 && !damagedAt)
         return std::nullopt;
     // The kept frames as they stand, without the extended header (its CRC and restrictions
     // told of the whole tag), the footer and the tag-wide unsynchronisation undone above.
-    BoundedTag bounded{
-        .Bytes = {}, .FramesLeftOut = frames - MaxFrames, .BytesLeftOut = bytesLeftOut};
+    BoundedTag bounded{.Bytes = {},
+                       .FramesLeftOut = std::max<std::int64_t>(frames - MaxFrames, 0),
+                       .BytesLeftOut = bytesLeftOut,
+                       .DamagedAt = damagedAt};
     bounded.Bytes.assign(bytes.begin(), bytes.begin() + Id3v2Header::Size);
     bounded.Bytes[5] = header->Flags & ~(Extended | Footer | (version < 4 ? Unsynchronised : 0));
     bounded.Bytes.insert(bounded.Bytes.end(), body.begin() + first, body.begin() + keptEnd);

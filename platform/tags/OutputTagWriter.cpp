@@ -319,13 +319,18 @@ Head ReadHead(const QString& firstTrack, QStringList* leftOut) {
     } else if (const auto bounded = BoundedTag::Of(Span(head.Bytes))) {
         head.Bytes = TagLib::ByteVector(reinterpret_cast<const char*>(bounded->Bytes.data()),
                                         unsigned(bounded->Bytes.size()));
-        if (leftOut)
+        if (leftOut && bounded->FramesLeftOut > 0)
             //: A part of a tag that was left out: %1 counts frames, %2 is their size, %3 the
             //: frames kept.
             leftOut->append(OutputTagWriter::tr("%1 frames of %2 past its first %3")
                                 .arg(QLocale().toString(bounded->FramesLeftOut),
                                      FileSizeConverter::FormatSize(bounded->BytesLeftOut),
                                      QLocale().toString(BoundedTag::MaxFrames)));
+        if (leftOut && bounded->DamagedAt)
+            //: A part of a tag that was left out. %1 counts bytes.
+            leftOut->append(OutputTagWriter::tr("what follows byte %1 of its frames, where a "
+                                                "frame claims more bytes than the tag holds")
+                                .arg(*bounded->DamagedAt));
     }
     for (int i = 0; i < Frames; ++i) {
         const auto frame = reader.ReadNextFrame();
@@ -337,6 +342,13 @@ Head ReadHead(const QString& firstTrack, QStringList* leftOut) {
         head.FramesSize += raw.size();
     }
     return head;
+}
+
+// Whether bytes begin with an ID3v2 tag that is more than padding.
+bool HoldsFrames(const TagLib::ByteVector& bytes) {
+    const auto header = Id3v2Header::Parse(Span(bytes));
+    return header && header->BodySize > 0 && bytes.size() > unsigned(Id3v2Header::Size) &&
+           bytes[Id3v2Header::Size] != 0;
 }
 
 } // namespace
@@ -351,11 +363,15 @@ std::vector<std::uint8_t> OutputTagWriter::RenderHeaderData(const QString& first
     InstallLatin1Handlers();
     const std::optional<CoverImage> cover = CoverOf(tag);
     Head head = ReadHead(firstTrack, leftOut);
+    const bool holdsFrames = HoldsFrames(head.Bytes);
     TagLib::ByteVectorStream stream(head.Bytes);
     head.Bytes.clear();
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid() || file.firstFrameOffset() < 0)
         Fail(firstTrack, tr("no MPEG audio frame found, so no tag is written"));
+    if (leftOut && holdsFrames && (!file.ID3v2Tag() || file.ID3v2Tag()->frameList().isEmpty()))
+        //: A part of a tag that was left out: all of it.
+        leftOut->append(tr("all of it, since its frames cannot be read"));
     try {
         Render(file, firstTrack, tag, cover, audio, leftOut);
     } catch (const std::runtime_error&) {

@@ -12,13 +12,13 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// The leading tag, cut by BoundedTag, when it may hold too many frames for TagLib to read.
-std::optional<BoundedTag> TooManyFrames(TagLib::FileStream& stream) {
+// The leading tag, rewritten by BoundedTag, when TagLib may not read it as it is.
+std::optional<BoundedTag> Rewritten(TagLib::FileStream& stream) {
     const TagLib::ByteVector start = stream.readBlock(Id3v2Header::Size);
     const auto header =
         Id3v2Header::Parse({reinterpret_cast<const std::uint8_t*>(start.data()), start.size()});
     stream.seek(0);
-    if (!header || header->BodySize < BoundedTag::FewestBytesOfTooMany)
+    if (!header || !BoundedTag::MayNeedRewrite(header->BodySize, header->Flags))
         return std::nullopt;
     const TagLib::ByteVector tag = stream.readBlock(Id3v2Header::Size + header->BodySize);
     stream.seek(0);
@@ -31,8 +31,8 @@ ReadOnlyTagFile::ReadOnlyTagFile(const QString& path)
     : stream_(QFile::encodeName(path).constData(), true) {
     if (!stream_.isOpen())
         return;
-    if (const auto bounded = TooManyFrames(stream_)) {
-        // The cut tag alone: a tag at the file's end is not looked for then.
+    if (const auto bounded = Rewritten(stream_)) {
+        // The rewritten tag alone: a tag at the file's end is not looked for then.
         cut_ = std::make_unique<TagLib::ByteVectorStream>(TagLib::ByteVector(
             reinterpret_cast<const char*>(bounded->Bytes.data()), unsigned(bounded->Bytes.size())));
         ref_ = TagLib::FileRef(

@@ -11,8 +11,8 @@ namespace Corvane::Tessellon::Presentation {
 
 // A file opened by the tag library for reading only. TagLib opens a file by its name for reading
 // and writing where it may, and closing it then tells file watchers (indexers, sync clients) that
-// it was written. Only the tags are read; a leading tag of too many frames is read cut
-// (BoundedTag).
+// it was written. Only the tags are read; a leading tag that TagLib would misread is read as
+// BoundedTag rewrites it.
 class ReadOnlyTagFile {
 public:
     explicit ReadOnlyTagFile(const QString& path);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/mp3/Mp3FileReader.h"
+#include "platform/tags/OutputTagReader.h"
 #include "tests/support/Mp3Builder.h"
 
 #include <QDir>
@@ -22,6 +24,9 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tableofcontentsframe.h>
 #include <unistd.h>
 
 namespace Corvane::Tessellon::Presentation {
@@ -499,7 +504,7 @@ TEST_F(TessellonJoinSafetyTest, AHugePictureInTheFirstTagKeepsMemoryBounded) {
     const Result result = Run({"-q", "-o", Input("out.mp3"), a, Track("b.mp3")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "tessellon-join: " + a +
-                              ": its tag is too large to copy whole; the output's tag leaves out a "
+                              ": its tag cannot be copied whole; the output's tag leaves out a "
                               "picture of 150.00 MiB\n");
     rusage usage{};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
@@ -538,7 +543,7 @@ TEST_F(TessellonJoinSafetyTest, AFirstTagOfMillionsOfFramesCostsLittle) {
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "tessellon-join: " + a +
-                              ": its tag is too large to copy whole; the output's tag leaves out "
+                              ": its tag cannot be copied whole; the output's tag leaves out "
                               "3,195,905 frames of 39.62 MiB past its first 4,096\n");
     rusage usage{};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
@@ -564,11 +569,137 @@ TEST_F(TessellonJoinSafetyTest, AFirstTagThatClaimsMoreThanTheFileIsLeftOut) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err.toStdString(),
               ("tessellon-join: " + a +
-               ": its tag is too large to copy whole; the output's tag leaves out "
+               ": its tag cannot be copied whole; the output's tag leaves out "
                "all of it, since it claims 9000010 bytes, past the end of the "
                "file\n")
                   .toStdString());
     EXPECT_TRUE(QFile::exists(Input("out.mp3")));
+}
+
+// A first tag that TagLib misreads as it stands comes through, and what no reader can take from
+// it is named in a warning with the file.
+TEST_F(TessellonJoinSafetyTest, AFirstTagComesThroughOrIsNamed) {
+    const QByteArray title("TIT2\0\0\0\5\0\0\0Kept", 15);
+    struct Case {
+        const char* what;
+        QByteArray tag; // version, flags and body
+        const char* leftOut;
+        const char* title = "Kept";
+    };
+    const std::vector<Case> cases = {
+        {"2.3 with an extended header",
+         QByteArray("\3\0\x40", 3) + QByteArray("\0\0\0\6\0\0\0\0\0\0", 10) + title, nullptr},
+        {"2.4 with an extended header",
+         QByteArray("\4\0\x40", 3) + QByteArray("\0\0\0\6\1\0", 6) + title, nullptr},
+        {"a frame that runs past the tag",
+         QByteArray("\3\0\0", 3) + title + QByteArray("TXXX\0\0\x10\0\0\0\0x", 13),
+         "what follows byte 15 of its frames, where a frame claims more bytes than the tag "
+         "holds"},
+        {"no frame that can be read",
+         QByteArray("\3\0\0", 3) + QByteArray("\1\2\3\4\0\0\0\5\0\0\0Lost", 15),
+         "all of it, since its frames cannot be read", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString a = Input("a.mp3");
+        {
+            QFile file(a);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const qint64 body = c.tag.size() - 3;
+            QByteArray tag = "ID3" + c.tag.left(3);
+            for (int shift = 21; shift >= 0; shift -= 7)
+                tag.append(char((body >> shift) & 0x7F));
+            file.write(tag + c.tag.mid(3));
+            const auto audio = Mp3Builder().Frames(100).Build();
+            file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+        }
+        const QString out = Input("out.mp3");
+        QFile::remove(out);
+        const Result result = Run({"-q", "-o", out, a, Track("b.mp3")});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err.toStdString(),
+                  c.leftOut ? ("tessellon-join: " + a +
+                               ": its tag cannot be copied whole; the output's tag leaves out " +
+                               c.leftOut + "\n")
+                                  .toStdString()
+                            : std::string());
+        EXPECT_EQ(OutputTagReader::Read(out).Title, c.title);
+    }
+}
+
+// A first input with a damaged header or tag joins into a file whose header frame tells the
+// truth about the frames after it, or is refused by its name.
+TEST_F(TessellonJoinSafetyTest, ADamagedFirstInputJoinsTrueOrIsRefusedByName) {
+    const auto bytes = [](const Mp3Builder& builder) {
+        const auto built = builder.Build();
+        return QByteArray(reinterpret_cast<const char*>(built.data()), qsizetype(built.size()));
+    };
+    const Testing::XingFields lame{.frames = 5, .lameTag = true};
+    QByteArray badCrc = bytes(Mp3Builder().XingFrame(lame).Frames(5));
+    badCrc[*Testing::LayoutOf(lame).lameCrc] ^= 0x5A;
+    // A CTOC whose one child is its own ID, before a title.
+    const QByteArray ctoc = QByteArray("toc\0\3\1toc\0", 10);
+    const QByteArray loop =
+        QByteArray("CTOC\0\0\0\x0A\0\0", 10) + ctoc + QByteArray("TIT2\0\0\0\5\0\0\0Loop", 15);
+    QByteArray looped("ID3\3\0\0\0\0\0", 9);
+    looped.append(char(loop.size()));
+    looped += loop + bytes(Mp3Builder().Frames(5));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList options;
+        bool refused = false;
+    };
+    const std::vector<Case> cases = {
+        {"a LAME tag whose delay and padding outlast the audio",
+         bytes(Mp3Builder()
+                   .XingFrame({.frames = 5, .lameTag = true, .delay = 4000, .padding = 4000})
+                   .Frames(5)),
+         {}},
+        {"a LAME tag whose checksum is wrong", badCrc, {}},
+        {"a tag cut short by the end of the file",
+         QByteArray("ID3\3\0\0\0\0\x10\0TIT2\0\0", 16),
+         {},
+         true},
+        {"a chapter table that lists itself", looped, {"--chapters"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString a = Input("a.mp3");
+        {
+            QFile file(a);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        const QString out = Input("out.mp3");
+        QFile::remove(out);
+        const Result result =
+            Run(QStringList{"-q", "-o", out} + c.options + QStringList{a, Track("b.mp3")});
+        EXPECT_EQ(result.exitCode != 0, c.refused) << result.err.toStdString();
+        if (result.exitCode != 0) {
+            EXPECT_TRUE(result.err.contains(a)) << result.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+            continue;
+        }
+        // The output's own chapter table, of one chapter per input, takes the first one's place.
+        TagLib::MPEG::File tagged(QFile::encodeName(out).constData());
+        const auto tables = tagged.ID3v2Tag()->frameList("CTOC");
+        EXPECT_EQ(tables.size(), c.options.contains("--chapters") ? 1u : 0u);
+        if (!tables.isEmpty()) {
+            const auto* table = dynamic_cast<TagLib::ID3v2::TableOfContentsFrame*>(tables.front());
+            EXPECT_EQ(table->entryCount(), 2u);
+        }
+        Mp3FileReader reader(out);
+        ASSERT_TRUE(reader.XingHeader());
+        const auto xing = *reader.XingHeader();
+        std::uint32_t frames = 0;
+        while (reader.ReadNextFrame())
+            ++frames;
+        EXPECT_EQ(xing.Frames(), frames - 1); // after the header frame
+        EXPECT_EQ(xing.LameTagCrc(), xing.ComputeLameTagCrc());
+        EXPECT_LT(xing.EncoderDelay().value_or(0) + xing.Padding().value_or(0),
+                  int(frames - 1) * 1152);
+    }
 }
 
 // A reader of standard output that goes away, before the first byte, after some or while lame

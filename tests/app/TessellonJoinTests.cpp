@@ -17,6 +17,7 @@
 #include <QThread>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -979,6 +980,85 @@ TEST_F(TessellonJoinTest, ADryRunPrintsTheLoudnessChangesThatTheJoinMakes) {
         EXPECT_EQ(planned.mid(0, 3), applied.mid(0, 3));
         EXPECT_TRUE(applied[0].startsWith("quiet.mp3: +")) << applied[0].toStdString();
         EXPECT_TRUE(applied[1].startsWith("loud.mp3: -")) << applied[1].toStdString();
+    }
+}
+
+// mpg123's gapless decoding of path: 16-bit stereo samples, as played.
+std::vector<std::int16_t> Decoded(const QString& path) {
+    QProcess process;
+    process.start("mpg123", {"-q", "--gapless", "-s", "--stereo", path});
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+        return {};
+    const QByteArray raw = process.readAllStandardOutput();
+    std::vector<std::int16_t> samples(std::size_t(raw.size()) / 2);
+    std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+    return samples;
+}
+
+// Where the stereo samples of part lie in all, searched from near on: the sample frame of the
+// least squared difference.
+qint64 Find(const std::vector<std::int16_t>& all, const std::vector<std::int16_t>& part,
+            qint64 near, qint64 reach) {
+    qint64 best = -1;
+    double bestError = 0;
+    for (qint64 at = std::max<qint64>(near - reach, 0); at <= near + reach; ++at) {
+        if (std::size_t(2 * at) + part.size() > all.size())
+            break;
+        double error = 0;
+        for (std::size_t i = 0; i < part.size(); ++i)
+            error += std::pow(double(all[std::size_t(2 * at) + i]) - part[i], 2);
+        if (best < 0 || error < bestError)
+            best = at, bestError = error;
+    }
+    return best;
+}
+
+// Each chapter and cue track starts where its track's first sample plays in the joined file,
+// found by matching the track's own decoding against the join's: lame's tracks with their LAME
+// tags, joined whole and cut, in mpg123's gapless decoding.
+TEST_F(TessellonJoinTest, ChaptersAndCueTracksStartWhereEachTracksAudioBegins) {
+    const QString a = Encode(Path("a.mp3"), {"-b", "128"});
+    const QString b = Encode(Path("b.mp3"), {"-V", "2"});
+    const QString c = Encode(Path("c.mp3"), {"-b", "192"});
+    if (a.isEmpty() || b.isEmpty() || c.isEmpty())
+        GTEST_SKIP() << "lame is needed";
+    if (QStandardPaths::findExecutable("mpg123").isEmpty())
+        GTEST_SKIP() << "mpg123 is needed";
+    const Result result =
+        Run({"-q", "--chapters", "--cue", "-o", Path("out.mp3"), a, "--start", "0.5", b, c});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const auto joined = Decoded(Path("out.mp3"));
+    TagLib::MPEG::File file(QFile::encodeName(Path("out.mp3")).constData());
+    const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
+    ASSERT_EQ(chapters.size(), 3u);
+    QList<double> cueStarts; // in seconds
+    const QRegularExpression index("INDEX 01 (\\d+):(\\d+):(\\d+)");
+    for (auto it = index.globalMatch(QString::fromUtf8(Read(Path("out.cue")))); it.hasNext();) {
+        const auto match = it.next();
+        cueStarts << match.captured(1).toInt() * 60 + match.captured(2).toInt() +
+                         match.captured(3).toInt() / 75.0;
+    }
+    ASSERT_EQ(cueStarts.size(), 3);
+    // Near where each track's audio begins, from the decoded lengths before it: a seam between
+    // whole frames may keep an encoder's padding and delay, and b plays from 0.5 s on.
+    const qint64 cut = 22050;
+    const auto decodedA = Decoded(a), decodedB = Decoded(b);
+    const qint64 near[] = {0, qint64(decodedA.size() / 2),
+                           qint64((decodedA.size() + decodedB.size()) / 2) - cut};
+    const QString tracks[] = {a, b, c};
+    const qint64 skip[] = {0, cut, 0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // A stretch well inside the track, clear of any seam's overlap.
+        constexpr qint64 From = 4410, Length = 2048;
+        const auto own = Decoded(tracks[i]);
+        const std::vector<std::int16_t> part(own.begin() + 2 * (skip[i] + From),
+                                             own.begin() + 2 * (skip[i] + From + Length));
+        const qint64 begins = Find(joined, part, near[i] + From, 3000) - From;
+        const auto* chapter = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[i]);
+        ASSERT_TRUE(chapter);
+        EXPECT_NEAR(chapter->startTime(), begins * 1000.0 / 44100, 1.0);
+        EXPECT_NEAR(cueStarts[i], begins / 44100.0, 0.5 / 75 + 0.001);
     }
 }
 

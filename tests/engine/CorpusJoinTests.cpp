@@ -6,6 +6,7 @@
 #include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "tests/support/Corpus.h"
+#include "tests/support/SeekTableCheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -184,6 +185,57 @@ protected:
 // Every real-world file, cut in its middle (where the frames after the cut get their reservoir
 // re-laid) and joined with itself, converted where its frames change format, streams the bytes
 // that the join writes into a file.
+// Short joins of real files, each with the next file of its sample rate, whole where both are
+// short and cut to a few seconds otherwise: every seek entry lies in the frame that holds its
+// time, whatever the frames' sizes and the first track's header.
+TEST(CorpusJoinTest, EverySeekEntryOfAShortJoinLiesInItsFrame) {
+    const QStringList files = CorpusAudioFiles();
+    if (files.isEmpty())
+        GTEST_SKIP() << Testing::MissingCorpus();
+    std::vector<std::unique_ptr<TrackItem>> items;
+    for (const QString& path : files) {
+        try {
+            items.push_back(std::make_unique<TrackItem>(path));
+        } catch (const std::runtime_error&) {
+        }
+    }
+    QTemporaryDir dir;
+    const QString out = dir.filePath("joined.mp3");
+    int checked = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        TrackItem& first = *items[i];
+        const auto next = std::find_if(items.begin() + i + 1, items.end(), [&](const auto& item) {
+            return item->SampleRate() == first.SampleRate();
+        });
+        if (next == items.end())
+            continue;
+        TrackItem& second = **next;
+        SCOPED_TRACE((first.FullName() + " + " + second.FullName()).toStdString());
+        for (TrackItem* item : {&first, &second}) {
+            item->SetStartTime(TimeSpan::Zero());
+            item->SetEndTime(TimeSpan::Zero());
+        }
+        if (first.Time() + second.Time() > TimeSpan::FromSeconds(20)) {
+            first.SetEndTime(TimeSpan::FromSeconds(2));
+            second.SetStartTime(TimeSpan::FromSeconds(1));
+            second.SetEndTime(TimeSpan::FromSeconds(3));
+        }
+        try {
+            FrameJoiner::Join(JoinTrack::Of({&first, &second}), out, {});
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        // Layers I and II have no seek table.
+        const Mp3FileReader reader(out);
+        if (!reader.XingHeader() || !reader.XingHeader()->Toc())
+            continue;
+        for (const auto& entry : Testing::MisplacedSeekEntries(out))
+            ADD_FAILURE() << entry;
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+}
+
 TEST(CorpusJoinTest, EveryTrimmedJoinStreamsTheBytesOfItsFile) {
     const QStringList files = CorpusAudioFiles();
     if (files.isEmpty())

@@ -3,6 +3,7 @@
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "support/Mp3Builder.h"
+#include "support/SeekTableCheck.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -321,7 +322,8 @@ TEST_F(FrameJoinerTest, FirstXingFrameCountsEveryFrameWritten) {
 }
 
 // The seek table starts at the header frame, which lasts no time, and rises evenly over a
-// constant bitrate: here 5 frames after the Xing frame, each a sixth of the bytes.
+// constant bitrate: here 5 frames after the Xing frame, each a sixth of the bytes. An entry is
+// rounded up to the step that lies in its frame, where rounding down would point before it.
 TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
     Track("a.mp3", Mp3Builder().XingFrame({.frames = 5, .toc = true, .lameTag = true}).Frames(5));
     const QString out = Path("out.mp3");
@@ -329,8 +331,53 @@ TEST_F(FrameJoinerTest, TheSeekTableOfAShortJoinStartsAtItsStart) {
     const Mp3FileReader reader(out);
     const auto toc = *reader.XingHeader()->Toc();
     EXPECT_EQ(toc[0], 0);
-    EXPECT_EQ(toc[20], 256 * 2 / 6); // a fifth of the time: past the header frame and one more
+    // A fifth of the time: past the header frame and one more, a step into that frame.
+    EXPECT_EQ(toc[20], 256 * 2 / 6 + 1);
     EXPECT_TRUE(std::is_sorted(toc.begin(), toc.end()));
+}
+
+// Frames of other sizes between two points of the seek table must not move an entry out of the
+// frame that holds its time: each case mixes loud and quiet frames in a short output.
+TEST_F(FrameJoinerTest, EverySeekEntryLiesInTheFrameThatHoldsItsTime) {
+    const FrameFormat loud{.bitRate = 320000};
+    const FrameFormat quiet{.bitRate = 32000};
+    const auto vbr = [&](int frames) {
+        return Mp3Builder()
+            .XingFrame(
+                {.frames = static_cast<std::uint32_t>(3 * frames), .toc = true, .lameTag = true})
+            .Frames(frames, loud)
+            .Frames(frames, quiet)
+            .Frames(frames, loud);
+    };
+    using Testing::SeekTolerance;
+    struct Case {
+        const char* what;
+        std::function<void()> tracks;
+        SeekTolerance tolerance = SeekTolerance::Exact;
+    };
+    const std::vector<Case> cases = {
+        {"one short track", [&] { Track("a.mp3", vbr(12)); }},
+        {"a VBRI track, then a Xing track",
+         [&] {
+             Track("a.mp3",
+                   Mp3Builder().VbriFrame(40, 20000, 4, 10).Frames(30, quiet).Frames(10, loud));
+             Track("b.mp3", vbr(18));
+         }},
+        {"a start cut, whose first frames are re-laid",
+         [&] { Track("a.mp3", vbr(20)).SetStartTime(TimeSpan::FromMilliseconds(300)); }},
+        {"more frames than steps of the table", [&] { Track("a.mp3", vbr(200)); }},
+        {"longer than the frames counted one by one", [&] { Track("a.mp3", vbr(1500)); },
+         SeekTolerance::WithinAStep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracks_.clear();
+        c.tracks();
+        const QString out = Path("out.mp3");
+        FrameJoiner::Join(Tracks(), out, {});
+        for (const auto& entry : Testing::MisplacedSeekEntries(out, c.tolerance))
+            ADD_FAILURE() << entry;
+    }
 }
 
 TEST_F(FrameJoinerTest, FirstXingFrameIsKeptWhateverTheStartTime) {

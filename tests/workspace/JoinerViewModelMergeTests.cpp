@@ -670,11 +670,36 @@ TEST_F(JoinerViewModelMergeTest, TheCompletionMessageTellsWhatMatchingTheLoudnes
         choices.answers = {2};
         MergeInto(Path("out.mp3"));
         ASSERT_EQ(choices.asked.size(), 1);
-        EXPECT_EQ(choices.asked[0], "The tracks were merged into " + Path("out.mp3") + "." + c.told);
+        EXPECT_EQ(choices.asked[0],
+                  "The tracks were merged into " + Path("out.mp3") + "." + c.told);
         QFile::remove(Path("out.mp3"));
     }
     Settings::Default().SetMatchLoudness(false);
     EXPECT_TRUE(services.Errors().isEmpty()) << services.Errors().join('\n').toStdString();
+}
+
+// What of the first track's tag cannot be read is named in the message after the merge.
+TEST_F(JoinerViewModelMergeTest, TheCompletionMessageNamesWhatADamagedTagLeftOut) {
+    const QString a = Path("a.mp3");
+    {
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // A title, then a frame that claims more bytes than the tag holds.
+        file.write(QByteArray("ID3\3\0\0\0\0\0\x1C"
+                              "TIT2\0\0\0\5\0\0\0KeptTXXX\0\0\x10\0\0\0\0x",
+                              38));
+        const auto audio = Mp3Builder().Frames(10).Build();
+        file.write(reinterpret_cast<const char*>(audio.data()), qint64(audio.size()));
+    }
+    Add({a, Track("b.mp3", 10)});
+    ScriptedChoices choices;
+    choices.answers = {2};
+    MergeInto(Path("out.mp3"));
+    ASSERT_EQ(choices.asked.size(), 1);
+    EXPECT_TRUE(choices.asked[0].contains(
+        "The first track's tag could not be copied whole; the merged file's tag leaves out what "
+        "follows byte 15 of its frames, where a frame claims more bytes than the tag holds."))
+        << choices.asked[0].toStdString();
 }
 
 // The window's merge fails by name, and keeps every file as it was, when a track changed since

@@ -75,19 +75,45 @@ TEST(BoundedTagTest, KeepsTheFirstFramesOfEveryVersionAsTagLibReadsThem) {
                           Case{"2.3 unsynchronised", 3, 0x80}, Case{"2.3 extended", 3, 0x40},
                           Case{"2.4 extended", 4, 0x40}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(BoundedTag::Of(Tag(c, BoundedTag::MaxFrames - 1)));
-        const auto bounded = BoundedTag::Of(Tag(c, BoundedTag::MaxFrames + 9));
-        ASSERT_TRUE(bounded);
-        EXPECT_EQ(bounded->FramesLeftOut, 10);
-        const std::vector<std::uint8_t> tail{0xFF, 0xFB, 0x90, 0x64};
-        EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bounded->Bytes.end() - 4));
-        TagLib::ByteVectorStream stream(TagLib::ByteVector(
-            reinterpret_cast<const char*>(bounded->Bytes.data()), unsigned(bounded->Bytes.size())));
-        TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-        ASSERT_TRUE(file.ID3v2Tag());
-        EXPECT_EQ(file.ID3v2Tag()->title(), "Kept");
-        EXPECT_EQ(file.ID3v2Tag()->frameList().size(), unsigned(BoundedTag::MaxFrames));
+        // An extended header is left out whatever the count of frames.
+        const bool extended = (c.flags & 0x40) != 0;
+        for (const int more : {BoundedTag::MaxFrames - 1, BoundedTag::MaxFrames + 9}) {
+            const auto bounded = BoundedTag::Of(Tag(c, int(more)));
+            if (!extended && more < BoundedTag::MaxFrames) {
+                EXPECT_FALSE(bounded);
+                continue;
+            }
+            ASSERT_TRUE(bounded);
+            EXPECT_EQ(bounded->FramesLeftOut,
+                      std::max<std::int64_t>(more + 1 - BoundedTag::MaxFrames, 0));
+            EXPECT_FALSE(bounded->DamagedAt);
+            const std::vector<std::uint8_t> tail{0xFF, 0xFB, 0x90, 0x64};
+            EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bounded->Bytes.end() - 4));
+            TagLib::ByteVectorStream stream(
+                TagLib::ByteVector(reinterpret_cast<const char*>(bounded->Bytes.data()),
+                                   unsigned(bounded->Bytes.size())));
+            TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+            ASSERT_TRUE(file.ID3v2Tag());
+            EXPECT_EQ(file.ID3v2Tag()->title(), "Kept");
+            EXPECT_EQ(file.ID3v2Tag()->frameList().size(),
+                      unsigned(std::min<std::int64_t>(more + 1, BoundedTag::MaxFrames)));
+        }
     }
+}
+
+// A frame whose size runs past the tag ends what is kept, and says where it starts.
+TEST(BoundedTagTest, EndsBeforeADamagedFrame) {
+    auto tag = Tag({"2.3", 3, 0}, 2);
+    tag[10 + 15 + 12 + 4] = 0x7F; // the second TXXX claims more than the tag holds
+    const auto bounded = BoundedTag::Of(tag);
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->DamagedAt, 15 + 12);
+    EXPECT_EQ(bounded->FramesLeftOut, 0);
+    TagLib::ByteVectorStream stream(TagLib::ByteVector(
+        reinterpret_cast<const char*>(bounded->Bytes.data()), unsigned(bounded->Bytes.size())));
+    TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    ASSERT_TRUE(file.ID3v2Tag());
+    EXPECT_EQ(file.ID3v2Tag()->frameList().size(), 2u);
 }
 
 TEST(BoundedTagTest, LeavesWhatIsNoWholeTagAlone) {
