@@ -28,22 +28,16 @@ struct Decision {
     std::vector<PlannedConversion> Conversions;
 };
 
-TimeSpan KeptTime(const JoinTrack& track) {
-    const TimeSpan end =
-        track.EffectiveEndTime.IsZero() ? track.Time : std::min(track.EffectiveEndTime, track.Time);
-    return std::max(TimeSpan::Zero(), end - track.StartTime);
-}
-
 // The sample rate (and with it the MPEG version) of the most layer III audio, by duration, so
 // that the fewest minutes are re-encoded; the higher of two as long.
 int MostAudioRate(const std::vector<JoinTrack>& tracks) {
     std::map<int, std::int64_t> ticks;
     for (const JoinTrack& track : tracks)
         if (track.Format.Layer == 3 && !track.Format.Changing)
-            ticks[track.Format.SampleRate] += KeptTime(track).Ticks() + 1;
+            ticks[track.Format.SampleRate] += track.KeptTime().Ticks() + 1;
     if (ticks.empty())
         for (const JoinTrack& track : tracks)
-            ticks[track.Format.SampleRate] += KeptTime(track).Ticks() + 1;
+            ticks[track.Format.SampleRate] += track.KeptTime().Ticks() + 1;
     int best = 0;
     std::int64_t most = -1;
     for (const auto& [rate, length] : ticks)
@@ -276,7 +270,7 @@ void JoinPlan::RequireRunnable() const {
 TimeSpan JoinPlan::OutputTime() const {
     TimeSpan total;
     for (const JoinTrack& track : request_.Tracks)
-        total = total + KeptTime(track);
+        total = total + track.KeptTime();
     return total;
 }
 

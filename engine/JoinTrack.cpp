@@ -5,9 +5,15 @@
 #include "platform/mp3/FrameEstimate.h"
 #include "platform/mp3/Mp3FileReader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
+
+TimeSpan JoinTrack::KeptTime() const {
+    const TimeSpan end = EffectiveEndTime.IsZero() ? Time : std::min(EffectiveEndTime, Time);
+    return std::max(TimeSpan::Zero(), end - StartTime);
+}
 
 void JoinTrack::TakeWalk(std::shared_ptr<const FrameIndex> frames) {
     Frames = std::move(frames);

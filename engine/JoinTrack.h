@@ -31,6 +31,9 @@ struct JoinTrack {
     // The file as it was when the track was read: the join fails on a file changed since.
     FileStamp Stamp;
 
+    // How long the track lasts in the join: from its start to its end, or to its last frame.
+    TimeSpan KeptTime() const;
+
     // Frames, Time and Format from a walk of the file.
     void TakeWalk(std::shared_ptr<const FrameIndex> frames);
     // A walk of the file, on any thread; fails naming it, also when it changed since it was read.

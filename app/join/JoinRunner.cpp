@@ -368,11 +368,7 @@ QString JoinRunner::PlanText(const JoinPlan& plan,
         text += tr("%1. %2  %3  %4\n")
                     .arg(i + 1)
                     .arg(track.FullName,
-                         TimeFormat::FormatTime(TimeFormat::RoundTime(
-                             std::min(track.EffectiveEndTime.IsZero() ? track.Time
-                                                                      : track.EffectiveEndTime,
-                                      track.Time) -
-                             track.StartTime)),
+                         TimeFormat::FormatTime(TimeFormat::RoundTime(track.KeptTime())),
                          conversion ? tr("re-encoded to %1: %2")
                                           .arg(plan.Target()->Text(),
                                                conversion->Reasons.join(QStringLiteral("; ")))

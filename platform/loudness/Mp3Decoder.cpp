@@ -94,17 +94,20 @@ void Mp3Decoder::FindFormat() {
     }
 }
 
+void Mp3Decoder::TakeFormat() {
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    mpg123_getformat(handle_, &rate, &channels, &encoding);
+    sampleRate_ = static_cast<int>(rate);
+    channels_ = channels;
+}
+
 std::size_t Mp3Decoder::Decode(char* buffer, std::size_t count) {
     for (;;) {
         std::size_t done = 0;
         const int result = mpg123_read(handle_, buffer, count, &done);
-        if (result == MPG123_NEW_FORMAT) {
-            long rate = 0;
-            int channels = 0, encoding = 0;
-            mpg123_getformat(handle_, &rate, &channels, &encoding);
-            sampleRate_ = static_cast<int>(rate);
-            channels_ = channels;
-        }
+        if (result == MPG123_NEW_FORMAT)
+            TakeFormat();
         if (done > 0)
             return done;
         if (result == MPG123_NEED_MORE) {
@@ -130,11 +133,7 @@ std::span<const float> Mp3Decoder::ReadFrame(std::int64_t& position) {
         std::size_t bytes = 0;
         const int result = mpg123_decode_frame(handle_, &frame, &audio, &bytes);
         if (result == MPG123_NEW_FORMAT) {
-            long rate = 0;
-            int channels = 0, encoding = 0;
-            mpg123_getformat(handle_, &rate, &channels, &encoding);
-            sampleRate_ = static_cast<int>(rate);
-            channels_ = channels;
+            TakeFormat();
         } else if (result == MPG123_NEED_MORE) {
             if (!Feed())
                 return {};

@@ -59,6 +59,8 @@ public:
 private:
     // Hands the decoder the input's next bytes; false at its end.
     bool Feed();
+    // The rate and channels the decoder reports after a change of format.
+    void TakeFormat();
     [[noreturn]] void Fail(const QString& what) const;
 
     QString fileName_;
