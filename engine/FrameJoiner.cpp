@@ -19,11 +19,14 @@
 #include "platform/framework/TimeFormat.h"
 #include "platform/mp3/Id3v2Header.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/mp3/OrphanedFrames.h"
+#include "platform/mp3/SilentFrame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <numeric>
 #include <stdexcept>
@@ -118,12 +121,15 @@ std::vector<FrameSelection::Piece> SelectFrames(const JoinTrack& track, const Fr
 // The output's delay and padding, which gapless players skip: the first track's own, or what
 // puts its start on the sample asked; the last track's own, or what ends it on the sample asked.
 // A last track without a LAME tag ends where its frames do, less the decoder's delay, which no
-// decoder plays and readers must not count.
+// decoder plays and readers must not count. A first track without a LAME tag plays from its
+// first decoded sample: players skip the silent frame before it, less the decoder's delay.
 int OutputDelay(const FrameIndex& index, const FrameSelection::Trim& trim,
-                std::vector<FrameSelection::Piece>& pieces) {
+                std::vector<FrameSelection::Piece>& pieces, int silentSamples) {
     if (trim.Start > TimeSpan::Zero())
         return FrameSelection::StartDelay(index, trim, pieces);
-    return index.Xing ? index.Xing->EncoderDelay().value_or(0) : 0;
+    if (const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt)
+        return *delay;
+    return silentSamples > 0 ? silentSamples - FrameSelection::DecoderDelay : 0;
 }
 
 int OutputPadding(const FrameIndex& index, const FrameSelection::Trim& trim,
@@ -211,9 +217,34 @@ void CopyHeaderData(TrackSource& source, JoinedOutput& out) {
     out.Copy(*source.file, 0, std::min(length, tag->TagSize()));
 }
 
-// The first track's header data, then its Xing or Info frame or a new one.
-void StartOutput(TrackSource& source, const JoinOptions& options, JoinedOutput& out,
-                 XingFrameCounter& counter) {
+// Whether a gapless player, told a delay by the new header, would skip the decoder's delay of a
+// first track that starts uncut and without a LAME tag: played alone, it skips nothing.
+bool NeedsSilentFrame(const FrameIndex& index, const FrameSelection::Trim& trim) {
+    return trim.Start.IsZero() && !(index.Xing && index.Xing->EncoderDelay());
+}
+
+// The first audio frame's header as the track's file has it.
+std::array<std::uint8_t, Mp3FrameHeader::Size> FirstAudioHeader(TrackSource& source) {
+    FrameLocator locator(*source.index, *source.file);
+    const std::int64_t first = source.index->HasInfoFrame() ? 1 : 0;
+    std::int64_t offset = 0;
+    locator.ForEachRange(first, first + 1,
+                         [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t at,
+                             std::int64_t) { offset = at; });
+    const auto bytes = source.file->Read(offset, Mp3FrameHeader::Size);
+    if (bytes.size() != Mp3FrameHeader::Size)
+        source.file->FailChanged();
+    std::array<std::uint8_t, Mp3FrameHeader::Size> header{};
+    std::copy(bytes.begin(), bytes.end(), header.begin());
+    return header;
+}
+
+// The first track's header data, then its Xing or Info frame or a new one, and after a new one
+// the silent frame that a first track may need; that frame's samples, 0 without it. A delay
+// cannot be negative: a silent frame takes the decoder's delay instead of the track's first
+// samples.
+int StartOutput(TrackSource& source, const FrameSelection::Trim& trim, const JoinOptions& options,
+                JoinedOutput& out, XingFrameCounter& counter) {
     const FrameIndex& index = *source.index;
     if (options.HeaderData)
         out.Write(*options.HeaderData);
@@ -221,16 +252,48 @@ void StartOutput(TrackSource& source, const JoinOptions& options, JoinedOutput& 
         CopyHeaderData(source, out);
     if (HeaderServes(index)) {
         counter.AddInput(index.Xing, 0, out.Position());
-        return;
+        return 0;
     }
     // Players need a header to know the length, to seek and to find the delay and padding.
-    const auto xing = XingHeader::Create(index.FirstAudioHeader());
+    const Mp3FrameHeader& format = index.FirstAudioHeader();
+    const auto xing = XingHeader::Create(format);
     counter.AddInput(xing, 0, out.Position());
-    if (xing) {
-        const auto frame = xing->Mp3Frame().RawData();
-        counter.CountFrames(out.Position(), static_cast<std::int64_t>(frame.size()), 1, 0);
-        out.Write(frame);
-    }
+    if (!xing)
+        return 0;
+    const auto frame = xing->Mp3Frame().RawData();
+    counter.CountFrames(out.Position(), static_cast<std::int64_t>(frame.size()), 1, 0);
+    out.Write(frame);
+    if (!NeedsSilentFrame(index, trim))
+        return 0;
+    const auto silent = SilentFrame::Like(FirstAudioHeader(source));
+    if (silent.empty())
+        return 0;
+    counter.CountFrames(out.Position(), static_cast<std::int64_t>(silent.size()), 1,
+                        FrameIndex::UnitsPerFrame(format.SampleCount(), format.SampleRate()));
+    out.Write(silent);
+    return format.SampleCount();
+}
+
+// The first frames of a track that starts the output after a silent frame, silenced where their
+// main data begin before the track: played alone, they decode as silence, and after the silent
+// frame they would take its zeros for their reservoir and play noise. piece: the track's first
+// frames, copied from position on.
+void SilenceOrphans(TrackSource& source, const FrameSelection::Piece& piece, std::int64_t position,
+                    JoinedOutput& out) {
+    FrameLocator locator(*source.index, *source.file);
+    std::int64_t offset = -1, bytes = 0;
+    locator.ForEachRange(piece.First,
+                         std::min<std::int64_t>(piece.End, piece.First + OrphanedFrames::MaxFrames),
+                         [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t at,
+                             std::int64_t length) {
+                             if (offset < 0)
+                                 offset = at, bytes = length;
+                         });
+    if (offset < 0)
+        return;
+    const auto frames = source.file->Read(offset, bytes);
+    for (auto& frame : OrphanedFrames::Silence(frames))
+        out.Overwrite(position + frame.Offset, std::move(frame.Bytes));
 }
 
 // Joins every track; true when the callback asked to stop before a track.
@@ -255,6 +318,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     SeamCloser seams(options.CloseGaps, options.Warning, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
+    int silentSamples = 0; // of the frame that may stand before the first track
     // Whether the output's audio frames vary in bitrate, as copied (converted tracks are
     // constant at the bitrate they were given).
     bool variesInBitRate = false;
@@ -281,8 +345,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
         auto pieces = SelectFrames(track, index, trim);
         if (i == 0) {
-            StartOutput(source, options, out, counter);
-            encoderDelay = OutputDelay(index, trim, pieces);
+            silentSamples = StartOutput(source, trim, options, out, counter);
+            encoderDelay = OutputDelay(index, trim, pieces, silentSamples);
             sampleRate = index.FirstAudioHeader().SampleRate();
             channels = index.FirstAudioHeader().Channels() == ChannelMode::Mono ? 1 : 2;
         }
@@ -300,6 +364,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
         names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
+        if (i == 0 && silentSamples > 0)
+            SilenceOrphans(source, pieces.front(), start.Position, out);
         out.EndTrack(track.FullName, track.Stamp);
         if (options.TrackCopied)
             options.TrackCopied(static_cast<std::size_t>(i),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mp3/XingHeader.h"
 
+#include "platform/mp3/SilentFrame.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -76,43 +78,12 @@ std::optional<XingHeader> XingHeader::Load(const Presentation::Mp3Frame& frame) 
     return xing;
 }
 
-namespace {
-
-// The bytes of a silent frame in format's version, rate and channels, without a CRC, at format's
-// bitrate when its frames hold length bytes (readers take a header frame at another bitrate for
-// a sign of a variable stream), else at the lowest bitrate whose frames do; empty when none does.
-std::vector<std::uint8_t> SilentFrame(const Mp3FrameHeader& format, int length) {
-    const int versionBits = format.Version() == MpegVersion::Mpeg1   ? 3
-                            : format.Version() == MpegVersion::Mpeg2 ? 2
-                                                                     : 0;
-    const auto channelBits = static_cast<std::uint8_t>(static_cast<int>(format.Channels()) << 6);
-    for (int rateIndex = 0; rateIndex < 3; ++rateIndex) {
-        for (int bitRateIndex = 1; bitRateIndex < 15; ++bitRateIndex) {
-            const std::uint8_t word[4] = {
-                0xFF, static_cast<std::uint8_t>(0xE0 | versionBits << 3 | 1 << 1 | 1),
-                static_cast<std::uint8_t>(bitRateIndex << 4 | rateIndex << 2), channelBits};
-            const auto header = Mp3FrameHeader::Parse(word);
-            if (!header || header->SampleRate() != format.SampleRate() ||
-                header->FrameLength() < length)
-                continue;
-            if (header->BitRate() < format.BitRate())
-                continue;
-            std::vector<std::uint8_t> frame(header->FrameLength(), 0);
-            std::copy(std::begin(word), std::end(word), frame.begin());
-            return frame;
-        }
-    }
-    return {};
-}
-
-} // namespace
-
 std::optional<XingHeader> XingHeader::Create(const Mp3FrameHeader& format) {
     if (format.Layer() != 3)
         return std::nullopt;
     const int offset = format.SideInfoEnd() - (format.HasCrc() ? 2 : 0);
     const int lameAt = offset + TagAndFlagsSize + 4 + 4 + TocSize;
-    auto data = SilentFrame(format, lameAt + LameTagSize);
+    auto data = SilentFrame::Bytes(format, lameAt + LameTagSize);
     if (data.empty())
         return std::nullopt;
     std::memcpy(&data[offset], "Xing", 4);
