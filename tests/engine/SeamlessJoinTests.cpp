@@ -5,12 +5,14 @@
 #include "engine/FrameJoiner.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "platform/mp3/Mp3FrameHeader.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -61,9 +63,10 @@ protected:
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    // Frames [first, first + count) of the signal, encoded with a LAME tag at the rate and
-    // bitrate given.
-    QString Encode(const QString& name, int first, int count, int rate = Rate, int bitRate = 128) {
+    // Frames [first, first + count) of the signal, encoded with a LAME tag (or none) at the rate
+    // and bitrate given.
+    QString Encode(const QString& name, int first, int count, int rate = Rate, int bitRate = 128,
+                   bool lameTag = true) {
         const Samples samples = Signal(first, count, rate);
         QFile raw(Path(name + QStringLiteral(".raw")));
         EXPECT_TRUE(raw.open(QIODevice::WriteOnly));
@@ -74,9 +77,12 @@ protected:
         raw.close();
         const QString mp3 = Path(name + QStringLiteral(".mp3"));
         const QString kHz = QString::number(rate / 1000.0);
-        EXPECT_TRUE(RunProgram(lame_, {"--quiet", "-r", "--signed", "--bitwidth", "16",
-                                       "--little-endian", "-s", kHz, "--resample", kHz, "-b",
-                                       QString::number(bitRate), raw.fileName(), mp3}));
+        QStringList arguments = {"--quiet", "-r", "--signed", "--bitwidth", "16", "--little-endian",
+                                 "-s", kHz, "--resample", kHz, "-b", QString::number(bitRate),
+                                 raw.fileName(), mp3};
+        if (!lameTag)
+            arguments.prepend("-t");
+        EXPECT_TRUE(RunProgram(lame_, arguments));
         return mp3;
     }
 
@@ -234,6 +240,65 @@ TEST_F(SeamlessJoinTest, TwoHalvesOfOneSignalJoinWithAGapOfPaddingPlusDelay) {
         // How far the second half's samples lie behind where the source has them.
         EXPECT_EQ(Offset(output, source, 3 * Rate + 2000, padding + delay),
                   padding + delay + (keep ? 1152 : 0));
+    }
+}
+
+// The file from its first frame on whose main data begin in the frames before it, as a file cut
+// from a longer stream begins.
+QString FromOrphanedFrame(const QString& mp3) {
+    QFile file(mp3);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    for (qsizetype at = 0; at + 8 < bytes.size();) {
+        const auto header = Mp3FrameHeader::Parse(data + at);
+        if (!header)
+            break;
+        const std::uint8_t* side = data + at + Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
+        const int begin = header->Version() == MpegVersion::Mpeg1 ? side[0] << 1 | side[1] >> 7
+                                                                    : side[0];
+        if (begin > 0) {
+            QFile cut(mp3 + QStringLiteral(".cut.mp3"));
+            EXPECT_TRUE(cut.open(QIODevice::WriteOnly));
+            cut.write(bytes.mid(at));
+            return cut.fileName();
+        }
+        at += header->FrameLength();
+    }
+    ADD_FAILURE() << "no frame reaches back into the reservoir";
+    return mp3;
+}
+
+// A first track without a LAME tag plays from its first decoded sample, and gapless players play
+// its join as they play it alone, sample for sample (within a rounding step), at MPEG-1 and
+// MPEG-2 alike; so does a track whose first frame's main data begin before it, which decodes as
+// silence alone and, after the silent frame the join puts before it, would take that frame's
+// zeros for its data. Before, the join lost the first 529 samples.
+TEST_F(SeamlessJoinTest, AFirstTrackWithoutALameTagPlaysAsItDoesAlone) {
+    struct Case {
+        int rate, bitRate;
+        bool orphaned;
+    };
+    for (const Case& c : {Case{44100, 128, false}, Case{22050, 64, false}, Case{44100, 128, true},
+                          Case{22050, 64, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 Hz%2").arg(c.rate).arg(c.orphaned ? ", orphaned" : "")
+                         .toStdString());
+        tracks_.clear();
+        QString bare = Encode(QStringLiteral("bare%1").arg(c.rate), 0, 2 * c.rate, c.rate,
+                              c.bitRate, false);
+        if (c.orphaned)
+            bare = FromOrphanedFrame(bare);
+        const Samples alone = Decode(bare, true);
+        const QString out = Path(QStringLiteral("joined.mp3"));
+        Join({&Track(bare)}, out);
+        const Samples joined = Decode(out, true);
+        ASSERT_EQ(joined.size(), alone.size());
+        // The float decoder rounds a sample here and there the other way behind the extra frame.
+        const auto first =
+            std::mismatch(joined.begin(), joined.end(), alone.begin(),
+                          [](std::int16_t a, std::int16_t b) { return std::abs(a - b) <= 1; });
+        EXPECT_EQ(first.first, joined.end())
+            << "the first difference at sample " << (first.first - joined.begin()) / 2;
     }
 }
 
