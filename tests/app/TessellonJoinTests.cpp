@@ -62,19 +62,31 @@ protected:
 
     // An output's bytes without the Info frame that it carries before the first input's frames,
     // after the header data of the file at path.
+    // The output without its Info frame and the silent frame after it, which stands before a
+    // first input without a LAME tag (as every input here is) so that players skip no sample of
+    // it.
     static QByteArray WithoutInfoFrame(const QString& path) {
         QByteArray file = Read(path);
         const auto offset = static_cast<qsizetype>(Mp3FileReader(path).HeaderDataLength());
-        const auto header =
-            file.size() >= offset + Mp3FrameHeader::Size
-                ? Mp3FrameHeader::Parse(reinterpret_cast<const std::uint8_t*>(file.constData()) +
-                                        offset)
-                : std::nullopt;
+        const auto frameAt = [&](qsizetype at) {
+            return file.size() >= at + Mp3FrameHeader::Size
+                       ? Mp3FrameHeader::Parse(
+                             reinterpret_cast<const std::uint8_t*>(file.constData()) + at)
+                       : std::nullopt;
+        };
+        const auto header = frameAt(offset);
         if (!header || !file.mid(offset, header->FrameLength()).contains("Info")) {
             ADD_FAILURE() << "no Info frame in " << path.toStdString();
             return file;
         }
-        return file.remove(offset, header->FrameLength());
+        const auto silent = frameAt(offset + header->FrameLength());
+        if (!silent || file.mid(offset + header->FrameLength() + Mp3FrameHeader::Size,
+                                silent->FrameLength() - Mp3FrameHeader::Size)
+                               .count('\0') != silent->FrameLength() - Mp3FrameHeader::Size) {
+            ADD_FAILURE() << "no silent frame after the Info frame in " << path.toStdString();
+            return file;
+        }
+        return file.remove(offset, header->FrameLength() + silent->FrameLength());
     }
 
     static void Write(const QString& path, const QByteArray& bytes) {
@@ -278,11 +290,12 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
     const TagLib::ID3v2::FrameList chapters = file.ID3v2Tag()->frameList("CHAP");
     ASSERT_EQ(chapters.size(), 3u);
     const QByteArray out = Read(Path("out.mp3"));
-    // Where a's first frame went, after the output's header frame of the same header word (b has
-    // no tag).
+    // Where a's first frame went, after the output's header frame and the silent frame before a,
+    // both of the same header word as the tracks' frames (b has no tag), the silent one of their
+    // length too.
     const QByteArray word = Read(b).left(4);
-    const qint64 head = out.indexOf(word, out.indexOf(word) + 1);
     const qint64 frame = FrameLength(FrameFormat{});
+    const qint64 head = out.indexOf(word, out.indexOf(word) + 1) + frame;
     struct Expected {
         QString title;
         std::uint32_t frames; // before the chapter
@@ -292,10 +305,9 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
         SCOPED_TRACE(i);
         const auto* chapter = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[i]);
         ASSERT_TRUE(chapter);
-        // The tracks have no LAME tag: each later one plays from its first frame's first sample,
-        // the decoder's delay after the output's timeline starts.
-        EXPECT_EQ(chapter->startTime(),
-                  expected[i].frames == 0 ? 0 : (expected[i].frames * 1152 - 529) * 1000 / 44100);
+        // The tracks have no LAME tag: each plays from its first frame's first decoded sample,
+        // the first one too, behind the silent frame that the delay skips.
+        EXPECT_EQ(chapter->startTime(), expected[i].frames * 1152 * 1000 / 44100);
         EXPECT_EQ(chapter->startOffset(), head + expected[i].frames * frame);
         const auto& titles = chapter->embeddedFrameListMap()["TIT2"];
         ASSERT_EQ(titles.size(), 1u);
@@ -309,9 +321,9 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
               "FILE \"out.mp3\" MP3\n"
               "  TRACK 01 AUDIO\n    TITLE \"Say 'hi'\"\n"
               "    PERFORMER \"Earth, Wind & Fire\"\n    INDEX 01 00:00:00\n"
-              "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:02\n"
+              "  TRACK 02 AUDIO\n    TITLE \"b\"\n    INDEX 01 00:01:03\n"
               "  TRACK 03 AUDIO\n    TITLE \"" +
-                  longTitle.left(80) + "\"\n    INDEX 01 00:02:45\n");
+                  longTitle.left(80) + "\"\n    INDEX 01 00:02:46\n");
 
     // Every chapter as ffmpeg reads them.
     if (const QString ffprobe = QStandardPaths::findExecutable("ffprobe"); !ffprobe.isEmpty()) {
@@ -319,7 +331,7 @@ TEST_F(TessellonJoinTest, ChaptersAndACueSheetMarkWhereEachInputBegins) {
         probe.start(ffprobe, {"-v", "error", "-show_entries", "chapter=start", "-of", "csv=p=0",
                               Path("out.mp3")});
         ASSERT_TRUE(probe.waitForFinished(30'000));
-        EXPECT_EQ(probe.readAllStandardOutput(), "0\n1032\n2600\n");
+        EXPECT_EQ(probe.readAllStandardOutput(), "0\n1044\n2612\n");
     }
 
     const Result refused = Run({"-q", "--cue", "-o", Path("out.mp3"), a, b});
