@@ -73,11 +73,14 @@ protected:
         return serials;
     }
 
-    // The serials of an output's audio frames, after the header frame that every output has.
+    // The serials of an output's audio frames, after the header frame that every output has and
+    // the silent frame (of no serial) before a first track that starts uncut without a LAME tag.
     static std::vector<std::uint32_t> AudioSerials(const QString& path) {
         auto serials = Serials(path);
         EXPECT_FALSE(serials.empty() || serials.front() != ~0u) << "no header frame first";
         if (!serials.empty())
+            serials.erase(serials.begin());
+        if (!serials.empty() && serials.front() == ~0u)
             serials.erase(serials.begin());
         return serials;
     }
@@ -408,7 +411,8 @@ TEST_F(FrameJoinerTest, AFirstTrackWithoutAHeaderGetsAnInfoFrame) {
     ASSERT_TRUE(reader.XingHeader());
     const auto& info = *reader.XingHeader();
     EXPECT_TRUE(info.IsInfo());
-    EXPECT_EQ(info.Frames(), 6u);
+    // With the silent frame before a, which has no LAME tag.
+    EXPECT_EQ(info.Frames(), 7u);
     EXPECT_EQ(info.Bytes(), QFileInfo(out).size());
     EXPECT_TRUE(info.HasLameTag());
     EXPECT_EQ(info.LameTagCrc(), info.ComputeLameTagCrc());
@@ -422,17 +426,21 @@ TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
     const struct {
         const char* what;
         Mp3Builder file;
+        // Where no encoder delay is read (a header frame of another sample rate is not taken
+        // for the track's), a silent frame stands before the track.
+        bool silentFrame;
     } cases[] = {
         {"another sample rate",
-         Mp3Builder().XingFrame({.frames = 3, .lameTag = true}).Frames(3, At48k)},
+         Mp3Builder().XingFrame({.frames = 3, .lameTag = true}).Frames(3, At48k), true},
         {"stereo before mono",
          Mp3Builder()
              .XingFrame({.frames = 3, .lameTag = true}, At48k)
-             .Frames(3, FrameFormat{.sampleRate = 48000, .channels = ChannelMode::Mono})},
+             .Frames(3, FrameFormat{.sampleRate = 48000, .channels = ChannelMode::Mono}),
+         false},
         {"no frame count",
-         Mp3Builder().XingFrame({.bytes = 5, .lameTag = true}, At48k).Frames(3, At48k)},
+         Mp3Builder().XingFrame({.bytes = 5, .lameTag = true}, At48k).Frames(3, At48k), false},
         {"no LAME tag for the delay and padding",
-         Mp3Builder().XingFrame({.frames = 3}, At48k).Frames(3, At48k)},
+         Mp3Builder().XingFrame({.frames = 3}, At48k).Frames(3, At48k), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +454,7 @@ TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {
         const auto audio = reader.Index().FirstAudioHeader();
         EXPECT_TRUE(header.Agrees(audio));
         EXPECT_EQ(header.Channels(), audio.Channels());
-        EXPECT_EQ(reader.XingHeader()->Frames(), 3u);
+        EXPECT_EQ(reader.XingHeader()->Frames(), c.silentFrame ? 4u : 3u);
         EXPECT_EQ(AudioSerials(out), Range(0, 2));
     }
 }
@@ -595,17 +603,23 @@ TEST_F(FrameJoinerTest, AVaryingStreamWithoutAHeaderGetsAXingFrame) {
     const auto& xing = reader.XingHeader();
     ASSERT_TRUE(xing);
     EXPECT_FALSE(xing->IsInfo());
-    EXPECT_EQ(xing->Frames(), 100u);
+    // a has no LAME tag: a silent frame before it takes the decoder's delay, and the encoder
+    // delay written is what is left of that frame.
+    EXPECT_EQ(xing->Frames(), 101u);
     EXPECT_EQ(xing->Bytes(), QFileInfo(out).size() - reader.HeaderDataLength());
     EXPECT_TRUE(xing->HasLameTag());
-    EXPECT_EQ(xing->EncoderDelay(), 0);
+    EXPECT_EQ(xing->EncoderDelay(), 1152 - 529);
     const auto header = xing->Mp3Frame().Header();
     EXPECT_EQ(header.SampleRate(), 44100);
     EXPECT_EQ(header.Channels(), ChannelMode::Mono);
-    EXPECT_EQ(reader.TotalTime(), tracks_[0]->Time() + tracks_[1]->Time());
+    // Every frame's time, the silent one's too, as the reader counts a file's frames.
+    EXPECT_EQ(reader.TotalTime(),
+              TimeSpan::FromTicks(101 * 1152 * TimeSpan::TicksPerSecond / 44100));
     auto serials = Serials(out);
-    EXPECT_EQ(serials.front(), ~0u);
-    serials.erase(serials.begin());
+    ASSERT_GE(serials.size(), 2u);
+    EXPECT_EQ(serials[0], ~0u);
+    EXPECT_EQ(serials[1], ~0u) << "no silent frame before a";
+    serials.erase(serials.begin(), serials.begin() + 2);
     EXPECT_EQ(serials, [] {
         auto r = Range(0, 59);
         for (std::uint32_t s = 0; s < 40; ++s)
@@ -626,7 +640,8 @@ TEST_F(FrameJoinerTest, AVbriHeaderGivesWayToAXingHeader) {
     ASSERT_TRUE(reader.XingHeader());
     const auto& xing = *reader.XingHeader();
     EXPECT_FALSE(xing.IsInfo());
-    EXPECT_EQ(xing.Frames(), 1280u);
+    // With the silent frame before a, which has no LAME tag.
+    EXPECT_EQ(xing.Frames(), 1281u);
     EXPECT_EQ(xing.Bytes(), QFileInfo(out).size());
     EXPECT_EQ(AudioSerials(out).size(), 1280u);
 }
@@ -648,8 +663,10 @@ TEST_F(FrameJoinerTest, TheLaterHeaderFramesAreLeftOutUnlessKept) {
         file.write(buffer.data());
         file.close();
         const auto serials = Serials(out);
+        // The output's header frame and the silent frame before a (whose Info frame has no LAME
+        // tag), and b's and c's header frames where kept.
         const auto headers = std::count(serials.begin(), serials.end(), ~0u);
-        EXPECT_EQ(headers, keep ? 3 : 1);
+        EXPECT_EQ(headers, keep ? 4 : 2);
         EXPECT_EQ(serials.size(), 15u + headers);
         EXPECT_EQ(Mp3FileReader(out).XingHeader()->Frames(), 15u + headers - 1);
     }
