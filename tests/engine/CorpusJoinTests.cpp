@@ -96,16 +96,41 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
         ASSERT_EQ(output.HasInfoFrame(), first->Layer() == 3);
         if (output.HasInfoFrame())
             result.removeFirst();
+        // A first copy without an encoder delay in a LAME tag follows a silent frame, which the
+        // delay written skips, so that players skip none of its samples.
+        const bool silentFrame = output.HasInfoFrame() &&
+                                 !(input.XingHeader() && input.XingHeader()->EncoderDelay());
+        if (silentFrame && !result.isEmpty()) {
+            EXPECT_EQ(result.front().mid(Mp3FrameHeader::Size).count('\0'),
+                      result.front().size() - Mp3FrameHeader::Size);
+            result.removeFirst();
+        }
         ASSERT_EQ(result.size(), 2 * source.size());
         if (const auto kept = KeptTag(input.GetHeaderData())) {
             EXPECT_EQ(output.GetHeaderData(), *kept);
         }
-        for (qsizetype i = 0; i < result.size(); ++i)
-            ASSERT_EQ(result[i], source[i % source.size()]) << "frame " << i;
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            const QByteArray& frame = source[i % source.size()];
+            // After the silent frame, the first copy's frames whose main data begin before it
+            // are silenced: their side information is zero, their bytes after it as they were.
+            if (silentFrame && i < source.size() && result[i] != frame) {
+                const auto header =
+                    Mp3FrameHeader::Parse(reinterpret_cast<const std::uint8_t*>(frame.constData()));
+                ASSERT_TRUE(header && header->Layer() == 3) << "frame " << i;
+                const qsizetype sideInfo = Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
+                const qsizetype end = header->SideInfoEnd();
+                ASSERT_EQ(result[i].size(), frame.size()) << "frame " << i;
+                EXPECT_EQ(result[i].left(Mp3FrameHeader::Size), frame.left(Mp3FrameHeader::Size));
+                EXPECT_EQ(result[i].mid(sideInfo, end - sideInfo).count('\0'), end - sideInfo);
+                EXPECT_EQ(result[i].mid(end), frame.mid(end)) << "frame " << i;
+                continue;
+            }
+            ASSERT_EQ(result[i], frame) << "frame " << i;
+        }
         if (const auto& xing = output.XingHeader()) {
             if (xing->Frames()) {
                 // The frames after the header frame.
-                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size()));
+                EXPECT_EQ(*xing->Frames(), static_cast<std::uint32_t>(result.size() + silentFrame));
             }
             if (xing->Bytes()) {
                 EXPECT_EQ(*xing->Bytes(), QFileInfo(out).size() - output.GetHeaderData().size());

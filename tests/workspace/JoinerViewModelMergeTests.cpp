@@ -249,10 +249,10 @@ TEST_F(JoinerViewModelMergeTest, TheSettingsAddChaptersACueSheetAndTheLoudness) 
         EXPECT_EQ(file.properties().contains("REPLAYGAIN_TRACK_GAIN"), on);
         if (on) {
             const auto* second = dynamic_cast<TagLib::ID3v2::ChapterFrame*>(chapters[1]);
-            // b has no LAME tag: it plays from its first sample, the decoder's delay after the
-            // timeline starts.
-            EXPECT_EQ(second->startTime(), (10u * 1152 - 529) * 1000 / 44100);
-            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:19\n"));
+            // Neither track has a LAME tag: each plays from its first decoded sample, a too
+            // (behind a silent frame that the delay skips), so b starts after a's ten frames.
+            EXPECT_EQ(second->startTime(), 10u * 1152 * 1000 / 44100);
+            EXPECT_TRUE(Contents(Path("on.cue")).contains("TITLE \"b\"\n    INDEX 01 00:00:20\n"));
         }
     }
     settings.SetWriteChapters(false);
