@@ -282,13 +282,12 @@ void SilenceOrphans(TrackSource& source, const FrameSelection::Piece& piece, std
                     JoinedOutput& out) {
     FrameLocator locator(*source.index, *source.file);
     std::int64_t offset = -1, bytes = 0;
-    locator.ForEachRange(piece.First,
-                         std::min<std::int64_t>(piece.End, piece.First + OrphanedFrames::MaxFrames),
-                         [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t at,
-                             std::int64_t length) {
-                             if (offset < 0)
-                                 offset = at, bytes = length;
-                         });
+    locator.ForEachRange(
+        piece.First, std::min<std::int64_t>(piece.End, piece.First + OrphanedFrames::MaxFrames),
+        [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t at, std::int64_t length) {
+            if (offset < 0)
+                offset = at, bytes = length;
+        });
     if (offset < 0)
         return;
     const auto frames = source.file->Read(offset, bytes);

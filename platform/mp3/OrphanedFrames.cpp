@@ -8,7 +8,8 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-std::vector<OrphanedFrames::Silenced> OrphanedFrames::Silence(std::span<const std::uint8_t> frames) {
+std::vector<OrphanedFrames::Silenced>
+OrphanedFrames::Silence(std::span<const std::uint8_t> frames) {
     std::vector<Silenced> silenced;
     // The bytes after the side information of the frames so far: what a decoder can reach back
     // into. Past the farthest main_data_begin can point, no frame is orphaned.
@@ -22,12 +23,13 @@ std::vector<OrphanedFrames::Silenced> OrphanedFrames::Silence(std::span<const st
         if (reservoir >= (mpeg1 ? 511 : 255))
             break;
         const std::size_t sideInfo = at + Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
-        const int begin = mpeg1 ? frames[sideInfo] << 1 | frames[sideInfo + 1] >> 7
-                                : frames[sideInfo];
+        const int begin =
+            mpeg1 ? frames[sideInfo] << 1 | frames[sideInfo + 1] >> 7 : frames[sideInfo];
         if (begin > reservoir) {
-            Silenced frame{static_cast<std::int64_t>(at),
-                           {frames.begin() + static_cast<std::ptrdiff_t>(at),
-                            frames.begin() + static_cast<std::ptrdiff_t>(at) + header->SideInfoEnd()}};
+            Silenced frame{
+                static_cast<std::int64_t>(at),
+                {frames.begin() + static_cast<std::ptrdiff_t>(at),
+                 frames.begin() + static_cast<std::ptrdiff_t>(at) + header->SideInfoEnd()}};
             std::fill(frame.Bytes.begin() + static_cast<std::ptrdiff_t>(sideInfo - at),
                       frame.Bytes.end(), 0);
             if (header->HasCrc()) {

@@ -30,8 +30,8 @@ std::vector<std::uint8_t> SilentFrame::Bytes(const Mp3FrameHeader& format, int l
     return {};
 }
 
-std::vector<std::uint8_t> SilentFrame::Like(
-    std::span<const std::uint8_t, Mp3FrameHeader::Size> header) {
+std::vector<std::uint8_t>
+SilentFrame::Like(std::span<const std::uint8_t, Mp3FrameHeader::Size> header) {
     // Protection bit set (no CRC), padding, private bit and mode extension cleared.
     const std::uint8_t word[4] = {header[0], static_cast<std::uint8_t>(header[1] | 1),
                                   static_cast<std::uint8_t>(header[2] & 0xFC),

@@ -10,7 +10,7 @@
 namespace Corvane::Tessellon::Presentation {
 
 // A Layer III frame that decodes to silence: its side information and body are all zero, so it
-// has no main data and leaves no reservoir behind.
+// has no main data, and its zeros are all that a decoder can reach back into after it.
 class SilentFrame {
 public:
     SilentFrame() = delete;
@@ -24,7 +24,8 @@ public:
     // emphasis of the audio frame whose header is given, without a CRC or padding: readers take
     // a frame whose header differs from the next one's in these for junk. Empty where the header
     // is no Layer III one.
-    static std::vector<std::uint8_t> Like(std::span<const std::uint8_t, Mp3FrameHeader::Size> header);
+    static std::vector<std::uint8_t>
+    Like(std::span<const std::uint8_t, Mp3FrameHeader::Size> header);
 };
 
 } // namespace Corvane::Tessellon::Presentation

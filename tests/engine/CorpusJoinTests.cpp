@@ -98,8 +98,8 @@ TEST(CorpusJoinTest, EveryLoadableFileJoinsWithItself) {
             result.removeFirst();
         // A first copy without an encoder delay in a LAME tag follows a silent frame, which the
         // delay written skips, so that players skip none of its samples.
-        const bool silentFrame = output.HasInfoFrame() &&
-                                 !(input.XingHeader() && input.XingHeader()->EncoderDelay());
+        const bool silentFrame =
+            output.HasInfoFrame() && !(input.XingHeader() && input.XingHeader()->EncoderDelay());
         if (silentFrame && !result.isEmpty()) {
             EXPECT_EQ(result.front().mid(Mp3FrameHeader::Size).count('\0'),
                       result.front().size() - Mp3FrameHeader::Size);

@@ -77,12 +77,11 @@ protected:
         raw.close();
         const QString mp3 = Path(name + QStringLiteral(".mp3"));
         const QString kHz = QString::number(rate / 1000.0);
-        QStringList arguments = {"--quiet", "-r", "--signed", "--bitwidth", "16", "--little-endian",
-                                 "-s", kHz, "--resample", kHz, "-b", QString::number(bitRate),
-                                 raw.fileName(), mp3};
-        if (!lameTag)
-            arguments.prepend("-t");
-        EXPECT_TRUE(RunProgram(lame_, arguments));
+        const QStringList tag = lameTag ? QStringList() : QStringList{"-t"};
+        EXPECT_TRUE(RunProgram(
+            lame_, tag + QStringList{"--quiet", "-r", "--signed", "--bitwidth", "16",
+                                     "--little-endian", "-s", kHz, "--resample", kHz, "-b",
+                                     QString::number(bitRate), raw.fileName(), mp3}));
         return mp3;
     }
 
@@ -255,8 +254,8 @@ QString FromOrphanedFrame(const QString& mp3) {
         if (!header)
             break;
         const std::uint8_t* side = data + at + Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
-        const int begin = header->Version() == MpegVersion::Mpeg1 ? side[0] << 1 | side[1] >> 7
-                                                                    : side[0];
+        const int begin =
+            header->Version() == MpegVersion::Mpeg1 ? side[0] << 1 | side[1] >> 7 : side[0];
         if (begin > 0) {
             QFile cut(mp3 + QStringLiteral(".cut.mp3"));
             EXPECT_TRUE(cut.open(QIODevice::WriteOnly));
@@ -281,11 +280,13 @@ TEST_F(SeamlessJoinTest, AFirstTrackWithoutALameTagPlaysAsItDoesAlone) {
     };
     for (const Case& c : {Case{44100, 128, false}, Case{22050, 64, false}, Case{44100, 128, true},
                           Case{22050, 64, true}}) {
-        SCOPED_TRACE(QStringLiteral("%1 Hz%2").arg(c.rate).arg(c.orphaned ? ", orphaned" : "")
+        SCOPED_TRACE(QStringLiteral("%1 Hz%2")
+                         .arg(c.rate)
+                         .arg(c.orphaned ? ", orphaned" : "")
                          .toStdString());
         tracks_.clear();
-        QString bare = Encode(QStringLiteral("bare%1").arg(c.rate), 0, 2 * c.rate, c.rate,
-                              c.bitRate, false);
+        QString bare =
+            Encode(QStringLiteral("bare%1").arg(c.rate), 0, 2 * c.rate, c.rate, c.bitRate, false);
         if (c.orphaned)
             bare = FromOrphanedFrame(bare);
         const Samples alone = Decode(bare, true);
