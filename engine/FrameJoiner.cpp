@@ -332,7 +332,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
 
 } // namespace
 
-std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
+std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack>& inputFiles,
                                             const QString& output,
                                             const ProgressCallback& progressCallback,
                                             const JoinOptions& options) {
@@ -355,13 +355,13 @@ std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
     OutputFile file(output, options.ReplaceExisting);
     file.Open();
     JoinLayout layout;
-    if (!Join(std::move(inputFiles), file.Device(), progressCallback, options, &layout))
+    if (!Join(inputFiles, file.Device(), progressCallback, options, &layout))
         return std::nullopt;
     file.Commit();
     return layout;
 }
 
-bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
+bool FrameJoiner::Join(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options,
                        JoinLayout* layout) {
     try {

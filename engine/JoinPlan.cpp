@@ -287,12 +287,14 @@ struct JoinPlan::Running {
     std::optional<ConversionQueue> Queue; // kills the encoders still running as it ends
     std::vector<std::size_t> JobOf;       // the queue's job of each track, or none
     std::vector<std::size_t> Late;        // tracks found to need a conversion as they are walked
+    // The format of each track read only in part, as estimated: the join walks it in place.
+    std::vector<FormatTarget> Estimated;
     int Converted = 0;
 };
 
 // A track walked only as the join comes to it must leave the plan as it was, but for being
-// re-encoded itself: the tracks before it are in the output already. Its trims are checked on
-// its exact length.
+// re-encoded itself: the tracks before it are in the output already, with their exact figures.
+// Its trims are checked on its exact length.
 void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTarget& estimated,
                            Running& running) {
     if (request_.Walked)
@@ -388,8 +390,14 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
     } else {
         options.HeaderData = std::vector<std::uint8_t>();
     }
+    if (std::any_of(request_.Tracks.begin(), request_.Tracks.end(),
+                    [](const JoinTrack& track) { return !track.Frames; })) {
+        running.Estimated.reserve(request_.Tracks.size());
+        for (const JoinTrack& track : request_.Tracks)
+            running.Estimated.push_back(track.Format);
+    }
     options.Walked = [this, &running](std::size_t track, JoinTrack& walked) {
-        CheckWalked(track, walked, request_.Tracks[track].Format, running);
+        CheckWalked(track, walked, running.Estimated[track], running);
     };
     std::vector<ConversionQueue::Source> sources;
     running.JobOf.assign(request_.Tracks.size(), SIZE_MAX);
