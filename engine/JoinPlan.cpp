@@ -307,18 +307,8 @@ void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTar
     // Where the walk confirms the estimate, no choice changes.
     if (walked.Format == estimated)
         return;
-    std::vector<JoinTrack> tracks;
-    tracks.reserve(request_.Tracks.size());
-    for (std::size_t i = 0; i < request_.Tracks.size(); ++i) {
-        JoinTrack formats;
-        const JoinTrack& source = i == track ? walked : request_.Tracks[i];
-        formats.Format = source.Format;
-        formats.Time = source.Time;
-        formats.StartTime = source.StartTime;
-        formats.EffectiveEndTime = source.EffectiveEndTime;
-        tracks.push_back(std::move(formats));
-    }
-    const Decision decision = DecideFormats(tracks, request_.Conversion);
+    // The join walks the request's own tracks: walked is among them, with its exact figures.
+    const Decision decision = DecideFormats(request_.Tracks, request_.Conversion);
     std::vector<std::size_t> planned, decided;
     for (const PlannedConversion& conversion : conversions_)
         planned.push_back(conversion.Track);
@@ -400,7 +390,9 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
         CheckWalked(track, walked, running.Estimated[track], running);
     };
     std::vector<ConversionQueue::Source> sources;
-    running.JobOf.assign(request_.Tracks.size(), SIZE_MAX);
+    // Most joins convert nothing: no table of jobs for each of their tracks then.
+    if (!conversions_.empty())
+        running.JobOf.assign(request_.Tracks.size(), SIZE_MAX);
     for (const PlannedConversion& conversion : conversions_) {
         const JoinTrack& track = request_.Tracks[conversion.Track];
         running.JobOf[conversion.Track] = sources.size();
@@ -412,7 +404,7 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
                              &events](std::size_t track) -> std::unique_ptr<TemporaryFile> {
         const bool late =
             std::find(running.Late.begin(), running.Late.end(), track) != running.Late.end();
-        if (running.JobOf[track] == SIZE_MAX && !late)
+        if (!late && (running.JobOf.empty() || running.JobOf[track] == SIZE_MAX))
             return nullptr;
         if (events.Converting)
             events.Converting(request_.Tracks[track].FullName, ++running.Converted,
