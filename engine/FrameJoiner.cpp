@@ -298,7 +298,9 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
         if (i < count - 1)
             seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
-        names << track.FullName;
+        // Only loudness names the tracks as it finishes: no list of them for a plain join.
+        if (options.MeasureLoudness || options.MatchLoudness)
+            names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         out.EndTrack(track.FullName, track.Stamp);
         if (options.TrackCopied)
