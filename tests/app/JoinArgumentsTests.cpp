@@ -54,6 +54,10 @@ TEST_P(JoinArgumentsGood, Parses) {
         EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
         EXPECT_EQ(parsed.Inputs()[i].Trim().Start, c.inputs[i].start) << i;
         EXPECT_EQ(parsed.Inputs()[i].Trim().End, c.inputs[i].end) << i;
+        // Times are kept only for an input that has them.
+        EXPECT_EQ(parsed.Inputs()[i].Trims != nullptr,
+                  c.inputs[i].start.has_value() || c.inputs[i].end.has_value())
+            << i;
     }
 }
 
