@@ -287,7 +287,8 @@ struct JoinPlan::Running {
     std::optional<ConversionQueue> Queue; // kills the encoders still running as it ends
     std::vector<std::size_t> JobOf;       // the queue's job of each track, or none
     std::vector<std::size_t> Late;        // tracks found to need a conversion as they are walked
-    // The format of each track read only in part, as estimated: the join walks it in place.
+    // Every track's format as the plan took it, where some are read only in part: the join
+    // walks those in place, and each walk is checked against what was estimated.
     std::vector<FormatTarget> Estimated;
     int Converted = 0;
 };
