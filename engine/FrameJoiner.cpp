@@ -361,7 +361,9 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
         if (i < count - 1)
             seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
-        names << track.FullName;
+        // Only loudness names the tracks as it finishes: no list of them for a plain join.
+        if (options.MeasureLoudness || options.MatchLoudness)
+            names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         if (i == 0 && silentSamples > 0)
             SilenceOrphans(source, pieces.front(), start.Position, out);
@@ -397,7 +399,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
 
 } // namespace
 
-std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
+std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack>& inputFiles,
                                             const QString& output,
                                             const ProgressCallback& progressCallback,
                                             const JoinOptions& options) {
@@ -420,13 +422,13 @@ std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack> inputFiles,
     OutputFile file(output, options.ReplaceExisting);
     file.Open();
     JoinLayout layout;
-    if (!Join(std::move(inputFiles), file.Device(), progressCallback, options, &layout))
+    if (!Join(inputFiles, file.Device(), progressCallback, options, &layout))
         return std::nullopt;
     file.Commit();
     return layout;
 }
 
-bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
+bool FrameJoiner::Join(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                        const ProgressCallback& progressCallback, const JoinOptions& options,
                        JoinLayout* layout) {
     try {

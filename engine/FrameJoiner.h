@@ -30,21 +30,34 @@ public:
 
     // Both take the tracks as snapshots (JoinTrack::Of, on the tracks' thread), so that they can
     // run on any thread. The join plan decides what is converted and runs the encoder; the join
-    // only takes the copies it is given (JoinOptions::ConvertedCopy).
+    // only takes the copies it is given (JoinOptions::ConvertedCopy). The tracks are joined in
+    // place, never copied: one read only in part takes its walk's figures (TakeWalk) and drops
+    // the walk once it is copied. A caller with no further use for them hands them over.
     // Joins into the file at output, replacing an existing one as options allow; where the
     // tracks went once the output is in place. A stop leaves no output file, and none is given
     // then. Fails, naming output, when it is one of the tracks or no regular file, or when an
     // existing file may not or cannot be replaced.
-    static std::optional<JoinLayout> Join(std::vector<JoinTrack> inputFiles, const QString& output,
+    static std::optional<JoinLayout> Join(std::vector<JoinTrack>& inputFiles, const QString& output,
                                           const ProgressCallback& progressCallback,
                                           const JoinOptions& options = {});
+    static std::optional<JoinLayout> Join(std::vector<JoinTrack>&& inputFiles,
+                                          const QString& output,
+                                          const ProgressCallback& progressCallback,
+                                          const JoinOptions& options = {}) {
+        return Join(inputFiles, output, progressCallback, options);
+    }
     // Joins into output from its current position; false when the callback asked to stop.
     // layout, when given, learns where the tracks went. A sequential output (a pipe, standard
     // output) is never sought: it gets its first byte once every track is walked and converted
     // and the header frames are known, and then the bytes a file would get.
-    static bool Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
+    static bool Join(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                      const ProgressCallback& progressCallback, const JoinOptions& options = {},
                      JoinLayout* layout = nullptr);
+    static bool Join(std::vector<JoinTrack>&& inputFiles, QIODevice& output,
+                     const ProgressCallback& progressCallback, const JoinOptions& options = {},
+                     JoinLayout* layout = nullptr) {
+        return Join(inputFiles, output, progressCallback, options, layout);
+    }
 
     // A byte range of a file, [Begin, End).
     struct Range {

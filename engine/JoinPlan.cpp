@@ -287,12 +287,15 @@ struct JoinPlan::Running {
     std::optional<ConversionQueue> Queue; // kills the encoders still running as it ends
     std::vector<std::size_t> JobOf;       // the queue's job of each track, or none
     std::vector<std::size_t> Late;        // tracks found to need a conversion as they are walked
+    // Every track's format as the plan took it, where some are read only in part: the join
+    // walks those in place, and each walk is checked against what was estimated.
+    std::vector<FormatTarget> Estimated;
     int Converted = 0;
 };
 
 // A track walked only as the join comes to it must leave the plan as it was, but for being
-// re-encoded itself: the tracks before it are in the output already. Its trims are checked on
-// its exact length.
+// re-encoded itself: the tracks before it are in the output already, with their exact figures.
+// Its trims are checked on its exact length.
 void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTarget& estimated,
                            Running& running) {
     if (request_.Walked)
@@ -305,18 +308,8 @@ void JoinPlan::CheckWalked(std::size_t track, JoinTrack& walked, const FormatTar
     // Where the walk confirms the estimate, no choice changes.
     if (walked.Format == estimated)
         return;
-    std::vector<JoinTrack> tracks;
-    tracks.reserve(request_.Tracks.size());
-    for (std::size_t i = 0; i < request_.Tracks.size(); ++i) {
-        JoinTrack formats;
-        const JoinTrack& source = i == track ? walked : request_.Tracks[i];
-        formats.Format = source.Format;
-        formats.Time = source.Time;
-        formats.StartTime = source.StartTime;
-        formats.EffectiveEndTime = source.EffectiveEndTime;
-        tracks.push_back(std::move(formats));
-    }
-    const Decision decision = DecideFormats(tracks, request_.Conversion);
+    // The join walks the request's own tracks: walked is among them, with its exact figures.
+    const Decision decision = DecideFormats(request_.Tracks, request_.Conversion);
     std::vector<std::size_t> planned, decided;
     for (const PlannedConversion& conversion : conversions_)
         planned.push_back(conversion.Track);
@@ -388,11 +381,19 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
     } else {
         options.HeaderData = std::vector<std::uint8_t>();
     }
+    if (std::any_of(request_.Tracks.begin(), request_.Tracks.end(),
+                    [](const JoinTrack& track) { return !track.Frames; })) {
+        running.Estimated.reserve(request_.Tracks.size());
+        for (const JoinTrack& track : request_.Tracks)
+            running.Estimated.push_back(track.Format);
+    }
     options.Walked = [this, &running](std::size_t track, JoinTrack& walked) {
-        CheckWalked(track, walked, request_.Tracks[track].Format, running);
+        CheckWalked(track, walked, running.Estimated[track], running);
     };
     std::vector<ConversionQueue::Source> sources;
-    running.JobOf.assign(request_.Tracks.size(), SIZE_MAX);
+    // Most joins convert nothing: no table of jobs for each of their tracks then.
+    if (!conversions_.empty())
+        running.JobOf.assign(request_.Tracks.size(), SIZE_MAX);
     for (const PlannedConversion& conversion : conversions_) {
         const JoinTrack& track = request_.Tracks[conversion.Track];
         running.JobOf[conversion.Track] = sources.size();
@@ -404,7 +405,7 @@ void JoinPlan::Prepare(Running& running, const Events& events) {
                              &events](std::size_t track) -> std::unique_ptr<TemporaryFile> {
         const bool late =
             std::find(running.Late.begin(), running.Late.end(), track) != running.Late.end();
-        if (running.JobOf[track] == SIZE_MAX && !late)
+        if (!late && (running.JobOf.empty() || running.JobOf[track] == SIZE_MAX))
             return nullptr;
         if (events.Converting)
             events.Converting(request_.Tracks[track].FullName, ++running.Converted,

@@ -128,6 +128,8 @@ public:
     // fails, naming the file, where one cannot be walked.
     void MakeExact();
 
+    // Both run on the request's own tracks: those read only in part end with their walk's
+    // figures, and without the walk once copied.
     // Joins into Request().Output, and writes its cue sheet when asked; where the tracks went,
     // or none when stopped. Fails with the first refusal before anything is written. Once.
     std::optional<JoinLayout> Run(const ProgressCallback& progress, const Events& events);

@@ -193,9 +193,6 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, MergeRepor
         UpdateCommandStates();
     });
     const QString caption = tr("Merging the tracks");
-    QStringList names;
-    for (const JoinTrack& track : plan.Request().Tracks)
-        names << QFileInfo(track.FullName).fileName();
     const QString outputName = QFileInfo(plan.Request().Output).fileName();
     ProgressRunner::RunWithProgress(
         [&](const ProgressCallback& report, const CancelQuery& cancelled,
@@ -218,6 +215,10 @@ JoinerViewModel::JoinOutcome JoinerViewModel::RunJoin(JoinPlan& plan, MergeRepor
             };
             events.TagLeftOut = [&](const QStringList& frames) { merged.LeftOut = frames; };
             events.Matched = [&](const std::vector<TrackMatch>& matches) {
+                // Made only here: a list of 20,000 names is megabytes.
+                QStringList names;
+                for (const JoinTrack& track : plan.Request().Tracks)
+                    names << QFileInfo(track.FullName).fileName();
                 merged.Matched = LoudnessMatch::Describe(matches, names);
                 merged.Warnings = LoudnessMatch::Warnings(matches, names, outputName);
             };

@@ -191,11 +191,17 @@ double LoudnessOption(const QString& text) {
 
 } // namespace
 
+const JoinTrim& JoinInput::Trim() const {
+    static const JoinTrim none;
+    return Trims ? *Trims : none;
+}
+
 JoinArguments JoinArguments::Parse(const QStringList& arguments) {
     if (arguments.isEmpty())
         throw Usage(tr("no arguments; give -o OUT.mp3 and the input files"));
     JoinArguments result;
-    JoinInput pending;
+    result.inputs_.reserve(arguments.size());
+    JoinTrim pending;
     // A second value would silently replace the first.
     QSet<const KnownOption*> given;
     for (const Token& token : Tokens(arguments)) {
@@ -235,7 +241,7 @@ JoinArguments JoinArguments::Parse(const QStringList& arguments) {
 }
 
 void JoinArguments::Take(const QString& name, const QString& typed, const QString& value,
-                         JoinInput& pending) {
+                         JoinTrim& pending) {
     if (name == "help"_L1) {
         help_ = true;
     } else if (name == "version"_L1) {
@@ -285,16 +291,17 @@ void JoinArguments::Take(const QString& name, const QString& typed, const QStrin
 }
 
 // Standard input cannot be an input: the join reads each input twice, and in any order.
-void JoinArguments::TakeInput(const QString& path, JoinInput& pending) {
+void JoinArguments::TakeInput(const QString& path, JoinTrim& pending) {
     if (path == u'-')
         throw Usage(tr("-: inputs must be files; standard input is not read (name a file called - "
                        "as ./-)"));
-    pending.Path = path;
-    inputs_.append(std::exchange(pending, {}));
+    const bool trimmed = pending.Start || pending.End;
+    inputs_.append(
+        {path, trimmed ? std::make_shared<const JoinTrim>(std::exchange(pending, {})) : nullptr});
 }
 
 void JoinArguments::TakeTime(const QString& typed, bool start, const QString& text,
-                             JoinInput& pending) {
+                             JoinTrim& pending) {
     std::optional<TimeSpan>& time = start ? pending.Start : pending.End;
     if (time)
         //: %1 is the option as typed, --start or --end.

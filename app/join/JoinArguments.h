@@ -7,14 +7,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
-// One input file of the command line, with the trim times given just before it.
-struct JoinInput {
-    QString Path;
+// The trim times given for one input.
+struct JoinTrim {
     std::optional<TimeSpan> Start;
     std::optional<TimeSpan> End;
     // A time typed with a leading - counts back from the track's end; Start or End is then
@@ -23,6 +23,16 @@ struct JoinInput {
     bool EndFromEnd = false;
     QString StartText; // as typed, for messages
     QString EndText;
+};
+
+// One input file of the command line, with the trim times given just before it. The times are
+// kept apart, only where given: a join may name tens of thousands of inputs, few of them trimmed.
+struct JoinInput {
+    QString Path;
+    std::shared_ptr<const JoinTrim> Trims; // none where no time was given
+
+    // The times given, or none.
+    const JoinTrim& Trim() const;
 };
 
 // Fields of the output tag given on the command line, each replacing the first input's.
@@ -85,9 +95,9 @@ public:
 
 private:
     // name is the option's long name; typed is how the command line named it, for messages.
-    void Take(const QString& name, const QString& typed, const QString& value, JoinInput& pending);
-    void TakeInput(const QString& path, JoinInput& pending);
-    void TakeTime(const QString& typed, bool start, const QString& text, JoinInput& pending);
+    void Take(const QString& name, const QString& typed, const QString& value, JoinTrim& pending);
+    void TakeInput(const QString& path, JoinTrim& pending);
+    void TakeTime(const QString& typed, bool start, const QString& text, JoinTrim& pending);
     void TakeTagField(const QString& name, const QString& typed, const QString& value);
 
     bool help_ = false;

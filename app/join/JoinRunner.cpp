@@ -56,10 +56,11 @@ void CheckInRange(const JoinTrack& track, const QString& path, const QString& op
 // The trims given, on the track's length as it is known: estimated as it is loaded, exact once
 // walked. An end at the printed length is the track's end.
 void SetTrim(JoinTrack& track, const JoinInput& input) {
-    if (input.Start)
-        track.StartTime = OnTrack(*input.Start, input.StartFromEnd, track);
-    if (input.End) {
-        const TimeSpan end = OnTrack(*input.End, input.EndFromEnd, track);
+    const JoinTrim& trim = input.Trim();
+    if (trim.Start)
+        track.StartTime = OnTrack(*trim.Start, trim.StartFromEnd, track);
+    if (trim.End) {
+        const TimeSpan end = OnTrack(*trim.End, trim.EndFromEnd, track);
         track.EffectiveEndTime =
             end.IsZero() || end == TimeFormat::RoundTime(track.Time) ? track.Time : end;
     }
@@ -79,11 +80,12 @@ void CheckOrder(const JoinInput& input, TimeSpan start, TimeSpan end, const QStr
 // What the times given say by themselves, before any file is read: times from the start and
 // from the end compare only on the track.
 void CheckTrimForm(const JoinInput& input) {
-    if (!input.Start || !input.End || input.StartFromEnd != input.EndFromEnd)
+    const JoinTrim& trim = input.Trim();
+    if (!trim.Start || !trim.End || trim.StartFromEnd != trim.EndFromEnd)
         return;
-    const bool back = input.StartFromEnd;
-    CheckOrder(input, back ? -*input.Start : *input.Start, back ? -*input.End : *input.End,
-               input.StartText, input.EndText);
+    const bool back = trim.StartFromEnd;
+    CheckOrder(input, back ? -*trim.Start : *trim.Start, back ? -*trim.End : *trim.End,
+               trim.StartText, trim.EndText);
 }
 
 // A time from the end in a message, with where it lands.
@@ -93,24 +95,24 @@ QString Landed(const QString& text, bool fromEnd, TimeSpan time) {
 
 // On the walk's exact length.
 void CheckTrim(JoinTrack& track, const JoinInput& input) {
-    if (input.Start)
-        CheckInRange(track, input.Path, "--start", input.StartText, *input.Start,
-                     input.StartFromEnd);
-    if (input.End)
-        CheckInRange(track, input.Path, "--end", input.EndText, *input.End, input.EndFromEnd);
+    const JoinTrim& trim = input.Trim();
+    if (trim.Start)
+        CheckInRange(track, input.Path, "--start", trim.StartText, *trim.Start, trim.StartFromEnd);
+    if (trim.End)
+        CheckInRange(track, input.Path, "--end", trim.EndText, *trim.End, trim.EndFromEnd);
     // Its end would land on the track's start, where a zero end stands for no end.
-    if (input.End && input.EndFromEnd && OnTrack(*input.End, true, track).IsZero())
+    if (trim.End && trim.EndFromEnd && OnTrack(*trim.End, true, track).IsZero())
         throw std::runtime_error(JoinRunner::tr("--end %1 leaves nothing of %2")
-                                     .arg(input.EndText, input.Path)
+                                     .arg(trim.EndText, input.Path)
                                      .toStdString());
     SetTrim(track, input);
-    if (input.Start && input.End && input.StartFromEnd != input.EndFromEnd)
+    if (trim.Start && trim.End && trim.StartFromEnd != trim.EndFromEnd)
         CheckOrder(input, track.StartTime, track.EffectiveEndTime,
-                   Landed(input.StartText, input.StartFromEnd, track.StartTime),
-                   Landed(input.EndText, input.EndFromEnd, track.EffectiveEndTime));
-    if (input.Start && !input.End && track.StartTime >= track.Time)
+                   Landed(trim.StartText, trim.StartFromEnd, track.StartTime),
+                   Landed(trim.EndText, trim.EndFromEnd, track.EffectiveEndTime));
+    if (trim.Start && !trim.End && track.StartTime >= track.Time)
         throw std::runtime_error(JoinRunner::tr("--start %1 leaves nothing of %2")
-                                     .arg(input.StartText, input.Path)
+                                     .arg(trim.StartText, input.Path)
                                      .toStdString());
 }
 
@@ -188,15 +190,22 @@ ExitStatus JoinRunner::Run() {
 // Folders and playlists become their MP3 files; what they pass over is a warning, and one that
 // gives none an error.
 void JoinRunner::ExpandFolders() {
-    inputs_.reserve(arguments_.Inputs().size());
-    for (const JoinInput& input : arguments_.Inputs()) {
+    const QList<JoinInput>& given = arguments_.Inputs();
+    // While every input is a file, the list given is the one used: shared, not copied.
+    inputs_ = given;
+    bool expanding = false;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const JoinInput& input = given[i];
         const InputPath expanded = InputPath::Expand(input.Path, arguments_.Recursive());
         if (expanded.Is == InputPath::Kind::File) {
-            inputs_.append(input);
+            if (expanding)
+                inputs_.append(input);
             continue;
         }
+        if (!std::exchange(expanding, true))
+            inputs_ = given.first(i);
         const bool folder = expanded.Is == InputPath::Kind::Folder;
-        if (input.Start || input.End)
+        if (input.Trims)
             Fail(input.Path, folder ? tr("--start and --end apply to one file, not to a folder")
                                     : tr("--start and --end apply to one file, not to a playlist"));
         for (const Failure& leftOut : expanded.LeftOut)
@@ -283,31 +292,31 @@ JoinRunner::Inputs JoinRunner::LoadInputs() const {
     // Chapters and the cue sheet name every track; the output's tag is the first one's.
     const bool everyTag =
         arguments_.CueSheet() || (arguments_.Chapters() && !arguments_.Tag().NoTag);
-    auto read = WorkerPool::RunInOrder<std::pair<JoinTrack, OutputTag>>(
-        static_cast<std::size_t>(inputs.size()), [&](std::size_t i) {
-            const JoinInput& input = inputs[static_cast<qsizetype>(i)];
-            JoinTrack track = Estimate(input.Path);
-            // Trims are checked on the exact length, before the plan rests on them.
-            if (input.Start || input.End) {
-                track.TakeWalk(track.WalkFile());
-                CheckTrim(track, input);
-            }
-            OutputTag tag =
-                i == 0 || everyTag ? OutputTagReader::Read(track.FullName) : OutputTag();
-            return std::pair(std::move(track), std::move(tag));
-        });
-    Inputs loadedInputs;
-    loadedInputs.Tracks.reserve(read.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        auto [track, tag] = std::move(read[i]);
-        SetTrim(track, inputs[static_cast<qsizetype>(i)]);
+    // Each track goes straight into its place: tens of thousands of them are megabytes.
+    const auto count = static_cast<std::size_t>(inputs.size());
+    Inputs result;
+    result.Tracks.resize(count);
+    if (everyTag)
+        result.Marks.resize(count);
+    WorkerPool::RunEach(count, [&](std::size_t i) {
+        const JoinInput& input = inputs[static_cast<qsizetype>(i)];
+        JoinTrack& track = result.Tracks[i];
+        track = Estimate(input.Path);
+        // Trims are checked on the exact length, before the plan rests on them.
+        if (input.Trims) {
+            track.TakeWalk(track.WalkFile());
+            CheckTrim(track, input);
+        }
+        SetTrim(track, input);
+        if (i != 0 && !everyTag)
+            return;
+        OutputTag tag = OutputTagReader::Read(track.FullName);
         if (everyTag)
-            loadedInputs.Marks.push_back(TrackMark::Of(track.FullName, tag));
+            result.Marks[i] = TrackMark::Of(track.FullName, tag);
         if (i == 0)
-            loadedInputs.FirstTag = std::move(tag);
-        loadedInputs.Tracks.push_back(std::move(track));
-    }
-    return loadedInputs;
+            result.FirstTag = std::move(tag);
+    });
+    return result;
 }
 
 JoinPlan JoinRunner::Plan(Inputs inputs) const {

@@ -10,9 +10,10 @@ namespace Corvane::Tessellon::Presentation {
 
 QString ReachablePath(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    // Where the working folder itself is too deep, Qt leaves the path relative.
+    // Where the working folder itself is too deep, Qt leaves the path relative. A path given
+    // absolute keeps its own text, shared rather than held twice.
     if (QDir::isAbsolutePath(absolute) && QFile::encodeName(absolute).size() < PATH_MAX)
-        return absolute;
+        return absolute == path ? path : absolute;
     const QString relative = QDir::cleanPath(path);
     return relative.startsWith('/') || relative.startsWith("./") ? relative : "./" + relative;
 }

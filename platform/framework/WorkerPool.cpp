@@ -2,6 +2,8 @@
 #include "platform/framework/WorkerPool.h"
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -31,6 +33,26 @@ void WorkerPool::Serve() {
 
 void WorkerPool::Run(std::size_t count, const Work& work) {
     WorkerPool(count, work).Wait();
+}
+
+// One failure is kept, not one per piece: a pool may run over tens of thousands of pieces.
+void WorkerPool::RunEach(std::size_t count, const Work& work) {
+    std::mutex mutex;
+    std::size_t failed = count;
+    std::exception_ptr failure;
+    Run(count, [&](std::size_t i) {
+        try {
+            work(i);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (i < failed) {
+                failed = i;
+                failure = std::current_exception();
+            }
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace Corvane::Tessellon::Presentation

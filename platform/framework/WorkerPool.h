@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -31,6 +30,9 @@ public:
 
     // Runs every piece and returns when all have ended.
     static void Run(std::size_t count, const Work& work);
+    // As Run, for pieces that may throw: once every piece has ended, the failure of the lowest
+    // i is passed on, as a loop one after another would have met it first.
+    static void RunEach(std::size_t count, const Work& work);
     // Gives the results in the order of i. A failure is passed on once every piece has ended:
     // the failure of the lowest i, as a loop one after another would have met it first.
     template <class Result>
@@ -51,17 +53,7 @@ template <class Result>
 std::vector<Result> WorkerPool::RunInOrder(std::size_t count,
                                            const std::function<Result(std::size_t)>& work) {
     std::vector<std::optional<Result>> results(count);
-    std::vector<std::exception_ptr> failures(count);
-    Run(count, [&](std::size_t i) {
-        try {
-            results[i].emplace(work(i));
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    RunEach(count, [&](std::size_t i) { results[i].emplace(work(i)); });
     std::vector<Result> ordered;
     ordered.reserve(count);
     for (auto& result : results)

@@ -52,8 +52,12 @@ TEST_P(JoinArgumentsGood, Parses) {
     ASSERT_EQ(parsed.Inputs().size(), c.inputs.size());
     for (qsizetype i = 0; i < c.inputs.size(); ++i) {
         EXPECT_EQ(parsed.Inputs()[i].Path, c.inputs[i].path) << i;
-        EXPECT_EQ(parsed.Inputs()[i].Start, c.inputs[i].start) << i;
-        EXPECT_EQ(parsed.Inputs()[i].End, c.inputs[i].end) << i;
+        EXPECT_EQ(parsed.Inputs()[i].Trim().Start, c.inputs[i].start) << i;
+        EXPECT_EQ(parsed.Inputs()[i].Trim().End, c.inputs[i].end) << i;
+        // Times are kept only for an input that has them.
+        EXPECT_EQ(parsed.Inputs()[i].Trims != nullptr,
+                  c.inputs[i].start.has_value() || c.inputs[i].end.has_value())
+            << i;
     }
 }
 
@@ -224,19 +228,19 @@ TEST(JoinArguments, TimesFromTheEnd) {
             JoinArguments::Parse({"-o", "o", "--start", c.text, "--end", c.text, "a.mp3"})
                 .Inputs()
                 .front();
-        EXPECT_EQ(input.Start, Ms(c.ms));
-        EXPECT_EQ(input.End, Ms(c.ms));
-        EXPECT_EQ(input.StartFromEnd, c.fromEnd);
-        EXPECT_EQ(input.EndFromEnd, c.fromEnd);
+        EXPECT_EQ(input.Trim().Start, Ms(c.ms));
+        EXPECT_EQ(input.Trim().End, Ms(c.ms));
+        EXPECT_EQ(input.Trim().StartFromEnd, c.fromEnd);
+        EXPECT_EQ(input.Trim().EndFromEnd, c.fromEnd);
     }
 }
 
 TEST(JoinArguments, KeepsTheTimeTextsForMessages) {
     const JoinArguments parsed =
         JoinArguments::Parse({"-o", "o.mp3", "--start", " 0:1:30 ", "--end", "90", "a.mp3"});
-    EXPECT_EQ(parsed.Inputs()[0].StartText, " 0:1:30 ");
-    EXPECT_EQ(parsed.Inputs()[0].EndText, "90");
-    EXPECT_EQ(parsed.Inputs()[0].End, TimeSpan::FromSeconds(90)) << "seconds";
+    EXPECT_EQ(parsed.Inputs()[0].Trim().StartText, " 0:1:30 ");
+    EXPECT_EQ(parsed.Inputs()[0].Trim().EndText, "90");
+    EXPECT_EQ(parsed.Inputs()[0].Trim().End, TimeSpan::FromSeconds(90)) << "seconds";
 }
 
 // As in GNU tools, --help and --version act where they stand: what follows is not looked at.

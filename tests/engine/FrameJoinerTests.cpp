@@ -793,6 +793,33 @@ TEST_F(FrameJoinerTest, AStreamGetsTheBytesAFileGets) {
     }
 }
 
+// The join works on the caller's tracks, not a copy: one read in part takes its walk's figures
+// and lets the walk go once it is copied, so that a join of many tracks holds no walk of each;
+// one read whole keeps the walk it came with.
+TEST_F(FrameJoinerTest, JoinsTheTracksInPlaceAndLetsTheWalksItMadeGo) {
+    Track("a.mp3", Mp3Builder().Frames(10));
+    // Its first frames, at 128 kbit/s, tell its length wrong.
+    const TrackItem& b =
+        Track("b.mp3", Mp3Builder().Frames(100).Frames(200, FrameFormat{.bitRate = 320000}));
+    ASSERT_NE(JoinTrack::Estimated(b.FullName()).Time, b.Time());
+    for (const bool estimated : {false, true}) {
+        SCOPED_TRACE(estimated ? "read in part" : "read whole");
+        std::vector<JoinTrack> tracks = Tracks();
+        if (estimated)
+            for (JoinTrack& track : tracks)
+                track = JoinTrack::Estimated(track.FullName);
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        ASSERT_TRUE(FrameJoiner::Join(tracks, buffer, {}));
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TrackItem& item = *tracks_[i];
+            EXPECT_EQ(tracks[i].Time, item.Time());
+            EXPECT_EQ(tracks[i].Frames, estimated ? nullptr : item.Frames());
+        }
+    }
+}
+
 // A track's file is opened again for its copy into a stream: one changed since the join was
 // planned fails it by name, and a stop is seen while the bytes go out.
 TEST_F(FrameJoinerTest, AStreamIsCheckedAndStoppedWhileItsBytesGoOut) {
