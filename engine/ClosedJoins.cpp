@@ -77,7 +77,8 @@ int FramesTakenOut(const JoinTrack& before, std::int64_t framesBefore, const Joi
 } // namespace
 
 std::vector<ClosedJoins::Join> ClosedJoins::Forecast(const std::vector<JoinTrack>& tracks,
-                                                     const std::vector<bool>& converted) {
+                                                     const std::vector<bool>& converted,
+                                                     bool keepHeaders) {
     std::vector<Join> joins;
     // The frames of a track that the join before it took.
     int taken = 0;
@@ -85,9 +86,13 @@ std::vector<ClosedJoins::Join> ClosedJoins::Forecast(const std::vector<JoinTrack
         const JoinTrack& before = tracks[i];
         const JoinTrack& after = tracks[i + 1];
         const bool copied = !converted[i] && !converted[i + 1];
-        const int out = copied && before.Frames && after.Frames && (i > 0 || KeptWhole(before))
-                            ? FramesTakenOut(before, KeptFrames(before) - taken, after)
-                            : 0;
+        // A header frame kept at the start of the track after decodes as no audio, and the frames
+        // of the join cannot be had.
+        const bool headerAfter = keepHeaders && after.Frames && after.Frames->HasInfoFrame();
+        const int out =
+            copied && before.Frames && after.Frames && !headerAfter && (i > 0 || KeptWhole(before))
+                ? FramesTakenOut(before, KeptFrames(before) - taken, after)
+                : 0;
         taken = out > 0 ? ReplacedFrames : 0;
         if (out == 0)
             continue;

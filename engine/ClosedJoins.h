@@ -22,11 +22,12 @@ public:
         TimeSpan Time;          // their length
     };
 
-    // The joins that close, in order; converted[i] tells whether tracks[i] is re-encoded. A track
-    // read only in part keeps its joins open here, as its LAME tag is not yet known; a join that
-    // lame fails on at run time stays open too, which no forecast sees.
+    // The joins that close, in order; converted[i] tells whether tracks[i] is re-encoded, and
+    // keepHeaders whether the later tracks keep their header frames. A track read only in part
+    // keeps its joins open here, as its LAME tag is not yet known; a join that lame fails on at
+    // run time stays open too, which no forecast sees.
     static std::vector<Join> Forecast(const std::vector<JoinTrack>& tracks,
-                                      const std::vector<bool>& converted);
+                                      const std::vector<bool>& converted, bool keepHeaders);
     // What they take out of the output's length.
     static TimeSpan TimeOf(const std::vector<Join>& joins);
 };

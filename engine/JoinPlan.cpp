@@ -281,7 +281,8 @@ TimeSpan JoinPlan::ClosedGapsTime() const {
     std::vector<bool> converted(request_.Tracks.size(), false);
     for (const PlannedConversion& conversion : conversions_)
         converted[conversion.Track] = true;
-    return ClosedJoins::TimeOf(ClosedJoins::Forecast(request_.Tracks, converted));
+    return ClosedJoins::TimeOf(
+        ClosedJoins::Forecast(request_.Tracks, converted, request_.KeepHeaders));
 }
 
 void JoinPlan::MakeExact() {

@@ -35,6 +35,7 @@ struct Case {
     const char* name;
     std::vector<Input> inputs;
     std::vector<int> takenOut; // per join: the frames closing it takes out, 0 where it stays open
+    bool keepHeaders = false;
 };
 
 class ClosedJoinsTest : public testing::TestWithParam<Case> {
@@ -71,6 +72,7 @@ protected:
     std::int64_t Join(const std::vector<JoinTrack>& tracks, bool closeGaps, QStringList& open) {
         JoinRequest request;
         request.Tracks = tracks;
+        request.KeepHeaders = GetParam().keepHeaders;
         request.Output = dir_.filePath(closeGaps ? "closed.mp3" : "plain.mp3");
         request.CloseGaps = closeGaps;
         JoinPlan::Events events;
@@ -90,12 +92,13 @@ TEST_P(ClosedJoinsTest, TheForecastIsWhatTheJoinDoes) {
     JoinRequest request;
     request.Tracks = tracks;
     request.CloseGaps = true;
+    request.KeepHeaders = c.keepHeaders;
     const JoinPlan plan(request);
     std::vector<int> forecast(tracks.size() - 1, 0);
     std::vector<bool> converted(tracks.size(), false);
     for (const PlannedConversion& conversion : plan.Conversions())
         converted[conversion.Track] = true;
-    for (const ClosedJoins::Join& join : ClosedJoins::Forecast(tracks, converted))
+    for (const ClosedJoins::Join& join : ClosedJoins::Forecast(tracks, converted, c.keepHeaders))
         forecast[join.Before] = join.Frames;
     EXPECT_EQ(forecast, c.takenOut);
 
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FiveAreNot", {{}, {.frames = 5}}, {0}},
         // The join before a track takes two of its frames: eight are left of ten, not of nine.
         Case{"TenFramesBetweenTwoJoins", {{}, {.frames = 10}, {}}, {2, 2}},
-        Case{"NineFramesBetweenTwoJoins", {{}, {.frames = 9}, {}}, {2, 0}}),
+        Case{"NineFramesBetweenTwoJoins", {{}, {.frames = 9}, {}}, {2, 0}},
+        Case{"HeaderFramesKept", {{}, {}}, {0}, true}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(ClosedJoinsWithoutTheOption, TakeNothingOut) {
