@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/JoinPlan.h"
 
+#include "engine/ClosedJoins.h"
 #include "engine/Conversion.h"
 #include "engine/ConversionQueue.h"
 #include "engine/CueSheet.h"
@@ -271,7 +272,17 @@ TimeSpan JoinPlan::OutputTime() const {
     TimeSpan total;
     for (const JoinTrack& track : request_.Tracks)
         total = total + track.KeptTime();
-    return total;
+    return total - ClosedGapsTime();
+}
+
+TimeSpan JoinPlan::ClosedGapsTime() const {
+    if (!request_.CloseGaps)
+        return {};
+    std::vector<bool> converted(request_.Tracks.size(), false);
+    for (const PlannedConversion& conversion : conversions_)
+        converted[conversion.Track] = true;
+    return ClosedJoins::TimeOf(
+        ClosedJoins::Forecast(request_.Tracks, converted, request_.KeepHeaders));
 }
 
 void JoinPlan::MakeExact() {

@@ -120,8 +120,11 @@ public:
     bool CanRun() const { return refusals_.empty(); }
     // Throws the first refusal, naming its file.
     void RequireRunnable() const;
-    // The joined audio's length, from the tracks' times and trims.
+    // The joined audio's length, from the tracks' times and trims, less ClosedGapsTime().
     TimeSpan OutputTime() const;
+    // What closing the gaps takes out of the length: the frames of the joins that close
+    // (ClosedJoins); zero without the option.
+    TimeSpan ClosedGapsTime() const;
     const JoinRequest& Request() const { return request_; }
 
     // Walks the tracks read only in part, so that every answer rests on their exact figures;

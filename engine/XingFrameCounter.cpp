@@ -69,8 +69,13 @@ std::vector<std::uint8_t> XingFrameCounter::Update(std::int64_t end) {
         const auto toc = BuildToc(streamBytes);
         xing.SetToc(std::span<const std::uint8_t, XingHeader::TocSize>(toc));
     }
-    xing.SetInfo(!variableBitRate_);
-    if (!variableBitRate_)
+    // A constant stream under a header frame of a higher bitrate (at its own, the frame would
+    // have no room for the tag) is not constant to readers that take the LAME tag's word for it
+    // and reckon the length from the bitrate: it is described as varying, as its frames are.
+    const bool constant =
+        !variableBitRate_ && xing.Mp3Frame().Header().BitRate() == bitRate_ * 1000;
+    xing.SetInfo(constant);
+    if (constant)
         xing.SetLameBitRate(bitRate_);
     xing.SetDelayAndPadding(encoderDelay_, padding_);
     xing.ClearReplayGain();

@@ -25,6 +25,9 @@ JoinerViewModel::JoinerViewModel(QObject* parent) : CheckableItemsViewModelBase(
     // What a merge re-encodes follows the conversion settings too.
     connect(&Properties::Settings::Default(), &Properties::Settings::ConversionChanged, this,
             &JoinerViewModel::ScheduleFollowUp);
+    // The result time follows whether the gaps are closed.
+    connect(&Properties::Settings::Default(), &Properties::Settings::LengthChanged, this,
+            &JoinerViewModel::ScheduleFollowUp);
     UpdatePlayStopVisibility();
     SetUpWaveform();
     SetUpHistory();

@@ -307,6 +307,7 @@ private:
     void Account(TrackItem* item);
     void Unaccount(const QObject* item);
     void PublishSummary();
+    void PublishResultTime();
     void AddFiles();
     void InsertFiles();
     void AddFolder(bool includeSubFolders);
@@ -320,7 +321,7 @@ private:
     ExList<TrackItem> LoadDropped(const QStringList& paths, QList<LoadFailure>& failures);
     void ClearTag();
     void ScheduleFollowUp();
-    void CheckConversions(const QList<TrackItem*>& checked);
+    void CheckConversions(const QList<TrackItem*>& checked, const JoinPlan& plan);
     void CopyTagFromSelectedItem();
     void CopyTagFromFile();
     void ShowFileProperties();
@@ -402,6 +403,9 @@ private:
     QString checkedItemCountText_;
     QHash<const QObject*, Contribution> contributions_; // of the checked tracks
     Totals totals_;
+    // What closing the gaps takes out of the checked tracks' kept length, as the last follow-up
+    // planned it.
+    TimeSpan gapsClosed_;
 
     bool merging_ = false; // a join of the merge is running
     QPointer<TrackItem> playingItem_;

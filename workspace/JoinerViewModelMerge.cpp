@@ -69,8 +69,7 @@ QStringList JoinerViewModel::ConversionReasons(const TrackItem* track) const {
     return conversionReasons_.value(track);
 }
 
-void JoinerViewModel::CheckConversions(const QList<TrackItem*>& checked) {
-    const JoinPlan plan = PlanMerge(checked, QString(), false);
+void JoinerViewModel::CheckConversions(const QList<TrackItem*>& checked, const JoinPlan& plan) {
     QList<TrackItem*> converted;
     QHash<const TrackItem*, QStringList> reasons;
     for (const PlannedConversion& conversion : plan.Conversions()) {

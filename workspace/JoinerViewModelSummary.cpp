@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/JoinTrack.h"
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
+#include "shell/Properties/Settings.h"
 #include "workspace/JoinerViewModel.h"
 
 #include <QSet>
@@ -68,6 +70,18 @@ bool ConcernsTheCheckedTracks(const QString& property) {
     return names.contains(property);
 }
 
+// What else decides which joins close where the gaps are closed: the trims, and a walk that
+// brings a track's LAME tag.
+bool ConcernsTheJoins(const QString& property) {
+    static const QSet<QString> names{QStringLiteral("StartTime"), QStringLiteral("EndTime"),
+                                     QStringLiteral("Frames")};
+    return names.contains(property);
+}
+
+bool ClosesGaps() {
+    return Properties::Settings::Default().CloseGaps();
+}
+
 } // namespace
 
 // Keeps the totals by the change alone, so that a list built one track at a time costs no
@@ -94,7 +108,8 @@ void JoinerViewModel::OnItemsListChanged(const ListChangedEventArgs& args) {
     PublishSummary();
     const bool itemChange =
         args.Type == ListChangedType::ItemChanged || args.Type == ListChangedType::ItemsChanged;
-    if (!itemChange || ConcernsTheCheckedTracks(args.PropertyName))
+    if (!itemChange || ConcernsTheCheckedTracks(args.PropertyName) ||
+        (ClosesGaps() && ConcernsTheJoins(args.PropertyName)))
         ScheduleFollowUp();
 }
 
@@ -103,9 +118,10 @@ void JoinerViewModel::Account(TrackItem* track) {
     if (!track->Checked())
         return;
     // The end of a track's own length counts as its exact length, as the join reads it: no trims
-    // give a result time equal to the total.
+    // give a result time equal to the total. A trim that keeps nothing, which the merge refuses,
+    // adds nothing.
     const Contribution contribution{track->FileEntry.size(), track->Time(),
-                                    track->EffectiveEndTime() - track->StartTime()};
+                                    JoinTrack::Of(*track).KeptTime()};
     contributions_.insert(track, contribution);
     totals_.Add(contribution, 1);
 }
@@ -121,10 +137,17 @@ void JoinerViewModel::Unaccount(const QObject* item) {
 void JoinerViewModel::PublishSummary() {
     SetTotalSize(FileSizeConverter::FormatSize(totals_.size));
     SetTotalTime(TimeFormat::FormatTime(totals_.time));
-    SetResultTime(TimeFormat::FormatTime(totals_.trimmed));
+    // Which joins close follows the order and the formats: the follow-up tells it.
+    if (!ClosesGaps())
+        PublishResultTime();
     SetItemCountText(tr("%n track(s)", nullptr, int(Items().Count())));
     //: How many of the tracks are checked.
     SetCheckedItemCountText(tr("%n checked", nullptr, int(contributions_.size())));
+}
+
+void JoinerViewModel::PublishResultTime() {
+    SetResultTime(
+        TimeFormat::FormatTime(totals_.trimmed - (ClosesGaps() ? gapsClosed_ : TimeSpan())));
 }
 
 } // namespace Corvane::Tessellon::Presentation

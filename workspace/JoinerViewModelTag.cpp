@@ -19,7 +19,8 @@ void JoinerViewModel::SetAutoTag(bool value) {
 
 // What follows the checked tracks in their shown order, once per turn of the event loop however
 // many changes came in it: while the merge takes the first one's tag, the fields show it (what
-// will be written); and which tracks a merge would re-encode.
+// will be written); which tracks a merge would re-encode; and, with the gaps closed, the result
+// time, since which joins close follows the tracks' order and formats.
 void JoinerViewModel::ScheduleFollowUp() {
     if (std::exchange(followPending_, true))
         return;
@@ -29,7 +30,10 @@ void JoinerViewModel::ScheduleFollowUp() {
         // Follows the list: an undo of the list's change brings it back.
         if (autoTag_ && !checked.isEmpty())
             history_->Unrecorded([&] { CopyTagFrom(*checked.front()); });
-        CheckConversions(checked);
+        const JoinPlan plan = PlanMerge(checked, QString(), false);
+        CheckConversions(checked, plan);
+        gapsClosed_ = plan.ClosedGapsTime();
+        PublishResultTime();
     });
 }
 

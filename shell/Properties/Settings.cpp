@@ -131,7 +131,10 @@ bool Settings::CloseGaps() const {
 }
 
 void Settings::SetCloseGaps(bool value) {
+    const bool changed = value != CloseGaps();
     SetValue(CloseGapsName, value);
+    if (changed)
+        emit LengthChanged();
 }
 
 bool Settings::RefuseConversion() const {

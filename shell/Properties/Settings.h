@@ -67,6 +67,8 @@ public:
 signals:
     // A setting that decides what a merge re-encodes changed.
     void ConversionChanged();
+    // A setting that decides how long the merged file is changed.
+    void LengthChanged();
 
 private:
     Settings();

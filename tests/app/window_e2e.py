@@ -381,6 +381,8 @@ def typed_times_read_as_seconds(r):
     r.main.hover(x, y)
     wait_for("the row's reason", r.d.tooltip)
     r.shot("start-after-end", r.main)
+    # The refused row adds nothing to the result: the first track's 3.030 s alone.
+    check(r.field(RESULT_TIME) == "0:00:03.030", "the result with a refused row")
     r.close_main()
 
 
@@ -404,14 +406,27 @@ def fifteen_in_a_start_cell_then_merge(r):
     r.close_main()
 
 
+def seconds_of(text):
+    """Seconds of a time the window shows, as 0:01:02.345."""
+    hours, minutes, secs = text.split(":")
+    return int(hours) * 3600 + int(minutes) * 60 + float(secs)
+
+
 def closed_gaps_leave_no_gap_between_tracks(r):
-    """With the gaps closed, two tracks merge as long as they play apart, and nothing warns."""
+    """With the gaps closed, two tracks merge as long as they play apart, the result time says
+    as soon as the option is ticked how long the merged file will be, and nothing warns."""
     one, two = r.files.tone("three.mp3", 3), r.files.tone("two.mp3", 2)
     r.start(one, two)
     r.wait_loaded()
+    total = r.field(TOTAL_TIME)
+    check(r.field(RESULT_TIME) == total, "without trims the result is the total: " + total)
     r.main.click(*OPTIONS_TAB)
     r.main.click(*CLOSE_GAPS)
     r.shot("close-gaps-ticked")
+    r.main.click(*LIST_TAB)
+    result = wait_for("a shorter result time",
+                      lambda: (lambda text: text if text != total else None)(r.field(RESULT_TIME)))
+    r.shot("close-gaps-result-time", r.main)
     output = r.path("closed.mp3")
     r.merge_to(output)
     box, text = r.message()
@@ -421,6 +436,9 @@ def closed_gaps_leave_no_gap_between_tracks(r):
     # frame where the two overlap is cross-faded.
     apart = played(one) + played(two)
     check(apart - 0.027 <= played(output) <= apart, "%.4f s, %.4f s apart" % (played(output), apart))
+    # The result time counted the merged file's frames as it counts the tracks': ffprobe's length.
+    close_enough(seconds_of(result), probe(output)[0], 0.0015)
+    check(seconds_of(total) - seconds_of(result) > 0.02, "%s of %s" % (result, total))
     r.close_main()
 
 

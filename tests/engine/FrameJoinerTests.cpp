@@ -420,6 +420,25 @@ TEST_F(FrameJoinerTest, AFirstTrackWithoutAHeaderGetsAnInfoFrame) {
     EXPECT_EQ(AudioSerials(out), (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 2}));
 }
 
+// At 32 kbit/s and 44.1 kHz a frame has no room for the tag: the header frame is of a higher
+// bitrate, and the stream, constant but for it, is described as varying (a reader that took an
+// Info frame's LAME tag for a constant stream found no length in it).
+TEST_F(FrameJoinerTest, AHeaderFrameOfAHigherBitRateMakesTheStreamVarying) {
+    const FrameFormat slow{.bitRate = 32000};
+    Track("a.mp3", Mp3Builder().Frames(3, slow));
+    Track("b.mp3", Mp3Builder().Frames(3, slow));
+    const QString out = Path("out.mp3");
+    FrameJoiner::Join(Tracks(), out, {});
+    const Mp3FileReader reader(out);
+    ASSERT_TRUE(reader.XingHeader());
+    const auto& xing = *reader.XingHeader();
+    EXPECT_GT(xing.Mp3Frame().Header().BitRate(), 32000);
+    EXPECT_FALSE(xing.IsInfo());
+    EXPECT_NE(xing.Method(), XingHeader::MethodCbr) << "its LAME tag says constant";
+    EXPECT_EQ(xing.Frames(), 6u);
+    EXPECT_EQ(xing.LameTagCrc(), xing.ComputeLameTagCrc());
+}
+
 // A header frame in another format than the frames, or without a frame count or a LAME tag, is
 // replaced.
 TEST_F(FrameJoinerTest, AHeaderThatCannotDescribeTheFramesIsReplaced) {

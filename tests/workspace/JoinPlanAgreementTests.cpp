@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -37,6 +38,7 @@ struct Input {
     std::optional<FrameFormat> then = {}; // as many frames again in this format
     const char* start = nullptr;          // trims, in seconds
     const char* end = nullptr;
+    bool lameTag = false; // an Info frame before the frames, whose LAME tag gives delay and padding
 };
 
 struct Case {
@@ -46,6 +48,7 @@ struct Case {
     bool sameBitRate = false;
     QStringList converted = {}; // the names re-encoded, in list order
     bool refused = false;
+    bool closeGaps = false;
 };
 
 // How a front end answered one case.
@@ -84,6 +87,12 @@ protected:
         for (const Input& input : c.inputs) {
             const QString path = folder + '/' + input.name;
             Mp3Builder builder;
+            if (input.lameTag)
+                builder.XingFrame({.info = true,
+                                   .frames = std::uint32_t(input.frames),
+                                   .lameTag = true,
+                                   .padding = 700},
+                                  input.format);
             builder.Frames(input.frames, input.format);
             if (input.then)
                 builder.Frames(input.frames, *input.then);
@@ -151,6 +160,8 @@ protected:
             arguments << "--bitrate" << QString::number(c.bitRate);
         if (c.sameBitRate)
             arguments << "--same-bitrate";
+        if (c.closeGaps)
+            arguments << "--close-gaps";
         for (int i = 0; i < paths.size(); ++i) {
             if (c.inputs[i].start)
                 arguments << "--start" << c.inputs[i].start;
@@ -241,6 +252,47 @@ TEST_F(JoinPlanAgreementTest, BothFrontEndsAnnounceWhatTheJoinReEncodes) {
         EXPECT_EQ(window.converted, c.converted);
         EXPECT_EQ(planned.converted, c.converted);
         EXPECT_EQ(joined.converted, c.converted);
+    }
+}
+
+// With the gaps closed, the window's result time is the length tessellon-join -n prints: the
+// joins that close and those that stay open count alike.
+TEST_F(JoinPlanAgreementTest, BothFrontEndsGiveOneLengthWithTheGapsClosed) {
+    const Input a{"a.mp3", {}, 400, {}, nullptr, nullptr, true};
+    const Input b{"b.mp3", {}, 400, {}, nullptr, nullptr, true};
+    const Input c{"c.mp3", {}, 400, {}, nullptr, nullptr, true};
+    const Case cases[] = {
+        {"joins that close", {a, b, c}},
+        {"a start cut at a join", {a, {"b.mp3", {}, 400, {}, "1", nullptr, true}, c}},
+        {"an end cut at a join", {a, {"b.mp3", {}, 400, {}, nullptr, "9.5", true}, c}},
+        {"a track without a LAME tag", {a, {"b.mp3", {}, 400}, c}},
+    };
+    Settings::Default().SetCloseGaps(true);
+    const auto reset = qScopeGuard([] { Settings::Default().SetCloseGaps(false); });
+    static const QRegularExpression output("^Output: .*, (\\S+), \\d+ inputs?,",
+                                           QRegularExpression::MultilineOption);
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        c.closeGaps = true;
+        const QStringList paths = Write(c);
+        ScriptedServices services;
+        JoinerViewModel model;
+        model.AddPaths(paths);
+        for (int i = 0; i < static_cast<int>(c.inputs.size()); ++i) {
+            if (c.inputs[i].end)
+                model.Items().At(i)->SetEndTime(
+                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].end)));
+            if (c.inputs[i].start)
+                model.Items().At(i)->SetStartTime(
+                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].start)));
+        }
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        const Run run = Join(c, paths, true, 0);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto match = output.match(run.out);
+        ASSERT_TRUE(match.hasMatch()) << run.out.toStdString();
+        EXPECT_EQ(model.ResultTime(), match.captured(1));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/framework/Failure.h"
 #include "platform/framework/FileSizeConverter.h"
 #include "platform/framework/TimeFormat.h"
+#include "shell/Properties/Settings.h"
 #include "tests/support/Corpus.h"
 #include "tests/support/InstalledTranslators.h"
 #include "tests/support/Mp3Builder.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -441,8 +443,9 @@ TEST_F(JoinerViewModelTest, TheSummaryFollowsEveryKindOfListChange) {
     track->SetEndTime(TimeSpan::FromSeconds(120));
     EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(track->Time()));
     EXPECT_EQ(model.ResultTime(), "0:01:00.000");
+    // A start after the end is refused by the merge, and adds nothing.
     track->SetStartTime(TimeSpan::FromSeconds(150));
-    EXPECT_EQ(model.ResultTime(), "-0:00:30.000");
+    EXPECT_EQ(model.ResultTime(), "0:00:00.000");
 
     track->SetChecked(false);
     EXPECT_EQ(model.TotalSize(), FileSizeConverter::FormatSize(0));
@@ -457,6 +460,43 @@ TEST_F(JoinerViewModelTest, TheSummaryFollowsEveryKindOfListChange) {
     EXPECT_EQ(model.TotalTime(), TimeFormat::FormatTime(TimeSpan::Zero()));
     EXPECT_EQ(model.ItemCountText(), "0 tracks");
     EXPECT_EQ(model.CheckedItemCountText(), "0 checked");
+}
+
+// With the gaps closed, the result time is the plan's, as tessellon-join -n says it: less the
+// frames of each join that closes, which follows the order, the trims at the joins and the option.
+TEST_F(JoinerViewModelTest, TheResultTimeLeavesOutTheGapsThatAreClosed) {
+    QStringList paths;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
+        paths << dir.filePath(name);
+        Mp3Builder()
+            .XingFrame({.info = true, .frames = 400, .lameTag = true, .padding = 700})
+            .Frames(400)
+            .WriteTo(paths.back());
+    }
+    model.AddPaths(paths);
+    const QString plain = model.ResultTime();
+    EXPECT_EQ(plain, model.TotalTime());
+    const auto planned = [&] {
+        JoinPlan plan = model.PlanMerge(model.Items().Items(), QString(), false);
+        return TimeFormat::FormatTime(plan.OutputTime());
+    };
+    const TimeSpan one = model.Items().At(0)->Time();
+    const TimeSpan total = one + one + one;
+    Properties::Settings::Default().SetCloseGaps(true);
+    const auto reset = qScopeGuard([] { Properties::Settings::Default().SetCloseGaps(false); });
+    // Padding and delay of 1276 samples: two frames out of each join.
+    const TimeSpan twoFrames = FrameIndex::UnitsToTime(2 * FrameIndex::UnitsPerFrame(1152, 44100));
+    ASSERT_TRUE(WaitUntil([&] { return model.ResultTime() != plain; }));
+    EXPECT_EQ(model.ResultTime(), planned());
+    EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(total - twoFrames - twoFrames));
+    // A start cut at a join keeps its gap.
+    model.Items().At(1)->SetStartTime(TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(WaitUntil([&] { return model.ResultTime() == planned(); }));
+    const TimeSpan cut = total - TimeSpan::FromSeconds(1);
+    EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(cut - twoFrames));
+    Properties::Settings::Default().SetCloseGaps(false);
+    ASSERT_TRUE(WaitUntil([&] { return model.ResultTime() == planned(); }));
+    EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(cut));
 }
 
 // The totals kept change by change equal those computed from the whole list.

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plan tells, before the join, which joins closing the gaps will close and how many frames
+// each takes out: the join itself then agrees, frame for frame and warning for warning.
+#include "engine/ClosedJoins.h"
+#include "engine/JoinPlan.h"
+#include "platform/mp3/Mp3FileReader.h"
+#include "tests/support/Mp3Builder.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace Corvane::Tessellon::Presentation {
+namespace {
+
+using Testing::FrameFormat;
+using Testing::Mp3Builder;
+
+constexpr FrameFormat Mono{.channels = ChannelMode::Mono};
+constexpr FrameFormat Mpeg2{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050};
+constexpr FrameFormat Rate48{.sampleRate = 48000};
+
+struct Input {
+    int frames = 40;
+    std::optional<int> delay = 576; // the LAME tag's; none: no LAME tag
+    int padding = 700;
+    FrameFormat format = {};
+    std::int64_t startMs = 0; // trims
+    std::int64_t endMs = 0;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Input> inputs;
+    std::vector<int> takenOut; // per join: the frames closing it takes out, 0 where it stays open
+    bool keepHeaders = false;
+};
+
+class ClosedJoinsTest : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("lame")).isEmpty())
+            GTEST_SKIP() << "lame is needed";
+    }
+
+    std::vector<JoinTrack> Tracks(const std::vector<Input>& inputs) {
+        std::vector<JoinTrack> tracks;
+        for (const Input& input : inputs) {
+            const QString path = dir_.filePath(QStringLiteral("%1.mp3").arg(tracks.size()));
+            Mp3Builder file;
+            if (input.delay)
+                file.XingFrame({.info = true,
+                                .frames = std::uint32_t(input.frames),
+                                .lameTag = true,
+                                .delay = *input.delay,
+                                .padding = input.padding},
+                               input.format);
+            file.Frames(input.frames, input.format).WriteTo(path);
+            JoinTrack track = JoinTrack::Estimated(path);
+            track.TakeWalk(track.WalkFile());
+            track.StartTime = TimeSpan::FromMilliseconds(input.startMs);
+            if (input.endMs != 0)
+                track.EffectiveEndTime = TimeSpan::FromMilliseconds(input.endMs);
+            tracks.push_back(std::move(track));
+        }
+        return tracks;
+    }
+
+    // The joined file's audio frames, and the warnings of the joins left open.
+    std::int64_t Join(const std::vector<JoinTrack>& tracks, bool closeGaps, QStringList& open) {
+        JoinRequest request;
+        request.Tracks = tracks;
+        request.KeepHeaders = GetParam().keepHeaders;
+        request.Output = dir_.filePath(closeGaps ? "closed.mp3" : "plain.mp3");
+        request.CloseGaps = closeGaps;
+        JoinPlan::Events events;
+        events.SeamOpen = [&](const QString& warning) { open << warning; };
+        EXPECT_TRUE(JoinPlan(std::move(request)).Run({}, events));
+        return Mp3FileReader(dir_.filePath(closeGaps ? "closed.mp3" : "plain.mp3"))
+            .Index()
+            .AudioFrames();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_P(ClosedJoinsTest, TheForecastIsWhatTheJoinDoes) {
+    const Case& c = GetParam();
+    const std::vector<JoinTrack> tracks = Tracks(c.inputs);
+    JoinRequest request;
+    request.Tracks = tracks;
+    request.CloseGaps = true;
+    request.KeepHeaders = c.keepHeaders;
+    const JoinPlan plan(request);
+    std::vector<int> forecast(tracks.size() - 1, 0);
+    std::vector<bool> converted(tracks.size(), false);
+    for (const PlannedConversion& conversion : plan.Conversions())
+        converted[conversion.Track] = true;
+    for (const ClosedJoins::Join& join : ClosedJoins::Forecast(tracks, converted, c.keepHeaders))
+        forecast[join.Before] = join.Frames;
+    EXPECT_EQ(forecast, c.takenOut);
+
+    QStringList plainWarnings, open;
+    const std::int64_t plain = Join(tracks, false, plainWarnings);
+    const std::int64_t closed = Join(tracks, true, open);
+    int takenOut = 0, closing = 0;
+    for (const int frames : c.takenOut) {
+        takenOut += frames;
+        closing += frames > 0;
+    }
+    EXPECT_EQ(plain - closed, takenOut);
+    EXPECT_EQ(open.size(), qsizetype(c.takenOut.size()) - closing) << open.join('\n').toStdString();
+    // The plan's length falls short of the plain join's by the frames taken out, to a tick a join.
+    JoinRequest plainRequest = request;
+    plainRequest.CloseGaps = false;
+    const TimeSpan shorter = JoinPlan(std::move(plainRequest)).OutputTime() - plan.OutputTime();
+    const TimeSpan frames =
+        FrameIndex::UnitsToTime(takenOut * FrameIndex::UnitsPerFrame(1152, 44100));
+    EXPECT_LE(std::abs((shorter - frames).Ticks()), std::int64_t(c.takenOut.size()));
+}
+
+// 1152 samples a frame: padding and delay of up to one frame take one out, up to two two, up
+// to three three; the new frames (four less those) must be one at least.
+INSTANTIATE_TEST_SUITE_P(
+    Joins, ClosedJoinsTest,
+    testing::Values(
+        Case{"OneFrameOfSilence", {{.padding = 560}, {}}, {1}},
+        Case{"TwoFramesOfSilence", {{}, {}}, {2}},
+        Case{"ThreeFramesOfSilence", {{.padding = 2300}, {.delay = 1150}}, {3}},
+        Case{"AShortPaddingThatTheDecoderDelayHides", {{.padding = 400}, {}}, {0}},
+        Case{"APaddingOfMoreThanTwoFrames", {{.padding = 2400}, {}}, {0}},
+        Case{"TooMuchSilenceForOneNewFrame", {{.padding = 2300}, {.delay = 1200}}, {0}},
+        Case{"NoLameTagBefore", {{.delay = std::nullopt}, {}}, {0}},
+        Case{"NoLameTagAfter", {{}, {.delay = std::nullopt}}, {0}},
+        Case{"AnEndCut", {{.endMs = 800}, {}}, {0}}, Case{"AStartCut", {{}, {.startMs = 100}}, {0}},
+        Case{"AStartCutBeforeTheJoinAfter", {{}, {.startMs = 100}, {}}, {0, 2}},
+        // The first track's header frame stands apart from its frames after a cut, unless the
+        // pre-roll before them reaches back to it.
+        Case{"AStartCutOfTheFirstTrack", {{.startMs = 100}, {}}, {0}},
+        Case{"CutsAtTheOuterEndsOnly", {{.startMs = 20}, {}, {.endMs = 800}}, {2, 2}},
+        Case{"MonoAfterStereoIsReencoded", {{}, {.format = Mono}}, {0}},
+        Case{"MonoThroughout", {{.format = Mono}, {.format = Mono}}, {2}},
+        Case{"MpegTwoFramesOfHalfTheLength", {{.format = Mpeg2}, {.format = Mpeg2}}, {0}},
+        Case{"AReencodedTrackInTheMiddle", {{}, {.frames = 20, .format = Rate48}, {}}, {0, 0}},
+        Case{"EightFramesBeforeAreEnough", {{.frames = 8}, {}}, {2}},
+        Case{"SevenAreNot", {{.frames = 7}, {}}, {0}},
+        Case{"SixFramesAfterAreEnough", {{}, {.frames = 6}}, {2}},
+        Case{"FiveAreNot", {{}, {.frames = 5}}, {0}},
+        // The join before a track takes two of its frames: eight are left of ten, not of nine.
+        Case{"TenFramesBetweenTwoJoins", {{}, {.frames = 10}, {}}, {2, 2}},
+        Case{"NineFramesBetweenTwoJoins", {{}, {.frames = 9}, {}}, {2, 0}},
+        Case{"HeaderFramesKept", {{}, {}}, {0}, true}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(ClosedJoinsWithoutTheOption, TakeNothingOut) {
+    QTemporaryDir dir;
+    std::vector<JoinTrack> tracks;
+    for (const char* name : {"a.mp3", "b.mp3"}) {
+        Mp3Builder()
+            .XingFrame({.info = true, .frames = 40, .lameTag = true, .padding = 700})
+            .Frames(40)
+            .WriteTo(dir.filePath(name));
+        tracks.push_back(JoinTrack::Estimated(dir.filePath(name)));
+    }
+    JoinRequest request;
+    request.Tracks = tracks;
+    // Read in part, their LAME tags are not known yet: the joins count as open.
+    request.CloseGaps = true;
+    EXPECT_EQ(JoinPlan(request).ClosedGapsTime(), TimeSpan());
+    for (JoinTrack& track : tracks)
+        track.TakeWalk(track.WalkFile());
+    request.Tracks = tracks;
+    EXPECT_GT(JoinPlan(request).ClosedGapsTime(), TimeSpan());
+    request.CloseGaps = false;
+    EXPECT_EQ(JoinPlan(request).ClosedGapsTime(), TimeSpan());
+    EXPECT_EQ(JoinPlan(request).OutputTime(), tracks[0].Time + tracks[1].Time);
+}
+
+} // namespace
+} // namespace Corvane::Tessellon::Presentation
