@@ -182,6 +182,22 @@ def header(path):
     return frames, delay_padding >> 12, delay_padding & 0xFFF, data[lame:lame + 4]
 
 
+def silent_lead(path):
+    """Whether a silent frame follows the header frame, as before a first track without a LAME
+    tag: its side information is all zero, where any encoded frame has a gain."""
+    with open(path, "rb") as f:
+        data = f.read(1 << 20)
+    tag = min((at for at in (data.find(b"Xing"), data.find(b"Info")) if at >= 0), default=-1)
+    if tag < 0:
+        return False
+    flags = struct.unpack(">I", data[tag + 4:tag + 8])[0]
+    at = tag + 8 + 4 * bin(flags & 0b1011).count("1") + (100 if flags & 4 else 0) + 36
+    while at < len(data) and data[at] == 0:
+        at += 1
+    return data[at:at + 2] in (b"\xff\xfb", b"\xff\xfa", b"\xff\xf3", b"\xff\xf2",
+                               b"\xff\xe3", b"\xff\xe2") and not any(data[at + 4:at + 13])
+
+
 def gapless_in_gstreamer(path):
     """GStreamer skips the delay and padding only under a tag that names LAME as the encoder;
     under another's (libavcodec writes "Lavc"), it plays every frame, as it does the source."""
@@ -235,7 +251,8 @@ def check_closed(program, output, arguments, taken_out=None):
     if abs(plain_length - length - shorter) > 1:
         faults.append(f"-n says {plain_length - length} ms shorter than the plain join, "
                       f"mpg123 {shorter:.1f} ms")
-    framed = frames * frame * 1000 / rate
+    # A silent frame that the delay covers adds a frame to the header, not to the audio.
+    framed = (frames - silent_lead(output)) * frame * 1000 / rate
     if not {"--start", "--end"} & set(arguments) and not converted and abs(length - framed) > 1:
         faults.append(f"-n says {length} ms, the header {frames} frames of {framed:.1f} ms")
     return faults

@@ -435,7 +435,7 @@ TEST_F(FrameJoinerTest, AHeaderFrameOfAHigherBitRateMakesTheStreamVarying) {
     EXPECT_GT(xing.Mp3Frame().Header().BitRate(), 32000);
     EXPECT_FALSE(xing.IsInfo());
     EXPECT_NE(xing.Method(), XingHeader::MethodCbr) << "its LAME tag says constant";
-    EXPECT_EQ(xing.Frames(), 6u);
+    EXPECT_EQ(xing.Frames(), 7u); // with the silent frame before a, which has no LAME tag
     EXPECT_EQ(xing.LameTagCrc(), xing.ComputeLameTagCrc());
 }
 
