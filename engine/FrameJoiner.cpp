@@ -252,7 +252,18 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         walks.emplace(
             inputFiles, [](const JoinTrack& track) { return track.WalkFile(); }, !out.Planned());
     XingFrameCounter counter;
-    SeamCloser seams(options.CloseGaps, options.Warning, options.StopRequested);
+    // The seams gather their frames as the loop below selects them.
+    SeamCloser seams(
+        options.CloseGaps, inputFiles,
+        [&options](const JoinTrack& track, std::size_t i,
+                   std::vector<FrameSelection::Piece>& pieces) {
+            const auto trim = TrimOf(track, *track.Frames, i == 0, options.KeepHeaders);
+            pieces = SelectFrames(track, *track.Frames, trim);
+            if (i == 0)
+                OutputDelay(*track.Frames, trim, pieces);
+            return trim;
+        },
+        options.Warning, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
     // Whether the output's audio frames vary in bitrate, as copied (converted tracks are
@@ -288,8 +299,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         }
         const SeamCloser::Start start =
             i == 0 ? SeamCloser::Start{out.Position(), counter.Units(), std::nullopt, 0}
-                   : seams.Open(track.FullName, copy != nullptr, *source.file, index, trim, pieces,
-                                out, counter);
+                   : seams.Open(static_cast<std::size_t>(i), track.FullName, copy != nullptr,
+                                *source.file, index, trim, pieces, out, counter);
         recorder.TrackStarts(start.Position, start.Units,
                              start.LeadIn.value_or(FrameIndex::UnitsPerFrame(
                                  FrameSelection::LeadIn(index, trim, pieces),

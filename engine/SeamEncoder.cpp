@@ -97,8 +97,8 @@ struct Encoded {
     int delay = 0;
 };
 
-Encoded Encode(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
-               const std::function<bool()>& stopRequested) {
+Encoded RunLame(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
+                const std::function<bool()>& stopRequested) {
     const QString lame = ResolveToolPath(QStringLiteral("lame"));
     if (lame.isEmpty())
         Refuse(SeamEncoder::tr("lame was not found"));
@@ -207,13 +207,12 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
     return tail;
 }
 
-SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const FrameIndex& index,
-                                     const FrameSelection::Trim& trim,
-                                     std::vector<FrameSelection::Piece>& pieces,
-                                     const std::function<bool()>& stopRequested) {
+SeamEncoder::Head SeamEncoder::TakeHead(const Tail& tail, FileWindow& file, const FrameIndex& index,
+                                        const FrameSelection::Trim& trim,
+                                        const std::vector<FrameSelection::Piece>& pieces) {
     const Mp3FrameHeader& header = index.FirstAudioHeader();
     const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
-    auto& first = pieces.front();
+    const auto& first = pieces.front();
     const int decoded = ReplacedFrames + TrailFrames + 1;
     if (trim.Start > TimeSpan::Zero())
         Refuse(tr("the track after it starts on a cut"));
@@ -224,23 +223,30 @@ SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const F
         Refuse(tr("the tracks differ in format"));
     if (first.End - first.First < decoded + 1)
         Refuse(tr("the track after it is too short"));
+    return {.Frames = ReadFrames(file, index, first.First, first.First + decoded),
+            .FrameCount = decoded,
+            .Delay = *delay};
+}
+
+SeamEncoder::Seam SeamEncoder::Encode(const Tail& tail, const Head& head,
+                                      const std::function<bool()>& stopRequested) {
     const int channels = tail.Mono ? 1 : 2;
+    const int decoded = head.FrameCount;
     // Samples count from the held frames' start, as the joined stream decodes them.
     std::vector<std::uint8_t> before = tail.PreRoll;
     before.insert(before.end(), tail.Held.begin(), tail.Held.end());
     const auto a = Decode(before, tail.PreRollFrames + tail.HeldFrames, channels);
-    const auto b =
-        Decode(ReadFrames(file, index, first.First, first.First + decoded), decoded, channels);
+    const auto b = Decode(head.Frames, decoded, channels);
     // Frames only move whole: the silence of both tracks beyond whole frames is taken from
     // where they overlap.
-    const int silence = tail.Padding + *delay;
+    const int silence = tail.Padding + head.Delay;
     const int frames =
         tail.HeldFrames + ReplacedFrames - (silence + FrameSamples - 1) / FrameSamples;
     if (frames < 1 || frames > MaxNewFrames)
         Refuse(tr("the tracks' padding and delay come to %1 samples").arg(silence));
     const int shift = (frames - ReplacedFrames) * FrameSamples; // where b's samples begin
     const int endOfA = tail.HeldFrames * FrameSamples - tail.Padding + FrameSelection::DecoderDelay;
-    const int startOfB = *delay + FrameSelection::DecoderDelay + shift;
+    const int startOfB = head.Delay + FrameSelection::DecoderDelay + shift;
     const int aStart = -tail.PreRollFrames * FrameSamples;
     const auto sampleAt = [&](int at, int channel) -> float {
         const auto fromA = [&] { return a[std::size_t((at - aStart) * channels + channel)]; };
@@ -266,14 +272,13 @@ SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const F
         return samples;
     };
     constexpr int LameDelay = 576;
-    Encoded encoded = Encode(stretch(LameDelay), tail, stopRequested);
+    Encoded encoded = RunLame(stretch(LameDelay), tail, stopRequested);
     if (encoded.delay != LameDelay)
-        encoded = Encode(stretch(encoded.delay), tail, stopRequested);
+        encoded = RunLame(stretch(encoded.delay), tail, stopRequested);
     if (static_cast<int>(encoded.starts.size()) < LeadFrames + frames + 1)
         Refuse(tr("lame gave too few frames"));
     const auto from = encoded.starts[LeadFrames];
     const auto to = encoded.starts[std::size_t(LeadFrames + frames)];
-    first.First += ReplacedFrames;
     return {.Bytes = {encoded.frames.begin() + from, encoded.frames.begin() + to},
             .Frames = frames,
             .Replaced = ReplacedFrames,
