@@ -39,7 +39,8 @@ public:
         std::int64_t Position = 0;
         std::int64_t Units = 0;
         std::optional<std::int64_t> LeadIn;
-        // The bitrate of the new frames before it, kbit/s; 0 where there are none.
+        // The bitrate of the new frames before it, kbit/s; 0 where there are none, -1 where it
+        // varies.
         int SeamBitRate = 0;
     };
     // Before the frames of tracks[track], after the first; pieces lose the frames the seam

@@ -31,6 +31,7 @@ public:
         std::vector<std::uint8_t> Held;    // as copied where the seam stays open
         int PreRollFrames = 0;
         int HeldFrames = 0;
+        int FrameSamples = 0;
         std::int64_t UnitsPerFrame = 0;
         int Padding = 0;
         int SampleRate = 0;
@@ -53,7 +54,7 @@ public:
         // Samples from the new frames' start to the next track's first sample as it plays, less
         // the decoder's delay.
         int LeadIn = 0;
-        // The new frames' bitrate, kbit/s.
+        // The new frames' bitrate, kbit/s, where they keep one; else -1.
         int BitRate = 0;
     };
 

@@ -23,10 +23,6 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int FrameSamples = 1152;
-constexpr int Window = Rate / 200; // 5 ms
-
 bool RunProgram(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
@@ -40,10 +36,10 @@ using Samples = std::vector<std::int16_t>;
 
 // Music-like: partials that are no multiples of a frame's rate, under a slow swell, and a
 // gliding tone, so that no stretch of it repeats another.
-Samples Recording(int count) {
+Samples Recording(int count, int rate) {
     Samples samples;
     for (int i = 0; i < count; ++i) {
-        const double t = double(i) / Rate;
+        const double t = double(i) / rate;
         const double swell = 0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * t);
         const double glide = 2 * std::numbers::pi * (300 * t + 40 * t * t);
         const double value = swell * (0.3 * std::sin(2 * std::numbers::pi * 220 * t) +
@@ -57,6 +53,23 @@ Samples Recording(int count) {
 // Where the recording is cut: no multiple of a frame, nor of a granule.
 constexpr int Cuts[] = {0, 51234, 103001, 150000};
 
+// How the three pieces are encoded: lame's options for each, at one sample rate.
+struct Encoding {
+    const char* what;
+    int rate;
+    QStringList pieces[3];
+};
+const QStringList Cbr{"-b", "128", "--cbr"};
+const QStringList Vbr{"-V", "2"};
+const Encoding Cbr128{"CBR 128 kbit/s", 44100, {Cbr, Cbr, Cbr}};
+const Encoding Encodings[] = {
+    Cbr128,
+    {"VBR -V 2", 44100, {Vbr, Vbr, Vbr}},
+    {"CBR between VBR", 44100, {Vbr, Cbr, Vbr}},
+    // MPEG-2: frames of 576 samples, a reservoir of 255 bytes.
+    {"22.05 kHz", 22050, {Cbr, Vbr, Cbr}},
+};
+
 class ClosedGapTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -64,14 +77,24 @@ protected:
         mpg123_ = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
         if (lame_.isEmpty() || mpg123_.isEmpty())
             GTEST_SKIP() << "lame and mpg123 are needed";
-        recording_ = Recording(Cuts[3]);
-        for (int piece = 0; piece < 3; ++piece)
-            pieces_ << Encode(QStringLiteral("piece%1").arg(piece), Cuts[piece], Cuts[piece + 1]);
+        EncodePieces(Cbr128);
     }
+
+    void EncodePieces(const Encoding& encoding) {
+        rate_ = encoding.rate;
+        recording_ = Recording(Cuts[3], rate_);
+        pieces_.clear();
+        for (int piece = 0; piece < 3; ++piece)
+            pieces_ << Encode(QStringLiteral("piece%1").arg(piece), Cuts[piece], Cuts[piece + 1],
+                              encoding.pieces[piece]);
+    }
+
+    int FrameSamples() const { return rate_ > 24000 ? 1152 : 576; }
+    int Window() const { return rate_ / 200; } // 5 ms
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    QString Encode(const QString& name, int first, int end, const QStringList& extra = {}) {
+    QString Encode(const QString& name, int first, int end, const QStringList& options) {
         QFile raw(Path(name + QStringLiteral(".raw")));
         EXPECT_TRUE(raw.open(QIODevice::WriteOnly));
         for (int i = first; i < end; ++i) {
@@ -81,9 +104,9 @@ protected:
         raw.close();
         const QString mp3 = Path(name + QStringLiteral(".mp3"));
         EXPECT_TRUE(RunProgram(lame_, QStringList{"--quiet", "-r", "--signed", "--bitwidth", "16",
-                                                  "--little-endian", "-s", "44.1", "-m", "m", "-b",
-                                                  "128", "--cbr"} +
-                                          extra + QStringList{raw.fileName(), mp3}));
+                                                  "--little-endian", "-s",
+                                                  QString::number(rate_ / 1000.0), "-m", "m"} +
+                                          options + QStringList{raw.fileName(), mp3}));
         return mp3;
     }
 
@@ -121,6 +144,7 @@ protected:
 
     QString lame_, mpg123_;
     QTemporaryDir dir_;
+    int rate_ = 44100;
     Samples recording_;
     QStringList pieces_;
     JoinLayout layout_; // of the last join
@@ -152,54 +176,71 @@ double Power(const Samples& samples, std::int64_t at, std::int64_t count) {
 
 // The samples a seam loses where the two tracks overlap: what the padding of the one and the
 // delay of the next leave over whole frames.
-int Overlap(const QString& before, const QString& after) {
+int Overlap(const QString& before, const QString& after, int frameSamples) {
     const int silence = *Mp3FileReader(before).Index().Xing->Padding() +
                         *Mp3FileReader(after).Index().Xing->EncoderDelay();
-    return (FrameSamples - silence % FrameSamples) % FrameSamples;
+    return (frameSamples - silence % frameSamples) % frameSamples;
 }
 
 TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
-    const Samples plain = Decode(Join(pieces_, false));
-    const Samples closed = Decode(Join(pieces_, true));
-    const int overlaps[] = {Overlap(pieces_[0], pieces_[1]), Overlap(pieces_[1], pieces_[2])};
-    // Chapters start where the next piece fades in.
-    ASSERT_EQ(layout_.TrackStarts.size(), 3u);
-    EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(), double(Cuts[1] - overlaps[0]) / Rate,
-                1e-4);
-    EXPECT_NEAR(layout_.TrackStarts[2].Time.TotalSeconds(),
-                double(Cuts[2] - overlaps[0] - overlaps[1]) / Rate, 1e-4);
-    // The plain join is longer by each seam's padding and delay; the closed one only shorter by
-    // what overlaps.
-    EXPECT_GT(plain.size(), recording_.size() + 2 * 1000);
-    EXPECT_NEAR(double(closed.size()), double(recording_.size() - overlaps[0] - overlaps[1]), 2);
-    // The encoder's own error away from the seams: its worst window in the first piece.
-    double own = -100;
-    for (std::int64_t at = Rate / 4; at + Window < Cuts[1] - Rate / 4; at += Window)
-        own = std::max(own, Error(recording_, closed, at, 0, Window));
-    std::int64_t offset = 0; // where the output is ahead of the recording
-    for (int seam = 0; seam < 2; ++seam) {
-        SCOPED_TRACE(seam);
-        const std::int64_t join = Cuts[seam + 1] - offset;
-        const int overlap = overlaps[seam];
-        // Windows of the track before, up to where the next one fades in.
-        for (std::int64_t at = join - 3 * FrameSamples; at + Window <= join - overlap; at += Window)
-            EXPECT_LT(Error(recording_, closed, at, offset, Window), own + 3) << at;
-        // Where the two overlap, one fading into the other: as loud as the recording, no gap.
-        for (std::int64_t at = join - overlap; at + Window <= join; at += Window)
-            EXPECT_GT(Decibels(Power(closed, at, Window), Power(recording_, at + offset, Window)),
-                      -3)
-                << at;
-        offset += overlap;
-        // Windows of the track after, the overlap on.
-        for (std::int64_t at = join; at + Window <= join + 3 * FrameSamples; at += Window)
-            EXPECT_LT(Error(recording_, closed, at, offset, Window), own + 3) << at;
+    for (const Encoding& encoding : Encodings) {
+        SCOPED_TRACE(encoding.what);
+        EncodePieces(encoding);
+        QStringList warnings;
+        const Samples plain = Decode(Join(pieces_, false));
+        const Samples closed = Decode(Join(pieces_, true, &warnings));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const int frameSamples = FrameSamples();
+        const int window = Window();
+        const int overlaps[] = {Overlap(pieces_[0], pieces_[1], frameSamples),
+                                Overlap(pieces_[1], pieces_[2], frameSamples)};
+        // Chapters start where the next piece fades in.
+        ASSERT_EQ(layout_.TrackStarts.size(), 3u);
+        EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(),
+                    double(Cuts[1] - overlaps[0]) / rate_, 1e-4);
+        EXPECT_NEAR(layout_.TrackStarts[2].Time.TotalSeconds(),
+                    double(Cuts[2] - overlaps[0] - overlaps[1]) / rate_, 1e-4);
+        // The plain join is longer by each seam's padding and delay; the closed one only shorter
+        // by what overlaps.
+        EXPECT_GT(plain.size(), recording_.size() + 2 * 1000);
+        EXPECT_NEAR(double(closed.size()), double(recording_.size() - overlaps[0] - overlaps[1]),
+                    2);
+        // The encoder's own error away from the seams: its worst window in each piece.
+        double own[3] = {-100, -100, -100};
+        std::int64_t offset = 0; // where the output is ahead of the recording
+        for (int piece = 0; piece < 3; ++piece) {
+            for (std::int64_t at = Cuts[piece] - offset + rate_ / 4;
+                 at + window < Cuts[piece + 1] - offset - rate_ / 4; at += window)
+                own[piece] = std::max(own[piece], Error(recording_, closed, at, offset, window));
+            offset += piece < 2 ? overlaps[piece] : 0;
+        }
+        offset = 0;
+        for (int seam = 0; seam < 2; ++seam) {
+            SCOPED_TRACE(seam);
+            const std::int64_t join = Cuts[seam + 1] - offset;
+            const int overlap = overlaps[seam];
+            // Windows of the track before, up to where the next one fades in.
+            for (std::int64_t at = join - 3 * 1152; at + window <= join - overlap; at += window)
+                EXPECT_LT(Error(recording_, closed, at, offset, window), own[seam] + 3) << at;
+            // Where the two overlap, one fading into the other: as loud as the recording, no
+            // gap.
+            for (std::int64_t at = join - overlap; at + window <= join; at += window)
+                EXPECT_GT(
+                    Decibels(Power(closed, at, window), Power(recording_, at + offset, window)), -3)
+                    << at;
+            offset += overlap;
+            // Windows of the track after, the overlap on.
+            for (std::int64_t at = join; at + window <= join + 3 * 1152; at += window)
+                EXPECT_LT(Error(recording_, closed, at, offset, window), own[seam + 1] + 3) << at;
+        }
+        // The plain join has its gap where the first piece ends: a window far below the
+        // recording.
+        double quietest = 0;
+        for (std::int64_t at = Cuts[1] - window; at < Cuts[1] + 2 * 1152; at += window / 4)
+            quietest = std::min(quietest,
+                                Decibels(Power(plain, at, window), Power(recording_, at, window)));
+        EXPECT_LT(quietest, -10);
     }
-    // The plain join has its gap where the first piece ends: a window far below the recording.
-    double quietest = 0;
-    for (std::int64_t at = Cuts[1] - Window; at < Cuts[1] + 2 * FrameSamples; at += Window / 4)
-        quietest =
-            std::min(quietest, Decibels(Power(plain, at, Window), Power(recording_, at, Window)));
-    EXPECT_LT(quietest, -10);
 }
 
 // Every frame of the output, as bytes.
@@ -258,7 +299,7 @@ TEST_F(ClosedGapTest, ASeamThatCannotBeClosedStaysAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString odd = Encode(QStringLiteral("odd"), c.first, c.end, c.extra);
+        const QString odd = Encode(QStringLiteral("odd"), c.first, c.end, Cbr + c.extra);
         const QStringList paths{pieces_[0], odd};
         QStringList warnings;
         const QString closed = Join(paths, true, &warnings);
