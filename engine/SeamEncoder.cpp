@@ -32,9 +32,8 @@ int SeamFrames(int frameSamples) {
 // encodes ahead of the new ones reaches further back.
 constexpr int MinPreRollFrames = 6;
 // Frames that lame encodes before the new ones and after them, so that the new frames' overlap
-// and look-ahead hold the samples around them; those before are then left out.
-// Four granules, where lame's short blocks for the onset at its input's start, and for its end,
-// die away.
+// and look-ahead hold the samples around them, and then leaves out: four granules, in which its
+// short blocks for the onset at its input's start, and for its end, die away.
 int LeadFrames(int frameSamples) {
     return frameSamples == 1152 ? 2 : 4;
 }

@@ -107,13 +107,14 @@ std::optional<SeamPool::Encoded> SeamPool::Close(std::size_t seam, const Walk& b
         second.TakeWalk(after);
     std::vector<FrameSelection::Piece> firstPieces, secondPieces;
     const auto firstTrim = select_(first, seam, firstPieces);
-    FileWindow firstFile(first.FullName);
+    // Only a few frames at either end are read: in small windows, without read-ahead.
+    FileWindow firstFile(first.FullName, FileWindow::Reading::Sparing);
     QString why;
     auto tail = SeamEncoder::HoldBack(firstFile, *first.Frames, firstTrim, firstPieces, why);
     if (!tail)
         return std::nullopt;
     const auto secondTrim = select_(second, seam + 1, secondPieces);
-    FileWindow secondFile(second.FullName);
+    FileWindow secondFile(second.FullName, FileWindow::Reading::Sparing);
     auto head = SeamEncoder::TakeHead(*tail, secondFile, *second.Frames, secondTrim, secondPieces);
     auto encoded = SeamEncoder::Encode(*tail, head, [this] { return Stopping(); });
     return Encoded{std::move(*tail), std::move(head), std::move(encoded)};
