@@ -299,8 +299,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         }
         const SeamCloser::Start start =
             i == 0 ? SeamCloser::Start{out.Position(), counter.Units(), std::nullopt, 0}
-                   : seams.Open(static_cast<std::size_t>(i), track.FullName, copy != nullptr,
-                                *source.file, index, trim, pieces, out, counter);
+                   : seams.Open(static_cast<std::size_t>(i), track.FullName, *source.file, index,
+                                trim, pieces, out, counter);
         recorder.TrackStarts(start.Position, start.Units,
                              start.LeadIn.value_or(FrameIndex::UnitsPerFrame(
                                  FrameSelection::LeadIn(index, trim, pieces),
@@ -308,7 +308,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         variesInBitRate =
             variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
         if (i < count - 1)
-            seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
+            seams.HoldBack(track.FullName, *source.file, index, trim, pieces);
         names << track.FullName;
         variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         out.EndTrack(track.FullName, track.Stamp);

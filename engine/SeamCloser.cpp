@@ -16,31 +16,24 @@ SeamCloser::SeamCloser(bool enabled, const std::vector<JoinTrack>& tracks, SeamP
         pool_.emplace(tracks, std::move(select), stopRequested_);
 }
 
-void SeamCloser::HoldBack(const QString& name, bool converted, FileWindow& file,
-                          const FrameIndex& index, const FrameSelection::Trim& trim,
+void SeamCloser::HoldBack(const QString& name, FileWindow& file, const FrameIndex& index,
+                          const FrameSelection::Trim& trim,
                           std::vector<FrameSelection::Piece>& pieces) {
     if (!enabled_)
         return;
     before_ = name;
     why_.clear();
-    tail_.reset();
-    if (converted)
-        why_ = tr("the track before it is re-encoded");
-    else
-        tail_ = SeamEncoder::HoldBack(file, index, trim, pieces, why_);
+    tail_ = SeamEncoder::HoldBack(file, index, trim, pieces, why_);
 }
 
-SeamCloser::Start SeamCloser::Open(std::size_t track, const QString& name, bool converted,
-                                   FileWindow& file, const FrameIndex& index,
-                                   const FrameSelection::Trim& trim,
+SeamCloser::Start SeamCloser::Open(std::size_t track, const QString& name, FileWindow& file,
+                                   const FrameIndex& index, const FrameSelection::Trim& trim,
                                    std::vector<FrameSelection::Piece>& pieces, JoinedOutput& out,
                                    XingFrameCounter& counter) {
     Start start{out.Position(), counter.Units(), std::nullopt, 0};
     if (!enabled_)
         return start;
     QString why = why_;
-    if (tail_ && converted)
-        why = tr("the track after it is re-encoded");
     if (tail_ && why.isEmpty()) {
         try {
             const SeamEncoder::Seam seam =

@@ -43,14 +43,13 @@ public:
         // varies.
         int SeamBitRate = 0;
     };
-    // Before the frames of tracks[track], after the first; pieces lose the frames the seam
-    // replaced.
-    Start Open(std::size_t track, const QString& name, bool converted, FileWindow& file,
-               const FrameIndex& index, const FrameSelection::Trim& trim,
-               std::vector<FrameSelection::Piece>& pieces, JoinedOutput& out,
-               XingFrameCounter& counter);
+    // Before the frames of tracks[track], after the first, from file (its own or its converted
+    // copy); pieces lose the frames the seam replaced.
+    Start Open(std::size_t track, const QString& name, FileWindow& file, const FrameIndex& index,
+               const FrameSelection::Trim& trim, std::vector<FrameSelection::Piece>& pieces,
+               JoinedOutput& out, XingFrameCounter& counter);
     // Before the frames of a track that another follows; pieces lose the frames held back.
-    void HoldBack(const QString& name, bool converted, FileWindow& file, const FrameIndex& index,
+    void HoldBack(const QString& name, FileWindow& file, const FrameIndex& index,
                   const FrameSelection::Trim& trim, std::vector<FrameSelection::Piece>& pieces);
 
 private:

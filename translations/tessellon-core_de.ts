@@ -1199,14 +1199,6 @@ Programm beendet (141), ohne Meldung.
 <context>
     <name>SeamCloser</name>
     <message>
-        <source>the track before it is re-encoded</source>
-        <translation>die Spur davor wird neu kodiert</translation>
-    </message>
-    <message>
-        <source>the track after it is re-encoded</source>
-        <translation>die Spur danach wird neu kodiert</translation>
-    </message>
-    <message>
         <source>the gap between %1 and %2 stays: %3</source>
         <extracomment>%1 and %2 are the tracks on either side of the seam, %3 says why.</extracomment>
         <translation>die Lücke zwischen %1 und %2 bleibt: %3</translation>

@@ -1071,14 +1071,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
 <context>
     <name>SeamCloser</name>
     <message>
-        <source>the track before it is re-encoded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the track after it is re-encoded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the gap between %1 and %2 stays: %3</source>
         <extracomment>%1 and %2 are the tracks on either side of the seam, %3 says why.</extracomment>
         <translation type="unfinished"></translation>

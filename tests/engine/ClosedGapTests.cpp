@@ -3,6 +3,7 @@
 // joined with the gaps closed, it decodes as the recording does, and only the frames at the seams
 // differ from the plain join.
 
+#include "engine/Conversion.h"
 #include "engine/FrameJoiner.h"
 #include "engine/FrameLocator.h"
 #include "model/TrackItem.h"
@@ -58,6 +59,7 @@ struct Encoding {
     const char* what;
     int rate;
     QStringList pieces[3];
+    int converted = -1; // the piece that the join re-encodes to 128 kbit/s
 };
 const QStringList Cbr{"-b", "128", "--cbr"};
 const QStringList Vbr{"-V", "2"};
@@ -69,6 +71,8 @@ const Encoding Encodings[] = {
     // MPEG-2: frames of 576 samples, a reservoir of 255 bytes.
     {"22.05 kHz", 22050, {Cbr, Vbr, Cbr}},
 };
+const Encoding Converted{
+    "a re-encoded piece between copied ones", 44100, {Cbr, {"-b", "192", "--cbr"}, Cbr}, 1};
 
 class ClosedGapTest : public testing::Test {
 protected:
@@ -84,9 +88,21 @@ protected:
         rate_ = encoding.rate;
         recording_ = Recording(Cuts[3], rate_);
         pieces_.clear();
+        converted_ = encoding.converted;
         for (int piece = 0; piece < 3; ++piece)
             pieces_ << Encode(QStringLiteral("piece%1").arg(piece), Cuts[piece], Cuts[piece + 1],
                               encoding.pieces[piece]);
+        convertedCopy_ = converted_ < 0 ? nullptr : Convert(pieces_[converted_]);
+    }
+
+    std::unique_ptr<TemporaryFile> Convert(const QString& path) const {
+        return Conversion::ToTemporary(path, {.BitRate = 128, .SampleRate = rate_, .Mono = true},
+                                       [] { return false; });
+    }
+
+    // The file a piece is joined from.
+    QString Joined(int piece) const {
+        return piece == converted_ ? convertedCopy_->FileName() : pieces_[piece];
     }
 
     int FrameSamples() const { return rate_ > 24000 ? 1152 : 576; }
@@ -132,6 +148,10 @@ protected:
         }
         JoinOptions options;
         options.CloseGaps = closeGaps;
+        if (converted_ >= 0)
+            options.ConvertedCopy = [this](std::size_t track) {
+                return int(track) == converted_ ? Convert(pieces_[converted_]) : nullptr;
+            };
         options.Warning = [warnings](const QString& warning) {
             if (warnings)
                 *warnings << warning;
@@ -145,6 +165,8 @@ protected:
     QString lame_, mpg123_;
     QTemporaryDir dir_;
     int rate_ = 44100;
+    int converted_ = -1;
+    std::unique_ptr<TemporaryFile> convertedCopy_; // as the join makes it
     Samples recording_;
     QStringList pieces_;
     JoinLayout layout_; // of the last join
@@ -183,7 +205,8 @@ int Overlap(const QString& before, const QString& after, int frameSamples) {
 }
 
 TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
-    for (const Encoding& encoding : Encodings) {
+    for (const Encoding& encoding :
+         {Encodings[0], Encodings[1], Encodings[2], Encodings[3], Converted}) {
         SCOPED_TRACE(encoding.what);
         EncodePieces(encoding);
         QStringList warnings;
@@ -192,8 +215,8 @@ TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         const int frameSamples = FrameSamples();
         const int window = Window();
-        const int overlaps[] = {Overlap(pieces_[0], pieces_[1], frameSamples),
-                                Overlap(pieces_[1], pieces_[2], frameSamples)};
+        const int overlaps[] = {Overlap(Joined(0), Joined(1), frameSamples),
+                                Overlap(Joined(1), Joined(2), frameSamples)};
         // Chapters start where the next piece fades in.
         ASSERT_EQ(layout_.TrackStarts.size(), 3u);
         EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(),
@@ -261,29 +284,33 @@ std::vector<QByteArray> Frames(const QString& path) {
 }
 
 TEST_F(ClosedGapTest, OnlyTheFramesAtTheSeamsAreNew) {
-    const auto plain = Frames(Join(pieces_, false));
-    const auto closed = Frames(Join(pieces_, true));
-    QSet<QByteArray> copied(plain.begin() + 1, plain.end());
-    // Where the seams are in the closed join: after the first piece's frames, less the two
-    // encoded anew, and so on.
-    const std::int64_t first = Mp3FileReader(pieces_[0]).Index().AudioFrames();
-    const std::int64_t second = Mp3FileReader(pieces_[1]).Index().AudioFrames();
-    std::vector<std::int64_t> fresh;
-    for (std::size_t i = 1; i < closed.size(); ++i)
-        if (!copied.contains(closed[i]))
-            fresh.push_back(std::int64_t(i));
-    // At most four new frames and the re-laid one after them, at each seam.
-    ASSERT_LE(fresh.size(), 10u);
-    ASSERT_FALSE(fresh.empty());
-    for (const std::int64_t frame : fresh) {
-        const bool atFirst = frame >= first - 2 && frame <= first + 3;
-        const std::int64_t later = first + second - 2 - 4;
-        const bool atSecond = frame >= later && frame <= later + 8;
-        EXPECT_TRUE(atFirst || atSecond) << "frame " << frame << " is new";
+    for (const Encoding& encoding : {Cbr128, Converted}) {
+        SCOPED_TRACE(encoding.what);
+        EncodePieces(encoding);
+        const auto plain = Frames(Join(pieces_, false));
+        const auto closed = Frames(Join(pieces_, true));
+        QSet<QByteArray> copied(plain.begin() + 1, plain.end());
+        // Where the seams are in the closed join: after the first piece's frames, less the two
+        // encoded anew, and so on.
+        const std::int64_t first = Mp3FileReader(Joined(0)).Index().AudioFrames();
+        const std::int64_t second = Mp3FileReader(Joined(1)).Index().AudioFrames();
+        std::vector<std::int64_t> fresh;
+        for (std::size_t i = 1; i < closed.size(); ++i)
+            if (!copied.contains(closed[i]))
+                fresh.push_back(std::int64_t(i));
+        // At most four new frames and the re-laid one after them, at each seam.
+        ASSERT_LE(fresh.size(), 10u);
+        ASSERT_FALSE(fresh.empty());
+        for (const std::int64_t frame : fresh) {
+            const bool atFirst = frame >= first - 2 && frame <= first + 3;
+            const std::int64_t later = first + second - 2 - 4;
+            const bool atSecond = frame >= later && frame <= later + 8;
+            EXPECT_TRUE(atFirst || atSecond) << "frame " << frame << " is new";
+        }
+        // The header counts the frames written.
+        const Mp3FileReader reader(Path(QStringLiteral("closed.mp3")));
+        EXPECT_EQ(*reader.Index().Xing->Frames(), reader.Index().AudioFrames());
     }
-    // The header counts the frames written.
-    const Mp3FileReader reader(Path(QStringLiteral("closed.mp3")));
-    EXPECT_EQ(*reader.Index().Xing->Frames(), reader.Index().AudioFrames());
 }
 
 // A seam that cannot be closed is joined as without the option, byte for byte, and named.
