@@ -50,6 +50,8 @@ median() {
     printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"
 }
 
+# The seams' encoders want every core: what else the machine runs shows in the ratio.
+load=$(cut -d' ' -f1 /proc/loadavg)
 # The three in turn in each round, so that a machine busy for a while slows all of them alike.
 cats=() plains=() closeds=()
 for ((run = 0; run < runs; run++)); do
@@ -63,7 +65,8 @@ closed=$(median "${closeds[@]}")
 ratio=$(echo "$closed / $plain" | bc -l)
 target=1.3
 verdict=$(echo "$ratio <= $target" | bc -l | sed 's/1/met/;s/0/MISSED/')
-printf '%d tracks of %d s, the median of %d runs\n' "$tracks" "$seconds" "$runs"
+printf '%d tracks of %d s, the median of %d runs, on %d cores with a load of %s at the start\n' \
+    "$tracks" "$seconds" "$runs" "$(nproc)" "$load"
 printf '  cat                         %6.3f s  (%.2f x the plain join)\n' "$cat_time" \
     "$(echo "$cat_time / $plain" | bc -l)"
 printf '  tessellon-join              %6.3f s\n' "$plain"
