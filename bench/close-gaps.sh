@@ -34,26 +34,41 @@ for ((i = 0; i < tracks; i++)); do
     inputs+=("$track")
 done
 
-# The median of the command's wall times, in seconds.
-median() {
-    local times=()
-    for ((run = 0; run < runs; run++)); do
-        rm -f "$out/joined.mp3"
-        sync
-        local start end
-        start=$(date +%s.%N)
-        "$@" >/dev/null
-        end=$(date +%s.%N)
-        times+=("$(echo "$end - $start" | bc)")
-    done
-    printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+# The wall time of one run of the command, in seconds, from the same state: no output file, and
+# nothing of the last run's output left to write back.
+timed() {
+    rm -f "$out/joined.mp3"
+    sync
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc
 }
 
-cat_time=$(median sh -c 'cat "$@" > "$0"' "$out/joined.mp3" "${inputs[@]}")
-plain=$(median "$join" -q -f -o "$out/joined.mp3" "${inputs[@]}")
-closed=$(median "$join" -q -f --close-gaps -o "$out/joined.mp3" "${inputs[@]}")
-printf '%d tracks of %d s\n' "$tracks" "$seconds"
-printf '  cat                      %8.3f s\n' "$cat_time"
-printf '  tessellon-join           %8.3f s\n' "$plain"
-printf '  tessellon-join --close-gaps %5.3f s  (%.2f x the plain join)\n' "$closed" \
-    "$(echo "$closed / $plain" | bc -l)"
+median() {
+    printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"
+}
+
+# The seams' encoders want every core: what else the machine runs shows in the ratio.
+load=$(cut -d' ' -f1 /proc/loadavg)
+# The three in turn in each round, so that a machine busy for a while slows all of them alike.
+cats=() plains=() closeds=()
+for ((run = 0; run < runs; run++)); do
+    cats+=("$(timed sh -c 'cat "$@" > "$0"' "$out/joined.mp3" "${inputs[@]}")")
+    plains+=("$(timed "$join" -q -f -o "$out/joined.mp3" "${inputs[@]}")")
+    closeds+=("$(timed "$join" -q -f --close-gaps -o "$out/joined.mp3" "${inputs[@]}")")
+done
+cat_time=$(median "${cats[@]}")
+plain=$(median "${plains[@]}")
+closed=$(median "${closeds[@]}")
+ratio=$(echo "$closed / $plain" | bc -l)
+target=1.3
+verdict=$(echo "$ratio <= $target" | bc -l | sed 's/1/met/;s/0/MISSED/')
+printf '%d tracks of %d s, the median of %d runs, on %d cores with a load of %s at the start\n' \
+    "$tracks" "$seconds" "$runs" "$(nproc)" "$load"
+printf '  cat                         %6.3f s  (%.2f x the plain join)\n' "$cat_time" \
+    "$(echo "$cat_time / $plain" | bc -l)"
+printf '  tessellon-join              %6.3f s\n' "$plain"
+printf '  tessellon-join --close-gaps %6.3f s  (%.2f x the plain join; target %s x: %s)\n' \
+    "$closed" "$ratio" "$target" "$verdict"

@@ -314,7 +314,18 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         walks.emplace(
             inputFiles, [](const JoinTrack& track) { return track.WalkFile(); }, !out.Planned());
     XingFrameCounter counter;
-    SeamCloser seams(options.CloseGaps, options.Warning, options.StopRequested);
+    // The seams gather their frames as the loop below selects them.
+    SeamCloser seams(
+        options.CloseGaps, inputFiles,
+        [&options](const JoinTrack& track, std::size_t i,
+                   std::vector<FrameSelection::Piece>& pieces) {
+            const auto trim = TrimOf(track, *track.Frames, i == 0, options.KeepHeaders);
+            pieces = SelectFrames(track, *track.Frames, trim);
+            if (i == 0) // a start cut moves the first piece; the silent frame does not
+                OutputDelay(*track.Frames, trim, pieces, 0);
+            return trim;
+        },
+        options.Warning, options.StopRequested);
     int encoderDelay = 0;
     int padding = 0;
     int silentSamples = 0; // of the frame that may stand before the first track
@@ -351,8 +362,8 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         }
         const SeamCloser::Start start =
             i == 0 ? SeamCloser::Start{out.Position(), counter.Units(), std::nullopt, 0}
-                   : seams.Open(track.FullName, copy != nullptr, *source.file, index, trim, pieces,
-                                out, counter);
+                   : seams.Open(static_cast<std::size_t>(i), track.FullName, *source.file, index,
+                                trim, pieces, out, counter);
         recorder.TrackStarts(start.Position, start.Units,
                              start.LeadIn.value_or(FrameIndex::UnitsPerFrame(
                                  FrameSelection::LeadIn(index, trim, pieces),
@@ -360,7 +371,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         variesInBitRate =
             variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
         if (i < count - 1)
-            seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
+            seams.HoldBack(track.FullName, *source.file, index, trim, pieces);
         // Only loudness names the tracks as it finishes: no list of them for a plain join.
         if (options.MeasureLoudness || options.MatchLoudness)
             names << track.FullName;

@@ -8,25 +8,25 @@
 
 namespace Corvane::Tessellon::Presentation {
 
-SeamCloser::SeamCloser(bool enabled, std::function<void(const QString&)> warning,
+SeamCloser::SeamCloser(bool enabled, const std::vector<JoinTrack>& tracks, SeamPool::Select select,
+                       std::function<void(const QString&)> warning,
                        std::function<bool()> stopRequested)
-    : enabled_(enabled), warning_(std::move(warning)), stopRequested_(std::move(stopRequested)) {}
+    : enabled_(enabled), warning_(std::move(warning)), stopRequested_(std::move(stopRequested)) {
+    if (enabled_ && tracks.size() > 1)
+        pool_.emplace(tracks, std::move(select), stopRequested_);
+}
 
-void SeamCloser::HoldBack(const QString& name, bool converted, FileWindow& file,
-                          const FrameIndex& index, const FrameSelection::Trim& trim,
+void SeamCloser::HoldBack(const QString& name, FileWindow& file, const FrameIndex& index,
+                          const FrameSelection::Trim& trim,
                           std::vector<FrameSelection::Piece>& pieces) {
     if (!enabled_)
         return;
     before_ = name;
     why_.clear();
-    tail_.reset();
-    if (converted)
-        why_ = tr("the track before it is re-encoded");
-    else
-        tail_ = SeamEncoder::HoldBack(file, index, trim, pieces, why_);
+    tail_ = SeamEncoder::HoldBack(file, index, trim, pieces, why_);
 }
 
-SeamCloser::Start SeamCloser::Open(const QString& name, bool converted, FileWindow& file,
+SeamCloser::Start SeamCloser::Open(std::size_t track, const QString& name, FileWindow& file,
                                    const FrameIndex& index, const FrameSelection::Trim& trim,
                                    std::vector<FrameSelection::Piece>& pieces, JoinedOutput& out,
                                    XingFrameCounter& counter) {
@@ -34,12 +34,11 @@ SeamCloser::Start SeamCloser::Open(const QString& name, bool converted, FileWind
     if (!enabled_)
         return start;
     QString why = why_;
-    if (tail_ && converted)
-        why = tr("the track after it is re-encoded");
     if (tail_ && why.isEmpty()) {
         try {
             const SeamEncoder::Seam seam =
-                SeamEncoder::Close(*tail_, file, index, trim, pieces, stopRequested_);
+                Encode(track - 1, SeamEncoder::TakeHead(*tail_, file, index, trim, pieces));
+            pieces.front().First += seam.Replaced;
             counter.CountFrameBytes(out.Position(), seam.Bytes, seam.Frames, tail_->UnitsPerFrame);
             out.Write(seam.Bytes);
             start.LeadIn = FrameIndex::UnitsPerFrame(seam.LeadIn, tail_->SampleRate);
@@ -57,6 +56,13 @@ SeamCloser::Start SeamCloser::Open(const QString& name, bool converted, FileWind
         //: %1 and %2 are the tracks on either side of the seam, %3 says why.
         warning_(tr("the gap between %1 and %2 stays: %3").arg(before_, name, why));
     return start;
+}
+
+// The pool's where it gathered the same seam, else encoded now.
+SeamEncoder::Seam SeamCloser::Encode(std::size_t seam, const SeamEncoder::Head& head) {
+    if (auto encoded = pool_->Take(seam, *tail_, head))
+        return std::move(*encoded);
+    return SeamEncoder::Encode(*tail_, head, stopRequested_);
 }
 
 void SeamCloser::WriteHeld(JoinedOutput& out, XingFrameCounter& counter) {

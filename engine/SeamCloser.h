@@ -3,9 +3,11 @@
 
 #include "engine/FrameSelection.h"
 #include "engine/SeamEncoder.h"
+#include "engine/SeamPool.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,8 +27,10 @@ class SeamCloser {
     Q_DECLARE_TR_FUNCTIONS(SeamCloser)
 
 public:
-    SeamCloser(bool enabled, std::function<void(const QString&)> warning,
-               std::function<bool()> stopRequested);
+    // Where enabled, starts encoding the seams between tracks ahead of the join, which selects
+    // their frames as select does.
+    SeamCloser(bool enabled, const std::vector<JoinTrack>& tracks, SeamPool::Select select,
+               std::function<void(const QString&)> warning, std::function<bool()> stopRequested);
 
     // Where a track starts: the output position and the time of its frames, and, after a
     // closed seam, how long after that its first sample plays (FrameIndex units, less the
@@ -35,19 +39,22 @@ public:
         std::int64_t Position = 0;
         std::int64_t Units = 0;
         std::optional<std::int64_t> LeadIn;
-        // The bitrate of the new frames before it, kbit/s; 0 where there are none.
+        // The bitrate of the new frames before it, kbit/s; 0 where there are none, -1 where it
+        // varies.
         int SeamBitRate = 0;
     };
-    // Before the frames of a track after the first; pieces lose the frames the seam replaced.
-    Start Open(const QString& name, bool converted, FileWindow& file, const FrameIndex& index,
+    // Before the frames of tracks[track], after the first, from file (its own or its converted
+    // copy); pieces lose the frames the seam replaced.
+    Start Open(std::size_t track, const QString& name, FileWindow& file, const FrameIndex& index,
                const FrameSelection::Trim& trim, std::vector<FrameSelection::Piece>& pieces,
                JoinedOutput& out, XingFrameCounter& counter);
     // Before the frames of a track that another follows; pieces lose the frames held back.
-    void HoldBack(const QString& name, bool converted, FileWindow& file, const FrameIndex& index,
+    void HoldBack(const QString& name, FileWindow& file, const FrameIndex& index,
                   const FrameSelection::Trim& trim, std::vector<FrameSelection::Piece>& pieces);
 
 private:
     void WriteHeld(JoinedOutput& out, XingFrameCounter& counter);
+    SeamEncoder::Seam Encode(std::size_t seam, const SeamEncoder::Head& head);
 
     bool enabled_;
     std::function<void(const QString&)> warning_;
@@ -55,6 +62,7 @@ private:
     QString before_; // the track before the seam
     std::optional<SeamEncoder::Tail> tail_;
     QString why_; // why the track before holds nothing back
+    std::optional<SeamPool> pool_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

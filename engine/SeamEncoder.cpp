@@ -20,22 +20,44 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-constexpr int FrameSamples = 1152;
-// The track's frames before a seam that are encoded anew, and the next track's.
-constexpr int HeldFrames = 2;
-constexpr int ReplacedFrames = 2;
-// Frames decoded before the held ones: their reservoir reaches back up to 511 bytes, five
-// frames at the lowest bitrates, and their overlap one more.
-constexpr int PreRollFrames = 6;
+// The track's frames before a seam that are encoded anew, and as many of the next track's: lame
+// switches to short blocks for the cut to its padding at a track's end and for the onset after
+// its delay at the start, and a copied frame beside a new one must end or start on a long block
+// to join its window. That is two frames of two granules at MPEG-1, three of one at MPEG-2 and
+// 2.5, whose frames also hold the padding and the delay.
+int SeamFrames(int frameSamples) {
+    return frameSamples == 1152 ? 2 : 3;
+}
+// Frames decoded before the held ones at least; more where the reservoir of those that lame
+// encodes ahead of the new ones reaches further back.
+constexpr int MinPreRollFrames = 6;
 // Frames that lame encodes before the new ones and after them, so that the new frames' overlap
-// and look-ahead hold the samples around them; those before are then left out.
-constexpr int LeadFrames = 2;
-constexpr int TrailFrames = 2;
+// and look-ahead hold the samples around them, and then leaves out: four granules, in which its
+// short blocks for the onset at its input's start, and for its end, die away.
+int LeadFrames(int frameSamples) {
+    return frameSamples == 1152 ? 2 : 4;
+}
+int TrailFrames(int frameSamples) {
+    return LeadFrames(frameSamples);
+}
 constexpr int MaxNewFrames = 4;
+// Bytes of a frame that hold no main data at most: header, CRC and MPEG-1's stereo side info.
+constexpr int FrameOverhead = 4 + 2 + 32;
+
 // The new frames encode what was decoded once already: at the highest bitrate, the second
 // encoding adds next to nothing to the first one's error, where at the tracks' own it would
-// double it.
-constexpr int SeamBitRate = 320;
+// double it. MPEG-2 and 2.5 stop at 160 kbit/s, where lame's constant bitrates play 5 % softer
+// than their input: there its best varying one serves.
+QStringList QualityArguments(int frameSamples) {
+    if (frameSamples == 1152)
+        return {QStringLiteral("-b"), QStringLiteral("320"), QStringLiteral("--cbr")};
+    return {QStringLiteral("-V"), QStringLiteral("0")};
+}
+
+// How far back a frame's main data may begin: 511 bytes at MPEG-1, 255 at MPEG-2 and 2.5.
+int ReservoirBytes(int frameSamples) {
+    return frameSamples == 1152 ? 511 : 255;
+}
 
 [[noreturn]] void Refuse(const QString& why) {
     throw std::runtime_error(why.toStdString());
@@ -59,7 +81,8 @@ std::vector<std::uint8_t> ReadFrames(FileWindow& file, const FrameIndex& index, 
 }
 
 // Every sample of frames, interleaved in channels, from the first frame's start on.
-std::vector<float> Decode(const std::vector<std::uint8_t>& frames, int frameCount, int channels) {
+std::vector<float> Decode(const std::vector<std::uint8_t>& frames, int frameCount, int frameSamples,
+                          int channels) {
     bool fed = false;
     Mp3Decoder decoder(QStringLiteral("seam"),
                        [&]() -> std::span<const std::uint8_t> {
@@ -74,7 +97,7 @@ std::vector<float> Decode(const std::vector<std::uint8_t>& frames, int frameCoun
     for (auto frame = decoder.ReadFrame(position); !frame.empty();
          frame = decoder.ReadFrame(position))
         samples.insert(samples.end(), frame.begin(), frame.end());
-    if (samples.size() != std::size_t(frameCount) * FrameSamples * std::size_t(channels))
+    if (samples.size() != std::size_t(frameCount) * std::size_t(frameSamples * channels))
         Refuse(SeamEncoder::tr("the decoder did not give every frame at the seam"));
     return samples;
 }
@@ -97,8 +120,8 @@ struct Encoded {
     int delay = 0;
 };
 
-Encoded Encode(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
-               const std::function<bool()>& stopRequested) {
+Encoded RunLame(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
+                const std::function<bool()>& stopRequested) {
     const QString lame = ResolveToolPath(QStringLiteral("lame"));
     if (lame.isEmpty())
         Refuse(SeamEncoder::tr("lame was not found"));
@@ -112,22 +135,20 @@ Encoded Encode(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
     const QString rate = QString::number(tail.SampleRate / 1000.0);
     // Without a reservoir, the new frames' data lie in their own bytes: any of them can follow
     // the copied frames.
-    const QStringList arguments{QStringLiteral("--quiet"),
-                                QStringLiteral("-r"),
-                                QStringLiteral("-s"),
-                                rate,
-                                QStringLiteral("--resample"),
-                                rate,
-                                QStringLiteral("--bitwidth"),
-                                QStringLiteral("16"),
-                                QStringLiteral("-m"),
-                                tail.Mono ? QStringLiteral("m") : QStringLiteral("j"),
-                                QStringLiteral("-b"),
-                                QString::number(SeamBitRate),
-                                QStringLiteral("--cbr"),
-                                QStringLiteral("--nores"),
-                                ReachablePath(input->FileName()),
-                                ReachablePath(output->FileName())};
+    const QStringList arguments = QualityArguments(tail.FrameSamples) +
+                                  QStringList{QStringLiteral("--quiet"),
+                                              QStringLiteral("-r"),
+                                              QStringLiteral("-s"),
+                                              rate,
+                                              QStringLiteral("--resample"),
+                                              rate,
+                                              QStringLiteral("--bitwidth"),
+                                              QStringLiteral("16"),
+                                              QStringLiteral("-m"),
+                                              tail.Mono ? QStringLiteral("m") : QStringLiteral("j"),
+                                              QStringLiteral("--nores"),
+                                              ReachablePath(input->FileName()),
+                                              ReachablePath(output->FileName())};
     std::vector<int> inherited;
     for (const auto* file : {input.get(), output.get()})
         if (file->Handle() >= 0)
@@ -150,7 +171,7 @@ Encoded Encode(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
         locator.ForEachRange(frame, frame + 1,
                              [&](const FrameRun& run, std::int64_t, std::int64_t,
                                  std::int64_t offset, std::int64_t length) {
-                                 if (run.SamplesPerFrame != FrameSamples ||
+                                 if (run.SamplesPerFrame != tail.FrameSamples ||
                                      run.SampleRate != tail.SampleRate)
                                      Refuse(SeamEncoder::tr("lame's frames are of another format"));
                                  if (encoded.starts.empty())
@@ -167,9 +188,41 @@ Encoded Encode(const std::vector<float>& samples, const SeamEncoder::Tail& tail,
     return encoded;
 }
 
+// The bitrate of frames [first, first + count) of encoded, kbit/s; -1 where it varies.
+int BitRateOf(const Encoded& encoded, int first, int count) {
+    std::optional<int> bitRate;
+    for (int frame = first; frame < first + count; ++frame) {
+        const auto header =
+            Mp3FrameHeader::Parse(encoded.frames.data() + encoded.starts[std::size_t(frame)]);
+        if (!header || bitRate.value_or(header->BitRate()) != header->BitRate())
+            return -1;
+        bitRate = header->BitRate();
+    }
+    return bitRate.value_or(-1);
+}
+
 bool IsLayerThree(const FrameIndex& index) {
     const Mp3FrameHeader& header = index.FirstAudioHeader();
-    return header.Layer() == 3 && header.SampleCount() == FrameSamples && !index.ChangesFormat();
+    return header.Layer() == 3 && !index.ChangesFormat();
+}
+
+// The frames before held that a decoding must start from, for the frames lame encodes ahead of
+// the new ones to decode as the track does: the frame before those, whose overlap they take,
+// must find all of its reservoir; none where the track starts later than that.
+std::optional<std::int64_t> PreRollStart(FileWindow& file, const FrameIndex& index,
+                                         std::int64_t first, std::int64_t held, int frameSamples) {
+    const std::int64_t overlapped = held - LeadFrames(frameSamples) - 1;
+    std::int64_t start = overlapped;
+    int reservoir = 0;
+    FrameLocator locator(index, file);
+    while (reservoir < ReservoirBytes(frameSamples) && --start >= first)
+        locator.ForEachRange(start, start + 1,
+                             [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t,
+                                 std::int64_t bytes) { reservoir += int(bytes) - FrameOverhead; });
+    start = std::min(start, held - MinPreRollFrames);
+    if (start < first)
+        return std::nullopt;
+    return start;
 }
 
 } // namespace
@@ -179,42 +232,46 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
                                                        std::vector<FrameSelection::Piece>& pieces,
                                                        QString& why) {
     const int padding = index.Xing ? index.Xing->Padding().value_or(-1) : -1;
+    const Mp3FrameHeader& header = index.FirstAudioHeader();
+    const int frameSamples = header.SampleCount();
     auto& last = pieces.back();
+    const int heldFrames = SeamFrames(frameSamples);
+    const std::int64_t held = last.End - heldFrames;
+    std::optional<std::int64_t> preRoll;
     if (trim.TrimsEnd)
         why = tr("the track before it ends on a cut");
     else if (padding < 0)
         why = tr("the track before it states no padding");
     else if (!IsLayerThree(index))
-        why = tr("the track before it is not of one MPEG-1 Layer III format");
+        why = tr("the track before it is not of one Layer III format");
     // The decoded frames must reach the last sample, which the decoder plays its delay late.
-    else if (padding < FrameSelection::DecoderDelay || padding > 2 * FrameSamples)
+    else if (padding < FrameSelection::DecoderDelay || padding > heldFrames * frameSamples)
         why = tr("the track before it states a padding of %1 samples").arg(padding);
-    else if (pieces.size() != 1 || last.End - last.First < HeldFrames + PreRollFrames)
+    else if (pieces.size() != 1 ||
+             !(preRoll = PreRollStart(file, index, last.First, held, frameSamples)))
         why = tr("the track before it is too short");
     if (!why.isEmpty())
         return std::nullopt;
-    const Mp3FrameHeader& header = index.FirstAudioHeader();
-    Tail tail{.PreRoll = ReadFrames(file, index, last.End - HeldFrames - PreRollFrames,
-                                    last.End - HeldFrames),
-              .Held = ReadFrames(file, index, last.End - HeldFrames, last.End),
-              .PreRollFrames = PreRollFrames,
-              .HeldFrames = HeldFrames,
-              .UnitsPerFrame = FrameIndex::UnitsPerFrame(FrameSamples, header.SampleRate()),
+    Tail tail{.PreRoll = ReadFrames(file, index, *preRoll, held),
+              .Held = ReadFrames(file, index, held, last.End),
+              .PreRollFrames = int(held - *preRoll),
+              .HeldFrames = heldFrames,
+              .FrameSamples = frameSamples,
+              .UnitsPerFrame = FrameIndex::UnitsPerFrame(frameSamples, header.SampleRate()),
               .Padding = padding,
               .SampleRate = header.SampleRate(),
               .Mono = header.Channels() == ChannelMode::Mono};
-    last.End -= HeldFrames;
+    last.End = held;
     return tail;
 }
 
-SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const FrameIndex& index,
-                                     const FrameSelection::Trim& trim,
-                                     std::vector<FrameSelection::Piece>& pieces,
-                                     const std::function<bool()>& stopRequested) {
+SeamEncoder::Head SeamEncoder::TakeHead(const Tail& tail, FileWindow& file, const FrameIndex& index,
+                                        const FrameSelection::Trim& trim,
+                                        const std::vector<FrameSelection::Piece>& pieces) {
     const Mp3FrameHeader& header = index.FirstAudioHeader();
     const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
-    auto& first = pieces.front();
-    const int decoded = ReplacedFrames + TrailFrames + 1;
+    const auto& first = pieces.front();
+    const int decoded = SeamFrames(tail.FrameSamples) + TrailFrames(tail.FrameSamples) + 1;
     if (trim.Start > TimeSpan::Zero())
         Refuse(tr("the track after it starts on a cut"));
     if (!delay)
@@ -224,24 +281,33 @@ SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const F
         Refuse(tr("the tracks differ in format"));
     if (first.End - first.First < decoded + 1)
         Refuse(tr("the track after it is too short"));
+    return {.Frames = ReadFrames(file, index, first.First, first.First + decoded),
+            .FrameCount = decoded,
+            .Delay = *delay};
+}
+
+SeamEncoder::Seam SeamEncoder::Encode(const Tail& tail, const Head& head,
+                                      const std::function<bool()>& stopRequested) {
     const int channels = tail.Mono ? 1 : 2;
+    const int decoded = head.FrameCount;
     // Samples count from the held frames' start, as the joined stream decodes them.
     std::vector<std::uint8_t> before = tail.PreRoll;
     before.insert(before.end(), tail.Held.begin(), tail.Held.end());
-    const auto a = Decode(before, tail.PreRollFrames + tail.HeldFrames, channels);
-    const auto b =
-        Decode(ReadFrames(file, index, first.First, first.First + decoded), decoded, channels);
+    const int frameSamples = tail.FrameSamples;
+    const int replaced = SeamFrames(frameSamples);
+    const int lead = LeadFrames(frameSamples);
+    const auto a = Decode(before, tail.PreRollFrames + tail.HeldFrames, frameSamples, channels);
+    const auto b = Decode(head.Frames, decoded, frameSamples, channels);
     // Frames only move whole: the silence of both tracks beyond whole frames is taken from
     // where they overlap.
-    const int silence = tail.Padding + *delay;
-    const int frames =
-        tail.HeldFrames + ReplacedFrames - (silence + FrameSamples - 1) / FrameSamples;
+    const int silence = tail.Padding + head.Delay;
+    const int frames = tail.HeldFrames + replaced - (silence + frameSamples - 1) / frameSamples;
     if (frames < 1 || frames > MaxNewFrames)
         Refuse(tr("the tracks' padding and delay come to %1 samples").arg(silence));
-    const int shift = (frames - ReplacedFrames) * FrameSamples; // where b's samples begin
-    const int endOfA = tail.HeldFrames * FrameSamples - tail.Padding + FrameSelection::DecoderDelay;
-    const int startOfB = *delay + FrameSelection::DecoderDelay + shift;
-    const int aStart = -tail.PreRollFrames * FrameSamples;
+    const int shift = (frames - replaced) * frameSamples; // where b's samples begin
+    const int endOfA = tail.HeldFrames * frameSamples - tail.Padding + FrameSelection::DecoderDelay;
+    const int startOfB = head.Delay + FrameSelection::DecoderDelay + shift;
+    const int aStart = -tail.PreRollFrames * frameSamples;
     const auto sampleAt = [&](int at, int channel) -> float {
         const auto fromA = [&] { return a[std::size_t((at - aStart) * channels + channel)]; };
         const auto fromB = [&] { return b[std::size_t((at - shift) * channels + channel)]; };
@@ -253,11 +319,11 @@ SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const F
         const double phase = (at - startOfB + 0.5) / (endOfA - startOfB) * std::numbers::pi / 2;
         return float(std::cos(phase) * fromA() + std::sin(phase) * fromB());
     };
-    // The stretch that lame encodes, from LeadFrames before the new frames on, ahead of them by
+    // The stretch that lame encodes, from the lead frames before the new ones on, ahead of them by
     // lame's delay and the decoder's: that delay is known once lame has run, and is its own.
     const auto stretch = [&](int lameDelay) {
-        const int from = -LeadFrames * FrameSamples + lameDelay + FrameSelection::DecoderDelay;
-        const int to = shift + decoded * FrameSamples;
+        const int from = -lead * frameSamples + lameDelay + FrameSelection::DecoderDelay;
+        const int to = shift + decoded * frameSamples;
         std::vector<float> samples;
         samples.reserve(std::size_t((to - from) * channels));
         for (int at = from; at < to; ++at)
@@ -266,19 +332,18 @@ SeamEncoder::Seam SeamEncoder::Close(const Tail& tail, FileWindow& file, const F
         return samples;
     };
     constexpr int LameDelay = 576;
-    Encoded encoded = Encode(stretch(LameDelay), tail, stopRequested);
+    Encoded encoded = RunLame(stretch(LameDelay), tail, stopRequested);
     if (encoded.delay != LameDelay)
-        encoded = Encode(stretch(encoded.delay), tail, stopRequested);
-    if (static_cast<int>(encoded.starts.size()) < LeadFrames + frames + 1)
+        encoded = RunLame(stretch(encoded.delay), tail, stopRequested);
+    if (static_cast<int>(encoded.starts.size()) < lead + frames + 1)
         Refuse(tr("lame gave too few frames"));
-    const auto from = encoded.starts[LeadFrames];
-    const auto to = encoded.starts[std::size_t(LeadFrames + frames)];
-    first.First += ReplacedFrames;
+    const auto from = encoded.starts[std::size_t(lead)];
+    const auto to = encoded.starts[std::size_t(lead + frames)];
     return {.Bytes = {encoded.frames.begin() + from, encoded.frames.begin() + to},
             .Frames = frames,
-            .Replaced = ReplacedFrames,
+            .Replaced = replaced,
             .LeadIn = startOfB - FrameSelection::DecoderDelay,
-            .BitRate = SeamBitRate};
+            .BitRate = BitRateOf(encoded, lead, frames)};
 }
 
 } // namespace Corvane::Tessellon::Presentation

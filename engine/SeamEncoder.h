@@ -31,10 +31,19 @@ public:
         std::vector<std::uint8_t> Held;    // as copied where the seam stays open
         int PreRollFrames = 0;
         int HeldFrames = 0;
+        int FrameSamples = 0;
         std::int64_t UnitsPerFrame = 0;
         int Padding = 0;
         int SampleRate = 0;
         bool Mono = false;
+        bool operator==(const Tail&) const = default;
+    };
+    // The first frames of the track after a seam, decoded with the tail.
+    struct Head {
+        std::vector<std::uint8_t> Frames;
+        int FrameCount = 0;
+        int Delay = 0;
+        bool operator==(const Head&) const = default;
     };
     // The new frames in place of a tail and of the next track's first frames.
     struct Seam {
@@ -45,7 +54,7 @@ public:
         // Samples from the new frames' start to the next track's first sample as it plays, less
         // the decoder's delay.
         int LeadIn = 0;
-        // The new frames' bitrate, kbit/s.
+        // The new frames' bitrate, kbit/s, where they keep one; else -1.
         int BitRate = 0;
     };
 
@@ -54,11 +63,15 @@ public:
     static std::optional<Tail> HoldBack(FileWindow& file, const FrameIndex& index,
                                         const FrameSelection::Trim& trim,
                                         std::vector<FrameSelection::Piece>& pieces, QString& why);
-    // Encodes the seam from tail into the track of index, whose first frames it takes from
-    // pieces; throws std::runtime_error saying why it cannot, pieces then as they were.
-    static Seam Close(const Tail& tail, FileWindow& file, const FrameIndex& index,
-                      const FrameSelection::Trim& trim, std::vector<FrameSelection::Piece>& pieces,
-                      const std::function<bool()>& stopRequested);
+    // Takes the first frames of pieces of the track of index for the seam from tail; throws
+    // std::runtime_error saying why the seam cannot be closed.
+    static Head TakeHead(const Tail& tail, FileWindow& file, const FrameIndex& index,
+                         const FrameSelection::Trim& trim,
+                         const std::vector<FrameSelection::Piece>& pieces);
+    // Encodes the seam from tail into head, on any thread; throws std::runtime_error saying why
+    // it cannot. The same tail and head always give the same bytes.
+    static Seam Encode(const Tail& tail, const Head& head,
+                       const std::function<bool()>& stopRequested);
 };
 
 } // namespace Corvane::Tessellon::Presentation

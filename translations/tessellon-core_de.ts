@@ -588,12 +588,12 @@ Programm beendet (141), ohne Meldung.
                      26 ms of silence at each join (the default)
       --keep-headers
                      keep those header frames, copied as they are
-      --close-gaps   re-encode the few frames at each join (at 320 kbit/s), so
-                     that the first input&apos;s padding and the next one&apos;s encoder
-                     delay are not heard, for albums meant to play without
-                     gaps; up to 26 ms where the two overlap are cross-faded.
-                     A join that cannot be closed stays as without it, with a
-                     warning
+      --close-gaps   re-encode the few frames at each join (at the best quality)
+                     so that the first input&apos;s padding and the next one&apos;s
+                     encoder delay are not heard, for albums meant to play
+                     without gaps; up to 26 ms where the two overlap are
+                     cross-faded. A join that cannot be closed stays as
+                     without it, with a warning
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
       --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
@@ -639,8 +639,8 @@ Programm beendet (141), ohne Meldung.
                       der ersten weglassen, die Player sonst an jeder
                       Nahtstelle als 26 ms Stille abspielen würden (Standard)
       --keep-headers  diese Header-Frames behalten, unverändert kopiert
-      --close-gaps    die wenigen Frames an jeder Fuge neu kodieren (mit
-                      320 kbit/s), damit das Padding der einen und das
+      --close-gaps    die wenigen Frames an jeder Fuge neu kodieren (in bester
+                      Qualität), damit das Padding der einen und das
                       Encoder-Delay der nächsten Eingabe nicht zu hören sind,
                       für Alben ohne Pausen; bis zu 26 ms, in denen sich beide
                       überlappen, werden übergeblendet. Eine Fuge, die sich
@@ -1199,14 +1199,6 @@ Programm beendet (141), ohne Meldung.
 <context>
     <name>SeamCloser</name>
     <message>
-        <source>the track before it is re-encoded</source>
-        <translation>die Spur davor wird neu kodiert</translation>
-    </message>
-    <message>
-        <source>the track after it is re-encoded</source>
-        <translation>die Spur danach wird neu kodiert</translation>
-    </message>
-    <message>
         <source>the gap between %1 and %2 stays: %3</source>
         <extracomment>%1 and %2 are the tracks on either side of the seam, %3 says why.</extracomment>
         <translation>die Lücke zwischen %1 und %2 bleibt: %3</translation>
@@ -1247,10 +1239,6 @@ Programm beendet (141), ohne Meldung.
         <translation>die Spur davor nennt kein Padding</translation>
     </message>
     <message>
-        <source>the track before it is not of one MPEG-1 Layer III format</source>
-        <translation>die Spur davor hat nicht durchweg ein MPEG-1-Layer-III-Format</translation>
-    </message>
-    <message>
         <source>the track before it states a padding of %1 samples</source>
         <translation>die Spur davor nennt ein Padding von %1 Samples</translation>
     </message>
@@ -1281,6 +1269,10 @@ Programm beendet (141), ohne Meldung.
     <message>
         <source>lame gave too few frames</source>
         <translation>lame gab zu wenige Frames aus</translation>
+    </message>
+    <message>
+        <source>the track before it is not of one Layer III format</source>
+        <translation>die Spur davor hat nicht durchweg ein Layer-III-Format</translation>
     </message>
 </context>
 <context>

@@ -520,12 +520,12 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
                      26 ms of silence at each join (the default)
       --keep-headers
                      keep those header frames, copied as they are
-      --close-gaps   re-encode the few frames at each join (at 320 kbit/s), so
-                     that the first input&apos;s padding and the next one&apos;s encoder
-                     delay are not heard, for albums meant to play without
-                     gaps; up to 26 ms where the two overlap are cross-faded.
-                     A join that cannot be closed stays as without it, with a
-                     warning
+      --close-gaps   re-encode the few frames at each join (at the best quality)
+                     so that the first input&apos;s padding and the next one&apos;s
+                     encoder delay are not heard, for albums meant to play
+                     without gaps; up to 26 ms where the two overlap are
+                     cross-faded. A join that cannot be closed stays as
+                     without it, with a warning
   -r, --recursive    a folder given as input: its subfolders too, after its own
                      files, one after the other in natural order
       --bitrate=N    re-encode to N kbit/s instead of the highest bitrate (N is
@@ -1071,14 +1071,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
 <context>
     <name>SeamCloser</name>
     <message>
-        <source>the track before it is re-encoded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the track after it is re-encoded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the gap between %1 and %2 stays: %3</source>
         <extracomment>%1 and %2 are the tracks on either side of the seam, %3 says why.</extracomment>
         <translation type="unfinished"></translation>
@@ -1119,10 +1111,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the track before it is not of one MPEG-1 Layer III format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the track before it states a padding of %1 samples</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1152,6 +1140,10 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
     <message>
         <source>lame gave too few frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track before it is not of one Layer III format</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

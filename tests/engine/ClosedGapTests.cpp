@@ -3,6 +3,7 @@
 // joined with the gaps closed, it decodes as the recording does, and only the frames at the seams
 // differ from the plain join.
 
+#include "engine/Conversion.h"
 #include "engine/FrameJoiner.h"
 #include "engine/FrameLocator.h"
 #include "model/TrackItem.h"
@@ -23,10 +24,6 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int FrameSamples = 1152;
-constexpr int Window = Rate / 200; // 5 ms
-
 bool RunProgram(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
@@ -40,10 +37,10 @@ using Samples = std::vector<std::int16_t>;
 
 // Music-like: partials that are no multiples of a frame's rate, under a slow swell, and a
 // gliding tone, so that no stretch of it repeats another.
-Samples Recording(int count) {
+Samples Recording(int count, int rate) {
     Samples samples;
     for (int i = 0; i < count; ++i) {
-        const double t = double(i) / Rate;
+        const double t = double(i) / rate;
         const double swell = 0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * t);
         const double glide = 2 * std::numbers::pi * (300 * t + 40 * t * t);
         const double value = swell * (0.3 * std::sin(2 * std::numbers::pi * 220 * t) +
@@ -57,6 +54,26 @@ Samples Recording(int count) {
 // Where the recording is cut: no multiple of a frame, nor of a granule.
 constexpr int Cuts[] = {0, 51234, 103001, 150000};
 
+// How the three pieces are encoded: lame's options for each, at one sample rate.
+struct Encoding {
+    const char* what;
+    int rate;
+    QStringList pieces[3];
+    int converted = -1; // the piece that the join re-encodes to 128 kbit/s
+};
+const QStringList Cbr{"-b", "128", "--cbr"};
+const QStringList Vbr{"-V", "2"};
+const Encoding Cbr128{"CBR 128 kbit/s", 44100, {Cbr, Cbr, Cbr}};
+const Encoding Encodings[] = {
+    Cbr128,
+    {"VBR -V 2", 44100, {Vbr, Vbr, Vbr}},
+    {"CBR between VBR", 44100, {Vbr, Cbr, Vbr}},
+    // MPEG-2: frames of 576 samples, a reservoir of 255 bytes.
+    {"22.05 kHz", 22050, {Cbr, Vbr, Cbr}},
+};
+const Encoding Converted{
+    "a re-encoded piece between copied ones", 44100, {Cbr, {"-b", "192", "--cbr"}, Cbr}, 1};
+
 class ClosedGapTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -64,14 +81,36 @@ protected:
         mpg123_ = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
         if (lame_.isEmpty() || mpg123_.isEmpty())
             GTEST_SKIP() << "lame and mpg123 are needed";
-        recording_ = Recording(Cuts[3]);
-        for (int piece = 0; piece < 3; ++piece)
-            pieces_ << Encode(QStringLiteral("piece%1").arg(piece), Cuts[piece], Cuts[piece + 1]);
+        EncodePieces(Cbr128);
     }
+
+    void EncodePieces(const Encoding& encoding) {
+        rate_ = encoding.rate;
+        recording_ = Recording(Cuts[3], rate_);
+        pieces_.clear();
+        converted_ = encoding.converted;
+        for (int piece = 0; piece < 3; ++piece)
+            pieces_ << Encode(QStringLiteral("piece%1").arg(piece), Cuts[piece], Cuts[piece + 1],
+                              encoding.pieces[piece]);
+        convertedCopy_ = converted_ < 0 ? nullptr : Convert(pieces_[converted_]);
+    }
+
+    std::unique_ptr<TemporaryFile> Convert(const QString& path) const {
+        return Conversion::ToTemporary(path, {.BitRate = 128, .SampleRate = rate_, .Mono = true},
+                                       [] { return false; });
+    }
+
+    // The file a piece is joined from.
+    QString Joined(int piece) const {
+        return piece == converted_ ? convertedCopy_->FileName() : pieces_[piece];
+    }
+
+    int FrameSamples() const { return rate_ > 24000 ? 1152 : 576; }
+    int Window() const { return rate_ / 200; } // 5 ms
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    QString Encode(const QString& name, int first, int end, const QStringList& extra = {}) {
+    QString Encode(const QString& name, int first, int end, const QStringList& options) {
         QFile raw(Path(name + QStringLiteral(".raw")));
         EXPECT_TRUE(raw.open(QIODevice::WriteOnly));
         for (int i = first; i < end; ++i) {
@@ -81,9 +120,9 @@ protected:
         raw.close();
         const QString mp3 = Path(name + QStringLiteral(".mp3"));
         EXPECT_TRUE(RunProgram(lame_, QStringList{"--quiet", "-r", "--signed", "--bitwidth", "16",
-                                                  "--little-endian", "-s", "44.1", "-m", "m", "-b",
-                                                  "128", "--cbr"} +
-                                          extra + QStringList{raw.fileName(), mp3}));
+                                                  "--little-endian", "-s",
+                                                  QString::number(rate_ / 1000.0), "-m", "m"} +
+                                          options + QStringList{raw.fileName(), mp3}));
         return mp3;
     }
 
@@ -109,6 +148,10 @@ protected:
         }
         JoinOptions options;
         options.CloseGaps = closeGaps;
+        if (converted_ >= 0)
+            options.ConvertedCopy = [this](std::size_t track) {
+                return int(track) == converted_ ? Convert(pieces_[converted_]) : nullptr;
+            };
         options.Warning = [warnings](const QString& warning) {
             if (warnings)
                 *warnings << warning;
@@ -121,6 +164,9 @@ protected:
 
     QString lame_, mpg123_;
     QTemporaryDir dir_;
+    int rate_ = 44100;
+    int converted_ = -1;
+    std::unique_ptr<TemporaryFile> convertedCopy_; // as the join makes it
     Samples recording_;
     QStringList pieces_;
     JoinLayout layout_; // of the last join
@@ -152,54 +198,72 @@ double Power(const Samples& samples, std::int64_t at, std::int64_t count) {
 
 // The samples a seam loses where the two tracks overlap: what the padding of the one and the
 // delay of the next leave over whole frames.
-int Overlap(const QString& before, const QString& after) {
+int Overlap(const QString& before, const QString& after, int frameSamples) {
     const int silence = *Mp3FileReader(before).Index().Xing->Padding() +
                         *Mp3FileReader(after).Index().Xing->EncoderDelay();
-    return (FrameSamples - silence % FrameSamples) % FrameSamples;
+    return (frameSamples - silence % frameSamples) % frameSamples;
 }
 
 TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
-    const Samples plain = Decode(Join(pieces_, false));
-    const Samples closed = Decode(Join(pieces_, true));
-    const int overlaps[] = {Overlap(pieces_[0], pieces_[1]), Overlap(pieces_[1], pieces_[2])};
-    // Chapters start where the next piece fades in.
-    ASSERT_EQ(layout_.TrackStarts.size(), 3u);
-    EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(), double(Cuts[1] - overlaps[0]) / Rate,
-                1e-4);
-    EXPECT_NEAR(layout_.TrackStarts[2].Time.TotalSeconds(),
-                double(Cuts[2] - overlaps[0] - overlaps[1]) / Rate, 1e-4);
-    // The plain join is longer by each seam's padding and delay; the closed one only shorter by
-    // what overlaps.
-    EXPECT_GT(plain.size(), recording_.size() + 2 * 1000);
-    EXPECT_NEAR(double(closed.size()), double(recording_.size() - overlaps[0] - overlaps[1]), 2);
-    // The encoder's own error away from the seams: its worst window in the first piece.
-    double own = -100;
-    for (std::int64_t at = Rate / 4; at + Window < Cuts[1] - Rate / 4; at += Window)
-        own = std::max(own, Error(recording_, closed, at, 0, Window));
-    std::int64_t offset = 0; // where the output is ahead of the recording
-    for (int seam = 0; seam < 2; ++seam) {
-        SCOPED_TRACE(seam);
-        const std::int64_t join = Cuts[seam + 1] - offset;
-        const int overlap = overlaps[seam];
-        // Windows of the track before, up to where the next one fades in.
-        for (std::int64_t at = join - 3 * FrameSamples; at + Window <= join - overlap; at += Window)
-            EXPECT_LT(Error(recording_, closed, at, offset, Window), own + 3) << at;
-        // Where the two overlap, one fading into the other: as loud as the recording, no gap.
-        for (std::int64_t at = join - overlap; at + Window <= join; at += Window)
-            EXPECT_GT(Decibels(Power(closed, at, Window), Power(recording_, at + offset, Window)),
-                      -3)
-                << at;
-        offset += overlap;
-        // Windows of the track after, the overlap on.
-        for (std::int64_t at = join; at + Window <= join + 3 * FrameSamples; at += Window)
-            EXPECT_LT(Error(recording_, closed, at, offset, Window), own + 3) << at;
+    for (const Encoding& encoding :
+         {Encodings[0], Encodings[1], Encodings[2], Encodings[3], Converted}) {
+        SCOPED_TRACE(encoding.what);
+        EncodePieces(encoding);
+        QStringList warnings;
+        const Samples plain = Decode(Join(pieces_, false));
+        const Samples closed = Decode(Join(pieces_, true, &warnings));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const int frameSamples = FrameSamples();
+        const int window = Window();
+        const int overlaps[] = {Overlap(Joined(0), Joined(1), frameSamples),
+                                Overlap(Joined(1), Joined(2), frameSamples)};
+        // Chapters start where the next piece fades in.
+        ASSERT_EQ(layout_.TrackStarts.size(), 3u);
+        EXPECT_NEAR(layout_.TrackStarts[1].Time.TotalSeconds(),
+                    double(Cuts[1] - overlaps[0]) / rate_, 1e-4);
+        EXPECT_NEAR(layout_.TrackStarts[2].Time.TotalSeconds(),
+                    double(Cuts[2] - overlaps[0] - overlaps[1]) / rate_, 1e-4);
+        // The plain join is longer by each seam's padding and delay; the closed one only shorter
+        // by what overlaps.
+        EXPECT_GT(plain.size(), recording_.size() + 2 * 1000);
+        EXPECT_NEAR(double(closed.size()), double(recording_.size() - overlaps[0] - overlaps[1]),
+                    2);
+        // The encoder's own error away from the seams: its worst window in each piece.
+        double own[3] = {-100, -100, -100};
+        std::int64_t offset = 0; // where the output is ahead of the recording
+        for (int piece = 0; piece < 3; ++piece) {
+            for (std::int64_t at = Cuts[piece] - offset + rate_ / 4;
+                 at + window < Cuts[piece + 1] - offset - rate_ / 4; at += window)
+                own[piece] = std::max(own[piece], Error(recording_, closed, at, offset, window));
+            offset += piece < 2 ? overlaps[piece] : 0;
+        }
+        offset = 0;
+        for (int seam = 0; seam < 2; ++seam) {
+            SCOPED_TRACE(seam);
+            const std::int64_t join = Cuts[seam + 1] - offset;
+            const int overlap = overlaps[seam];
+            // Windows of the track before, up to where the next one fades in.
+            for (std::int64_t at = join - 3 * 1152; at + window <= join - overlap; at += window)
+                EXPECT_LT(Error(recording_, closed, at, offset, window), own[seam] + 3) << at;
+            // Where the two overlap, one fading into the other: as loud as the recording, no
+            // gap.
+            for (std::int64_t at = join - overlap; at + window <= join; at += window)
+                EXPECT_GT(
+                    Decibels(Power(closed, at, window), Power(recording_, at + offset, window)), -3)
+                    << at;
+            offset += overlap;
+            // Windows of the track after, the overlap on.
+            for (std::int64_t at = join; at + window <= join + 3 * 1152; at += window)
+                EXPECT_LT(Error(recording_, closed, at, offset, window), own[seam + 1] + 3) << at;
+        }
+        // The plain join has its gap where the first piece ends: a window far below the
+        // recording.
+        double quietest = 0;
+        for (std::int64_t at = Cuts[1] - window; at < Cuts[1] + 2 * 1152; at += window / 4)
+            quietest = std::min(quietest,
+                                Decibels(Power(plain, at, window), Power(recording_, at, window)));
+        EXPECT_LT(quietest, -10);
     }
-    // The plain join has its gap where the first piece ends: a window far below the recording.
-    double quietest = 0;
-    for (std::int64_t at = Cuts[1] - Window; at < Cuts[1] + 2 * FrameSamples; at += Window / 4)
-        quietest =
-            std::min(quietest, Decibels(Power(plain, at, Window), Power(recording_, at, Window)));
-    EXPECT_LT(quietest, -10);
 }
 
 // Every frame of the output, as bytes.
@@ -220,29 +284,33 @@ std::vector<QByteArray> Frames(const QString& path) {
 }
 
 TEST_F(ClosedGapTest, OnlyTheFramesAtTheSeamsAreNew) {
-    const auto plain = Frames(Join(pieces_, false));
-    const auto closed = Frames(Join(pieces_, true));
-    QSet<QByteArray> copied(plain.begin() + 1, plain.end());
-    // Where the seams are in the closed join: after the first piece's frames, less the two
-    // encoded anew, and so on.
-    const std::int64_t first = Mp3FileReader(pieces_[0]).Index().AudioFrames();
-    const std::int64_t second = Mp3FileReader(pieces_[1]).Index().AudioFrames();
-    std::vector<std::int64_t> fresh;
-    for (std::size_t i = 1; i < closed.size(); ++i)
-        if (!copied.contains(closed[i]))
-            fresh.push_back(std::int64_t(i));
-    // At most four new frames and the re-laid one after them, at each seam.
-    ASSERT_LE(fresh.size(), 10u);
-    ASSERT_FALSE(fresh.empty());
-    for (const std::int64_t frame : fresh) {
-        const bool atFirst = frame >= first - 2 && frame <= first + 3;
-        const std::int64_t later = first + second - 2 - 4;
-        const bool atSecond = frame >= later && frame <= later + 8;
-        EXPECT_TRUE(atFirst || atSecond) << "frame " << frame << " is new";
+    for (const Encoding& encoding : {Cbr128, Converted}) {
+        SCOPED_TRACE(encoding.what);
+        EncodePieces(encoding);
+        const auto plain = Frames(Join(pieces_, false));
+        const auto closed = Frames(Join(pieces_, true));
+        QSet<QByteArray> copied(plain.begin() + 1, plain.end());
+        // Where the seams are in the closed join: after the first piece's frames, less the two
+        // encoded anew, and so on.
+        const std::int64_t first = Mp3FileReader(Joined(0)).Index().AudioFrames();
+        const std::int64_t second = Mp3FileReader(Joined(1)).Index().AudioFrames();
+        std::vector<std::int64_t> fresh;
+        for (std::size_t i = 1; i < closed.size(); ++i)
+            if (!copied.contains(closed[i]))
+                fresh.push_back(std::int64_t(i));
+        // At most four new frames and the re-laid one after them, at each seam.
+        ASSERT_LE(fresh.size(), 10u);
+        ASSERT_FALSE(fresh.empty());
+        for (const std::int64_t frame : fresh) {
+            const bool atFirst = frame >= first - 2 && frame <= first + 3;
+            const std::int64_t later = first + second - 2 - 4;
+            const bool atSecond = frame >= later && frame <= later + 8;
+            EXPECT_TRUE(atFirst || atSecond) << "frame " << frame << " is new";
+        }
+        // The header counts the frames written.
+        const Mp3FileReader reader(Path(QStringLiteral("closed.mp3")));
+        EXPECT_EQ(*reader.Index().Xing->Frames(), reader.Index().AudioFrames());
     }
-    // The header counts the frames written.
-    const Mp3FileReader reader(Path(QStringLiteral("closed.mp3")));
-    EXPECT_EQ(*reader.Index().Xing->Frames(), reader.Index().AudioFrames());
 }
 
 // A seam that cannot be closed is joined as without the option, byte for byte, and named.
@@ -258,7 +326,7 @@ TEST_F(ClosedGapTest, ASeamThatCannotBeClosedStaysAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString odd = Encode(QStringLiteral("odd"), c.first, c.end, c.extra);
+        const QString odd = Encode(QStringLiteral("odd"), c.first, c.end, Cbr + c.extra);
         const QStringList paths{pieces_[0], odd};
         QStringList warnings;
         const QString closed = Join(paths, true, &warnings);
