@@ -386,11 +386,30 @@ rss5000=$(peak_rss_in "$out/set5000" 5000)
 rss20000=$(peak_rss_in "$out/set20000" 20000)
 rss_big=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "$big")
 
-say "e. start-up of tessellon-join --help against mpgjoin's, 200 runs each"
-hyperfine -N -i --style basic --warmup 20 --runs 200 --export-csv "$results/e.csv" \
-    -n join "$join --help" -n mpgjoin "mpgjoin --help" >"$results/e.log" 2>&1
-start_join_s=$(awk -F, '$1 == "join" { print $4 }' "$results/e.csv")
-start_mpgjoin_s=$(awk -F, '$1 == "mpgjoin" { print $4 }' "$results/e.csv")
+# Start-up: hyperfine -N, 300 runs of each command after 20 warm-ups, side by side, in $runs
+# rounds. hyperfine runs one command's runs, then the next one's: the order turns from round to
+# round, so that a change of load on this shared machine falls on neither side alone, and the
+# figure holds in every round. The plain join writes one 10 s track.
+say "e. start-up of tessellon-join against mpgjoin --help, $runs rounds of 300 runs each"
+start_names=(help version plain mpgjoin mpgjoin_plain)
+start_cmds=("$join --help" "$join --version" "$join -q -f -o $run/out.mp3 ${small[0]}"
+    "mpgjoin --help" "mpgjoin -N -f -o $run/out.mp3 ${small[0]}")
+: >"$results/e.log"
+for ((n = 1; n <= runs; n++)); do
+    start_args=()
+    for ((i = 0; i < ${#start_names[@]}; i++)); do
+        k=$(((i + n) % ${#start_names[@]}))
+        start_args+=(-n "${start_names[k]}" "${start_cmds[k]}")
+    done
+    hyperfine -N -i --style basic --warmup 20 --runs 300 --export-csv "$results/e.$n.csv" \
+        "${start_args[@]}" >>"$results/e.log" 2>&1
+done
+# start_ratio N NAME: round N's median of NAME over mpgjoin --help's.
+start_ratio() {
+    awk -F, -v name="$2" '$1 == name { a = $4 } $1 == "mpgjoin" { b = $4 } END { printf "%.2f", a / b }' \
+        "$results/e.$1.csv"
+}
+start_ms() { for ((n = 1; n <= runs; n++)); do awk -F, -v name="$1" '$1 == name { print $4 * 1000 }' "$results/e.$n.csv"; done | median; }
 rss_help=$(peak_rss_mb "$join" --help)
 
 say "c. track items against mutagen, $runs rounds after a warm-up"
@@ -485,9 +504,17 @@ rm -rf "$run"
     row "$($cold && echo c. || echo "  ") join's load / mutagen, whole process" "$(ratio "$load_s" "$mutagen_s")" \
         "(load $(seconds "$load_s"), mutagen $(seconds "$mutagen_s"))" \
         "$(verdict "$(ratio "$load_s" "$mutagen_s")" "<" 1)"
-    row "e. start-up: join --help / mpgjoin --help" "$(ratio "$start_join_s" "$start_mpgjoin_s")" \
-        "(join $(printf '%.1f ms' "$(awk -v s="$start_join_s" 'BEGIN { print s * 1000 }')"), mpgjoin $(printf '%.1f ms' "$(awk -v s="$start_mpgjoin_s" 'BEGIN { print s * 1000 }')"))" \
-        "$(verdict "$(ratio "$start_join_s" "$start_mpgjoin_s")" "<=" 3)"
+    for ((n = 1; n <= runs; n++)); do
+        for name in help version plain; do
+            label="join --$name" && [ $name = plain ] && label="a 10 s join"
+            row "$([ $n$name = 1help ] && echo e. || echo "  ") round $n: $label / mpgjoin --help" \
+                "$(start_ratio $n $name)" "" "$(verdict "$(start_ratio $n $name)" "<=" 3)"
+        done
+    done
+    row "   medians: join --help, --version, plain" "" \
+        "($(printf '%.1f, %.1f, %.1f ms' "$(start_ms help)" "$(start_ms version)" "$(start_ms plain)"))" ""
+    row "   medians: mpgjoin --help, its plain join" "" \
+        "($(printf '%.1f, %.1f ms' "$(start_ms mpgjoin)" "$(start_ms mpgjoin_plain)"))" ""
     row "   peak RSS of join --help" "$(printf '%.1f MB' "$rss_help")" "" "$(verdict "$rss_help" "<" 12)"
     row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
         "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
