@@ -51,10 +51,10 @@ foreach(component tessellon-join tessellon)
 endforeach()
 
 # What dh_strip removes besides, and CMake's strip leaves: the compilers' .comment notes.
-foreach(entry tessellon-join:${CMAKE_INSTALL_BINDIR}/tessellon-join
-        tessellon-join:${CMAKE_INSTALL_LIBDIR}/tessellon-join/$<TARGET_FILE_NAME:tessellon-join-module>
-        tessellon:${CMAKE_INSTALL_BINDIR}/tessellon)
-    string(REPLACE ":" ";" entry ${entry})
+foreach(entry tessellon-join=${CMAKE_INSTALL_BINDIR}/tessellon-join
+        tessellon-join=${JOIN_MODULE_DESTINATION}/$<TARGET_FILE_NAME:tessellon-join-module>
+        tessellon=${CMAKE_INSTALL_BINDIR}/tessellon)
+    string(REPLACE "=" ";" entry ${entry})
     list(GET entry 0 component)
     list(GET entry 1 path)
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
