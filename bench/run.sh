@@ -389,27 +389,33 @@ rss_big=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "$big")
 # Start-up: hyperfine -N, 300 runs of each command after 20 warm-ups, side by side, in $runs
 # rounds. hyperfine runs one command's runs, then the next one's: the order turns from round to
 # round, so that a change of load on this shared machine falls on neither side alone, and the
-# figure holds in every round. The plain join writes one 10 s track.
+# figure holds in every round. The plain joins write one 10 s track, each from no output file as
+# every join here starts (replacing a file would add ext4's write-back at the rename).
 say "e. start-up of tessellon-join against mpgjoin --help, $runs rounds of 300 runs each"
-start_names=(help version plain mpgjoin mpgjoin_plain)
-start_cmds=("$join --help" "$join --version" "$join -q -f -o $run/out.mp3 ${small[0]}"
-    "mpgjoin --help" "mpgjoin -N -f -o $run/out.mp3 ${small[0]}")
+start_names=(help version mpgjoin plain mpgjoin_plain)
+start_cmds=("$join --help" "$join --version" "mpgjoin --help"
+    "$join -q -o $run/out.mp3 ${small[0]}" "mpgjoin -N -o $run/out.mp3 ${small[0]}")
+# start_round N FIRST COUNT [HYPERFINE OPTION]...: start_names[FIRST..FIRST+COUNT) in round N's
+# turn of order, into $results/e.N.FIRST.csv.
+start_round() {
+    local n=$1 first=$2 count=$3 i k args=()
+    shift 3
+    for ((i = 0; i < count; i++)); do
+        k=$((first + (i + n) % count))
+        args+=(-n "${start_names[k]}" "${start_cmds[k]}")
+    done
+    hyperfine -N -i --style basic --warmup 20 --runs 300 --export-csv "$results/e.$n.$first.csv" \
+        "$@" "${args[@]}" >>"$results/e.log" 2>&1
+}
 : >"$results/e.log"
 for ((n = 1; n <= runs; n++)); do
-    start_args=()
-    for ((i = 0; i < ${#start_names[@]}; i++)); do
-        k=$(((i + n) % ${#start_names[@]}))
-        start_args+=(-n "${start_names[k]}" "${start_cmds[k]}")
-    done
-    hyperfine -N -i --style basic --warmup 20 --runs 300 --export-csv "$results/e.$n.csv" \
-        "${start_args[@]}" >>"$results/e.log" 2>&1
+    start_round $n 0 3
+    start_round $n 3 2 --prepare "rm -f $run/out.mp3"
 done
-# start_ratio N NAME: round N's median of NAME over mpgjoin --help's.
-start_ratio() {
-    awk -F, -v name="$2" '$1 == name { a = $4 } $1 == "mpgjoin" { b = $4 } END { printf "%.2f", a / b }' \
-        "$results/e.$1.csv"
-}
-start_ms() { for ((n = 1; n <= runs; n++)); do awk -F, -v name="$1" '$1 == name { print $4 * 1000 }' "$results/e.$n.csv"; done | median; }
+# start_s N NAME: round N's median of NAME in seconds; start_ratio N NAME: over mpgjoin --help's.
+start_s() { cat "$results/e.$1".*.csv | awk -F, -v name="$2" '$1 == name { print $4 }'; }
+start_ratio() { ratio "$(start_s "$1" "$2")" "$(start_s "$1" mpgjoin)"; }
+start_ms() { for ((n = 1; n <= runs; n++)); do start_s $n "$1"; done | median | awk '{ printf "%.1f", $1 * 1000 }'; }
 rss_help=$(peak_rss_mb "$join" --help)
 
 say "c. track items against mutagen, $runs rounds after a warm-up"
@@ -511,10 +517,9 @@ rm -rf "$run"
                 "$(start_ratio $n $name)" "" "$(verdict "$(start_ratio $n $name)" "<=" 3)"
         done
     done
-    row "   medians: join --help, --version, plain" "" \
-        "($(printf '%.1f, %.1f, %.1f ms' "$(start_ms help)" "$(start_ms version)" "$(start_ms plain)"))" ""
-    row "   medians: mpgjoin --help, its plain join" "" \
-        "($(printf '%.1f, %.1f ms' "$(start_ms mpgjoin)" "$(start_ms mpgjoin_plain)"))" ""
+    row "   medians: join --help, --version, 10 s join" "" \
+        "($(start_ms help), $(start_ms version), $(start_ms plain) ms)" ""
+    row "   medians: mpgjoin --help, its 10 s join" "" "($(start_ms mpgjoin), $(start_ms mpgjoin_plain) ms)" ""
     row "   peak RSS of join --help" "$(printf '%.1f MB' "$rss_help")" "" "$(verdict "$rss_help" "<" 12)"
     row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
         "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
