@@ -22,7 +22,8 @@ struct Result {
 };
 
 // Runs program with the dynamic loader reporting each library it loads on standard error.
-Result RunProgram(const QString& program, const QStringList& arguments, bool reportLibraries = false) {
+Result RunProgram(const QString& program, const QStringList& arguments,
+                  bool reportLibraries = false) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
