@@ -73,7 +73,8 @@ make_set() {
 fresh="rm -rf $run && mkdir -p $run/lame && sync"
 cold_how=""
 if $cold; then
-    programs="$join --help; mpgjoin -v; ffmpeg -version; $python -c 'import mutagen.mp3'; lame --version; cat --version; xargs --version; /usr/bin/time --version"
+    # The join's dry run of a source reads its module, TagLib and libmpg123 in too.
+    programs="$join -n $out/sources/tone-220-128k-44k-10s.mp3; mpgjoin -v; ffmpeg -version; $python -c 'import mutagen.mp3'; lame --version; cat --version; xargs --version; /usr/bin/time --version"
     for b in trackitem write-floor copy-path; do programs="$programs; $benches/tessellon-$b-bench"; done
     programs="$programs; true" # some of them end with a usage message and a failure status
     if (echo 3 >/proc/sys/vm/drop_caches) 2>/dev/null; then
