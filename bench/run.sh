@@ -73,7 +73,8 @@ make_set() {
 fresh="rm -rf $run && mkdir -p $run/lame && sync"
 cold_how=""
 if $cold; then
-    programs="$join --help; mpgjoin -v; ffmpeg -version; $python -c 'import mutagen.mp3'; lame --version; cat --version; xargs --version; /usr/bin/time --version"
+    # The join's dry run of a source reads its module, TagLib and libmpg123 in too.
+    programs="$join -n $out/sources/tone-220-128k-44k-10s.mp3; mpgjoin -v; ffmpeg -version; $python -c 'import mutagen.mp3'; lame --version; cat --version; xargs --version; /usr/bin/time --version"
     for b in trackitem write-floor copy-path; do programs="$programs; $benches/tessellon-$b-bench"; done
     programs="$programs; true" # some of them end with a usage message and a failure status
     if (echo 3 >/proc/sys/vm/drop_caches) 2>/dev/null; then
@@ -386,11 +387,36 @@ rss5000=$(peak_rss_in "$out/set5000" 5000)
 rss20000=$(peak_rss_in "$out/set20000" 20000)
 rss_big=$(peak_rss_mb "$join" -q -o "$run/out.mp3" "$big")
 
-say "e. start-up of tessellon-join --help against mpgjoin's, 200 runs each"
-hyperfine -N -i --style basic --warmup 20 --runs 200 --export-csv "$results/e.csv" \
-    -n join "$join --help" -n mpgjoin "mpgjoin --help" >"$results/e.log" 2>&1
-start_join_s=$(awk -F, '$1 == "join" { print $4 }' "$results/e.csv")
-start_mpgjoin_s=$(awk -F, '$1 == "mpgjoin" { print $4 }' "$results/e.csv")
+# Start-up: hyperfine -N, 300 runs of each command after 20 warm-ups, side by side, in $runs
+# rounds. hyperfine runs one command's runs, then the next one's: the order turns from round to
+# round, so that a change of load on this shared machine falls on neither side alone, and the
+# figure holds in every round. The plain joins write one 10 s track, each from no output file as
+# every join here starts (replacing a file would add ext4's write-back at the rename).
+say "e. start-up of tessellon-join against mpgjoin --help, $runs rounds of 300 runs each"
+start_names=(help version mpgjoin plain mpgjoin_plain)
+start_cmds=("$join --help" "$join --version" "mpgjoin --help"
+    "$join -q -o $run/out.mp3 ${small[0]}" "mpgjoin -N -o $run/out.mp3 ${small[0]}")
+# start_round N FIRST COUNT [HYPERFINE OPTION]...: start_names[FIRST..FIRST+COUNT) in round N's
+# turn of order, into $results/e.N.FIRST.csv.
+start_round() {
+    local n=$1 first=$2 count=$3 i k args=()
+    shift 3
+    for ((i = 0; i < count; i++)); do
+        k=$((first + (i + n) % count))
+        args+=(-n "${start_names[k]}" "${start_cmds[k]}")
+    done
+    hyperfine -N -i --style basic --warmup 20 --runs 300 --export-csv "$results/e.$n.$first.csv" \
+        "$@" "${args[@]}" >>"$results/e.log" 2>&1
+}
+: >"$results/e.log"
+for ((n = 1; n <= runs; n++)); do
+    start_round $n 0 3
+    start_round $n 3 2 --prepare "rm -f $run/out.mp3"
+done
+# start_s N NAME: round N's median of NAME in seconds; start_ratio N NAME: over mpgjoin --help's.
+start_s() { cat "$results/e.$1".*.csv | awk -F, -v name="$2" '$1 == name { print $4 }'; }
+start_ratio() { ratio "$(start_s "$1" "$2")" "$(start_s "$1" mpgjoin)"; }
+start_ms() { for ((n = 1; n <= runs; n++)); do start_s $n "$1"; done | median | awk '{ printf "%.1f", $1 * 1000 }'; }
 rss_help=$(peak_rss_mb "$join" --help)
 
 say "c. track items against mutagen, $runs rounds after a warm-up"
@@ -485,9 +511,16 @@ rm -rf "$run"
     row "$($cold && echo c. || echo "  ") join's load / mutagen, whole process" "$(ratio "$load_s" "$mutagen_s")" \
         "(load $(seconds "$load_s"), mutagen $(seconds "$mutagen_s"))" \
         "$(verdict "$(ratio "$load_s" "$mutagen_s")" "<" 1)"
-    row "e. start-up: join --help / mpgjoin --help" "$(ratio "$start_join_s" "$start_mpgjoin_s")" \
-        "(join $(printf '%.1f ms' "$(awk -v s="$start_join_s" 'BEGIN { print s * 1000 }')"), mpgjoin $(printf '%.1f ms' "$(awk -v s="$start_mpgjoin_s" 'BEGIN { print s * 1000 }')"))" \
-        "$(verdict "$(ratio "$start_join_s" "$start_mpgjoin_s")" "<=" 3)"
+    for ((n = 1; n <= runs; n++)); do
+        for name in help version plain; do
+            label="join --$name" && [ $name = plain ] && label="a 10 s join"
+            row "$([ $n$name = 1help ] && echo e. || echo "  ") round $n: $label / mpgjoin --help" \
+                "$(start_ratio $n $name)" "" "$(verdict "$(start_ratio $n $name)" "<=" 3)"
+        done
+    done
+    row "   medians: join --help, --version, 10 s join" "" \
+        "($(start_ms help), $(start_ms version), $(start_ms plain) ms)" ""
+    row "   medians: mpgjoin --help, its 10 s join" "" "($(start_ms mpgjoin), $(start_ms mpgjoin_plain) ms)" ""
     row "   peak RSS of join --help" "$(printf '%.1f MB' "$rss_help")" "" "$(verdict "$rss_help" "<" 12)"
     row "d. mixed join / (lame on all cores + cat)" "$(ratio "$mixed_s" "$lame_s")" \
         "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \

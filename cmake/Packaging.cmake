@@ -51,12 +51,17 @@ foreach(component tessellon-join tessellon)
 endforeach()
 
 # What dh_strip removes besides, and CMake's strip leaves: the compilers' .comment notes.
-foreach(program tessellon-join tessellon)
+foreach(entry tessellon-join=${CMAKE_INSTALL_BINDIR}/tessellon-join
+        tessellon-join=${JOIN_MODULE_DESTINATION}/$<TARGET_FILE_NAME:tessellon-join-module>
+        tessellon=${CMAKE_INSTALL_BINDIR}/tessellon)
+    string(REPLACE "=" ";" entry ${entry})
+    list(GET entry 0 component)
+    list(GET entry 1 path)
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\"
             COMMAND_ERROR_IS_FATAL ANY)
-    endif()" COMPONENT ${program})
+    endif()" COMPONENT ${component})
 endforeach()
 
 include(CPack)

@@ -693,6 +693,13 @@ Programm beendet (141), ohne Meldung.
     </message>
 </context>
 <context>
+    <name>JoinModule</name>
+    <message>
+        <source>cannot load the join&apos;s module: %1</source>
+        <translation>das Modul, das die Dateien verbindet, kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>JoinPlan</name>
     <message>
         <source>its frames change format partway</source>

@@ -569,6 +569,13 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
 </context>
 <context>
+    <name>JoinModule</name>
+    <message>
+        <source>cannot load the join&apos;s module: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JoinPlan</name>
     <message>
         <source>its frames change format partway</source>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/join/JoinArguments.h"
+#include "app/join/JoinModule.h"
 #include "app/join/JoinRunner.h"
 #include "platform/framework/Translations.h"
 
@@ -95,6 +96,12 @@ int main(int argc, char* argv[]) {
                           .toUtf8());
             return ExitSuccess;
         }
+        QString moduleError;
+        const JoinModule::Entry join = JoinModule::Load(moduleError);
+        if (!join) {
+            err.write(QStringLiteral("tessellon-join: %1\n").arg(moduleError).toUtf8());
+            return ExitFailure;
+        }
         stoppedMessage =
             QStringLiteral("tessellon-join: %1\n")
                 .arg(arguments.ToStandardOutput()
@@ -109,7 +116,7 @@ int main(int argc, char* argv[]) {
         std::signal(SIGPIPE, SIG_IGN);
         std::signal(SIGXFSZ, SIG_IGN);
         const ExitStatus status =
-            JoinRunner(arguments, stopRequested, err, isatty(STDERR_FILENO), &stopEndsAtOnce).Run();
+            join(arguments, stopRequested, err, isatty(STDERR_FILENO), &stopEndsAtOnce);
         if (status == ExitPipeClosed)
             return EndAsClosedPipe();
         // The shell's convention: 128 and the signal's number, 130 for Ctrl-C, 143 for SIGTERM.

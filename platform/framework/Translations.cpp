@@ -21,11 +21,12 @@ void InstallOwned(std::unique_ptr<QTranslator> translator) {
 
 std::unique_ptr<QTranslator> Translations::Load(const QString& catalog, const QLocale& language) {
     auto translator = std::make_unique<QTranslator>();
-    for (const QString& folder :
-         {QStringLiteral(":/i18n"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-        if (translator->load(language, catalog, QStringLiteral("_"), folder))
-            return translator;
-    }
+    // Qt's folder only when the resources lack the catalog: finding it looks for qt.conf beside
+    // the program, whose path it resolves first, which the command line's start need not do.
+    if (translator->load(language, catalog, QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        translator->load(language, catalog, QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return translator;
     return nullptr;
 }
 
