@@ -15,7 +15,12 @@ std::span<const int> BitRates(int sampleRate) {
     static constexpr std::array Mpeg1 = {32,  40,  48,  56,  64,  80,  96,
                                          112, 128, 160, 192, 224, 256, 320};
     static constexpr std::array Mpeg2 = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-    return sampleRate >= 32000 ? std::span<const int>(Mpeg1) : std::span<const int>(Mpeg2);
+    // MPEG 2.5 has MPEG 2's table, but lame encodes no more than 64 kbit/s at its rates and
+    // would give a copy at another bitrate than the one asked.
+    static constexpr std::span<const int> Mpeg25(Mpeg2.data(), 8);
+    if (sampleRate >= 32000)
+        return Mpeg1;
+    return sampleRate >= 16000 ? std::span<const int>(Mpeg2) : Mpeg25;
 }
 
 } // namespace
