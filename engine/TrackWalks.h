@@ -26,9 +26,11 @@ class TrackWalks {
 public:
     using Walk = std::function<std::shared_ptr<const FrameIndex>(const JoinTrack&)>;
 
-    // Walks every track without Frames by walk, which runs on the pool's threads; ahead of the
-    // copy as AheadBytes says, or without a bound where no copy follows the walks closely.
-    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded = true);
+    // Walks every track without Frames by walk, which runs on the pool's threads, but those
+    // left out (walked as they are copied); ahead of the copy as AheadBytes says, or without a
+    // bound where no copy follows the walks closely.
+    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded = true,
+               const std::function<bool(std::size_t track)>& leftOut = {});
     // Waits for the walks under way; starts no more.
     ~TrackWalks();
     TrackWalks(const TrackWalks&) = delete;

@@ -74,9 +74,19 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
                                        : std::max<std::int64_t>(0, offset - lookBehind_);
         const std::int64_t count =
             std::min(stamp_.Size - start, std::max(windowSize_, end - offset) + lookBehind_);
+        if (leaving_ && !window_.empty())
+            leaving_(windowOffset_, window_);
+        // What the old window holds of the new one's start (the look-behind of a scan that moves
+        // on) is moved, not read again.
+        const std::int64_t kept = start >= windowOffset_ && start < windowEnd
+                                      ? std::min(windowEnd, start + count) - start
+                                      : 0;
+        if (kept > 0)
+            std::memmove(window_.data(), window_.data() + (start - windowOffset_),
+                         static_cast<std::size_t>(kept));
         window_.resize(static_cast<std::size_t>(count));
         windowOffset_ = start;
-        ReadExactly(window_.data(), count, start);
+        ReadExactly(window_.data() + kept, count - kept, start + kept);
     }
     const std::int64_t available =
         std::min(end, windowOffset_ + static_cast<std::int64_t>(window_.size())) - offset;
@@ -103,6 +113,12 @@ void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64
             FailChanged();
         done += got;
     }
+}
+
+void FileWindow::RequireUnchanged() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || FileStamp::Of(status) != stamp_)
+        FileStamp::FailChanged(path_);
 }
 
 void FileWindow::FailChanged() const {
