@@ -25,18 +25,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <filesystem>
 #include <numeric>
+#include <sys/stat.h>
 #include <stdexcept>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-std::filesystem::path FileSystemPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 // A track's file, open for copying, with its frames as a walk found them.
 struct TrackSource {
@@ -417,10 +413,16 @@ bool FrameJoiner::Join(std::vector<JoinTrack> inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
+// The output is looked up once: where it does not exist, it is none of the inputs, which then
+// need no look-up at all.
 QString FrameJoiner::SameFileAmong(const QStringList& inputs, const QString& output) {
+    struct stat out {};
+    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
+        return {};
     for (const QString& input : inputs) {
-        std::error_code error; // a missing file is the same as no other
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(input), error))
+        struct stat in {};
+        if (::stat(QFile::encodeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
+            in.st_ino == out.st_ino)
             return input;
     }
     return {};
