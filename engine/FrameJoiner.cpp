@@ -26,8 +26,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <numeric>
-#include <sys/stat.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {

@@ -96,8 +96,10 @@ TEST_F(SinglePassCopyTest, ATrackCopiedAsItIsWalkedJoinsAsOneWalkedBefore) {
         for (const bool keepHeaders : {false, true}) {
             SCOPED_TRACE(keepHeaders ? "header frames kept" : "header frames left out");
             const JoinOptions options{.KeepHeaders = keepHeaders};
-            const auto walked = FrameJoiner::Join(Tracks(path, false), Path("walked.mp3"), {}, options);
-            const auto copied = FrameJoiner::Join(Tracks(path, true), Path("copied.mp3"), {}, options);
+            const auto walked =
+                FrameJoiner::Join(Tracks(path, false), Path("walked.mp3"), {}, options);
+            const auto copied =
+                FrameJoiner::Join(Tracks(path, true), Path("copied.mp3"), {}, options);
             ASSERT_TRUE(walked && copied);
             EXPECT_EQ(copied->TrackStarts, walked->TrackStarts);
             EXPECT_EQ(copied->End, walked->End);
@@ -109,10 +111,13 @@ TEST_F(SinglePassCopyTest, ATrackCopiedAsItIsWalkedJoinsAsOneWalkedBefore) {
 }
 
 // A file cut short, rewritten or touched while the pass reads it fails the join by its name, and
-// the old output stays as it was; a stop during the pass leaves it too.
+// the old output stays as it was; a stop during the pass leaves it too. Alike for a file read on
+// the join's thread and one read on a thread of its own.
 TEST_F(SinglePassCopyTest, AFileThatChangesDuringThePassFailsNamingIt) {
     const QString path = Path("track.mp3");
-    const auto truncate = [&] { ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 300000), 0); };
+    const auto truncate = [&] {
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 300000), 0);
+    };
     const auto rewrite = [&] {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -137,35 +142,37 @@ TEST_F(SinglePassCopyTest, AFileThatChangesDuringThePassFailsNamingIt) {
         {"stopped", nullptr},
     };
     const QString out = Path("out.mp3");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Mp3Builder().Frames(30000).WriteTo(path);
-        Mp3Builder().Frames(4).WriteTo(out);
-        const QByteArray old = ReadAll(out);
-        int asked = 0;
-        // Asked at every stretch of the pass: the change comes while it reads the file.
-        const JoinOptions options{.StopRequested = [&] {
-            if (++asked != 3)
+    for (const int frames : {2300, 30000})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(frames);
+            Mp3Builder().Frames(frames).WriteTo(path);
+            Mp3Builder().Frames(4).WriteTo(out);
+            const QByteArray old = ReadAll(out);
+            int asked = 0;
+            // Asked at every stretch of the pass: the change comes while it reads the file.
+            const JoinOptions options{.StopRequested = [&] {
+                if (++asked != 3)
+                    return false;
+                if (!c.change)
+                    return true;
+                c.change();
                 return false;
-            if (!c.change)
-                return true;
-            c.change();
-            return false;
-        }};
-        try {
-            const auto layout = FrameJoiner::Join(Tracks(path, true), out, {}, options);
-            EXPECT_FALSE(c.change) << "joined a file that changed";
-            EXPECT_FALSE(layout.has_value());
-        } catch (const std::runtime_error& e) {
-            EXPECT_TRUE(c.change) << e.what();
-            EXPECT_EQ(QString::fromUtf8(e.what()),
-                      path + " changed since it was added; add it again");
+            }};
+            try {
+                const auto layout = FrameJoiner::Join(Tracks(path, true), out, {}, options);
+                EXPECT_FALSE(c.change) << "joined a file that changed";
+                EXPECT_FALSE(layout.has_value());
+            } catch (const std::runtime_error& e) {
+                EXPECT_TRUE(c.change) << e.what();
+                EXPECT_EQ(QString::fromUtf8(e.what()),
+                          path + " changed since it was added; add it again");
+            }
+            EXPECT_GE(asked, 3);
+            EXPECT_EQ(ReadAll(out), old);
+            EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+                << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
         }
-        EXPECT_GE(asked, 3);
-        EXPECT_EQ(ReadAll(out), old);
-        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
-            << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
-    }
 }
 
 } // namespace
