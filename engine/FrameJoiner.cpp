@@ -298,8 +298,10 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             options.Walked(static_cast<std::size_t>(i), track);
         std::unique_ptr<TemporaryFile> copy =
             options.ConvertedCopy ? options.ConvertedCopy(static_cast<std::size_t>(i)) : nullptr;
+        // The frames the pass wrote stay, unless its walk found that the track must be
+        // re-encoded: the converted copy then takes their place.
+        bool kept = pass && !copy;
         if (pass && copy) {
-            // Its walk found that it must be re-encoded: the converted copy takes its place.
             out.CutBack(trackPosition);
             counter.Restore();
             pass.reset();
@@ -312,9 +314,14 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         bitRate = index.BitRate();
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
         auto pieces = SelectFrames(track, index, trim);
-        if (pass && (pieces.size() != 1 || pieces.front().First != pass->First() ||
-                     pieces.front().End != index.Frames()))
-            throw std::logic_error("join: a track copied in one pass is copied whole");
+        // A time counted from the end lands on the walk's exact length, and may trim after all:
+        // the frames selected go out instead.
+        if (kept && (pieces.size() != 1 || pieces.front().First != pass->First() ||
+                     pieces.front().End != index.Frames())) {
+            out.CutBack(trackPosition);
+            counter.Restore();
+            kept = false;
+        }
         if (i == 0) {
             StartOutput(source, options, out, counter);
             encoderDelay = OutputDelay(index, trim, pieces);
@@ -323,7 +330,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         }
         const SeamCloser::Start start =
             i == 0 ? SeamCloser::Start{out.Position(), counter.Units(), std::nullopt, 0}
-            : pass ? SeamCloser::Start{trackPosition, trackUnits, std::nullopt, 0}
+            : kept ? SeamCloser::Start{trackPosition, trackUnits, std::nullopt, 0}
                    : seams.Open(track.FullName, copy != nullptr, *source.file, index, trim, pieces,
                                 out, counter);
         recorder.TrackStarts(start.Position, start.Units,
@@ -332,10 +339,10 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                                  index.FirstAudioHeader().SampleRate())));
         variesInBitRate =
             variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
-        if (i < count - 1 && !pass)
+        if (i < count - 1 && !kept)
             seams.HoldBack(track.FullName, copy != nullptr, *source.file, index, trim, pieces);
         names << track.FullName;
-        if (!pass)
+        if (!kept)
             variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         out.EndTrack(track.FullName, track.Stamp);
         if (options.TrackCopied)

@@ -110,6 +110,28 @@ TEST_F(SinglePassCopyTest, ATrackCopiedAsItIsWalkedJoinsAsOneWalkedBefore) {
     }
 }
 
+// A trim that lands only on the walk's exact length (a time counted from the track's end) cuts the
+// track copied in one pass after all: the output is the one of the track trimmed from the start.
+TEST_F(SinglePassCopyTest, ATrimSetOnceTheTrackIsWalkedCutsItAfterAll) {
+    const QString path = Path("track.mp3");
+    Mp3Builder().Frames(3000).WriteTo(path);
+    const auto trimmed = [](JoinTrack& track) {
+        track.StartTime = TimeSpan::FromSeconds(1);
+        track.EffectiveEndTime = track.Time - TimeSpan::FromSeconds(2);
+    };
+    std::vector<JoinTrack> known = Tracks(path, false);
+    for (std::size_t i = 1; i < known.size(); ++i)
+        trimmed(known[i]);
+    const auto walked = FrameJoiner::Join(std::move(known), Path("walked.mp3"), {});
+    const auto copied =
+        FrameJoiner::Join(Tracks(path, true), Path("copied.mp3"), {},
+                          {.Walked = [&](std::size_t, JoinTrack& track) { trimmed(track); }});
+    ASSERT_TRUE(walked && copied);
+    EXPECT_EQ(copied->TrackStarts, walked->TrackStarts);
+    EXPECT_EQ(copied->End, walked->End);
+    EXPECT_TRUE(ReadAll(Path("copied.mp3")) == ReadAll(Path("walked.mp3")));
+}
+
 // A file cut short, rewritten or touched while the pass reads it fails the join by its name, and
 // the old output stays as it was; a stop during the pass leaves it too. Alike for a file read on
 // the join's thread and one read on a thread of its own.
