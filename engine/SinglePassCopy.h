@@ -104,7 +104,7 @@ private:
     bool walked_ = false;
     bool abandoned_ = false;
     std::exception_ptr failure_;
-    static constexpr std::size_t MaxBuffers = 4;
+    static constexpr std::size_t MaxBuffers = 8;
 };
 
 } // namespace Corvane::Tessellon::Presentation
