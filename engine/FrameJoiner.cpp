@@ -10,6 +10,7 @@
 #include "engine/JoinedOutput.h"
 #include "engine/LayoutRecorder.h"
 #include "engine/SeamCloser.h"
+#include "engine/SinglePassCopy.h"
 #include "engine/TrackWalks.h"
 #include "engine/XingFrameCounter.h"
 #include "platform/framework/Failure.h"
@@ -30,19 +31,17 @@
 #include <filesystem>
 #include <numeric>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-std::filesystem::path FileSystemPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 // A track's file, open for copying, with its frames as a walk found them.
 struct TrackSource {
-    std::unique_ptr<FileWindow> file;
+    std::unique_ptr<FileWindow> opened; // unless a copy in one pass holds the file
+    FileWindow* file = nullptr;
     std::shared_ptr<const FrameIndex> index;
 };
 
@@ -50,13 +49,16 @@ struct TrackSource {
 // A converted copy is walked now.
 TrackSource OpenSource(const JoinTrack& track, const TemporaryFile* copy) {
     if (!copy) {
-        TrackSource source{std::make_unique<FileWindow>(track.FullName), track.Frames};
-        if (source.file->Stamp() != track.Stamp)
+        auto file = std::make_unique<FileWindow>(track.FullName);
+        if (file->Stamp() != track.Stamp)
             FileStamp::FailChanged(track.FullName);
-        return source;
+        FileWindow* window = file.get();
+        return {std::move(file), window, track.Frames};
     }
     const QString path = copy->FileName();
-    TrackSource source{std::make_unique<FileWindow>(path), nullptr};
+    auto file = std::make_unique<FileWindow>(path);
+    FileWindow* window = file.get();
+    TrackSource source{std::move(file), window, nullptr};
     const Mp3FileReader reader(path);
     reader.RequireAudio();
     source.index = reader.SharedIndex();
@@ -295,6 +297,17 @@ void SilenceOrphans(TrackSource& source, const FrameSelection::Piece& piece, std
         out.Overwrite(position + frame.Offset, std::move(frame.Bytes));
 }
 
+// A track read only in part is copied in one pass over its file where whole frames go out in file
+// order: no trim, no seam to close, and an output that can take the frames out again should the
+// walk find that the track must be re-encoded after all. The first track is walked before its
+// copy, since the output's header frame starts from its walk.
+bool CopiedInOnePass(const JoinTrack& track, std::size_t i, const JoinedOutput& out,
+                     const JoinOptions& options) {
+    return i > 0 && !track.Frames && out.CanCutBack() && !options.CloseGaps &&
+           track.StartTime.IsZero() &&
+           (track.EffectiveEndTime.IsZero() || track.EffectiveEndTime == track.Time);
+}
+
 // Joins every track; true when the callback asked to stop before a track.
 bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                 const FrameJoiner::ProgressCallback& progressCallback, const JoinOptions& options,
@@ -308,11 +321,17 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     int sampleRate = 0;
     int channels = 2;
     std::optional<TrackWalks> walks;
+    const auto onePass = [&](std::size_t i) {
+        return CopiedInOnePass(inputFiles[i], i, out, options);
+    };
     // A planned join copies only once every track is walked: the walks need not wait for it.
-    if (std::any_of(inputFiles.begin(), inputFiles.end(),
-                    [](const JoinTrack& track) { return !track.Frames; }))
+    bool walkFirst = false;
+    for (std::size_t i = 0; i < inputFiles.size() && !walkFirst; ++i)
+        walkFirst = !inputFiles[i].Frames && !onePass(i);
+    if (walkFirst)
         walks.emplace(
-            inputFiles, [](const JoinTrack& track) { return track.WalkFile(); }, !out.Planned());
+            inputFiles, [](const JoinTrack& track) { return track.WalkFile(); }, !out.Planned(),
+            onePass);
     XingFrameCounter counter;
     // The seams gather their frames as the loop below selects them.
     SeamCloser seams(
@@ -340,20 +359,44 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
             return true;
         JoinTrack& track = inputFiles[static_cast<std::size_t>(i)];
         const bool walkedNow = !track.Frames;
-        if (walkedNow) {
+        const std::int64_t trackPosition = out.Position();
+        const std::int64_t trackUnits = counter.Units();
+        std::optional<SinglePassCopy> pass;
+        if (onePass(static_cast<std::size_t>(i))) {
+            counter.Mark();
+            pass.emplace(track, !options.KeepHeaders, out, counter, options.StopRequested);
+            track.TakeWalk(pass->Frames());
+        } else if (walkedNow) {
             track.TakeWalk(walks->Await(static_cast<std::size_t>(i)));
-            if (options.Walked)
-                options.Walked(static_cast<std::size_t>(i), track);
         }
+        if (walkedNow && options.Walked)
+            options.Walked(static_cast<std::size_t>(i), track);
         std::unique_ptr<TemporaryFile> copy =
             options.ConvertedCopy ? options.ConvertedCopy(static_cast<std::size_t>(i)) : nullptr;
-        TrackSource source = OpenSource(track, copy.get());
+        // The frames the pass wrote stay, unless its walk found that the track must be
+        // re-encoded: the converted copy then takes their place.
+        bool kept = pass && !copy;
+        if (pass && copy) {
+            out.CutBack(trackPosition);
+            counter.Restore();
+            pass.reset();
+        }
+        TrackSource source = pass ? TrackSource{nullptr, &pass->File(), pass->Frames()}
+                                  : OpenSource(track, copy.get());
         const FrameIndex& index = *source.index;
         variesInBitRate = variesInBitRate || index.IsVariableBitRate() ||
                           bitRate.value_or(index.BitRate()) != index.BitRate();
         bitRate = index.BitRate();
         const auto trim = TrimOf(track, index, i == 0, options.KeepHeaders);
         auto pieces = SelectFrames(track, index, trim);
+        // A time counted from the end lands on the walk's exact length, and may trim after all:
+        // the frames selected go out instead.
+        if (kept && (pieces.size() != 1 || pieces.front().First != pass->First() ||
+                     pieces.front().End != index.Frames())) {
+            out.CutBack(trackPosition);
+            counter.Restore();
+            kept = false;
+        }
         if (i == 0) {
             silentSamples = StartOutput(source, trim, options, out, counter);
             encoderDelay = OutputDelay(index, trim, pieces, silentSamples);
@@ -362,6 +405,7 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
         }
         const SeamCloser::Start start =
             i == 0 ? SeamCloser::Start{out.Position(), counter.Units(), std::nullopt, 0}
+            : kept ? SeamCloser::Start{trackPosition, trackUnits, std::nullopt, 0}
                    : seams.Open(static_cast<std::size_t>(i), track.FullName, *source.file, index,
                                 trim, pieces, out, counter);
         recorder.TrackStarts(start.Position, start.Units,
@@ -370,12 +414,13 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                                  index.FirstAudioHeader().SampleRate())));
         variesInBitRate =
             variesInBitRate || (start.SeamBitRate != 0 && start.SeamBitRate != index.BitRate());
-        if (i < count - 1)
+        if (i < count - 1 && !kept)
             seams.HoldBack(track.FullName, *source.file, index, trim, pieces);
         // Only loudness names the tracks as it finishes: no list of them for a plain join.
         if (options.MeasureLoudness || options.MatchLoudness)
             names << track.FullName;
-        variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
+        if (!kept)
+            variesInBitRate = CopyFrames(source, pieces, out, counter) || variesInBitRate;
         if (i == 0 && silentSamples > 0)
             SilenceOrphans(source, pieces.front(), start.Position, out);
         out.EndTrack(track.FullName, track.Stamp);
@@ -385,8 +430,11 @@ bool JoinTracks(std::vector<JoinTrack>& inputFiles, QIODevice& output,
                                                 [](std::int64_t n, const auto& piece) {
                                                     return n + piece.End - piece.First;
                                                 }));
-        // A file rewritten in place, or replaced, while it was copied or converted.
-        FileStamp::RequireUnchanged(track.FullName, track.Stamp);
+        // A file rewritten in place while it was copied, or replaced while it was converted.
+        if (copy)
+            FileStamp::RequireUnchanged(track.FullName, track.Stamp);
+        else
+            source.file->RequireUnchanged();
         if (i == count - 1)
             padding = OutputPadding(index, trim, pieces);
         // A walk of the join's own is no longer needed: memory stays flat however many tracks.
@@ -451,10 +499,16 @@ bool FrameJoiner::Join(std::vector<JoinTrack>& inputFiles, QIODevice& output,
     return !(progressCallback && progressCallback(100));
 }
 
+// The output is looked up once: where it does not exist, it is none of the inputs, which then
+// need no look-up at all.
 QString FrameJoiner::SameFileAmong(const QStringList& inputs, const QString& output) {
+    struct stat out {};
+    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
+        return {};
     for (const QString& input : inputs) {
-        std::error_code error; // a missing file is the same as no other
-        if (std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(input), error))
+        struct stat in {};
+        if (::stat(QFile::encodeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
+            in.st_ino == out.st_ino)
             return input;
     }
     return {};

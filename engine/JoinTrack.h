@@ -25,7 +25,8 @@ struct JoinTrack {
     TimeSpan EffectiveEndTime;
     // The walk made when the track was loaded, with the file's size and modification time then.
     // Null where only the first frames were read, and Time and Format are estimates: the join
-    // then walks the file just before its copy and takes the walk's figures (TakeWalk).
+    // then walks the file as it copies it, or just before, and takes the walk's figures
+    // (TakeWalk).
     std::shared_ptr<const FrameIndex> Frames;
     FormatTarget Format;
     // The file as it was when the track was read: the join fails on a file changed since.

@@ -4,6 +4,8 @@
 #include "platform/framework/WriteBytes.h"
 #include "platform/mp3/FileWindow.h"
 
+#include <QCoreApplication>
+#include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
 #include <stdexcept>
@@ -57,6 +59,22 @@ void JoinedOutput::EndTrack(const QString& name, const FileStamp& stamp) {
         return;
     }
     Current(nullptr).check.emplace(name, stamp);
+}
+
+bool JoinedOutput::CanCutBack() const {
+    return copier_ && qobject_cast<QFileDevice*>(&output_);
+}
+
+void JoinedOutput::CutBack(std::int64_t position) {
+    auto* file = qobject_cast<QFileDevice*>(&output_);
+    if (!copier_ || !file || position < start_ || position > Position())
+        throw std::logic_error("join: cuts back only a file, to a byte laid out");
+    copier_->Flush();
+    if (!file->resize(position))
+        throw std::runtime_error(QCoreApplication::translate("WriteBytes", "%1: cannot write: %2")
+                                     .arg(StreamName(output_), file->errorString())
+                                     .toStdString());
+    SeekStream(output_, position);
 }
 
 void JoinedOutput::Overwrite(std::int64_t position, std::vector<std::uint8_t> bytes) {

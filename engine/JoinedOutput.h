@@ -42,6 +42,10 @@ public:
     // Ends a track's bytes. A planned join checks, once they are written, that the file at
     // name is still as stamp says.
     void EndTrack(const QString& name, const FileStamp& stamp);
+    // Whether CutBack can take bytes out again: a file written at its positions.
+    bool CanCutBack() const;
+    // Drops every byte from position on, which must be one laid out.
+    void CutBack(std::int64_t position);
     // Puts bytes at position, in place of those laid out there.
     void Overwrite(std::int64_t position, std::vector<std::uint8_t> bytes);
     // Writes what is left; a planned join opens each file copied from again and fails, naming

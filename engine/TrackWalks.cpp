@@ -15,11 +15,12 @@ constexpr unsigned MaxThreads = 4;
 
 } // namespace
 
-TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded)
+TrackWalks::TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded,
+                       const std::function<bool(std::size_t)>& leftOut)
     : walk_(std::move(walk)), bounded_(bounded) {
     jobOfTrack_.resize(tracks.size(), SIZE_MAX);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        if (tracks[i].Frames)
+        if (tracks[i].Frames || (leftOut && leftOut(i)))
             continue;
         jobOfTrack_[i] = jobs_.size();
         jobs_.push_back({&tracks[i], tracks[i].Stamp.Size, {}});

@@ -17,18 +17,20 @@ namespace Corvane::Tessellon::Presentation {
 
 struct JoinTrack;
 
-// Walks the frames of a join's tracks that were read only in part, in list order, a few tracks
-// ahead of the copy: the walk of the next files overlaps the copy of this one, and the walk
-// brings a file's pages into the cache just before the copy reads them, so that each byte comes
-// from the disk once. How far ahead is bounded in bytes, so that the files walked but not yet
-// copied stay in the cache also where memory is short.
+// Walks the frames of a join's tracks that were read only in part and are not copied in the pass
+// that walks them (SinglePassCopy), in list order, a few tracks ahead of the copy: the walk of the
+// next files overlaps the copy of this one, and the walk brings a file's pages into the cache just
+// before the copy reads them. How far ahead is bounded in bytes, so that the files walked but not
+// yet copied stay in the cache also where memory is short.
 class TrackWalks {
 public:
     using Walk = std::function<std::shared_ptr<const FrameIndex>(const JoinTrack&)>;
 
-    // Walks every track without Frames by walk, which runs on the pool's threads; ahead of the
-    // copy as AheadBytes says, or without a bound where no copy follows the walks closely.
-    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded = true);
+    // Walks every track without Frames by walk, which runs on the pool's threads, but those
+    // left out (walked as they are copied); ahead of the copy as AheadBytes says, or without a
+    // bound where no copy follows the walks closely.
+    TrackWalks(const std::vector<JoinTrack>& tracks, Walk walk, bool bounded = true,
+               const std::function<bool(std::size_t track)>& leftOut = {});
     // Waits for the walks under way; starts no more.
     ~TrackWalks();
     TrackWalks(const TrackWalks&) = delete;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace Corvane::Tessellon::Presentation {
 
@@ -22,6 +23,8 @@ void XingFrameCounter::CountFrames(std::int64_t outputPosition, std::int64_t byt
     if (frames <= 0)
         return;
     if (seekPoints_.size() == MaxSeekPoints) {
+        if (mark_ && !mark_->thinned)
+            mark_->thinned = seekPoints_;
         for (std::size_t i = 0; i < MaxSeekPoints / 2; ++i)
             seekPoints_[i] = {seekPoints_[2 * i].units, seekPoints_[2 * i].position,
                               seekPoints_[2 * i].frames + seekPoints_[2 * i + 1].frames};
@@ -47,6 +50,22 @@ void XingFrameCounter::CountFrameBytes(std::int64_t outputPosition,
     }
     CountFrames(outputPosition + static_cast<std::int64_t>(at),
                 static_cast<std::int64_t>(bytes.size() - at), frames, unitsPerFrame);
+}
+
+void XingFrameCounter::Mark() {
+    mark_ = Marked{frameCount_, units_, end_, seekPoints_.size(), std::nullopt};
+}
+
+void XingFrameCounter::Restore() {
+    if (!mark_)
+        throw std::logic_error("XingFrameCounter: restored without a mark");
+    if (mark_->thinned)
+        seekPoints_ = std::move(*mark_->thinned);
+    seekPoints_.resize(mark_->seekPoints);
+    frameCount_ = mark_->frameCount;
+    units_ = mark_->units;
+    end_ = mark_->end;
+    mark_.reset();
 }
 
 void XingFrameCounter::Describe(bool variableBitRate, int bitRate, int encoderDelay, int padding) {

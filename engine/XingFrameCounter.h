@@ -38,6 +38,11 @@ public:
     // over that frame; none when the output has no header frame.
     std::vector<std::uint8_t> Update(std::int64_t end);
 
+    // Remembers the count so far; Restore goes back to it, as when the frames counted since are
+    // taken out of the output again. One mark at a time.
+    void Mark();
+    void Restore();
+
     // How long the frames counted so far last, in FrameIndex units, and where they end.
     std::int64_t Units() const { return units_; }
     // As Describe was told.
@@ -71,6 +76,17 @@ private:
     std::vector<SeekPoint> seekPoints_;
     std::int64_t units_ = 0;
     std::int64_t end_ = 0;
+
+    // The counts at the mark; the seek points are copied only where thinning them would lose
+    // the ones marked.
+    struct Marked {
+        std::int64_t frameCount;
+        std::int64_t units;
+        std::int64_t end;
+        std::size_t seekPoints;
+        std::optional<std::vector<SeekPoint>> thinned;
+    };
+    std::optional<Marked> mark_;
 };
 
 } // namespace Corvane::Tessellon::Presentation

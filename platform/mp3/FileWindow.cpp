@@ -74,9 +74,25 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
                                        : std::max<std::int64_t>(0, offset - lookBehind_);
         const std::int64_t count =
             std::min(stamp_.Size - start, std::max(windowSize_, end - offset) + lookBehind_);
-        window_.resize(static_cast<std::size_t>(count));
+        // What the old window holds of the new one's start (the look-behind of a scan that moves
+        // on) is moved, not read again.
+        const std::int64_t kept = start >= windowOffset_ && start < windowEnd
+                                      ? std::min(windowEnd, start + count) - start
+                                      : 0;
+        const auto keptFrom = window_.begin() + (kept > 0 ? start - windowOffset_ : 0);
+        if (leaving_ && !window_.empty()) {
+            // The hook may take the buffer away: the kept bytes wait aside.
+            carry_.assign(keptFrom, keptFrom + kept);
+            leaving_(windowOffset_, window_);
+            window_.resize(static_cast<std::size_t>(count));
+            std::copy(carry_.begin(), carry_.end(), window_.begin());
+        } else {
+            if (kept > 0)
+                std::memmove(window_.data(), &*keptFrom, static_cast<std::size_t>(kept));
+            window_.resize(static_cast<std::size_t>(count));
+        }
         windowOffset_ = start;
-        ReadExactly(window_.data(), count, start);
+        ReadExactly(window_.data() + kept, count - kept, start + kept);
     }
     const std::int64_t available =
         std::min(end, windowOffset_ + static_cast<std::int64_t>(window_.size())) - offset;
@@ -103,6 +119,12 @@ void FileWindow::ReadExactly(std::uint8_t* into, std::int64_t length, std::int64
             FailChanged();
         done += got;
     }
+}
+
+void FileWindow::RequireUnchanged() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || FileStamp::Of(status) != stamp_)
+        FileStamp::FailChanged(path_);
 }
 
 void FileWindow::FailChanged() const {

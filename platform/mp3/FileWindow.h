@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <sys/types.h>
@@ -62,6 +63,13 @@ public:
     }
     // Copies up to length bytes from offset into a new vector; leaves the window alone.
     std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
+    // Called with the window's offset and bytes just before they give way to others, so that a
+    // copy can write what it needs of them without reading them again. It may exchange the
+    // buffer for another one, whose bytes the window then overwrites.
+    using Leaving = std::function<void(std::int64_t offset, std::vector<std::uint8_t>& bytes)>;
+    void SetLeaving(Leaving leaving) { leaving_ = std::move(leaving); }
+    // Fails as FileStamp::RequireUnchanged does when the open file is no longer as it was opened.
+    void RequireUnchanged() const;
     // The failure for a file that no longer has the bytes it had when it was opened.
     [[noreturn]] void FailChanged() const;
     // The failure for a read the system refused, with errno's reason.
@@ -80,6 +88,8 @@ private:
     std::int64_t windowOffset_ = 0;
     std::int64_t windowSize_;
     std::int64_t lookBehind_;
+    Leaving leaving_;
+    std::vector<std::uint8_t> carry_; // the bytes a window keeps of the one before
 };
 
 } // namespace Corvane::Tessellon::Presentation

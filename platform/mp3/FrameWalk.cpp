@@ -137,16 +137,24 @@ void OnEverySlice(std::size_t count, const std::function<void(std::size_t)>& wor
 }
 
 std::shared_ptr<FrameIndex> WalkOnOneCore(FileWindow& file, const FrameWalk::Stream& stream) {
-    const FrameScanner scanner(file, stream.AudioEnd, stream.FirstHeader);
-    auto index = std::make_shared<FrameIndex>();
-    for (auto f = scanner.NextFrame(stream.FirstFrameOffset); f;
-         f = scanner.NextFrame(f->offset + f->header.FrameLength()))
-        index->Append(f->offset, f->header,
-                      stream.HasInfoFrame && f->offset == stream.FirstFrameOffset);
-    return index;
+    return FrameWalk::InOrder(file, stream, {});
 }
 
 } // namespace
+
+std::shared_ptr<FrameIndex> FrameWalk::InOrder(FileWindow& file, const Stream& stream,
+                                               const Visit& visit) {
+    const FrameScanner scanner(file, stream.AudioEnd, stream.FirstHeader);
+    auto index = std::make_shared<FrameIndex>();
+    for (auto f = scanner.NextFrame(stream.FirstFrameOffset); f;
+         f = scanner.NextFrame(f->offset + f->header.FrameLength())) {
+        index->Append(f->offset, f->header,
+                      stream.HasInfoFrame && f->offset == stream.FirstFrameOffset);
+        if (visit)
+            visit(*index, f->offset, f->header);
+    }
+    return index;
+}
 
 std::shared_ptr<FrameIndex> FrameWalk::Walk(const FileWindow& file, const Stream& stream,
                                             std::int64_t sliceBytes) {

@@ -6,6 +6,7 @@
 #include "platform/mp3/Mp3FrameHeader.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Corvane::Tessellon::Presentation {
@@ -31,6 +32,13 @@ public:
     static std::shared_ptr<FrameIndex> Walk(const FileWindow& file, const Stream& stream,
                                             std::int64_t sliceBytes = SliceBytes);
     static constexpr unsigned MaxSlices = 8;
+
+    // Called for each frame as soon as the index holds it, while its bytes are in the window.
+    using Visit = std::function<void(const FrameIndex& index, std::int64_t offset,
+                                     const Mp3FrameHeader& header)>;
+    // The walk on one core, in file order, through file's own window.
+    static std::shared_ptr<FrameIndex> InOrder(FileWindow& file, const Stream& stream,
+                                               const Visit& visit);
 };
 
 } // namespace Corvane::Tessellon::Presentation

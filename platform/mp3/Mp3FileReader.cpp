@@ -44,10 +44,23 @@ std::optional<Mp3Frame> Mp3FileReader::ReadNextFrame() {
 std::shared_ptr<const FrameIndex> Mp3FileReader::SharedIndex() const {
     if (index_)
         return index_;
-    auto index = FrameWalk::Walk(file_, {.FirstFrameOffset = firstFrameOffset_,
-                                         .FirstHeader = firstHeader_,
-                                         .AudioEnd = scanner_.AudioEnd(),
-                                         .HasInfoFrame = hasInfoFrame_});
+    return Keep(FrameWalk::Walk(file_, Stream()));
+}
+
+std::shared_ptr<const FrameIndex> Mp3FileReader::WalkInOrder(const FrameWalk::Visit& frame) {
+    if (index_)
+        throw std::logic_error("Mp3FileReader: walked already");
+    return Keep(FrameWalk::InOrder(file_, Stream(), frame));
+}
+
+FrameWalk::Stream Mp3FileReader::Stream() const {
+    return {.FirstFrameOffset = firstFrameOffset_,
+            .FirstHeader = firstHeader_,
+            .AudioEnd = scanner_.AudioEnd(),
+            .HasInfoFrame = hasInfoFrame_};
+}
+
+std::shared_ptr<const FrameIndex> Mp3FileReader::Keep(std::shared_ptr<FrameIndex> index) const {
     index->Stamp = file_.Stamp();
     index->HeaderDataLength = firstFrameOffset_;
     index->Xing = xingHeader_;

@@ -5,6 +5,7 @@
 #include "platform/mp3/FileWindow.h"
 #include "platform/mp3/FrameIndex.h"
 #include "platform/mp3/FrameScanner.h"
+#include "platform/mp3/FrameWalk.h"
 #include "platform/mp3/Mp3Frame.h"
 #include "platform/mp3/VbriHeader.h"
 #include "platform/mp3/XingHeader.h"
@@ -53,6 +54,10 @@ public:
     // frames in hand keep their bytes.
     const FrameIndex& Index() const { return *SharedIndex(); }
     std::shared_ptr<const FrameIndex> SharedIndex() const;
+    // As SharedIndex, walked once in file order on this reader's own window (Window()), with
+    // each frame handed to frame as soon as the index holds it, while its bytes are in the window.
+    std::shared_ptr<const FrameIndex> WalkInOrder(const FrameWalk::Visit& frame);
+    FileWindow& Window() { return file_; }
     // The length of the audio: the samples of every frame but an info frame, over their rates,
     // rounded down to the tick.
     TimeSpan TotalTime() const { return Index().AudioTime(); }
@@ -60,6 +65,8 @@ public:
     void RequireAudio() const;
 
 private:
+    FrameWalk::Stream Stream() const;
+    std::shared_ptr<const FrameIndex> Keep(std::shared_ptr<FrameIndex> index) const;
     [[noreturn]] void Fail(const QString& what) const;
 
     QString path_;

@@ -146,8 +146,8 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Tracks read only in their first frames, walked by the join just before their copy, join into
-// the same bytes as tracks walked when they were loaded; a file whose later frames upset a
+// Tracks read only in their first frames, walked by the join as it copies them (or, the first,
+// just before), join into the same bytes as tracks walked when they were loaded; a file whose later frames upset a
 // choice made on its first ones fails by name.
 TEST(CorpusJoinTest, TracksReadInPartJoinAsTracksWalkedWhole) {
     const QStringList files = CorpusAudioFiles();

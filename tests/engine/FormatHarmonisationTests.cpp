@@ -343,6 +343,39 @@ TEST_F(FormatHarmonisationTest, AnEncoderThatFailsFailsTheJoin) {
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
+// A track read only in its first frames whose later ones turn out to change format as the join
+// copies it is re-encoded in its place: its frames already written are taken out again, and the
+// output is the one of a join that knew it from the start.
+TEST_F(FormatHarmonisationTest, ATrackFoundToChangeFormatAsItIsCopiedIsReEncodedInItsPlace) {
+    Mp3Builder()
+        .XingFrame(XingFields{.info = true, .frames = 8})
+        .Frames(8)
+        .WriteTo(ToolsFolder() + QStringLiteral("/converted.mp3"));
+    InstallEncoder("exec cp \"$(dirname \"$0\")/converted.mp3\" \"$out\"");
+    Track(128, 44100, 3, 2);
+    Track(Mp3Builder().Frames(3000).Frames(100, FrameFormat{.sampleRate = 48000}));
+    Track(128, 44100);
+    QByteArray joined[2];
+    for (const bool readInPart : {false, true}) {
+        SCOPED_TRACE(readInPart ? "read in part" : "read whole");
+        JoinRequest request;
+        request.Tracks = Tracks();
+        if (readInPart)
+            request.Tracks[1] = JoinTrack::Estimated(tracks_[1]->FullName());
+        request.Output = work_.filePath(QStringLiteral("joined.mp3"));
+        request.ReplaceExisting = true;
+        request.Tag.Write = false;
+        JoinPlan plan(std::move(request));
+        EXPECT_EQ(plan.Conversions().size(), readInPart ? 0u : 1u);
+        ASSERT_TRUE(plan.Run({}, {}).has_value());
+        joined[readInPart] = ReadAll(work_.filePath(QStringLiteral("joined.mp3")));
+    }
+    EXPECT_EQ(EncoderCalls().size(), 2u);
+    EXPECT_EQ(joined[1].size(), joined[0].size());
+    EXPECT_TRUE(joined[1] == joined[0]);
+    EXPECT_EQ(Leftovers(), QStringList());
+}
+
 // lame keeps a mono input mono: a mono track among stereo ones is decoded, every sample goes to
 // both channels, and lame encodes that stereo copy. A decoding that fails fails the join.
 TEST_F(FormatHarmonisationTest, AMonoTrackAmongStereoOnesIsEncodedFromAStereoCopy) {

@@ -1019,10 +1019,13 @@ TEST_F(FrameJoinerTest, ATrackThatShrinksFailsNamingIt) {
 // then, before the join or while it is copied, fails the join by its name and leaves the old
 // output as it was; also a track read only in part, whose walk comes with its copy.
 TEST_F(FrameJoinerTest, ATrackChangedSinceItWasAddedFailsNamingIt) {
+    // A file replaced while it is copied is read to its end through the descriptor the copy
+    // opened, whose stamp is the one added: the join holds the track as it was added.
     struct Case {
         const char* what;
         bool whileCopied;
         std::function<void(const QString& path)> change;
+        bool joinsAsAdded = false;
     };
     const auto replaceWith = [this](const QString& path, const Mp3Builder& builder) {
         builder.WriteTo(Path("new.tmp"));
@@ -1051,9 +1054,17 @@ TEST_F(FrameJoinerTest, ATrackChangedSinceItWasAddedFailsNamingIt) {
         {"replaced by a longer file at another sample rate", false,
          [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(40000, At48k)); }},
         {"replaced while it is copied", true,
-         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(30000)); }},
+         [&](const QString& path) { replaceWith(path, Mp3Builder().Frames(30000, At48k)); }, true},
     };
     const QString out = Path("out.mp3");
+    Track("a.mp3", Mp3Builder().Frames(10));
+    Track("b.mp3", Mp3Builder().Frames(30000));
+    const QString reference = Path("reference.mp3");
+    FrameJoiner::Join(Tracks(), reference, {});
+    QFile referenceFile(reference);
+    ASSERT_TRUE(referenceFile.open(QIODevice::ReadOnly));
+    const QByteArray joined = referenceFile.readAll();
+    referenceFile.remove();
     for (const bool estimated : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
@@ -1081,14 +1092,15 @@ TEST_F(FrameJoinerTest, ATrackChangedSinceItWasAddedFailsNamingIt) {
             const auto inputs = Inputs();
             try {
                 FrameJoiner::Join(std::move(tracks), out, {}, options);
-                ADD_FAILURE() << "joined a track that changed";
+                EXPECT_TRUE(c.joinsAsAdded) << "joined a track that changed";
             } catch (const std::runtime_error& e) {
+                EXPECT_FALSE(c.joinsAsAdded) << e.what();
                 EXPECT_EQ(QString::fromUtf8(e.what()),
                           path + " changed since it was added; add it again");
             }
             QFile after(out);
             ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-            EXPECT_EQ(after.readAll(), oldBytes);
+            EXPECT_EQ(after.readAll(), c.joinsAsAdded ? joined : oldBytes);
             if (!c.whileCopied) {
                 EXPECT_EQ(Inputs(), inputs);
             }
