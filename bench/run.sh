@@ -136,7 +136,8 @@ concat_list=$out/set200.ffconcat
 printf "file '%s'\n" "${tracks[@]}" >"$concat_list"
 
 # The mixed set: 20 tracks, 10 at 160 kbps/48 kHz (the common format, copied), 5 at
-# 128 kbps/44.1 kHz and 5 at 192 kbps/48 kHz (converted to 160 kbps/48 kHz).
+# 128 kbps/44.1 kHz (converted to 160 kbps/48 kHz) and 5 at 192 kbps/48 kHz (copied: a bitrate
+# alone is never re-encoded).
 encode "$out/sources/tone-440-160k-48k.mp3" 440 160 48000
 encode "$out/sources/tone-494-160k-48k.mp3" 494 160 48000
 encode "$out/sources/tone-523-192k-48k.mp3" 523 192 48000
@@ -161,7 +162,7 @@ small=("$out"/set5000/track-*.mp3)
 make_set "$out/set20000" 20000 ln "${small[@]}"
 converted=() copied=()
 for ((i = 0; i < 20; i++)); do
-    if ((i % 2)); then converted+=("${mixed[i]}"); else copied+=("${mixed[i]}"); fi
+    if ((i % 4 == 1)); then converted+=("${mixed[i]}"); else copied+=("${mixed[i]}"); fi
 done
 lame_args=$out/mixed20.lame-args
 for f in "${converted[@]}"; do printf '%s\0%s\0' "$f" "$run/lame/$(basename "$f")"; done >"$lame_args"
@@ -452,9 +453,10 @@ for ((n = 1; n <= mixed_runs; n++)); do
 done
 mixed_s=$(median_of d join "$mixed_runs")
 lame_s=$(median_of d lame "$mixed_runs")
-# Every frame of a harmonised join is 160 kbps at 48 kHz: 480 bytes.
+# Every frame of a harmonised join is at 48 kHz: 480 bytes at 160 kbps (the common format and the
+# converted tracks), 576 at 192 kbps (copied).
 unconverted=$(ffprobe -v error -select_streams a -show_entries packet=size -of default=nw=1:nk=1 \
-    "$run/out.mp3" | grep -cvx 480 || true)
+    "$run/out.mp3" | grep -cvxE '480|576' || true)
 prepare
 rm -rf "$run"
 
@@ -526,7 +528,7 @@ rm -rf "$run"
         "(join $(printf %.1f "$mixed_s") s, lame + cat $(printf %.1f "$lame_s") s)" \
         "$(verdict "$(ratio "$mixed_s" "$lame_s")" "<=" 1.3)"
     echo "   ${#converted[@]} of ${#mixed[@]} tracks converted; lame ran $((cores < ${#converted[@]} ? cores : ${#converted[@]})) at once on $cores cores"
-    [ "$unconverted" -eq 0 ] || echo "d. is void: $unconverted frames of the mixed join are not 160 kbps/48 kHz"
+    [ "$unconverted" -eq 0 ] || echo "d. is void: $unconverted frames of the mixed join are not at 48 kHz as converted or copied"
     if ! $cold; then
         echo "   TagLib opening the same 200 files with their audio properties: $(seconds "$taglib_s")"
     fi
