@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ClosedJoins.h"
 
+#include "engine/ConversionForecast.h"
 #include "engine/FrameSelection.h"
 #include "engine/SeamRules.h"
 #include "platform/mp3/FrameIndex.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
-
-// lame's delay, at every rate.
-constexpr int LameDelay = 576;
 
 // A track as the join will copy it, from its own walk or from lame's copy of it: the figures the
 // seams on either side of it are decided by.
@@ -25,7 +21,9 @@ struct Side {
     std::int64_t AudioFrames = 0;
     bool HeaderFrame = false; // the copy or the file starts with a Xing or Info frame
     bool HeaderKept = false;  // a header frame with a count and a LAME tag, which the first keeps
-    // Bytes of a frame, on average: a walk keeps no table of them.
+    // Bytes of a frame, on average: a walk keeps no table of them. Only a track with less than
+    // about ten frames before its held ones may differ at a variable bitrate, where the pre-roll
+    // reaches that far back for its reservoir.
     std::function<std::int64_t(std::int64_t frame)> FrameBytes;
 };
 
@@ -47,41 +45,18 @@ Side OwnSide(const FrameIndex& index) {
             }};
 }
 
-// The samples a gapless player plays of a track: lame decodes its input so too.
-std::int64_t PlayedSamples(const FrameIndex& index, int rate) {
-    double samples = 0;
-    for (const FrameRun& run : index.Runs())
-        if (run.SamplesPerFrame > 0)
-            samples += double(run.Frames) * run.SamplesPerFrame * rate / run.SampleRate;
-    const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
-    const auto padding = index.Xing ? index.Xing->Padding() : std::nullopt;
-    const int source = index.FirstAudioHeader().SampleRate();
-    const int silence = delay && padding ? *delay + *padding : FrameSelection::DecoderDelay;
-    return std::max<std::int64_t>(0, std::llround(samples - double(silence) * rate / source));
-}
-
-// What lame's copy of a track at target will be: it keeps the samples that play, resampled,
-// after its own delay, and pads its last frame to at least a granule past them, whole frames
-// over. Exact without resampling; resampled, lame's length lies within a sample of the source's
-// at the new rate (measured at 8 to 48 kHz), so that the padding may be one sample off, which
-// moves a seam's frames only where padding and delay come to a whole number of frames.
 Side ConvertedSide(const FrameIndex& source, const FormatTarget& target) {
-    const int frameSamples = target.SampleRate >= 32000 ? 1152 : 576;
-    const std::int64_t samples = PlayedSamples(source, target.SampleRate);
-    int padding = int(frameSamples - (samples + LameDelay) % frameSamples);
-    if (padding < FrameSelection::GranuleSamples)
-        padding += frameSamples;
-    const double frameBytes = frameSamples / 8.0 * target.BitRate * 1000 / target.SampleRate;
+    const ConversionForecast::Copy copy = ConversionForecast::Of(source, target);
     return {.Format = {.LayerThree = true,
-                       .FrameSamples = frameSamples,
+                       .FrameSamples = copy.FrameSamples,
                        .SampleRate = target.SampleRate,
                        .Mono = target.Mono},
-            .Delay = LameDelay,
-            .Padding = padding,
-            .AudioFrames = (samples + LameDelay + padding) / frameSamples,
+            .Delay = copy.Delay,
+            .Padding = copy.Padding,
+            .AudioFrames = copy.AudioFrames,
             .HeaderFrame = true,
             .HeaderKept = true,
-            .FrameBytes = [frameBytes](std::int64_t) { return std::int64_t(frameBytes); }};
+            .FrameBytes = [bytes = copy.FrameBytes](std::int64_t) { return bytes; }};
 }
 
 bool TrimsEnd(const JoinTrack& track) {

@@ -17,19 +17,19 @@ class SeamRules {
 public:
     SeamRules() = delete;
 
-    // Why a seam stays open.
+    // Why a seam stays open, told before any frame is read; a track too short for the pre-roll
+    // before its held frames is told by PreRollStart, and padding and delay too long for new
+    // frames by FramesTakenOut.
     enum class Refusal {
         None,
-        EndCut,         // the track before ends on a cut
-        NoPadding,      // its LAME tag states no padding
-        NotLayerThree,  // it is not of one Layer III format
-        Padding,        // its padding is more than the held frames or less than the decoder delay
-        TooShortBefore, // the pre-roll before its held frames does not fit in it
-        StartCut,       // the track after starts on a cut
-        NoDelay,        // its LAME tag states no delay
-        Formats,        // the two differ in format
-        TooShortAfter,  // it has too few frames to decode with the tail
-        Silence,        // padding and delay leave no room for one to four new frames
+        EndCut,        // the track before ends on a cut
+        NoPadding,     // its LAME tag states no padding
+        NotLayerThree, // it is not of one Layer III format
+        Padding,       // its padding is more than the held frames or less than the decoder delay
+        StartCut,      // the track after starts on a cut
+        NoDelay,       // its LAME tag states no delay
+        Formats,       // the two differ in format
+        TooShortAfter, // it has too few frames to decode with the tail
     };
 
     // The format of a track's frames, as a seam needs it.
