@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         // track plays, resampled: a join beside it closes.
         Case{"MonoAfterStereoIsReencoded", {{}, {.format = Mono}}, {2}},
         Case{"MonoThroughout", {{.format = Mono}, {.format = Mono}}, {2}},
-        // 576 samples a frame: three of them held and three replaced, padding and delay of up
-        // to three taking three out; 64 kbit/s frames hold too little for the reservoir in
-        // the six before the held ones, which takes one more.
+        // 576 samples a frame: three held and three replaced, so that padding and delay of up
+        // to five frames leave one new one; 64 kbit/s frames hold too little for the reservoir
+        // in the six before the held ones, which takes one more.
         Case{"MpegTwoFramesOfHalfTheLength", {{.format = Mpeg2}, {.format = Mpeg2}}, {3}},
         Case{"MpegTwoFiveFramesOfSilence",
              {{.padding = 1700, .format = Mpeg2}, {.delay = 1100, .format = Mpeg2}},
