@@ -1,25 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ClosedJoins.h"
 
+#include "engine/ConversionForecast.h"
 #include "engine/FrameSelection.h"
+#include "engine/SeamRules.h"
 #include "platform/mp3/FrameIndex.h"
+
+#include <functional>
 
 namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// As SeamEncoder closes a join: the track before holds back two frames, decoded after six more;
-// the next one gives up two, decoded with three after them; at most four new frames replace them.
-constexpr int FrameSamples = 1152;
-constexpr int HeldFrames = 2;
-constexpr int PreRollFrames = 6;
-constexpr int ReplacedFrames = 2;
-constexpr int DecodedAfter = ReplacedFrames + 2 + 1;
-constexpr int MaxNewFrames = 4;
+// A track as the join will copy it, from its own walk or from lame's copy of it: the figures the
+// seams on either side of it are decided by.
+struct Side {
+    SeamRules::Format Format;
+    std::optional<int> Delay;
+    std::optional<int> Padding;
+    std::int64_t AudioFrames = 0;
+    bool HeaderFrame = false; // the copy or the file starts with a Xing or Info frame
+    bool HeaderKept = false;  // a header frame with a count and a LAME tag, which the first keeps
+    // Bytes of a frame, on average: a walk keeps no table of them. Only a track with less than
+    // about ten frames before its held ones may differ at a variable bitrate, where the pre-roll
+    // reaches that far back for its reservoir.
+    std::function<std::int64_t(std::int64_t frame)> FrameBytes;
+};
 
-bool IsLayerThree(const FrameIndex& index) {
-    const Mp3FrameHeader& header = index.FirstAudioHeader();
-    return header.Layer() == 3 && header.SampleCount() == FrameSamples && !index.ChangesFormat();
+Side OwnSide(const FrameIndex& index) {
+    const bool headerKept = index.Xing && index.Xing->Frames() && index.Xing->HasLameTag();
+    return {.Format = SeamRules::FormatOf(index),
+            .Delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt,
+            .Padding = index.Xing ? index.Xing->Padding() : std::nullopt,
+            .AudioFrames = index.AudioFrames(),
+            .HeaderFrame = index.HasInfoFrame(),
+            .HeaderKept = headerKept,
+            .FrameBytes = [&index](std::int64_t frame) {
+                for (const FrameRun& run : index.Runs()) {
+                    if (frame < run.Frames)
+                        return run.Bytes / run.Frames;
+                    frame -= run.Frames;
+                }
+                return std::int64_t(0);
+            }};
+}
+
+Side ConvertedSide(const FrameIndex& source, const FormatTarget& target) {
+    const ConversionForecast::Copy copy = ConversionForecast::Of(source, target);
+    return {.Format = {.LayerThree = true,
+                       .FrameSamples = copy.FrameSamples,
+                       .SampleRate = target.SampleRate,
+                       .Mono = target.Mono},
+            .Delay = copy.Delay,
+            .Padding = copy.Padding,
+            .AudioFrames = copy.AudioFrames,
+            .HeaderFrame = true,
+            .HeaderKept = true,
+            .FrameBytes = [bytes = copy.FrameBytes](std::int64_t) { return bytes; }};
 }
 
 bool TrimsEnd(const JoinTrack& track) {
@@ -27,78 +64,75 @@ bool TrimsEnd(const JoinTrack& track) {
 }
 
 // The audio frames the join keeps of a track: all of them, or those that hold its trims.
-std::int64_t KeptFrames(const JoinTrack& track) {
-    const FrameIndex& index = *track.Frames;
-    if (track.StartTime.IsZero() && !TrimsEnd(track))
-        return index.AudioFrames();
-    const std::int64_t rate = index.FirstAudioHeader().SampleRate();
-    const std::int64_t frameTicks = FrameSamples * TimeSpan::TicksPerSecond;
+std::int64_t KeptFrames(const JoinTrack& track, const Side& side) {
+    if ((track.StartTime.IsZero() && !TrimsEnd(track)) || side.Format.SampleRate == 0)
+        return side.AudioFrames;
+    const std::int64_t rate = side.Format.SampleRate;
+    const std::int64_t frameTicks = side.Format.FrameSamples * TimeSpan::TicksPerSecond;
     return (track.KeptTime().Ticks() * rate + frameTicks - 1) / frameTicks;
 }
 
 // Whether the join keeps the first track's frames in one run: its header frame, kept for the
 // output, stands apart from the frames after a start cut, but for the pre-roll before the first
 // frame kept reaching back to it.
-bool KeptWhole(const JoinTrack& first) {
-    const FrameIndex& index = *first.Frames;
-    const bool headerKept = index.Xing && index.Xing->Frames() && index.Xing->HasLameTag();
-    if (first.StartTime.IsZero() || !headerKept)
+bool KeptWhole(const JoinTrack& first, const Side& side) {
+    if (first.StartTime.IsZero() || !side.HeaderKept)
         return true;
-    const std::int64_t rate = index.FirstAudioHeader().SampleRate();
+    const std::int64_t rate = side.Format.SampleRate;
     const std::int64_t start = first.StartTime.Ticks() * rate / TimeSpan::TicksPerSecond;
-    return start + index.Xing->EncoderDelay().value_or(0) + FrameSelection::DecoderDelay <
-           2 * FrameSamples;
+    return start + side.Delay.value_or(0) + FrameSelection::DecoderDelay <
+           2 * side.Format.FrameSamples;
 }
 
-// The frames a join between before and after takes out, or 0 where it stays open.
-int FramesTakenOut(const JoinTrack& before, std::int64_t framesBefore, const JoinTrack& after) {
-    const FrameIndex& a = *before.Frames;
-    const FrameIndex& b = *after.Frames;
-    const int padding = a.Xing ? a.Xing->Padding().value_or(-1) : -1;
-    const auto delay = b.Xing ? b.Xing->EncoderDelay() : std::nullopt;
-    if (TrimsEnd(before) || !after.StartTime.IsZero() || padding < 0 || !delay)
+// The frames a join between before and after takes out, or 0 where it stays open; taken are
+// the frames of before that the join before it replaced.
+int FramesTakenOut(const JoinTrack& before, const Side& a, int taken, const JoinTrack& after,
+                   const Side& b) {
+    if (SeamRules::EndRefusal(a.Format, a.Padding, TrimsEnd(before)) != SeamRules::Refusal::None)
         return 0;
-    // The decoded frames before the join must reach its last sample, which plays the decoder's
-    // delay late.
-    if (padding < FrameSelection::DecoderDelay || padding > 2 * FrameSamples)
+    // Frames in the index's numbering; a pre-roll that reaches the header frame does not decode.
+    const std::int64_t end = a.AudioFrames + a.HeaderFrame;
+    const std::int64_t first = end - KeptFrames(before, a) + taken;
+    const std::int64_t held = end - SeamRules::SeamFrames(a.Format.FrameSamples);
+    if (!SeamRules::PreRollStart(first, held, a.Format.FrameSamples, a.FrameBytes))
         return 0;
-    if (!IsLayerThree(a) || !IsLayerThree(b) ||
-        a.FirstAudioHeader().SampleRate() != b.FirstAudioHeader().SampleRate() ||
-        (a.FirstAudioHeader().Channels() == ChannelMode::Mono) !=
-            (b.FirstAudioHeader().Channels() == ChannelMode::Mono))
+    if (SeamRules::StartRefusal(a.Format, b.Format, !after.StartTime.IsZero(), b.Delay,
+                                KeptFrames(after, b)) != SeamRules::Refusal::None)
         return 0;
-    if (framesBefore < HeldFrames + PreRollFrames || KeptFrames(after) < DecodedAfter + 1)
-        return 0;
-    const int out = (padding + *delay + FrameSamples - 1) / FrameSamples;
-    const int written = HeldFrames + ReplacedFrames - out;
-    return written >= 1 && written <= MaxNewFrames ? out : 0;
+    return SeamRules::FramesTakenOut(*a.Padding, *b.Delay, a.Format.FrameSamples).value_or(0);
 }
 
 } // namespace
 
 std::vector<ClosedJoins::Join> ClosedJoins::Forecast(const std::vector<JoinTrack>& tracks,
                                                      const std::vector<bool>& converted,
+                                                     const std::optional<FormatTarget>& target,
                                                      bool keepHeaders) {
+    std::vector<std::optional<Side>> sides;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const auto& index = tracks[i].Frames;
+        if (!index)
+            sides.emplace_back();
+        else
+            sides.emplace_back(converted[i] && target ? ConvertedSide(*index, *target)
+                                                      : OwnSide(*index));
+    }
     std::vector<Join> joins;
-    // The frames of a track that the join before it took.
     int taken = 0;
     for (std::size_t i = 0; i + 1 < tracks.size(); ++i) {
-        const JoinTrack& before = tracks[i];
-        const JoinTrack& after = tracks[i + 1];
-        const bool copied = !converted[i] && !converted[i + 1];
+        const auto& a = sides[i];
+        const auto& b = sides[i + 1];
         // A header frame kept at the start of the track after decodes as no audio, and the frames
         // of the join cannot be had.
-        const bool headerAfter = keepHeaders && after.Frames && after.Frames->HasInfoFrame();
-        const int out =
-            copied && before.Frames && after.Frames && !headerAfter && (i > 0 || KeptWhole(before))
-                ? FramesTakenOut(before, KeptFrames(before) - taken, after)
-                : 0;
-        taken = out > 0 ? ReplacedFrames : 0;
+        const bool headerAfter = keepHeaders && b && b->HeaderFrame;
+        const int out = a && b && !headerAfter && (i > 0 || KeptWhole(tracks[i], *a))
+                            ? FramesTakenOut(tracks[i], *a, taken, tracks[i + 1], *b)
+                            : 0;
+        taken = out > 0 ? SeamRules::SeamFrames(a->Format.FrameSamples) : 0;
         if (out == 0)
             continue;
-        const int rate = after.Frames->FirstAudioHeader().SampleRate();
-        joins.push_back(
-            {i, out, FrameIndex::UnitsToTime(out * FrameIndex::UnitsPerFrame(FrameSamples, rate))});
+        const auto units = FrameIndex::UnitsPerFrame(a->Format.FrameSamples, a->Format.SampleRate);
+        joins.push_back({i, out, FrameIndex::UnitsToTime(out * units)});
     }
     return joins;
 }

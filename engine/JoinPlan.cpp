@@ -282,7 +282,7 @@ TimeSpan JoinPlan::ClosedGapsTime() const {
     for (const PlannedConversion& conversion : conversions_)
         converted[conversion.Track] = true;
     return ClosedJoins::TimeOf(
-        ClosedJoins::Forecast(request_.Tracks, converted, request_.KeepHeaders));
+        ClosedJoins::Forecast(request_.Tracks, converted, target_, request_.KeepHeaders));
 }
 
 void JoinPlan::MakeExact() {

@@ -3,6 +3,7 @@
 
 #include "engine/FrameLocator.h"
 #include "engine/JoinStopped.h"
+#include "engine/SeamRules.h"
 #include "platform/framework/ExternalProcess.h"
 #include "platform/framework/ReachablePath.h"
 #include "platform/framework/TemporaryFile.h"
@@ -20,30 +21,6 @@ namespace Corvane::Tessellon::Presentation {
 
 namespace {
 
-// The track's frames before a seam that are encoded anew, and as many of the next track's: lame
-// switches to short blocks for the cut to its padding at a track's end and for the onset after
-// its delay at the start, and a copied frame beside a new one must end or start on a long block
-// to join its window. That is two frames of two granules at MPEG-1, three of one at MPEG-2 and
-// 2.5, whose frames also hold the padding and the delay.
-int SeamFrames(int frameSamples) {
-    return frameSamples == 1152 ? 2 : 3;
-}
-// Frames decoded before the held ones at least; more where the reservoir of those that lame
-// encodes ahead of the new ones reaches further back.
-constexpr int MinPreRollFrames = 6;
-// Frames that lame encodes before the new ones and after them, so that the new frames' overlap
-// and look-ahead hold the samples around them, and then leaves out: four granules, in which its
-// short blocks for the onset at its input's start, and for its end, die away.
-int LeadFrames(int frameSamples) {
-    return frameSamples == 1152 ? 2 : 4;
-}
-int TrailFrames(int frameSamples) {
-    return LeadFrames(frameSamples);
-}
-constexpr int MaxNewFrames = 4;
-// Bytes of a frame that hold no main data at most: header, CRC and MPEG-1's stereo side info.
-constexpr int FrameOverhead = 4 + 2 + 32;
-
 // The new frames encode what was decoded once already: at the highest bitrate, the second
 // encoding adds next to nothing to the first one's error, where at the tracks' own it would
 // double it. MPEG-2 and 2.5 stop at 160 kbit/s, where lame's constant bitrates play 5 % softer
@@ -52,11 +29,6 @@ QStringList QualityArguments(int frameSamples) {
     if (frameSamples == 1152)
         return {QStringLiteral("-b"), QStringLiteral("320"), QStringLiteral("--cbr")};
     return {QStringLiteral("-V"), QStringLiteral("0")};
-}
-
-// How far back a frame's main data may begin: 511 bytes at MPEG-1, 255 at MPEG-2 and 2.5.
-int ReservoirBytes(int frameSamples) {
-    return frameSamples == 1152 ? 511 : 255;
 }
 
 [[noreturn]] void Refuse(const QString& why) {
@@ -201,28 +173,15 @@ int BitRateOf(const Encoded& encoded, int first, int count) {
     return bitRate.value_or(-1);
 }
 
-bool IsLayerThree(const FrameIndex& index) {
-    const Mp3FrameHeader& header = index.FirstAudioHeader();
-    return header.Layer() == 3 && !index.ChangesFormat();
-}
-
-// The frames before held that a decoding must start from, for the frames lame encodes ahead of
-// the new ones to decode as the track does: the frame before those, whose overlap they take,
-// must find all of its reservoir; none where the track starts later than that.
-std::optional<std::int64_t> PreRollStart(FileWindow& file, const FrameIndex& index,
-                                         std::int64_t first, std::int64_t held, int frameSamples) {
-    const std::int64_t overlapped = held - LeadFrames(frameSamples) - 1;
-    std::int64_t start = overlapped;
-    int reservoir = 0;
-    FrameLocator locator(index, file);
-    while (reservoir < ReservoirBytes(frameSamples) && --start >= first)
-        locator.ForEachRange(start, start + 1,
+// A frame's length in the file, for the reservoir that the pre-roll must reach.
+std::function<std::int64_t(std::int64_t)> FrameBytes(FileWindow& file, const FrameIndex& index) {
+    return [locator = FrameLocator(index, file)](std::int64_t frame) mutable {
+        std::int64_t length = 0;
+        locator.ForEachRange(frame, frame + 1,
                              [&](const FrameRun&, std::int64_t, std::int64_t, std::int64_t,
-                                 std::int64_t bytes) { reservoir += int(bytes) - FrameOverhead; });
-    start = std::min(start, held - MinPreRollFrames);
-    if (start < first)
-        return std::nullopt;
-    return start;
+                                 std::int64_t bytes) { length = bytes; });
+        return length;
+    };
 }
 
 } // namespace
@@ -231,25 +190,31 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
                                                        const FrameSelection::Trim& trim,
                                                        std::vector<FrameSelection::Piece>& pieces,
                                                        QString& why) {
-    const int padding = index.Xing ? index.Xing->Padding().value_or(-1) : -1;
+    const auto padding = index.Xing ? index.Xing->Padding() : std::nullopt;
     const Mp3FrameHeader& header = index.FirstAudioHeader();
     const int frameSamples = header.SampleCount();
     auto& last = pieces.back();
-    const int heldFrames = SeamFrames(frameSamples);
+    const int heldFrames = SeamRules::SeamFrames(frameSamples);
     const std::int64_t held = last.End - heldFrames;
     std::optional<std::int64_t> preRoll;
-    if (trim.TrimsEnd)
+    switch (SeamRules::EndRefusal(SeamRules::FormatOf(index), padding, trim.TrimsEnd)) {
+    case SeamRules::Refusal::EndCut:
         why = tr("the track before it ends on a cut");
-    else if (padding < 0)
+        break;
+    case SeamRules::Refusal::NoPadding:
         why = tr("the track before it states no padding");
-    else if (!IsLayerThree(index))
+        break;
+    case SeamRules::Refusal::NotLayerThree:
         why = tr("the track before it is not of one Layer III format");
-    // The decoded frames must reach the last sample, which the decoder plays its delay late.
-    else if (padding < FrameSelection::DecoderDelay || padding > heldFrames * frameSamples)
-        why = tr("the track before it states a padding of %1 samples").arg(padding);
-    else if (pieces.size() != 1 ||
-             !(preRoll = PreRollStart(file, index, last.First, held, frameSamples)))
-        why = tr("the track before it is too short");
+        break;
+    case SeamRules::Refusal::Padding:
+        why = tr("the track before it states a padding of %1 samples").arg(*padding);
+        break;
+    default:
+        if (pieces.size() != 1 || !(preRoll = SeamRules::PreRollStart(
+                                        last.First, held, frameSamples, FrameBytes(file, index))))
+            why = tr("the track before it is too short");
+    }
     if (!why.isEmpty())
         return std::nullopt;
     Tail tail{.PreRoll = ReadFrames(file, index, *preRoll, held),
@@ -258,7 +223,7 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
               .HeldFrames = heldFrames,
               .FrameSamples = frameSamples,
               .UnitsPerFrame = FrameIndex::UnitsPerFrame(frameSamples, header.SampleRate()),
-              .Padding = padding,
+              .Padding = *padding,
               .SampleRate = header.SampleRate(),
               .Mono = header.Channels() == ChannelMode::Mono};
     last.End = held;
@@ -268,19 +233,27 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
 SeamEncoder::Head SeamEncoder::TakeHead(const Tail& tail, FileWindow& file, const FrameIndex& index,
                                         const FrameSelection::Trim& trim,
                                         const std::vector<FrameSelection::Piece>& pieces) {
-    const Mp3FrameHeader& header = index.FirstAudioHeader();
     const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
     const auto& first = pieces.front();
-    const int decoded = SeamFrames(tail.FrameSamples) + TrailFrames(tail.FrameSamples) + 1;
-    if (trim.Start > TimeSpan::Zero())
+    const SeamRules::Format before{.LayerThree = true,
+                                   .FrameSamples = tail.FrameSamples,
+                                   .SampleRate = tail.SampleRate,
+                                   .Mono = tail.Mono};
+    switch (SeamRules::StartRefusal(before, SeamRules::FormatOf(index),
+                                    trim.Start > TimeSpan::Zero(), delay,
+                                    first.End - first.First)) {
+    case SeamRules::Refusal::StartCut:
         Refuse(tr("the track after it starts on a cut"));
-    if (!delay)
+    case SeamRules::Refusal::NoDelay:
         Refuse(tr("the track after it states no delay"));
-    if (!IsLayerThree(index) || header.SampleRate() != tail.SampleRate ||
-        (header.Channels() == ChannelMode::Mono) != tail.Mono)
+    case SeamRules::Refusal::Formats:
         Refuse(tr("the tracks differ in format"));
-    if (first.End - first.First < decoded + 1)
+    case SeamRules::Refusal::TooShortAfter:
         Refuse(tr("the track after it is too short"));
+    default:
+        break;
+    }
+    const int decoded = SeamRules::DecodedAfter(tail.FrameSamples);
     return {.Frames = ReadFrames(file, index, first.First, first.First + decoded),
             .FrameCount = decoded,
             .Delay = *delay};
@@ -294,16 +267,15 @@ SeamEncoder::Seam SeamEncoder::Encode(const Tail& tail, const Head& head,
     std::vector<std::uint8_t> before = tail.PreRoll;
     before.insert(before.end(), tail.Held.begin(), tail.Held.end());
     const int frameSamples = tail.FrameSamples;
-    const int replaced = SeamFrames(frameSamples);
-    const int lead = LeadFrames(frameSamples);
+    const int replaced = SeamRules::SeamFrames(frameSamples);
+    const int lead = SeamRules::LeadFrames(frameSamples);
     const auto a = Decode(before, tail.PreRollFrames + tail.HeldFrames, frameSamples, channels);
     const auto b = Decode(head.Frames, decoded, frameSamples, channels);
-    // Frames only move whole: the silence of both tracks beyond whole frames is taken from
-    // where they overlap.
-    const int silence = tail.Padding + head.Delay;
-    const int frames = tail.HeldFrames + replaced - (silence + frameSamples - 1) / frameSamples;
-    if (frames < 1 || frames > MaxNewFrames)
-        Refuse(tr("the tracks' padding and delay come to %1 samples").arg(silence));
+    const auto out = SeamRules::FramesTakenOut(tail.Padding, head.Delay, frameSamples);
+    if (!out)
+        Refuse(
+            tr("the tracks' padding and delay come to %1 samples").arg(tail.Padding + head.Delay));
+    const int frames = tail.HeldFrames + replaced - *out;
     const int shift = (frames - replaced) * frameSamples; // where b's samples begin
     const int endOfA = tail.HeldFrames * frameSamples - tail.Padding + FrameSelection::DecoderDelay;
     const int startOfB = head.Delay + FrameSelection::DecoderDelay + shift;

@@ -21,12 +21,15 @@ using Testing::Mp3Builder;
 constexpr FrameFormat Mono{.channels = ChannelMode::Mono};
 constexpr FrameFormat Mpeg2{.version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 22050};
 constexpr FrameFormat Rate48{.sampleRate = 48000};
+constexpr FrameFormat Mpeg2At24{
+    .version = MpegVersion::Mpeg2, .bitRate = 64000, .sampleRate = 24000};
 
 struct Input {
     int frames = 40;
     std::optional<int> delay = 576; // the LAME tag's; none: no LAME tag
     int padding = 700;
     FrameFormat format = {};
+    int otherBitRate = 0;     // where set, every other frame has it: a variable bitrate
     std::int64_t startMs = 0; // trims
     std::int64_t endMs = 0;
 };
@@ -37,6 +40,10 @@ struct Case {
     std::vector<int> takenOut; // per join: the frames closing it takes out, 0 where it stays open
     bool keepHeaders = false;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClosedJoinsTest : public testing::TestWithParam<Case> {
 protected:
@@ -57,7 +64,11 @@ protected:
                                 .delay = *input.delay,
                                 .padding = input.padding},
                                input.format);
-            file.Frames(input.frames, input.format).WriteTo(path);
+            FrameFormat other = input.format;
+            other.bitRate = input.otherBitRate;
+            for (int frame = 0; frame < input.frames; ++frame)
+                file.Frames(1, input.otherBitRate != 0 && frame % 2 ? other : input.format);
+            file.WriteTo(path);
             JoinTrack track = JoinTrack::Estimated(path);
             track.TakeWalk(track.WalkFile());
             track.StartTime = TimeSpan::FromMilliseconds(input.startMs);
@@ -68,8 +79,9 @@ protected:
         return tracks;
     }
 
-    // The joined file's audio frames, and the warnings of the joins left open.
-    std::int64_t Join(const std::vector<JoinTrack>& tracks, bool closeGaps, QStringList& open) {
+    // The joined file's frames, and the warnings of the joins left open.
+    std::shared_ptr<const FrameIndex> Join(const std::vector<JoinTrack>& tracks, bool closeGaps,
+                                           QStringList& open) {
         JoinRequest request;
         request.Tracks = tracks;
         request.KeepHeaders = GetParam().keepHeaders;
@@ -78,9 +90,7 @@ protected:
         JoinPlan::Events events;
         events.SeamOpen = [&](const QString& warning) { open << warning; };
         EXPECT_TRUE(JoinPlan(std::move(request)).Run({}, events));
-        return Mp3FileReader(dir_.filePath(closeGaps ? "closed.mp3" : "plain.mp3"))
-            .Index()
-            .AudioFrames();
+        return Mp3FileReader(dir_.filePath(closeGaps ? "closed.mp3" : "plain.mp3")).SharedIndex();
     }
 
     QTemporaryDir dir_;
@@ -98,26 +108,28 @@ TEST_P(ClosedJoinsTest, TheForecastIsWhatTheJoinDoes) {
     std::vector<bool> converted(tracks.size(), false);
     for (const PlannedConversion& conversion : plan.Conversions())
         converted[conversion.Track] = true;
-    for (const ClosedJoins::Join& join : ClosedJoins::Forecast(tracks, converted, c.keepHeaders))
+    for (const ClosedJoins::Join& join :
+         ClosedJoins::Forecast(tracks, converted, plan.Target(), c.keepHeaders))
         forecast[join.Before] = join.Frames;
     EXPECT_EQ(forecast, c.takenOut);
 
     QStringList plainWarnings, open;
-    const std::int64_t plain = Join(tracks, false, plainWarnings);
-    const std::int64_t closed = Join(tracks, true, open);
+    const auto plain = Join(tracks, false, plainWarnings);
+    const auto closed = Join(tracks, true, open);
     int takenOut = 0, closing = 0;
     for (const int frames : c.takenOut) {
         takenOut += frames;
         closing += frames > 0;
     }
-    EXPECT_EQ(plain - closed, takenOut);
+    EXPECT_EQ(plain->AudioFrames() - closed->AudioFrames(), takenOut);
     EXPECT_EQ(open.size(), qsizetype(c.takenOut.size()) - closing) << open.join('\n').toStdString();
     // The plan's length falls short of the plain join's by the frames taken out, to a tick a join.
     JoinRequest plainRequest = request;
     plainRequest.CloseGaps = false;
     const TimeSpan shorter = JoinPlan(std::move(plainRequest)).OutputTime() - plan.OutputTime();
-    const TimeSpan frames =
-        FrameIndex::UnitsToTime(takenOut * FrameIndex::UnitsPerFrame(1152, 44100));
+    const Mp3FrameHeader& format = closed->FirstAudioHeader();
+    const TimeSpan frames = FrameIndex::UnitsToTime(
+        takenOut * FrameIndex::UnitsPerFrame(format.SampleCount(), format.SampleRate()));
     EXPECT_LE(std::abs((shorter - frames).Ticks()), std::int64_t(c.takenOut.size()));
 }
 
@@ -140,10 +152,42 @@ INSTANTIATE_TEST_SUITE_P(
         // pre-roll before them reaches back to it.
         Case{"AStartCutOfTheFirstTrack", {{.startMs = 100}, {}}, {0}},
         Case{"CutsAtTheOuterEndsOnly", {{.startMs = 20}, {}, {.endMs = 800}}, {2, 2}},
-        Case{"MonoAfterStereoIsReencoded", {{}, {.format = Mono}}, {0}},
+        // lame's copy of a re-encoded track has its delay, its own padding and the samples the
+        // track plays, resampled: a join beside it closes.
+        Case{"MonoAfterStereoIsReencoded", {{}, {.format = Mono}}, {2}},
         Case{"MonoThroughout", {{.format = Mono}, {.format = Mono}}, {2}},
-        Case{"MpegTwoFramesOfHalfTheLength", {{.format = Mpeg2}, {.format = Mpeg2}}, {0}},
-        Case{"AReencodedTrackInTheMiddle", {{}, {.frames = 20, .format = Rate48}, {}}, {0, 0}},
+        // 576 samples a frame: three held and three replaced, so that padding and delay of up
+        // to five frames leave one new one; 64 kbit/s frames hold too little for the reservoir
+        // in the six before the held ones, which takes one more.
+        Case{"MpegTwoFramesOfHalfTheLength", {{.format = Mpeg2}, {.format = Mpeg2}}, {3}},
+        Case{"MpegTwoFiveFramesOfSilence",
+             {{.padding = 1700, .format = Mpeg2}, {.delay = 1100, .format = Mpeg2}},
+             {5}},
+        Case{"MpegTwoTenFramesBeforeAreEnough",
+             {{.frames = 10, .format = Mpeg2}, {.format = Mpeg2}},
+             {3}},
+        Case{"MpegTwoNineAreNot", {{.frames = 9, .format = Mpeg2}, {.format = Mpeg2}}, {0}},
+        Case{"MpegTwoNineFramesAfterAreEnough",
+             {{.format = Mpeg2}, {.frames = 9, .format = Mpeg2}},
+             {3}},
+        Case{"MpegTwoEightAreNot", {{.format = Mpeg2}, {.frames = 8, .format = Mpeg2}}, {0}},
+        Case{"VariableBitRates", {{.otherBitRate = 192000}, {.otherBitRate = 96000}}, {2}},
+        Case{"AConstantBitRateBetweenVariableOnes",
+             {{.otherBitRate = 192000}, {}, {.otherBitRate = 96000}},
+             {2, 2}},
+        Case{"MpegTwoVariableBitRates",
+             {{.format = Mpeg2, .otherBitRate = 32000}, {.format = Mpeg2, .otherBitRate = 128000}},
+             {3}},
+        Case{"AReencodedTrackInTheMiddle", {{}, {.frames = 20, .format = Rate48}, {}}, {2, 2}},
+        Case{"AReencodedFirstTrack", {{.frames = 20, .format = Rate48}, {}, {}}, {2, 2}},
+        // Six frames at 48 kHz become six at 44.1 kHz, of which the join before takes two.
+        Case{"AShortReencodedTrackClosesTheJoinBeforeIt",
+             {{}, {.frames = 6, .format = Rate48}, {}},
+             {2, 0}},
+        Case{"ATooShortReencodedTrack", {{}, {.frames = 5, .format = Rate48}, {}}, {0, 0}},
+        Case{"AReencodedTrackAmongMpegTwo",
+             {{.format = Mpeg2}, {.frames = 30, .format = Mpeg2At24}, {.format = Mpeg2}},
+             {3, 3}},
         Case{"EightFramesBeforeAreEnough", {{.frames = 8}, {}}, {2}},
         Case{"SevenAreNot", {{.frames = 7}, {}}, {0}},
         Case{"SixFramesAfterAreEnough", {{}, {.frames = 6}}, {2}},
