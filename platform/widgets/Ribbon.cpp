@@ -77,6 +77,12 @@ Ribbon::Ribbon(QWidget* parent)
     ApplyStyle();
 }
 
+// The focus moves off the ribbon's controls as ~QWidget deletes them, after this destructor;
+// the ribbon as context object would drop the connection only later, in ~QObject.
+Ribbon::~Ribbon() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 RibbonItem* Ribbon::AddItem(const QString& name, RibbonElementKind kind) {
     if (name.isEmpty())
         return nullptr;

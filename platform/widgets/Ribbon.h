@@ -26,6 +26,7 @@ class Ribbon final : public QWidget {
 
 public:
     explicit Ribbon(QWidget* parent = nullptr);
+    ~Ribbon() override;
 
     // Builds the tabs, groups and elements; call once.
     void Build(const RibbonLayout& layout);

@@ -166,10 +166,18 @@ class Run:
         self.d.wait_active(MAIN + "|" + BOX)
         return self.main
 
-    def wait_loaded(self):
-        """Waits for the files given to be loaded: no box left, the main window in focus."""
-        self.d.no_window(BOX)
-        self.d.wait_active(MAIN)
+    def wait_loaded(self, settle=0.0):
+        """Waits for the files given to be loaded: no box left, the main window in focus. A load
+        brings up its box only after 200 ms, and keys sent while it runs are lost: where a load
+        may last that long (many files, a build with sanitizers), no box must come for settle
+        seconds."""
+        end = time.monotonic() + settle
+        while True:
+            self.d.no_window(BOX)
+            self.d.wait_active(MAIN)
+            if time.monotonic() >= end:
+                return
+            time.sleep(0.05)
 
     def message(self):
         """Waits for a message box to have the focus and gives it with its copied text."""
@@ -611,7 +619,7 @@ def long_messages_stay_on_the_screen(r):
         os.link(mono, os.path.join(folder, "t%04d.mp3" % i))
     r.close_main()
     r.start(r.files.stereo(), folder)
-    r.wait_loaded()
+    r.wait_loaded(settle=1)
     r.d.key("ctrl+m")
     box, text = r.message()
     check("Merge   Cancel" in text and text.count("t1999.mp3") == 1, text[:300])

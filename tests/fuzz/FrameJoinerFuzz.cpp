@@ -95,13 +95,58 @@ struct Stream {
     std::vector<int> frames;
     std::optional<Presentation::XingHeader> xing;
     bool infoFrame = false; // the first frame is a Xing, Info or VBRI frame, sound or not
+    // The frames with those at the start whose main data begin before the stream silenced: the
+    // side information zeroed, main_data_begin with it.
+    std::vector<int> orphansSilenced;
+    std::optional<Mp3FrameHeader> firstAudio;
 };
+
+// The first audio frame's header and side information with the side information zeroed, or
+// nothing where the frame's main data lie within the bytes of the frames before it (reservoir).
+std::optional<std::vector<std::uint8_t>> Silenced(std::span<const std::uint8_t> raw,
+                                                  std::int64_t reservoir) {
+    const auto header =
+        raw.size() >= Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(raw.data()) : std::nullopt;
+    if (!header || header->Layer() != 3 || raw.size() < std::size_t(header->SideInfoEnd()))
+        return std::nullopt;
+    const std::size_t side = Mp3FrameHeader::Size + (header->HasCrc() ? 2 : 0);
+    // main_data_begin: the first 9 bits of the side information at MPEG-1, 8 elsewhere.
+    const int begin = header->Version() == Presentation::MpegVersion::Mpeg1
+                          ? raw[side] << 1 | raw[side + 1] >> 7
+                          : raw[side];
+    if (begin <= reservoir)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(raw.begin(), raw.begin() + header->SideInfoEnd());
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(side), bytes.end(), 0);
+    return bytes;
+}
 
 Stream ReadStream(const QString& path, FrameIds& ids) {
     Mp3FileReader reader(path);
-    Stream stream{reader.GetHeaderData(), {}, reader.XingHeader(), reader.HasInfoFrame()};
-    while (const auto frame = reader.ReadNextFrame())
-        stream.frames.push_back(ids.Of(frame->RawData()));
+    Stream stream{reader.GetHeaderData(), {}, reader.XingHeader(), reader.HasInfoFrame(), {}, {}};
+    // Orphans are sought in the audio frames that follow one another from the first on: past a
+    // gap or a frame of another layer the reservoir is no longer theirs.
+    std::int64_t reservoir = 0, next = -1;
+    bool seeking = true;
+    while (const auto frame = reader.ReadNextFrame()) {
+        const int id = ids.Of(frame->RawData());
+        stream.frames.push_back(id);
+        const bool audio = stream.frames.size() > (stream.infoFrame ? 1u : 0u);
+        if (!audio) {
+            stream.orphansSilenced.push_back(id);
+            continue;
+        }
+        if (!stream.firstAudio)
+            stream.firstAudio = frame->Header();
+        seeking = seeking && (next < 0 || frame->FileOffset() == next) &&
+                  frame->Header().Layer() == 3 &&
+                  frame->RawData().size() >= std::size_t(frame->Header().SideInfoEnd());
+        const auto silenced = seeking ? Silenced(frame->RawData(), reservoir) : std::nullopt;
+        stream.orphansSilenced.push_back(silenced ? ids.Of(*silenced) : id);
+        if (seeking)
+            reservoir += frame->Header().FrameLength() - frame->Header().SideInfoEnd();
+        next = frame->FileOffset() + static_cast<std::int64_t>(frame->RawData().size());
+    }
     return stream;
 }
 
@@ -111,7 +156,7 @@ Stream ParseOutput(const QByteArray& output, std::size_t headerLength, FrameIds&
                    std::vector<Mp3FrameHeader>& headers) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.constData());
     const auto size = static_cast<std::size_t>(output.size());
-    Stream stream{{bytes, bytes + headerLength}, {}, {}, false};
+    Stream stream{{bytes, bytes + headerLength}, {}, {}, false, {}, {}};
     for (std::size_t at = headerLength; at < size;) {
         const auto header =
             size - at >= Mp3FrameHeader::Size ? Mp3FrameHeader::Parse(bytes + at) : std::nullopt;
@@ -341,6 +386,50 @@ void Trim(TrackItem& track, const Trailer& trailer, int index) {
         track.SetEndTime(at(1));
 }
 
+// What the join writes before the output's first frame: the first track's leading ID3v2 tag
+// alone, nothing else of its header data. A tag that claims more bytes than the header data has
+// is cut to them.
+std::vector<std::uint8_t> ExpectedHeaderData(const std::vector<std::uint8_t>& headerData) {
+    if (headerData.size() < 10 || std::memcmp(headerData.data(), "ID3", 3) != 0 ||
+        ((headerData[6] | headerData[7] | headerData[8] | headerData[9]) & 0x80) != 0)
+        return {};
+    const std::size_t declared =
+        10 +
+        (std::size_t(headerData[6]) << 21 | std::size_t(headerData[7]) << 14 |
+         std::size_t(headerData[8]) << 7 | headerData[9]) +
+        ((headerData[5] & 0x10) != 0 ? 10 : 0);
+    auto tag = headerData;
+    const std::size_t size = headerData.size() - 10;
+    if (declared > headerData.size() && size < (1u << 28)) {
+        tag[5] &= ~0x10;
+        for (int i = 0; i < 4; ++i)
+            tag[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
+    }
+    tag.resize(std::min(declared, headerData.size()));
+    return tag;
+}
+
+// Whether the join puts a silent frame after its new header frame: a Layer III first track that
+// has no LAME tag to tell players its delay, and starts uncut.
+bool ExpectsSilentFrame(const Stream& first, const TrackItem& track) {
+    return first.firstAudio && first.firstAudio->Layer() == 3 &&
+           !(first.xing && first.xing->HasLameTag()) && track.StartTime().IsZero();
+}
+
+// The silent frame: the first audio frame's header without CRC, padding, private bit and mode
+// extension, and zeros to its end.
+void CheckSilentFrame(std::span<const std::uint8_t> raw, const Mp3FrameHeader& firstAudio) {
+    const auto header = Mp3FrameHeader::Parse(raw.data());
+    Fuzz::Require(header && header->Layer() == 3 && !header->HasCrc() && !header->Padding() &&
+                      header->Version() == firstAudio.Version() &&
+                      header->SampleRate() == firstAudio.SampleRate() &&
+                      header->BitRate() == firstAudio.BitRate() &&
+                      header->Channels() == firstAudio.Channels() &&
+                      std::all_of(raw.begin() + Mp3FrameHeader::Size, raw.end(),
+                                  [](std::uint8_t b) { return b == 0; }),
+                  "no silent frame in the first track's format after the new header frame");
+}
+
 void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trailer& trailer) {
     std::vector<std::unique_ptr<TrackItem>> items;
     try {
@@ -392,23 +481,7 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
         return;
     }
 
-    // The first track's header data as the join writes it: a leading tag that claims more bytes
-    // than the header data has is cut to them.
-    auto headerData = inputs[0].headerData;
-    if (headerData.size() >= 10 && std::memcmp(headerData.data(), "ID3", 3) == 0 &&
-        ((headerData[6] | headerData[7] | headerData[8] | headerData[9]) & 0x80) == 0) {
-        const std::size_t declared =
-            10 +
-            (std::size_t(headerData[6]) << 21 | std::size_t(headerData[7]) << 14 |
-             std::size_t(headerData[8]) << 7 | headerData[9]) +
-            ((headerData[5] & 0x10) != 0 ? 10 : 0);
-        const std::size_t size = headerData.size() - 10;
-        if (declared > headerData.size() && size < (1u << 28)) {
-            headerData[5] &= ~0x10;
-            for (int i = 0; i < 4; ++i)
-                headerData[6 + i] = static_cast<std::uint8_t>((size >> (21 - 7 * i)) & 0x7F);
-        }
-    }
+    const auto headerData = ExpectedHeaderData(inputs[0].headerData);
     Fuzz::Require(output.startsWith(QByteArrayView(reinterpret_cast<const char*>(headerData.data()),
                                                    static_cast<qsizetype>(headerData.size()))),
                   "header data not copied first");
@@ -428,7 +501,21 @@ void JoinAndReadBack(const std::vector<const Fuzz::FuzzFile*>& files, const Trai
     const std::size_t firstSkipped = inputs[0].infoFrame ? 1 : 0;
     if (out.xing) {
         CheckXing(out, output.size());
-        const std::vector<int> rest(out.frames.begin() + 1, out.frames.end());
+        std::size_t audio = 1;
+        // After a silent frame the first track's orphaned frames play silenced.
+        Stream first = inputs[0];
+        if (ExpectsSilentFrame(inputs[0], *items[0])) {
+            Fuzz::Require(headers.size() >= 2, "no silent frame after the new header frame");
+            const auto at = headerData.size() + std::size_t(headers[0].FrameLength());
+            CheckSilentFrame({reinterpret_cast<const std::uint8_t*>(output.constData()) + at,
+                              std::size_t(headers[1].FrameLength())},
+                             *inputs[0].firstAudio);
+            first.frames = first.orphansSilenced;
+            streams[0] = &first;
+            audio = 2;
+        }
+        const std::vector<int> rest(out.frames.begin() + static_cast<std::ptrdiff_t>(audio),
+                                    out.frames.end());
         CheckFrames(rest, streams, whole, firstSkipped);
     } else {
         Fuzz::Require(headers.empty() || headers.front().Layer() != 3,
