@@ -73,8 +73,9 @@ void SinglePassCopy::CopyOnAThread() {
                 moved_.wait(lock, [&] { return walked_ || !handed_.empty(); });
                 if (handed_.empty())
                     break;
-                ranges = std::move(handed_.front());
-                handed_.pop_front();
+                // Every stretch handed over goes in one move: fewer, larger splices.
+                for (; !handed_.empty(); handed_.pop_front())
+                    ranges.insert(ranges.end(), handed_.front().begin(), handed_.front().end());
                 moved_.notify_all();
             }
             if (stopRequested_ && stopRequested_())
