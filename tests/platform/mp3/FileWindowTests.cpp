@@ -62,7 +62,7 @@ TEST(FileWindowTest, ViewsGiveTheFilesBytesAndEachWindowIsHandedOverAsItLeaves) 
         SCOPED_TRACE(size);
         QByteArray bytes(size, Qt::Uninitialized);
         for (int i = 0; i < size; ++i)
-            bytes[i] = static_cast<char>((i * 7919) >> 5);
+            bytes[i] = static_cast<char>((static_cast<unsigned>(i) * 7919u) >> 5);
         const QString path = dir.filePath("bytes.bin");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
