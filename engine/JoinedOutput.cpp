@@ -53,11 +53,6 @@ void JoinedOutput::Write(std::span<const std::uint8_t> bytes) {
     planned_ += static_cast<std::int64_t>(bytes.size());
 }
 
-void JoinedOutput::Flush() {
-    if (copier_)
-        copier_->Flush();
-}
-
 void JoinedOutput::EndTrack(const QString& name, const FileStamp& stamp) {
     if (copier_) {
         copier_->Flush();

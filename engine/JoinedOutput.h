@@ -39,9 +39,6 @@ public:
     void Copy(FileWindow& source, std::int64_t offset, std::int64_t length);
     // Bytes of the join's own after what is queued.
     void Write(std::span<const std::uint8_t> bytes);
-    // Writes what is queued now, into an output that is not planned: for bytes just read, while
-    // the cache holds them.
-    void Flush();
     // Ends a track's bytes. A planned join checks, once they are written, that the file at
     // name is still as stamp says.
     void EndTrack(const QString& name, const FileStamp& stamp);

@@ -43,11 +43,7 @@ SinglePassCopy::~SinglePassCopy() = default;
 void SinglePassCopy::Copy() {
     Walk();
     CountGroup();
-    // What the last window holds of the frames found.
-    FileWindow& file = reader_->Window();
-    for (const Range& range : pending_)
-        Write(file.View(range.begin, range.end - range.begin), range.begin, {range});
-    pending_.clear();
+    WritePending();
 }
 
 // The thread reads and walks while this one writes what it handed over; a failure on either side
@@ -67,20 +63,21 @@ void SinglePassCopy::CopyOnAThread() {
     });
     try {
         for (;;) {
-            std::vector<Range> ranges;
+            Stretch stretch;
             {
                 std::unique_lock lock(mutex_);
                 moved_.wait(lock, [&] { return walked_ || !handed_.empty(); });
                 if (handed_.empty())
                     break;
-                // Every stretch handed over goes in one move: fewer, larger splices.
-                for (; !handed_.empty(); handed_.pop_front())
-                    ranges.insert(ranges.end(), handed_.front().begin(), handed_.front().end());
-                moved_.notify_all();
+                stretch = std::move(handed_.front());
+                handed_.pop_front();
             }
             if (stopRequested_ && stopRequested_())
                 throw JoinStopped();
-            Send(ranges);
+            Write(stretch.bytes, stretch.offset, stretch.ranges);
+            const std::lock_guard lock(mutex_);
+            spares_.push_back(std::move(stretch.bytes));
+            moved_.notify_all();
         }
     } catch (...) {
         {
@@ -96,14 +93,13 @@ void SinglePassCopy::CopyOnAThread() {
     if (failure_)
         std::rethrow_exception(failure_);
     CountGroup();
-    Send(pending_);
-    pending_.clear();
+    WritePending();
 }
 
 void SinglePassCopy::Walk() {
     FileWindow& file = reader_->Window();
     file.SetLeaving(
-        [this](std::int64_t offset, std::span<const std::uint8_t> bytes) { Leave(offset, bytes); });
+        [this](std::int64_t offset, std::vector<std::uint8_t>& bytes) { Leave(offset, bytes); });
     try {
         frames_ = reader_->WalkInOrder(
             [this](const FrameIndex& index, std::int64_t offset, const Mp3FrameHeader& header) {
@@ -145,48 +141,71 @@ void SinglePassCopy::Take(const FrameIndex& index, std::int64_t offset,
 
 // The window at offset gives way to another: what it holds of the frames found goes out, the rest
 // waits for the next window.
-void SinglePassCopy::Leave(std::int64_t offset, std::span<const std::uint8_t> bytes) {
+void SinglePassCopy::Leave(std::int64_t offset, std::vector<std::uint8_t>& bytes) {
     const std::int64_t end = offset + static_cast<std::int64_t>(bytes.size());
-    std::vector<Range> missed;
-    std::vector<Range> held;
+    Stretch missed;
+    Stretch held{{}, offset, {}};
     std::vector<Range> rest;
     for (Range range : pending_) {
         if (range.begin < offset) {
             // The scan moved past bytes not yet handed over (a resynchronising walk can): they
             // are read again.
             const std::int64_t stop = std::min(range.end, offset);
-            missed.push_back({range.begin, stop});
+            missed.ranges.push_back({range.begin, stop});
             range.begin = stop;
         }
         if (range.begin < std::min(range.end, end))
-            held.push_back({range.begin, std::min(range.end, end)});
+            held.ranges.push_back({range.begin, std::min(range.end, end)});
         if (range.end > end)
             rest.push_back({std::max(range.begin, end), range.end});
     }
     pending_ = std::move(rest);
-    if (threaded_) {
-        missed.insert(missed.end(), held.begin(), held.end());
-        if (!missed.empty())
-            Hand(std::move(missed));
+    if (!missed.ranges.empty()) {
+        missed.offset = missed.ranges.front().begin;
+        missed.bytes =
+            reader_->Window().Read(missed.offset, missed.ranges.back().end - missed.offset);
+        if (missed.offset + static_cast<std::int64_t>(missed.bytes.size()) <
+            missed.ranges.back().end)
+            reader_->Window().FailChanged();
+        Hand(std::move(missed));
+    }
+    if (held.ranges.empty())
+        return;
+    if (!threaded_) {
+        if (stopRequested_ && stopRequested_())
+            throw JoinStopped();
+        Write(bytes, offset, held.ranges);
         return;
     }
-    if (missed.empty() && held.empty())
-        return;
-    if (stopRequested_ && stopRequested_())
-        throw JoinStopped();
-    Send(missed);
-    Write(bytes, offset, held);
+    held.bytes = std::exchange(bytes, Spare());
+    Hand(std::move(held));
 }
 
-// Waits while the copy is a few stretches behind, so that the pages read are still cached when
-// it moves them.
-void SinglePassCopy::Hand(std::vector<Range> ranges) {
-    std::unique_lock lock(mutex_);
-    moved_.wait(lock, [&] { return abandoned_ || handed_.size() < MaxAhead; });
+void SinglePassCopy::Hand(Stretch stretch) {
+    if (!threaded_) {
+        Write(stretch.bytes, stretch.offset, stretch.ranges);
+        return;
+    }
+    const std::lock_guard lock(mutex_);
     if (abandoned_)
         throw Abandoned();
-    handed_.push_back(std::move(ranges));
+    handed_.push_back(std::move(stretch));
     moved_.notify_all();
+}
+
+// A buffer for the next window: one the writes are done with, or a new one while there are few.
+std::vector<std::uint8_t> SinglePassCopy::Spare() {
+    std::unique_lock lock(mutex_);
+    moved_.wait(lock, [&] { return abandoned_ || !spares_.empty() || buffers_ < MaxBuffers; });
+    if (abandoned_)
+        throw Abandoned();
+    if (spares_.empty()) {
+        ++buffers_;
+        return {};
+    }
+    std::vector<std::uint8_t> spare = std::move(spares_.back());
+    spares_.pop_back();
+    return spare;
 }
 
 void SinglePassCopy::Write(std::span<const std::uint8_t> bytes, std::int64_t offset,
@@ -196,14 +215,12 @@ void SinglePassCopy::Write(std::span<const std::uint8_t> bytes, std::int64_t off
                                  static_cast<std::size_t>(range.end - range.begin)));
 }
 
-// From the file's own pages to the output, inside the kernel.
-void SinglePassCopy::Send(const std::vector<Range>& ranges) {
-    if (ranges.empty())
-        return;
+// What the last window holds of the frames found, once the walk is over.
+void SinglePassCopy::WritePending() {
     FileWindow& file = reader_->Window();
-    for (const Range& range : ranges)
-        out_.Copy(file, range.begin, range.end - range.begin);
-    out_.Flush();
+    for (const Range& range : pending_)
+        Write(file.View(range.begin, range.end - range.begin), range.begin, {range});
+    pending_.clear();
 }
 
 void SinglePassCopy::CountGroup() {

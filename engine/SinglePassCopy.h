@@ -21,13 +21,11 @@ class XingFrameCounter;
 struct JoinTrack;
 
 // The copy of a whole track that was read only in part, in one pass over its file: each stretch
-// is read once into the reader's window and its frames found there, and the walk kept for what
-// comes after the copy. A copy that walked first and read the file again would, where memory is
-// short, read it from the disk twice. A small file's frames are written from the window; a larger
-// file is read and walked on a thread of its own, a few stretches ahead of the copy, which moves
-// each stretch's frames from the file's pages (just read, so still cached) to the output inside
-// the kernel: written from the window, every byte would pass through this process twice. The
-// frames are counted as a copy after a walk counts them, so that the output is the same.
+// is read once into the reader's window, its frames found there and written out from that buffer,
+// and the walk kept for what comes after the copy. A copy that walked first and read the file
+// again would, where memory is short, read it from the disk twice. A larger file is read and
+// walked on a thread of its own, a few buffers ahead of the writes. The frames are counted as a
+// copy after a walk counts them, so that the output is the same.
 class SinglePassCopy {
 public:
     // Writes every frame of track's file into out, but a Xing, Info or VBRI frame where
@@ -52,10 +50,15 @@ public:
     static constexpr std::int64_t ThreadedBytes = 1 << 20;
 
 private:
-    // Bytes to write, [begin, end) in the file.
+    // Bytes of the file from offset, and the parts of them to write, [begin, end) in the file.
     struct Range {
         std::int64_t begin;
         std::int64_t end;
+    };
+    struct Stretch {
+        std::vector<std::uint8_t> bytes;
+        std::int64_t offset = 0;
+        std::vector<Range> ranges;
     };
     struct Abandoned {}; // the writes failed or stopped: the reading thread gives up
 
@@ -63,11 +66,12 @@ private:
     void CopyOnAThread();
     void Walk();
     void Take(const FrameIndex& index, std::int64_t offset, const Mp3FrameHeader& header);
-    void Leave(std::int64_t offset, std::span<const std::uint8_t> bytes);
-    void Hand(std::vector<Range> ranges);
+    void Leave(std::int64_t offset, std::vector<std::uint8_t>& bytes);
+    void Hand(Stretch stretch);
+    std::vector<std::uint8_t> Spare();
     void Write(std::span<const std::uint8_t> bytes, std::int64_t offset,
                const std::vector<Range>& ranges);
-    void Send(const std::vector<Range>& ranges);
+    void WritePending();
     void CountGroup();
 
     JoinedOutput& out_;
@@ -94,11 +98,13 @@ private:
     bool threaded_ = false;
     std::mutex mutex_;
     std::condition_variable moved_;
-    std::deque<std::vector<Range>> handed_; // a stretch's frames each
+    std::deque<Stretch> handed_;
+    std::vector<std::vector<std::uint8_t>> spares_;
+    std::size_t buffers_ = 0; // made so far, at most MaxBuffers
     bool walked_ = false;
     bool abandoned_ = false;
     std::exception_ptr failure_;
-    static constexpr std::size_t MaxAhead = 8;
+    static constexpr std::size_t MaxBuffers = 8;
 };
 
 } // namespace Corvane::Tessellon::Presentation

@@ -66,7 +66,7 @@ FileWindow::~FileWindow() {
 std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std::int64_t length) {
     offset = std::clamp<std::int64_t>(offset, 0, stamp_.Size);
     const std::int64_t end = std::min(stamp_.Size, offset + std::max<std::int64_t>(length, 0));
-    const std::int64_t windowEnd = windowOffset_ + length_;
+    const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
     if (offset < windowOffset_ || end > windowEnd) {
         // A file that fits in one window is read whole, once.
         const std::int64_t start = stamp_.Size <= windowSize_ + lookBehind_
@@ -79,25 +79,24 @@ std::span<const std::uint8_t> FileWindow::ViewElsewhere(std::int64_t offset, std
         const std::int64_t kept = start >= windowOffset_ && start < windowEnd
                                       ? std::min(windowEnd, start + count) - start
                                       : 0;
-        if (leaving_ && length_ > 0)
-            leaving_(windowOffset_, {window_.get(), static_cast<std::size_t>(length_)});
-        const std::uint8_t* keptFrom = window_.get() + (kept > 0 ? start - windowOffset_ : 0);
-        if (count > capacity_) {
-            auto larger =
-                std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(count));
-            std::copy_n(keptFrom, kept, larger.get());
-            window_ = std::move(larger);
-            capacity_ = count;
-        } else if (kept > 0) {
-            std::memmove(window_.get(), keptFrom, static_cast<std::size_t>(kept));
+        const auto keptFrom = window_.begin() + (kept > 0 ? start - windowOffset_ : 0);
+        if (leaving_ && !window_.empty()) {
+            // The hook may take the buffer away: the kept bytes wait aside.
+            carry_.assign(keptFrom, keptFrom + kept);
+            leaving_(windowOffset_, window_);
+            window_.resize(static_cast<std::size_t>(count));
+            std::copy(carry_.begin(), carry_.end(), window_.begin());
+        } else {
+            if (kept > 0)
+                std::memmove(window_.data(), &*keptFrom, static_cast<std::size_t>(kept));
+            window_.resize(static_cast<std::size_t>(count));
         }
-        length_ = kept;
         windowOffset_ = start;
-        ReadExactly(window_.get() + kept, count - kept, start + kept);
-        length_ = count;
+        ReadExactly(window_.data() + kept, count - kept, start + kept);
     }
-    const std::int64_t available = std::min(end, windowOffset_ + length_) - offset;
-    return {window_.get() + (offset - windowOffset_), static_cast<std::size_t>(available)};
+    const std::int64_t available =
+        std::min(end, windowOffset_ + static_cast<std::int64_t>(window_.size())) - offset;
+    return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(available)};
 }
 
 std::vector<std::uint8_t> FileWindow::Read(std::int64_t offset, std::int64_t length) const {

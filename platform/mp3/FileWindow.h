@@ -45,26 +45,28 @@ public:
     // At least min(length, Size() - offset) bytes from offset, for lengths up to 128 KiB; valid
     // until the next call.
     std::span<const std::uint8_t> View(std::int64_t offset, std::int64_t length) {
-        if (offset >= windowOffset_ && length >= 0 && offset + length <= windowOffset_ + length_)
-            return {window_.get() + (offset - windowOffset_), static_cast<std::size_t>(length)};
+        if (offset >= windowOffset_ && length >= 0 &&
+            offset + length <= windowOffset_ + static_cast<std::int64_t>(window_.size()))
+            return {window_.data() + (offset - windowOffset_), static_cast<std::size_t>(length)};
         return ViewElsewhere(offset, length);
     }
     // Between min(length, Size() - offset, 4 KiB) and length bytes from offset, read from the
     // current window where it holds them: for a scan that takes what comes.
     std::span<const std::uint8_t> ViewUpTo(std::int64_t offset, std::int64_t length) {
-        const std::int64_t windowEnd = windowOffset_ + length_;
+        const std::int64_t windowEnd = windowOffset_ + static_cast<std::int64_t>(window_.size());
         if (offset >= windowOffset_ && length > 0 &&
             (offset + std::min(length, ViewUpToMinimum) <= windowEnd || windowEnd == stamp_.Size) &&
             offset < windowEnd)
-            return {window_.get() + (offset - windowOffset_),
+            return {window_.data() + (offset - windowOffset_),
                     static_cast<std::size_t>(std::min(length, windowEnd - offset))};
         return View(offset, std::min(length, windowSize_));
     }
     // Copies up to length bytes from offset into a new vector; leaves the window alone.
     std::vector<std::uint8_t> Read(std::int64_t offset, std::int64_t length) const;
     // Called with the window's offset and bytes just before they give way to others, so that a
-    // copy can write what it needs of them while they are at hand.
-    using Leaving = std::function<void(std::int64_t offset, std::span<const std::uint8_t> bytes)>;
+    // copy can write what it needs of them without reading them again. It may exchange the
+    // buffer for another one, whose bytes the window then overwrites.
+    using Leaving = std::function<void(std::int64_t offset, std::vector<std::uint8_t>& bytes)>;
     void SetLeaving(Leaving leaving) { leaving_ = std::move(leaving); }
     // Fails as FileStamp::RequireUnchanged does when the open file is no longer as it was opened.
     void RequireUnchanged() const;
@@ -82,14 +84,12 @@ private:
     QString path_;
     int fd_ = -1;
     FileStamp stamp_;
-    // Not zero-filled: every byte of a window is read before it is seen.
-    std::unique_ptr<std::uint8_t[]> window_;
-    std::int64_t capacity_ = 0;
-    std::int64_t length_ = 0;
+    std::vector<std::uint8_t> window_;
     std::int64_t windowOffset_ = 0;
     std::int64_t windowSize_;
     std::int64_t lookBehind_;
     Leaving leaving_;
+    std::vector<std::uint8_t> carry_; // the bytes a window keeps of the one before
 };
 
 } // namespace Corvane::Tessellon::Presentation

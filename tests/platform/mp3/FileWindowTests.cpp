@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <span>
 #include <unistd.h>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -70,7 +71,7 @@ TEST(FileWindowTest, ViewsGiveTheFilesBytesAndEachWindowIsHandedOverAsItLeaves) 
         file.close();
         FileWindow window(path);
         int handedOver = 0;
-        window.SetLeaving([&](std::int64_t offset, std::span<const std::uint8_t> left) {
+        window.SetLeaving([&](std::int64_t offset, std::vector<std::uint8_t>& left) {
             ++handedOver;
             ASSERT_LE(offset + static_cast<std::int64_t>(left.size()), size);
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(left.data()),
