@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <span>
 #include <unistd.h>
+#include <vector>
 
 namespace Corvane::Tessellon::Presentation {
 namespace {
@@ -49,6 +52,50 @@ TEST(FileWindowTest, FourGigabytesOfZerosAreRefused) {
     }
     EXPECT_EQ(QFileInfo(path).size(), std::int64_t{4} << 30);
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+// Views that step on, back and across windows give the file's bytes, whether a window keeps part
+// of the one before or starts anew, in a file larger than a window and in one read whole; the
+// bytes each window gives up are handed over first, at their offsets.
+TEST(FileWindowTest, ViewsGiveTheFilesBytesAndEachWindowIsHandedOverAsItLeaves) {
+    QTemporaryDir dir;
+    for (const int size : {1 << 20, 100 << 10}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((static_cast<unsigned>(i) * 7919u) >> 5);
+        const QString path = dir.filePath("bytes.bin");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        FileWindow window(path);
+        int handedOver = 0;
+        window.SetLeaving([&](std::int64_t offset, std::vector<std::uint8_t>& left) {
+            ++handedOver;
+            ASSERT_LE(offset + static_cast<std::int64_t>(left.size()), size);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(left.data()),
+                                 static_cast<qsizetype>(left.size())),
+                      bytes.mid(offset, static_cast<qsizetype>(left.size())));
+        });
+        struct Step {
+            std::int64_t offset;
+            std::int64_t length;
+        };
+        const Step steps[] = {
+            {0, 4},         {200 << 10, 128 << 10}, {250 << 10, 100},      {900 << 10, 128 << 10},
+            {10, 64 << 10}, {size - 3, 3},          {480 << 10, 40 << 10}, {500 << 10, 16}};
+        for (const Step& step : steps) {
+            const std::int64_t offset = std::min<std::int64_t>(step.offset, size - 1);
+            const std::span<const std::uint8_t> view = window.View(offset, step.length);
+            const auto expected = bytes.mid(offset, static_cast<qsizetype>(step.length));
+            ASSERT_EQ(static_cast<qsizetype>(view.size()), expected.size()) << offset;
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(view.data()), expected.size()),
+                      expected)
+                << offset;
+        }
+        EXPECT_EQ(handedOver > 0, size > (256 << 10) + (16 << 10));
+    }
 }
 
 } // namespace
