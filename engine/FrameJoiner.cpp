@@ -462,10 +462,9 @@ std::optional<JoinLayout> FrameJoiner::Join(std::vector<JoinTrack>& inputFiles,
                                             const QString& output,
                                             const ProgressCallback& progressCallback,
                                             const JoinOptions& options) {
-    QStringList paths;
-    for (const JoinTrack& track : inputFiles)
-        paths.append(track.FullName);
-    RefuseOutputAmongInputs(paths, output);
+    RefuseOutputAmongInputs(
+        inputFiles.size(),
+        [&inputFiles](std::size_t i) -> const QString& { return inputFiles[i].FullName; }, output);
     const QFileInfo existing(output);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
         Fail(output, tr("not a regular file (a device, a pipe or a socket); choose another output "
@@ -501,15 +500,17 @@ bool FrameJoiner::Join(std::vector<JoinTrack>& inputFiles, QIODevice& output,
 
 // The output is looked up once: where it does not exist, it is none of the inputs, which then
 // need no look-up at all.
-QString FrameJoiner::SameFileAmong(const QStringList& inputs, const QString& output) {
+QString FrameJoiner::SameFileAmong(std::size_t count, const InputPath& input,
+                                   const QString& output) {
     struct stat out {};
     if (::stat(QFile::encodeName(output).constData(), &out) != 0)
         return {};
-    for (const QString& input : inputs) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString& path = input(i);
         struct stat in {};
-        if (::stat(QFile::encodeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
+        if (::stat(QFile::encodeName(path).constData(), &in) == 0 && in.st_dev == out.st_dev &&
             in.st_ino == out.st_ino)
-            return input;
+            return path;
     }
     return {};
 }
@@ -536,9 +537,10 @@ std::vector<FrameJoiner::Range> FrameJoiner::CopiedAudio(const JoinTrack& track,
     return ranges;
 }
 
-void FrameJoiner::RefuseOutputAmongInputs(const QStringList& inputs, const QString& output) {
-    if (const QString input = SameFileAmong(inputs, output); !input.isEmpty())
-        Fail(output, OutputIsInputText(input));
+void FrameJoiner::RefuseOutputAmongInputs(std::size_t count, const InputPath& input,
+                                          const QString& output) {
+    if (const QString same = SameFileAmong(count, input, output); !same.isEmpty())
+        Fail(output, OutputIsInputText(same));
 }
 
 } // namespace Corvane::Tessellon::Presentation

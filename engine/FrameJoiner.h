@@ -69,10 +69,15 @@ public:
     // naming the file, where the trims leave nothing.
     static std::vector<Range> CopiedAudio(const JoinTrack& track, bool first, bool keepHeaders);
 
-    // Fails, naming output and the input, when output is one of inputs, however it is spelt.
-    static void RefuseOutputAmongInputs(const QStringList& inputs, const QString& output);
+    // The path of input i of count, so that a check of tens of thousands of inputs builds no
+    // list of their paths.
+    using InputPath = std::function<const QString&(std::size_t i)>;
+    // Fails, naming output and the input, when output is one of the count inputs, however it is
+    // spelt.
+    static void RefuseOutputAmongInputs(std::size_t count, const InputPath& input,
+                                        const QString& output);
     // The input that output is, however either is spelt; empty when none.
-    static QString SameFileAmong(const QStringList& inputs, const QString& output);
+    static QString SameFileAmong(std::size_t count, const InputPath& input, const QString& output);
     // Why output cannot be the track input.
     static QString OutputIsInputText(const QString& input);
 };

@@ -246,14 +246,14 @@ void JoinPlan::RefuseOutput() {
     if (existing.exists() && !existing.isFile())
         Refuse(output, tr("not a regular file (a device, a pipe or a socket); choose another "
                           "output file"));
-    QStringList inputs;
-    for (const JoinTrack& track : request_.Tracks)
-        inputs << track.FullName;
+    const auto& tracks = request_.Tracks;
+    const auto track = [&tracks](std::size_t i) -> const QString& { return tracks[i].FullName; };
     QStringList written{output};
     if (request_.Tag.CueSheet)
         written << CueSheet::PathFor(output);
     for (const QString& path : written)
-        if (const QString input = FrameJoiner::SameFileAmong(inputs, path); !input.isEmpty())
+        if (const QString input = FrameJoiner::SameFileAmong(tracks.size(), track, path);
+            !input.isEmpty())
             Refuse(path, FrameJoiner::OutputIsInputText(input));
 }
 

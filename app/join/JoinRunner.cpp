@@ -247,11 +247,13 @@ void JoinRunner::CheckOutput() const {
         Fail(output, tr("the cue sheet would replace the output; give -o a name ending in .mp3"));
     // The join plan refuses an output that is an input; it is checked here already so that
     // nothing is read for a join that cannot run.
-    QStringList inputs;
-    for (const JoinInput& input : inputs_)
-        inputs.append(input.Path);
     for (const QString& path : written)
-        FrameJoiner::RefuseOutputAmongInputs(inputs, path);
+        FrameJoiner::RefuseOutputAmongInputs(
+            static_cast<std::size_t>(inputs_.size()),
+            [this](std::size_t i) -> const QString& {
+                return inputs_[static_cast<qsizetype>(i)].Path;
+            },
+            path);
     CheckReplaceable(output);
 }
 
