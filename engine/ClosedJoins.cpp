@@ -63,6 +63,15 @@ bool TrimsEnd(const JoinTrack& track) {
     return !track.EffectiveEndTime.IsZero() && track.EffectiveEndTime < track.Time;
 }
 
+// Where the join ends a track on its end cut, counted as it plays: from the first sample after
+// the encoder's and the decoder's delay where a LAME tag states one, else from the first decoded.
+std::optional<SeamRules::CutEnd> CutEnd(const JoinTrack& track, const Side& side) {
+    if (!TrimsEnd(track) || side.Format.SampleRate == 0)
+        return std::nullopt;
+    const int lead = side.Delay ? *side.Delay + FrameSelection::DecoderDelay : 0;
+    return SeamRules::EndAt(track.EffectiveEndTime, lead, side.Format);
+}
+
 // The audio frames the join keeps of a track: all of them, or those that hold its trims.
 std::int64_t KeptFrames(const JoinTrack& track, const Side& side) {
     if ((track.StartTime.IsZero() && !TrimsEnd(track)) || side.Format.SampleRate == 0)
@@ -88,18 +97,21 @@ bool KeptWhole(const JoinTrack& first, const Side& side) {
 // the frames of before that the join before it replaced.
 int FramesTakenOut(const JoinTrack& before, const Side& a, int taken, const JoinTrack& after,
                    const Side& b) {
-    if (SeamRules::EndRefusal(a.Format, a.Padding, TrimsEnd(before)) != SeamRules::Refusal::None)
+    const auto cut = CutEnd(before, a);
+    const auto padding = cut ? std::optional(cut->Padding) : a.Padding;
+    if (SeamRules::EndRefusal(a.Format, padding) != SeamRules::Refusal::None)
         return 0;
     // Frames in the index's numbering; a pre-roll that reaches the header frame does not decode.
-    const std::int64_t end = a.AudioFrames + a.HeaderFrame;
-    const std::int64_t first = end - KeptFrames(before, a) + taken;
+    const std::int64_t end = (cut ? cut->Frames : a.AudioFrames) + a.HeaderFrame;
+    const std::int64_t first =
+        (before.StartTime.IsZero() ? a.HeaderFrame : end - KeptFrames(before, a)) + taken;
     const std::int64_t held = end - SeamRules::SeamFrames(a.Format.FrameSamples);
     if (!SeamRules::PreRollStart(first, held, a.Format.FrameSamples, a.FrameBytes))
         return 0;
     if (SeamRules::StartRefusal(a.Format, b.Format, !after.StartTime.IsZero(), b.Delay,
                                 KeptFrames(after, b)) != SeamRules::Refusal::None)
         return 0;
-    return SeamRules::FramesTakenOut(*a.Padding, *b.Delay, a.Format.FrameSamples).value_or(0);
+    return SeamRules::FramesTakenOut(*padding, *b.Delay, a.Format.FrameSamples).value_or(0);
 }
 
 } // namespace

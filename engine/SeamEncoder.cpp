@@ -190,17 +190,18 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
                                                        const FrameSelection::Trim& trim,
                                                        std::vector<FrameSelection::Piece>& pieces,
                                                        QString& why) {
-    const auto padding = index.Xing ? index.Xing->Padding() : std::nullopt;
+    // Past an end cut, the samples to leave out are those after the cut, not the encoder's.
+    const auto padding = trim.TrimsEnd
+                             ? std::optional(FrameSelection::EndPadding(index, trim, pieces))
+                         : index.Xing ? index.Xing->Padding()
+                                      : std::nullopt;
     const Mp3FrameHeader& header = index.FirstAudioHeader();
     const int frameSamples = header.SampleCount();
     auto& last = pieces.back();
     const int heldFrames = SeamRules::SeamFrames(frameSamples);
     const std::int64_t held = last.End - heldFrames;
     std::optional<std::int64_t> preRoll;
-    switch (SeamRules::EndRefusal(SeamRules::FormatOf(index), padding, trim.TrimsEnd)) {
-    case SeamRules::Refusal::EndCut:
-        why = tr("the track before it ends on a cut");
-        break;
+    switch (SeamRules::EndRefusal(SeamRules::FormatOf(index), padding)) {
     case SeamRules::Refusal::NoPadding:
         why = tr("the track before it states no padding");
         break;

@@ -44,10 +44,7 @@ int SeamRules::LeadFrames(int frameSamples) {
     return frameSamples == 1152 ? 2 : 4;
 }
 
-SeamRules::Refusal SeamRules::EndRefusal(const Format& format, std::optional<int> padding,
-                                         bool trimsEnd) {
-    if (trimsEnd)
-        return Refusal::EndCut;
+SeamRules::Refusal SeamRules::EndRefusal(const Format& format, std::optional<int> padding) {
     if (!padding || *padding < 0)
         return Refusal::NoPadding;
     if (!format.LayerThree)
@@ -57,6 +54,16 @@ SeamRules::Refusal SeamRules::EndRefusal(const Format& format, std::optional<int
         *padding > SeamFrames(format.FrameSamples) * format.FrameSamples)
         return Refusal::Padding;
     return Refusal::None;
+}
+
+SeamRules::CutEnd SeamRules::EndAt(TimeSpan end, int lead, const Format& format) {
+    // In samples × TicksPerSecond, as exact as the cut.
+    const std::int64_t at =
+        end.Ticks() * format.SampleRate + std::int64_t(lead) * TimeSpan::TicksPerSecond;
+    const std::int64_t frame = std::int64_t(format.FrameSamples) * TimeSpan::TicksPerSecond;
+    const std::int64_t frames = at / frame + 1;
+    return {frames,
+            int((frames * frame - at) / TimeSpan::TicksPerSecond) + FrameSelection::DecoderDelay};
 }
 
 // The frames lame encodes ahead of the new ones must decode as the track does: the frame before

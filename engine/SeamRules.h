@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/framework/TimeSpan.h"
 #include "platform/mp3/FrameIndex.h"
 
 #include <cstdint>
@@ -22,7 +23,6 @@ public:
     // frames by FramesTakenOut.
     enum class Refusal {
         None,
-        EndCut,        // the track before ends on a cut
         NoPadding,     // its LAME tag states no padding
         NotLayerThree, // it is not of one Layer III format
         Padding,       // its padding is more than the held frames or less than the decoder delay
@@ -52,8 +52,17 @@ public:
     }
     static constexpr int MaxNewFrames = 4;
 
-    // Why a track cannot end a seam, its length aside (PreRollStart tells that).
-    static Refusal EndRefusal(const Format& format, std::optional<int> padding, bool trimsEnd);
+    // Why a track cannot end a seam, its length aside (PreRollStart tells that). padding is the
+    // samples past the end cut where there is one, else its LAME tag's.
+    static Refusal EndRefusal(const Format& format, std::optional<int> padding);
+    // The frames and padding that end a track on its cut at end, counted from lead samples after
+    // the first frame's start: the first frame whose end lies past it is the last kept, and a
+    // decoder plays the DecoderDelay samples after the cut from it.
+    struct CutEnd {
+        std::int64_t Frames = 0; // audio frames kept from the first on
+        int Padding = 0;
+    };
+    static CutEnd EndAt(TimeSpan end, int lead, const Format& format);
     // The first frame of the decoding before the held ones, which start at held, in a piece of
     // frames from first on; none where that lies before first. bytes gives a frame's length.
     static std::optional<std::int64_t>

@@ -1238,10 +1238,6 @@ Programm beendet (141), ohne Meldung.
         <translation>lame gab keine Frames aus</translation>
     </message>
     <message>
-        <source>the track before it ends on a cut</source>
-        <translation>die Spur davor endet an einem Schnitt</translation>
-    </message>
-    <message>
         <source>the track before it states no padding</source>
         <translation>die Spur davor nennt kein Padding</translation>
     </message>

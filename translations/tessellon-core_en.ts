@@ -1110,10 +1110,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the track before it ends on a cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the track before it states no padding</source>
         <translation type="unfinished"></translation>
     </message>

@@ -146,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TooMuchSilenceForOneNewFrame", {{.padding = 2300}, {.delay = 1200}}, {0}},
         Case{"NoLameTagBefore", {{.delay = std::nullopt}, {}}, {0}},
         Case{"NoLameTagAfter", {{}, {.delay = std::nullopt}}, {0}},
-        Case{"AnEndCut", {{.endMs = 800}, {}}, {0}}, Case{"AStartCut", {{}, {.startMs = 100}}, {0}},
+        Case{"AnEndCut", {{.endMs = 800}, {}}, {2}},
+        Case{"AnEndCutJustBeforeAFrameEnd", {{.endMs = 758}, {}}, {1}},
+        Case{"AnEndCutWithoutALameTag", {{.delay = std::nullopt, .endMs = 800}, {}}, {2}},
+        Case{"AnEndCutInTheMiddle", {{}, {.endMs = 500}, {}}, {2, 2}},
+        Case{"AnEndCutTooEarlyForThePreRoll", {{.endMs = 150}, {}}, {0}},
+        Case{"AStartCut", {{}, {.startMs = 100}}, {0}},
         Case{"AStartCutBeforeTheJoinAfter", {{}, {.startMs = 100}, {}}, {0, 2}},
         // The first track's header frame stands apart from its frames after a cut, unless the
         // pre-roll before them reaches back to it.
