@@ -26,7 +26,6 @@ public:
         NoPadding,     // its LAME tag states no padding
         NotLayerThree, // it is not of one Layer III format
         Padding,       // its padding is more than the held frames or less than the decoder delay
-        StartCut,      // the track after starts on a cut
         NoDelay,       // its LAME tag states no delay
         Formats,       // the two differ in format
         TooShortAfter, // it has too few frames to decode with the tail
@@ -69,9 +68,16 @@ public:
     PreRollStart(std::int64_t first, std::int64_t held, int frameSamples,
                  const std::function<std::int64_t(std::int64_t frame)>& bytes);
     // Why a track cannot start the seam after a track of format before; frames are those of its
-    // first piece.
-    static Refusal StartRefusal(const Format& before, const Format& after, bool startCut,
-                                std::optional<int> delay, std::int64_t frames);
+    // first piece, delay the samples before its first one as it plays (see StartAt).
+    static Refusal StartRefusal(const Format& before, const Format& after, std::optional<int> delay,
+                                std::int64_t frames);
+    // The first frame kept of a track that starts on a cut at start, counted as EndAt counts,
+    // and the samples decoded from it before the cut, less DecoderDelay.
+    struct CutStart {
+        std::int64_t Frame = 0; // among the audio frames
+        int Delay = 0;
+    };
+    static CutStart StartAt(TimeSpan start, int lead, const Format& format);
     // The frames that closing the seam takes out of the output: the padding and the delay in
     // whole frames; none where the new frames left would not be one to MaxNewFrames.
     static std::optional<int> FramesTakenOut(int padding, int delay, int frameSamples);

@@ -1250,10 +1250,6 @@ Programm beendet (141), ohne Meldung.
         <translation>die Spur davor ist zu kurz</translation>
     </message>
     <message>
-        <source>the track after it starts on a cut</source>
-        <translation>die Spur danach beginnt an einem Schnitt</translation>
-    </message>
-    <message>
         <source>the track after it states no delay</source>
         <translation>die Spur danach nennt kein Delay</translation>
     </message>

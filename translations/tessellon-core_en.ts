@@ -1122,10 +1122,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the track after it starts on a cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the track after it states no delay</source>
         <translation type="unfinished"></translation>
     </message>

@@ -151,8 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnEndCutWithoutALameTag", {{.delay = std::nullopt, .endMs = 800}, {}}, {2}},
         Case{"AnEndCutInTheMiddle", {{}, {.endMs = 500}, {}}, {2, 2}},
         Case{"AnEndCutTooEarlyForThePreRoll", {{.endMs = 150}, {}}, {0}},
-        Case{"AStartCut", {{}, {.startMs = 100}}, {0}},
-        Case{"AStartCutBeforeTheJoinAfter", {{}, {.startMs = 100}, {}}, {0, 2}},
+        Case{"AStartCut", {{}, {.startMs = 100}}, {1}},
+        Case{"AStartCutLateInItsFrame", {{}, {.startMs = 104}}, {2}},
+        Case{"AStartCutWithoutALameTag", {{}, {.delay = std::nullopt, .startMs = 100}}, {1}},
+        Case{"AStartCutInTheFirstFrames", {{}, {.startMs = 10}}, {1}},
+        Case{"AStartCutBeforeTheJoinAfter", {{}, {.startMs = 100}, {}}, {1, 2}},
+        Case{"CutsOnBothSides", {{.endMs = 800}, {.startMs = 100}}, {2}},
+        Case{"AStartCutTooLateForTheFramesAfter", {{}, {.startMs = 950}}, {0}},
         // The first track's header frame stands apart from its frames after a cut, unless the
         // pre-roll before them reaches back to it.
         Case{"AStartCutOfTheFirstTrack", {{.startMs = 100}, {}}, {0}},
