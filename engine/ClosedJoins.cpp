@@ -63,13 +63,38 @@ bool TrimsEnd(const JoinTrack& track) {
     return !track.EffectiveEndTime.IsZero() && track.EffectiveEndTime < track.Time;
 }
 
-// The audio frames the join keeps of a track: all of them, or those that hold its trims.
-std::int64_t KeptFrames(const JoinTrack& track, const Side& side) {
-    if ((track.StartTime.IsZero() && !TrimsEnd(track)) || side.Format.SampleRate == 0)
-        return side.AudioFrames;
-    const std::int64_t rate = side.Format.SampleRate;
-    const std::int64_t frameTicks = side.Format.FrameSamples * TimeSpan::TicksPerSecond;
-    return (track.KeptTime().Ticks() * rate + frameTicks - 1) / frameTicks;
+// Cuts count as the track plays: from the first sample after the encoder's and the decoder's
+// delay where a LAME tag states one, else from the first decoded.
+int Lead(const Side& side) {
+    return side.Delay ? *side.Delay + FrameSelection::DecoderDelay : 0;
+}
+
+// Where the join ends a track on its end cut.
+std::optional<SeamRules::CutEnd> CutEnd(const JoinTrack& track, const Side& side) {
+    if (!TrimsEnd(track) || side.Format.SampleRate == 0)
+        return std::nullopt;
+    return SeamRules::EndAt(track.EffectiveEndTime, Lead(side), side.Format);
+}
+
+// Where the join starts a track on its start cut.
+std::optional<SeamRules::CutStart> CutStart(const JoinTrack& track, const Side& side) {
+    if (track.StartTime.IsZero() || side.Format.SampleRate == 0)
+        return std::nullopt;
+    return SeamRules::StartAt(track.StartTime, Lead(side), side.Format);
+}
+
+// The audio frames [first, end) that the join keeps of a track; the first track's also keep the
+// pre-roll before a start cut.
+std::pair<std::int64_t, std::int64_t> KeptFrames(const JoinTrack& track, const Side& side,
+                                                 bool firstTrack) {
+    const auto end = CutEnd(track, side);
+    const auto start = CutStart(track, side);
+    std::int64_t first = start ? start->Frame : 0;
+    if (start && firstTrack)
+        first -= (FrameSelection::PreRollGranules * FrameSelection::GranuleSamples +
+                  side.Format.FrameSamples - 1) /
+                 side.Format.FrameSamples;
+    return {std::max<std::int64_t>(first, 0), end ? end->Frames : side.AudioFrames};
 }
 
 // Whether the join keeps the first track's frames in one run: its header frame, kept for the
@@ -86,20 +111,26 @@ bool KeptWhole(const JoinTrack& first, const Side& side) {
 
 // The frames a join between before and after takes out, or 0 where it stays open; taken are
 // the frames of before that the join before it replaced.
-int FramesTakenOut(const JoinTrack& before, const Side& a, int taken, const JoinTrack& after,
-                   const Side& b) {
-    if (SeamRules::EndRefusal(a.Format, a.Padding, TrimsEnd(before)) != SeamRules::Refusal::None)
+int FramesTakenOut(const JoinTrack& before, const Side& a, bool firstTrack, int taken,
+                   const JoinTrack& after, const Side& b) {
+    const auto endCut = CutEnd(before, a);
+    const auto padding = endCut ? std::optional(endCut->Padding) : a.Padding;
+    if (SeamRules::EndRefusal(a.Format, padding) != SeamRules::Refusal::None)
         return 0;
     // Frames in the index's numbering; a pre-roll that reaches the header frame does not decode.
-    const std::int64_t end = a.AudioFrames + a.HeaderFrame;
-    const std::int64_t first = end - KeptFrames(before, a) + taken;
-    const std::int64_t held = end - SeamRules::SeamFrames(a.Format.FrameSamples);
+    const auto [firstKept, endKept] = KeptFrames(before, a, firstTrack);
+    const std::int64_t first = firstKept + a.HeaderFrame + taken;
+    const std::int64_t held =
+        endKept + a.HeaderFrame - SeamRules::SeamFrames(a.Format.FrameSamples);
     if (!SeamRules::PreRollStart(first, held, a.Format.FrameSamples, a.FrameBytes))
         return 0;
-    if (SeamRules::StartRefusal(a.Format, b.Format, !after.StartTime.IsZero(), b.Delay,
-                                KeptFrames(after, b)) != SeamRules::Refusal::None)
+    const auto startCut = CutStart(after, b);
+    const auto delay = startCut ? std::optional(startCut->Delay) : b.Delay;
+    const auto [afterFirst, afterEnd] = KeptFrames(after, b, false);
+    if (SeamRules::StartRefusal(a.Format, b.Format, delay, afterEnd - afterFirst) !=
+        SeamRules::Refusal::None)
         return 0;
-    return SeamRules::FramesTakenOut(*a.Padding, *b.Delay, a.Format.FrameSamples).value_or(0);
+    return SeamRules::FramesTakenOut(*padding, *delay, a.Format.FrameSamples).value_or(0);
 }
 
 } // namespace
@@ -126,7 +157,7 @@ std::vector<ClosedJoins::Join> ClosedJoins::Forecast(const std::vector<JoinTrack
         // of the join cannot be had.
         const bool headerAfter = keepHeaders && b && b->HeaderFrame;
         const int out = a && b && !headerAfter && (i > 0 || KeptWhole(tracks[i], *a))
-                            ? FramesTakenOut(tracks[i], *a, taken, tracks[i + 1], *b)
+                            ? FramesTakenOut(tracks[i], *a, i == 0, taken, tracks[i + 1], *b)
                             : 0;
         taken = out > 0 ? SeamRules::SeamFrames(a->Format.FrameSamples) : 0;
         if (out == 0)

@@ -190,17 +190,18 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
                                                        const FrameSelection::Trim& trim,
                                                        std::vector<FrameSelection::Piece>& pieces,
                                                        QString& why) {
-    const auto padding = index.Xing ? index.Xing->Padding() : std::nullopt;
+    // Past an end cut, the samples to leave out are those after the cut, not the encoder's.
+    const auto padding = trim.TrimsEnd
+                             ? std::optional(FrameSelection::EndPadding(index, trim, pieces))
+                         : index.Xing ? index.Xing->Padding()
+                                      : std::nullopt;
     const Mp3FrameHeader& header = index.FirstAudioHeader();
     const int frameSamples = header.SampleCount();
     auto& last = pieces.back();
     const int heldFrames = SeamRules::SeamFrames(frameSamples);
     const std::int64_t held = last.End - heldFrames;
     std::optional<std::int64_t> preRoll;
-    switch (SeamRules::EndRefusal(SeamRules::FormatOf(index), padding, trim.TrimsEnd)) {
-    case SeamRules::Refusal::EndCut:
-        why = tr("the track before it ends on a cut");
-        break;
+    switch (SeamRules::EndRefusal(SeamRules::FormatOf(index), padding)) {
     case SeamRules::Refusal::NoPadding:
         why = tr("the track before it states no padding");
         break;
@@ -233,17 +234,18 @@ std::optional<SeamEncoder::Tail> SeamEncoder::HoldBack(FileWindow& file, const F
 SeamEncoder::Head SeamEncoder::TakeHead(const Tail& tail, FileWindow& file, const FrameIndex& index,
                                         const FrameSelection::Trim& trim,
                                         const std::vector<FrameSelection::Piece>& pieces) {
-    const auto delay = index.Xing ? index.Xing->EncoderDelay() : std::nullopt;
+    const bool cut = trim.Start > TimeSpan::Zero();
+    // After a start cut, the samples to leave out are those before the cut, not the encoder's.
+    const auto delay = cut          ? std::optional(FrameSelection::LeadIn(index, trim, pieces))
+                       : index.Xing ? index.Xing->EncoderDelay()
+                                    : std::nullopt;
     const auto& first = pieces.front();
     const SeamRules::Format before{.LayerThree = true,
                                    .FrameSamples = tail.FrameSamples,
                                    .SampleRate = tail.SampleRate,
                                    .Mono = tail.Mono};
-    switch (SeamRules::StartRefusal(before, SeamRules::FormatOf(index),
-                                    trim.Start > TimeSpan::Zero(), delay,
+    switch (SeamRules::StartRefusal(before, SeamRules::FormatOf(index), delay,
                                     first.End - first.First)) {
-    case SeamRules::Refusal::StartCut:
-        Refuse(tr("the track after it starts on a cut"));
     case SeamRules::Refusal::NoDelay:
         Refuse(tr("the track after it states no delay"));
     case SeamRules::Refusal::Formats:
@@ -254,7 +256,16 @@ SeamEncoder::Head SeamEncoder::TakeHead(const Tail& tail, FileWindow& file, cons
         break;
     }
     const int decoded = SeamRules::DecodedAfter(tail.FrameSamples);
-    return {.Frames = ReadFrames(file, index, first.First, first.First + decoded),
+    // Frames after a cut decode as the track does only from a pre-roll before them, as before a
+    // seam; at the track's own start there is nothing before them to miss.
+    const std::int64_t audio = index.HasInfoFrame() ? 1 : 0;
+    const std::int64_t from =
+        cut ? SeamRules::PreRollStart(audio, first.First + SeamRules::LeadFrames(tail.FrameSamples),
+                                      tail.FrameSamples, FrameBytes(file, index))
+                  .value_or(audio)
+            : first.First;
+    return {.Frames = ReadFrames(file, index, from, first.First + decoded),
+            .PreRollFrames = int(first.First - from),
             .FrameCount = decoded,
             .Delay = *delay};
 }
@@ -270,7 +281,8 @@ SeamEncoder::Seam SeamEncoder::Encode(const Tail& tail, const Head& head,
     const int replaced = SeamRules::SeamFrames(frameSamples);
     const int lead = SeamRules::LeadFrames(frameSamples);
     const auto a = Decode(before, tail.PreRollFrames + tail.HeldFrames, frameSamples, channels);
-    const auto b = Decode(head.Frames, decoded, frameSamples, channels);
+    auto b = Decode(head.Frames, head.PreRollFrames + decoded, frameSamples, channels);
+    b.erase(b.begin(), b.begin() + std::ptrdiff_t(head.PreRollFrames) * frameSamples * channels);
     const auto out = SeamRules::FramesTakenOut(tail.Padding, head.Delay, frameSamples);
     if (!out)
         Refuse(

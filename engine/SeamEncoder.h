@@ -40,7 +40,8 @@ public:
     };
     // The first frames of the track after a seam, decoded with the tail.
     struct Head {
-        std::vector<std::uint8_t> Frames;
+        std::vector<std::uint8_t> Frames; // the pre-roll's, then those decoded with the tail
+        int PreRollFrames = 0;            // before a start cut, for their reservoir and overlap
         int FrameCount = 0;
         int Delay = 0;
         bool operator==(const Head&) const = default;

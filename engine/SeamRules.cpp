@@ -44,10 +44,7 @@ int SeamRules::LeadFrames(int frameSamples) {
     return frameSamples == 1152 ? 2 : 4;
 }
 
-SeamRules::Refusal SeamRules::EndRefusal(const Format& format, std::optional<int> padding,
-                                         bool trimsEnd) {
-    if (trimsEnd)
-        return Refusal::EndCut;
+SeamRules::Refusal SeamRules::EndRefusal(const Format& format, std::optional<int> padding) {
     if (!padding || *padding < 0)
         return Refusal::NoPadding;
     if (!format.LayerThree)
@@ -57,6 +54,26 @@ SeamRules::Refusal SeamRules::EndRefusal(const Format& format, std::optional<int
         *padding > SeamFrames(format.FrameSamples) * format.FrameSamples)
         return Refusal::Padding;
     return Refusal::None;
+}
+
+SeamRules::CutEnd SeamRules::EndAt(TimeSpan end, int lead, const Format& format) {
+    // In samples × TicksPerSecond, as exact as the cut.
+    const std::int64_t at =
+        end.Ticks() * format.SampleRate + std::int64_t(lead) * TimeSpan::TicksPerSecond;
+    const std::int64_t frame = std::int64_t(format.FrameSamples) * TimeSpan::TicksPerSecond;
+    const std::int64_t frames = at / frame + 1;
+    return {frames,
+            int((frames * frame - at) / TimeSpan::TicksPerSecond) + FrameSelection::DecoderDelay};
+}
+
+SeamRules::CutStart SeamRules::StartAt(TimeSpan start, int lead, const Format& format) {
+    const std::int64_t at =
+        start.Ticks() * format.SampleRate + std::int64_t(lead) * TimeSpan::TicksPerSecond;
+    const std::int64_t frame = std::int64_t(format.FrameSamples) * TimeSpan::TicksPerSecond;
+    // The first frame whose end reaches the cut.
+    const std::int64_t first = std::max<std::int64_t>((at + frame - 1) / frame - 1, 0);
+    return {first,
+            int((at - first * frame) / TimeSpan::TicksPerSecond) - FrameSelection::DecoderDelay};
 }
 
 // The frames lame encodes ahead of the new ones must decode as the track does: the frame before
@@ -75,10 +92,8 @@ SeamRules::PreRollStart(std::int64_t first, std::int64_t held, int frameSamples,
     return start;
 }
 
-SeamRules::Refusal SeamRules::StartRefusal(const Format& before, const Format& after, bool startCut,
+SeamRules::Refusal SeamRules::StartRefusal(const Format& before, const Format& after,
                                            std::optional<int> delay, std::int64_t frames) {
-    if (startCut)
-        return Refusal::StartCut;
     if (!delay)
         return Refusal::NoDelay;
     if (!after.LayerThree || after.SampleRate != before.SampleRate || after.Mono != before.Mono)

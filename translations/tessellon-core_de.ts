@@ -1238,10 +1238,6 @@ Programm beendet (141), ohne Meldung.
         <translation>lame gab keine Frames aus</translation>
     </message>
     <message>
-        <source>the track before it ends on a cut</source>
-        <translation>die Spur davor endet an einem Schnitt</translation>
-    </message>
-    <message>
         <source>the track before it states no padding</source>
         <translation>die Spur davor nennt kein Padding</translation>
     </message>
@@ -1252,10 +1248,6 @@ Programm beendet (141), ohne Meldung.
     <message>
         <source>the track before it is too short</source>
         <translation>die Spur davor ist zu kurz</translation>
-    </message>
-    <message>
-        <source>the track after it starts on a cut</source>
-        <translation>die Spur danach beginnt an einem Schnitt</translation>
     </message>
     <message>
         <source>the track after it states no delay</source>

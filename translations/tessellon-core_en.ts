@@ -1110,10 +1110,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the track before it ends on a cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the track before it states no padding</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1123,10 +1119,6 @@ When the reader of a pipe goes away, the join ends as SIGPIPE ends a program
     </message>
     <message>
         <source>the track before it is too short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the track after it starts on a cut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -6,6 +6,7 @@
 #include "engine/Conversion.h"
 #include "engine/FrameJoiner.h"
 #include "engine/FrameLocator.h"
+#include "engine/FrameSelection.h"
 #include "model/TrackItem.h"
 #include "platform/mp3/FileWindow.h"
 #include "platform/mp3/Mp3FileReader.h"
@@ -139,11 +140,22 @@ protected:
         return samples;
     }
 
-    QString Join(const QStringList& paths, bool closeGaps, QStringList* warnings = nullptr) {
+    // A track's start and end cut, in samples as it plays; an end of 0 cuts nothing.
+    struct Cut {
+        int start = 0, end = 0;
+    };
+
+    QString Join(const QStringList& paths, bool closeGaps, QStringList* warnings = nullptr,
+                 const std::vector<Cut>& cuts = {}) {
         std::vector<std::unique_ptr<TrackItem>> tracks;
         QList<TrackItem*> items;
         for (const QString& path : paths) {
             tracks.push_back(std::make_unique<TrackItem>(path));
+            if (const std::size_t i = tracks.size() - 1; i < cuts.size()) {
+                tracks.back()->SetStartTime(Ticks(cuts[i].start));
+                if (cuts[i].end > 0)
+                    tracks.back()->SetEndTime(Ticks(cuts[i].end));
+            }
             items << tracks.back().get();
         }
         JoinOptions options;
@@ -160,6 +172,10 @@ protected:
             Path(closeGaps ? QStringLiteral("closed.mp3") : QStringLiteral("plain.mp3"));
         layout_ = *FrameJoiner::Join(JoinTrack::Of(items), out, {}, options);
         return out;
+    }
+
+    TimeSpan Ticks(std::int64_t samples) const {
+        return TimeSpan::FromTicks(samples * TimeSpan::TicksPerSecond / rate_);
     }
 
     QString lame_, mpg123_;
@@ -266,6 +282,70 @@ TEST_F(ClosedGapTest, TheClosedJoinDecodesAsTheRecordingDoes) {
     }
 }
 
+// The silence that a track's kept frames hold past an end cut, and before a start cut, as a
+// gapless decoder plays them from its first frame kept.
+int SilencePast(const QString& mp3, int end, int frameSamples) {
+    const int at =
+        *Mp3FileReader(mp3).Index().Xing->EncoderDelay() + FrameSelection::DecoderDelay + end;
+    return (at / frameSamples + 1) * frameSamples - at + FrameSelection::DecoderDelay;
+}
+
+int SilenceBefore(const QString& mp3, int start, int frameSamples) {
+    const int at =
+        *Mp3FileReader(mp3).Index().Xing->EncoderDelay() + FrameSelection::DecoderDelay + start;
+    return at - ((at + frameSamples - 1) / frameSamples - 1) * frameSamples -
+           FrameSelection::DecoderDelay;
+}
+
+// A middle track cut at both ends: the seam before its start cut and the one after its end cut
+// close on the samples asked, the rest of the track left out.
+TEST_F(ClosedGapTest, SeamsAtCutsCloseOnTheSamplesAsked) {
+    const int start = 8820, end = 39690; // 0.2 s and 0.9 s into the middle piece
+    QStringList warnings;
+    const Samples closed = Decode(Join(pieces_, true, &warnings, {{}, {start, end}, {}}));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    const int frameSamples = FrameSamples();
+    const int window = Window();
+    const auto overlap = [&](int silence) {
+        return (frameSamples - silence % frameSamples) % frameSamples;
+    };
+    const int overlaps[] = {overlap(*Mp3FileReader(pieces_[0]).Index().Xing->Padding() +
+                                    SilenceBefore(pieces_[1], start, frameSamples)),
+                            overlap(SilencePast(pieces_[1], end, frameSamples) +
+                                    *Mp3FileReader(pieces_[2]).Index().Xing->EncoderDelay())};
+    // The stretches of the recording kept, and where each begins in the output.
+    const std::int64_t from[] = {0, Cuts[1] + start, Cuts[2]};
+    const std::int64_t to[] = {Cuts[1], Cuts[1] + end, Cuts[3]};
+    const std::int64_t at[] = {0, to[0] - overlaps[0],
+                               to[0] - overlaps[0] + end - start - overlaps[1]};
+    EXPECT_NEAR(double(closed.size()), double(at[2] + to[2] - from[2]), 2);
+    ASSERT_EQ(layout_.TrackStarts.size(), 3u);
+    for (int track = 1; track < 3; ++track)
+        EXPECT_NEAR(layout_.TrackStarts[std::size_t(track)].Time.TotalSeconds(),
+                    double(at[track]) / rate_, 1e-4);
+    // Where the output is ahead of the recording, in each track.
+    const auto offset = [&](int track) { return from[track] - at[track]; };
+    double own[3] = {-100, -100, -100};
+    for (int track = 0; track < 3; ++track)
+        for (std::int64_t i = at[track] + rate_ / 8;
+             i + window < at[track] + (to[track] - from[track]) - rate_ / 8; i += window)
+            own[track] = std::max(own[track], Error(recording_, closed, i, offset(track), window));
+    for (int seam = 0; seam < 2; ++seam) {
+        SCOPED_TRACE(seam);
+        const std::int64_t join = at[seam + 1] + overlaps[seam];
+        for (std::int64_t i = join - 3 * 1152; i + window <= join - overlaps[seam]; i += window)
+            EXPECT_LT(Error(recording_, closed, i, offset(seam), window), own[seam] + 3) << i;
+        // Two stretches apart in the recording fade into each other: no gap.
+        for (std::int64_t i = join - overlaps[seam]; i + window <= join; i += window)
+            EXPECT_GT(
+                Decibels(Power(closed, i, window), Power(recording_, i + offset(seam), window)), -3)
+                << i;
+        for (std::int64_t i = join; i + window <= join + 3 * 1152; i += window)
+            EXPECT_LT(Error(recording_, closed, i, offset(seam + 1), window), own[seam + 1] + 3)
+                << i;
+    }
+}
+
 // Every frame of the output, as bytes.
 std::vector<QByteArray> Frames(const QString& path) {
     const Mp3FileReader reader(path);
@@ -319,21 +399,24 @@ TEST_F(ClosedGapTest, ASeamThatCannotBeClosedStaysAsItWas) {
         const char* what;
         int first, end;
         QStringList extra;
+        std::vector<Cut> cuts;
     };
     const Case cases[] = {
-        {"a track shorter than the seam's frames", 60000, 62000, {}},
-        {"a track without a LAME tag", 60000, 90000, {"-t"}},
+        {"a track shorter than the seam's frames", 60000, 62000, {}, {}},
+        {"a track without a LAME tag", 60000, 90000, {"-t"}, {}},
+        {"an end cut that leaves too few frames before", 60000, 90000, {}, {{0, 3000}}},
+        {"a start cut that leaves too few frames after", 60000, 90000, {}, {{}, {27500}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString odd = Encode(QStringLiteral("odd"), c.first, c.end, Cbr + c.extra);
         const QStringList paths{pieces_[0], odd};
         QStringList warnings;
-        const QString closed = Join(paths, true, &warnings);
+        const QString closed = Join(paths, true, &warnings, c.cuts);
         QFile closedFile(closed);
         ASSERT_TRUE(closedFile.open(QIODevice::ReadOnly));
         const QByteArray closedBytes = closedFile.readAll();
-        QFile plain(Join(paths, false));
+        QFile plain(Join(paths, false, nullptr, c.cuts));
         ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
         EXPECT_EQ(closedBytes, plain.readAll());
         ASSERT_EQ(warnings.size(), 1);

@@ -489,11 +489,13 @@ TEST_F(JoinerViewModelTest, TheResultTimeLeavesOutTheGapsThatAreClosed) {
     ASSERT_TRUE(WaitUntil([&] { return model.ResultTime() != plain; }));
     EXPECT_EQ(model.ResultTime(), planned());
     EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(total - twoFrames - twoFrames));
-    // A start cut at a join keeps its gap.
+    // A start cut at a join closes it on the cut: the padding and the samples decoded before the
+    // cut come to less than a frame here.
     model.Items().At(1)->SetStartTime(TimeSpan::FromSeconds(1));
     ASSERT_TRUE(WaitUntil([&] { return model.ResultTime() == planned(); }));
     const TimeSpan cut = total - TimeSpan::FromSeconds(1);
-    EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(cut - twoFrames));
+    const TimeSpan oneFrame = FrameIndex::UnitsToTime(FrameIndex::UnitsPerFrame(1152, 44100));
+    EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(cut - twoFrames - oneFrame));
     Properties::Settings::Default().SetCloseGaps(false);
     ASSERT_TRUE(WaitUntil([&] { return model.ResultTime() == planned(); }));
     EXPECT_EQ(model.ResultTime(), TimeFormat::FormatTime(cut));
