@@ -10,9 +10,9 @@
 #include "model/TrackItem.h"
 #include "platform/mp3/FileWindow.h"
 #include "platform/mp3/Mp3FileReader.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,13 +25,7 @@
 namespace Corvane::Tessellon::Presentation {
 namespace {
 
-bool RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
+using Testing::RunProgram;
 
 // Mono, to keep the measures simple.
 using Samples = std::vector<std::int16_t>;

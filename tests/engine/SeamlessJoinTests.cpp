@@ -6,9 +6,9 @@
 #include "model/TrackItem.h"
 #include "platform/mp3/Mp3FileReader.h"
 #include "platform/mp3/Mp3FrameHeader.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -24,13 +24,7 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Granule = 576;
 
-bool RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
+using Testing::RunProgram;
 
 // Interleaved stereo samples.
 using Samples = std::vector<std::int16_t>;
