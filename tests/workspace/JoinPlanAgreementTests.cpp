@@ -102,6 +102,20 @@ protected:
         return paths;
     }
 
+    // The case's trims, typed into the window's rows, and the window's answer to them.
+    static void Trim(JoinerViewModel& model, const Case& c) {
+        for (int i = 0; i < static_cast<int>(c.inputs.size()); ++i) {
+            if (c.inputs[i].end)
+                model.Items().At(i)->SetEndTime(
+                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].end)));
+            if (c.inputs[i].start)
+                model.Items().At(i)->SetStartTime(
+                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].start)));
+        }
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+
     // The marks the window shows, and what its merge announces or refuses before the dialog.
     Answer Window(const Case& c, const QStringList& paths) {
         ScriptedServices services;
@@ -115,16 +129,7 @@ protected:
                     return false;
             return true;
         }));
-        for (int i = 0; i < static_cast<int>(c.inputs.size()); ++i) {
-            if (c.inputs[i].end)
-                model.Items().At(i)->SetEndTime(
-                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].end)));
-            if (c.inputs[i].start)
-                model.Items().At(i)->SetStartTime(
-                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].start)));
-        }
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
+        Trim(model, c);
         Answer marked;
         for (const TrackItem* track : model.ConvertedTracks())
             marked.converted << track->Name();
@@ -278,16 +283,7 @@ TEST_F(JoinPlanAgreementTest, BothFrontEndsGiveOneLengthWithTheGapsClosed) {
         ScriptedServices services;
         JoinerViewModel model;
         model.AddPaths(paths);
-        for (int i = 0; i < static_cast<int>(c.inputs.size()); ++i) {
-            if (c.inputs[i].end)
-                model.Items().At(i)->SetEndTime(
-                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].end)));
-            if (c.inputs[i].start)
-                model.Items().At(i)->SetStartTime(
-                    TimeSpan::FromMilliseconds(1000 * std::atof(c.inputs[i].start)));
-        }
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
+        Trim(model, c);
         const Run run = Join(c, paths, true, 0);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         const auto match = output.match(run.out);
